@@ -1,0 +1,21 @@
+#pragma once
+// The calculation run on a checked data set.
+
+#include "input/Datensatz.h"
+
+namespace fravo {
+
+class Protokoll;
+class Meldungen;
+
+// Calculates the system (first order for all load vectors, second order and
+// buckling for the action combinations) and appends the listings to p.
+// Returns true when the run completed and results exist; false when it ended
+// early (a singular system matrix, reported through m).
+// Throws Eingabeabbruch for an input error found during the run.
+bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m);
+
+// Element data listing ("&Elementdaten") of a freshly checked data set.
+void gebeElementdatenAus(Datensatz& d, Protokoll& p, Meldungen& m);
+
+} // namespace fravo

@@ -1,0 +1,42 @@
+#pragma once
+// Check-and-load: turns the text of a data set into a Datensatz. Every record is
+// built and checks itself; warnings are reported and the reading goes on; the
+// first input error is reported and ends the reading with Eingabeabbruch. The
+// result is built aside, so a failed check never touches the data set the caller
+// already holds.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/Datensatz.h"
+
+namespace fravo {
+
+class Meldungen;
+class Protokoll;
+
+// The keyword list: every block keyword except SYST:, and ENDE:.
+extern const std::vector<std::string> kSchluesselwoerter;
+
+// Reads the data set. The text passes through the temporary file tmpDatei
+// (replaced at every run, left in place). With an echo protocol the input echo is
+// appended to it. Throws Eingabeabbruch after a fatal message.
+std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m, Protokoll* echo = nullptr,
+                                              const std::string& tmpDatei = "ZEMRA.tmp");
+
+// Index of the first line that begins with suchwort.
+std::optional<std::size_t> sucheZeileAusEingabedaten(const std::vector<std::string>& data,
+                                                     std::string_view suchwort);
+
+// Input error when tx is a block keyword: the block named by block is too short.
+void pruefeString(const std::string& tx, const std::string& block, Meldungen& m);
+
+// Items the window appends to its bar box (after "Stab 1") and to its
+// load-situation box (after "LF 1") once a data set has been checked.
+std::vector<std::string> zusatzeintraegeStab(const System& syst);
+std::vector<std::string> zusatzeintraegeLast(const System& syst);
+
+} // namespace fravo

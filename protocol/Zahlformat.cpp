@@ -1,0 +1,107 @@
+#include "protocol/Zahlformat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace fravo {
+
+std::string klartext(int v) { return std::to_string(v); }
+
+std::string klartext(double v) {
+    if (std::isnan(v)) return "nan";
+    if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+    if (v == 0.0) return "0.0";
+
+    // Shortest round-trip digits in scientific form: d[.ddd]e±X
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    std::string sci(buf, res.ptr);
+    bool negativ = sci[0] == '-';
+    if (negativ) sci.erase(0, 1);
+    auto epos = sci.find('e');
+    std::string mantisse = sci.substr(0, epos);
+    int exponent = std::stoi(sci.substr(epos + 1));
+    std::string ziffern;
+    for (char c : mantisse)
+        if (c != '.') ziffern += c;
+
+    std::string out;
+    if (exponent >= -4 && exponent < 16) {
+        int punkt = exponent + 1; // digits before the decimal point
+        if (punkt <= 0) {
+            out = "0." + std::string(static_cast<std::size_t>(-punkt), '0') + ziffern;
+        } else if (static_cast<std::size_t>(punkt) >= ziffern.size()) {
+            out = ziffern + std::string(static_cast<std::size_t>(punkt) - ziffern.size(), '0') + ".0";
+        } else {
+            out = ziffern.substr(0, static_cast<std::size_t>(punkt)) + "." +
+                  ziffern.substr(static_cast<std::size_t>(punkt));
+        }
+    } else {
+        out = ziffern.substr(0, 1);
+        if (ziffern.size() > 1) out += "." + ziffern.substr(1);
+        char e[16];
+        std::snprintf(e, sizeof e, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += e;
+    }
+    return negativ ? "-" + out : out;
+}
+
+std::string formatiere(double v, std::string_view format) {
+    if (!format.empty() && format.front() == '%') format.remove_prefix(1);
+    if (format.empty()) throw std::invalid_argument("leeres Zahlenformat");
+    char art = format.back();
+    std::string_view spez = format.substr(0, format.size() - 1);
+    int breite = 0;
+    int genauigkeit = -1;
+    auto punkt = spez.find('.');
+    std::string_view wTeil = spez.substr(0, punkt);
+    if (!wTeil.empty()) std::from_chars(wTeil.data(), wTeil.data() + wTeil.size(), breite);
+    if (punkt != std::string_view::npos) {
+        auto pTeil = spez.substr(punkt + 1);
+        genauigkeit = 0;
+        std::from_chars(pTeil.data(), pTeil.data() + pTeil.size(), genauigkeit);
+    }
+    if (art != 'E' && art != 'e' && art != 'F' && art != 'f' && art != 'd')
+        throw std::invalid_argument("unbekanntes Zahlenformat");
+
+    std::string text;
+    if (!std::isfinite(v)) {
+        bool gross = art == 'E' || art == 'F';
+        if (std::isnan(v))
+            text = gross ? "NAN" : "nan";
+        else
+            text = std::string(v < 0 ? "-" : "") + (gross ? "INF" : "inf");
+        return rechtsbuendig(text, static_cast<std::size_t>(breite));
+    }
+    char buf[512];
+    if (art == 'd') {
+        std::snprintf(buf, sizeof buf, "%*lld", breite, static_cast<long long>(std::trunc(v)));
+    } else {
+        char fmt[16];
+        char c = art == 'F' ? 'f' : art;
+        std::snprintf(fmt, sizeof fmt, "%%*.*%c", c);
+        std::snprintf(buf, sizeof buf, fmt, breite, genauigkeit < 0 ? 6 : genauigkeit, v);
+    }
+    return buf;
+}
+
+std::size_t zeichenlaenge(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string rechtsbuendig(const std::string& s, std::size_t breite) {
+    std::size_t n = zeichenlaenge(s);
+    return n >= breite ? s : std::string(breite - n, ' ') + s;
+}
+
+std::string linksbuendig(const std::string& s, std::size_t breite) {
+    std::size_t n = zeichenlaenge(s);
+    return n >= breite ? s : s + std::string(breite - n, ' ');
+}
+
+} // namespace fravo
