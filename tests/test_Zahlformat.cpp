@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "protocol/Zahlformat.h"
+
+using namespace fravo;
+
+TEST(Zahlformat, KlartextWieDieKonventionen) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double v;
+        const char* text;
+    } faelle[] = {
+        {2.0, "2.0"},       {0.0001, "0.0001"},  {-1.0, "-1.0"},   {1.2e-05, "1.2e-05"},
+        {1e16, "1e+16"},    {0.0, "0.0"},        {inf, "inf"},     {-inf, "-inf"},
+        {21000.0, "21000.0"}, {0.1, "0.1"},      {123.456, "123.456"}, {9.99e-05, "9.99e-05"},
+        {1.5e300, "1.5e+300"}, {9999999999999998.0, "9999999999999998.0"}, {1.0 / 3.0, "0.3333333333333333"},
+        {-2.5e-07, "-2.5e-07"}, {78.5, "78.5"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(klartext(f.v), f.text) << f.text;
+    EXPECT_EQ(klartext(std::nan("")), "nan");
+    EXPECT_EQ(klartext(12), "12");
+}
+
+TEST(Zahlformat, PrintfFormate) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double v;
+        const char* fmt;
+        const char* text;
+    } faelle[] = {
+        {1.0, "11.3E", "  1.000E+00"},  {-3.5e-4, "11.3E", " -3.500E-04"}, {-0.0, "11.3E", " -0.000E+00"},
+        {1e100, "11.3E", " 1.000E+100"}, {5.0, "3.2F", "5.00"},            {-2.5, "%3.2F", "-2.50"},
+        {30.0, "3.2F", "30.00"},         {570000.0, "9.1f", " 570000.0"},  {4.0, "2d", " 4"},
+        {1.2, "4.3E", "1.200E+00"},      {inf, "11.3E", "        INF"},    {-inf, "3.2F", "-INF"},
+        {inf, "9.1f", "      inf"},      {std::nan(""), "5.2F", "  NAN"},  {std::nan(""), "6.1f", "   nan"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(formatiere(f.v, f.fmt), f.text) << f.fmt << " " << f.text;
+}
+
+TEST(Zahlformat, BreitenZaehlenZeichen) {
+    EXPECT_EQ(zeichenlaenge("Neigung φ [°]"), 13u);
+    EXPECT_EQ(zeichenlaenge("σ²ü"), 3u);
+    EXPECT_EQ(rechtsbuendig("φ", 3), "  φ");
+    EXPECT_EQ(linksbuendig("Stäbe", 7), "Stäbe  ");
+    EXPECT_EQ(linksbuendig("zu lang", 3), "zu lang");
+}
