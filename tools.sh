@@ -1,0 +1,23 @@
+# Shared by run.sh and test.sh: installs the Debian packages the build needs
+# (only when one is missing) and builds the programs into build/bin.
+set -euo pipefail
+
+FRAVO_PAKETE=(cmake g++ make libeigen3-dev qt6-base-dev libgl-dev libqcustomplot-dev libgtest-dev)
+
+fravo_installiere() {
+    local fehlend=()
+    for p in "${FRAVO_PAKETE[@]}"; do
+        dpkg -s "$p" >/dev/null 2>&1 || fehlend+=("$p")
+    done
+    [ ${#fehlend[@]} -eq 0 ] && return 0
+    echo "Installiere: ${fehlend[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${fehlend[@]}"
+}
+
+fravo_baue() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build build -j"$(nproc)"
+}
