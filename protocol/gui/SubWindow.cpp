@@ -40,7 +40,8 @@ SubWindow::SubWindow(const QString& headline, const QString& schriftart_, int bt
     auto* grid = new QGridLayout(this);
     grid->addWidget(editor, 0, 0, 1, 6);
     const QList<QPushButton*> knoepfe{btnCancel, btnTextPlus, btnTextMinus, btnSaveAs, btnPreview, btnPrint};
-    for (int i = 0; i < knoepfe.size(); ++i) grid->addWidget(knoepfe[i], 1, i);
+    for (int i = 0; i < knoepfe.size(); ++i)
+        grid->addWidget(knoepfe[i], 1, i);
 
     connect(btnCancel, &QPushButton::clicked, this, &SubWindow::handleCancel);
     connect(btnTextPlus, &QPushButton::clicked, this, &SubWindow::handlePlus);
@@ -73,11 +74,17 @@ SubWindow::SubWindow(const QString& headline, const QString& schriftart_, int bt
     };
 }
 
-void SubWindow::setzeSchrift() { editor->setFont(editorSchrift(schriftart, schriftgroesse)); }
+void SubWindow::setzeSchrift() {
+    editor->setFont(editorSchrift(schriftart, schriftgroesse));
+}
 
-void SubWindow::druckeDokument(QPrinter* printer) { editor->print(printer); }
+void SubWindow::druckeDokument(QPrinter* printer) {
+    editor->print(printer);
+}
 
-void SubWindow::handleCancel() { close(); }
+void SubWindow::handleCancel() {
+    close();
+}
 
 void SubWindow::handlePlus() {
     ++schriftgroesse;
@@ -95,7 +102,8 @@ void SubWindow::handleSaveAs() {
                                         QDir::currentPath(), "Text Datei (*.txt);;HTML Datei (*.html)");
     if (pfad.size() <= 4) return;
     const QString grund = schreibeTextdatei(pfad, editor->toPlainText());
-    if (!grund.isEmpty() && dateifehler) dateifehler("Die Datei konnte nicht gespeichert werden.", pfad, grund);
+    if (!grund.isEmpty() && dateifehler)
+        dateifehler("Die Datei konnte nicht gespeichert werden.", pfad, grund);
 }
 
 void SubWindow::handlePreview() {

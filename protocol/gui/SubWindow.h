@@ -15,7 +15,7 @@ namespace fravo::gui {
 
 class SubWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SubWindow(const QString& headline = "Editor", const QString& schriftart = "Lucida Console",
                        int btn = 1);
 
@@ -32,7 +32,8 @@ public:
     QPushButton* btnPrint;
 
     // Dialogs, replaceable so a test never waits on a modal window.
-    std::function<QString(QWidget*, const QString& caption, const QString& verzeichnis, const QString& filter)>
+    std::function<QString(QWidget*, const QString& caption, const QString& verzeichnis,
+                          const QString& filter)>
         dateiSpeichern;
     std::function<void(const QString& tx1, const QString& pfad, const QString& grund)> dateifehler;
     std::function<void(SubWindow*)> druckvorschau;
@@ -41,7 +42,7 @@ public:
     // Prints the editor's document.
     void druckeDokument(QPrinter* printer);
 
-public slots:
+  public slots:
     void handleCancel();
     void handlePlus();
     void handleMinus();
@@ -49,7 +50,7 @@ public slots:
     void handlePreview();
     void handlePrint();
 
-private:
+  private:
     void setzeSchrift();
 };
 

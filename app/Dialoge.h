@@ -1,0 +1,37 @@
+#pragma once
+// Every modal dialog of the window goes through one of these functions. The
+// window uses the real dialogs; the tests put in functions that answer at once,
+// so no test ever waits on a modal window.
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QMessageBox;
+class QWidget;
+
+namespace fravo::gui {
+
+enum class Antwort { Ja, Nein, Abbrechen };
+
+struct Dialoge {
+    // A file to open; an empty name means the user cancelled.
+    std::function<QString(QWidget* parent)> dateiOeffnen;
+    // A file to save to; an empty name means the user cancelled.
+    std::function<QString(QWidget* parent, const QString& caption, const QString& verzeichnis,
+                          const QString& filter)>
+        dateiSpeichern;
+    // "Sollen die Änderungen am Datensatz gespeichert werden?"
+    std::function<Antwort(QWidget* parent)> aenderungenSpeichern;
+    // Shows a prepared message box modally.
+    std::function<void(QMessageBox& box)> zeigeBox;
+    // Opens a local page in the user's browser; false when that failed.
+    std::function<bool(const QUrl& url)> oeffneUrl;
+};
+
+// The real dialogs of the desktop.
+Dialoge standardDialoge();
+
+inline constexpr const char* kFrageAenderungen = "Sollen die Änderungen am Datensatz gespeichert werden?";
+
+} // namespace fravo::gui

@@ -1,0 +1,37 @@
+#pragma once
+// The message boxes of the window: "Fehlermeldung", "Warnmeldung" and "Hinweis".
+
+#include <QMessageBox>
+#include <functional>
+
+#include "app/Dialoge.h"
+#include "input/Meldungen.h"
+
+namespace fravo::gui {
+
+// Builds the box for a message with its icon, title, texts and fixed detailed text.
+// abbruch = true: input error, false: warning.
+void baueEingabefehlerBox(QMessageBox& box, const QString& tx1, const QString& tx2, bool abbruch);
+void baueInfoBox(QMessageBox& box, const QString& tx1, const QString& tx2);
+// A file or browser problem: "Warnmeldung" with what failed, the path and the reason.
+void baueDateifehlerBox(QMessageBox& box, const QString& tx1, const QString& pfad, const QString& grund);
+
+class GuiMeldungen : public Meldungen {
+  public:
+    // vorBox runs before every box is shown (the window flushes its protocol, so the
+    // user sees everything written up to the message).
+    GuiMeldungen(QWidget* parent, const Dialoge& dialoge, std::function<void()> vorBox = {})
+        : parent_(parent), dialoge_(dialoge), vorBox_(std::move(vorBox)) {}
+
+    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override;
+    void infos(const std::string& tx1, const std::string& tx2) override;
+    void dateifehler(const QString& tx1, const QString& pfad, const QString& grund);
+
+  private:
+    void zeige(QMessageBox& box);
+    QWidget* parent_;
+    const Dialoge& dialoge_;
+    std::function<void()> vorBox_;
+};
+
+} // namespace fravo::gui

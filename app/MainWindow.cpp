@@ -1,0 +1,385 @@
+#include "app/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstdio>
+
+#include "graphics/gui/PlotCanvas.h"
+#include "protocol/gui/SubWindow.h"
+
+namespace fravo::gui {
+
+namespace {
+
+const char* kMenuStil = "background-color: rgb(180, 180, 90); color: black";
+
+} // namespace
+
+QString MainWindow::titelFuer(const QString& datei) {
+    return QString(kTitel) + " (" + datei + ")";
+}
+
+MainWindow::MainWindow(const QString& appPath_, Dialoge dialoge_)
+    : appPath(appPath_), dialoge(std::move(dialoge_)),
+      meldungen(this, dialoge, [this] { protokoll.flush(); }), protokoll(nullptr) {
+    initUI();
+}
+
+MainWindow::~MainWindow() {
+    if (subWin) subWin->close();
+}
+
+void MainWindow::initUI() {
+    setWindowTitle(titelFuer(kVersion));
+    setWindowIcon(QIcon(appPath + "/images/autor.png"));
+    setStyleSheet("background-color: rgb(200, 200, 200)");
+
+    baueMenues();
+
+    txtDaten = new QPlainTextEdit(this);
+    txtDaten->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtDaten->setStyleSheet("color: black");
+    fenster1 = new QDockWidget(" DATENEINGABE", this);
+    fenster1->setObjectName("fenster1");
+    fenster1->setWidget(txtDaten);
+    fenster1->setStyleSheet("background-color: rgb(220, 220, 220)");
+    fenster1->setFloating(false);
+
+    txtAusgabe = new QPlainTextEdit(this);
+    txtAusgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtAusgabe->setStyleSheet("color: black");
+    // The protocol only grows; an undo history of megabytes helps nobody.
+    txtAusgabe->setUndoRedoEnabled(false);
+    fenster2 = new QDockWidget(" AUSGABEPROTOKOLL", this);
+    fenster2->setObjectName("fenster2");
+    fenster2->setWidget(txtAusgabe);
+    fenster2->setStyleSheet("background-color: rgb(220, 220, 220)");
+    fenster2->setFloating(false);
+    protokoll.setzePane(txtAusgabe);
+    setzeSchriften();
+
+    canvas = new PlotCanvas(this);
+    toolbar = new NavigationsLeiste(canvas, this);
+    toolbar->dateiSpeichern = dialoge.dateiSpeichern;
+    toolbar->dateifehler = [this](const QString& tx1, const QString& pfad, const QString& grund) {
+        meldungen.dateifehler(tx1, pfad, grund);
+    };
+
+    baueSteuerleiste();
+
+    fenster0 = new QWidget(this);
+    auto* spalte = new QVBoxLayout(fenster0);
+    spalte->addWidget(toolbar);
+    spalte->addWidget(canvas, 1);
+    auto* zeile = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{cboGrafikformat, cboStab, cboLast, cboKG, cboVG, lblMS})
+        zeile->addWidget(w);
+    zeile->addWidget(sliMS, 1);
+    spalte->addLayout(zeile);
+    fenster0->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
+    setCentralWidget(fenster0);
+    addDockWidget(Qt::LeftDockWidgetArea, fenster1);
+    addDockWidget(Qt::BottomDockWidgetArea, fenster2);
+
+    // The status bar shows the status tips of the menu items.
+    statusBar()->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
+    statusBar()->showMessage("Bereit");
+
+    // A start size that shows input, drawing and protocol side by side.
+    resize(1280, 860);
+    resizeDocks({fenster1}, {420}, Qt::Horizontal);
+    resizeDocks({fenster2}, {250}, Qt::Vertical);
+
+    aktuelleDatei = "leer";
+    auswahlAktualisiert = 0;
+    datenCheck = 0;
+}
+
+QAction* MainWindow::neueAktion(QMenu* menu, const QString& text, const QString& icon,
+                                const QString& shortcut, const QString& tip) {
+    auto* a = new QAction(text, this);
+    if (!icon.isEmpty()) a->setIcon(QIcon(appPath + "/" + icon));
+    if (!shortcut.isEmpty()) a->setShortcut(QKeySequence(shortcut));
+    if (!tip.isEmpty()) a->setStatusTip(tip);
+    menu->addAction(a);
+    return a;
+}
+
+void MainWindow::baueMenues() {
+    menuBar()->setStyleSheet("background-color: rgb(180, 180, 90)");
+    fileMenu = menuBar()->addMenu("&Datei");
+    calcMenu = menuBar()->addMenu("&Berechnung");
+    viewMenu = menuBar()->addMenu("&Ansicht");
+    paintMenu = menuBar()->addMenu("&Darstellung");
+    outMenu = menuBar()->addMenu("&Ausgabe");
+    helpMenu = menuBar()->addMenu("&Hilfe");
+
+    // Datei
+    auto* a = neueAktion(fileMenu, "&Neu", "ico_neu.png", "Ctrl+N", "Neues Tragwerk");
+    connect(a, &QAction::triggered, this, [this] { clickExamOpen(0); });
+    a = neueAktion(fileMenu, "&Öffnen ...", "ico_viewfile.png", "Ctrl+O", "Öffne bestehenden Datensatz");
+    connect(a, &QAction::triggered, this, &MainWindow::clickOpen);
+    QMenu* beispiele = fileMenu->addMenu("Beispieldateien");
+    beispiele->setStyleSheet(kMenuStil);
+    for (int n = 1; n <= 10; ++n) {
+        a = beispiele->addAction("Beispiel" + QString::number(n));
+        connect(a, &QAction::triggered, this, [this, n] { clickExamOpen(n); });
+    }
+    a = neueAktion(fileMenu, "&Speichern", "ico_save.png", "Ctrl+S", "Speichere aktuellen Datensatz");
+    connect(a, &QAction::triggered, this, &MainWindow::clickSave);
+    a = neueAktion(fileMenu, "&Speichern unter ...", "ico_saveas.png", "Ctrl+Shift+S",
+                   "Speichere als neuen Datensatz");
+    connect(a, &QAction::triggered, this, &MainWindow::clickSaveAs);
+    a = neueAktion(fileMenu, "&Anwendung beenden", "ico_home.png", "Ctrl+Q", "Beende Programm");
+    connect(a, &QAction::triggered, this, &MainWindow::clickExit);
+
+    // Berechnung. A shortcut that two actions share fires neither, so each key
+    // belongs to one action only.
+    a = neueAktion(calcMenu, "&Plausibilitätsprüfung", "ico_view.png", "Ctrl+P",
+                   "Plausibilitätsprüfung der Eingabedaten");
+    connect(a, &QAction::triggered, this, [this] { clickCheck(true); });
+    a = neueAktion(calcMenu, "&Elementdaten", "ico_viewfile.png", "Ctrl+E", "Anzeige der Elementdaten");
+    connect(a, &QAction::triggered, this, &MainWindow::clickListElementData);
+    a = neueAktion(calcMenu, "Berechnung des &Systems", "ico_calc.png", "F5",
+                   "Kalkulation und Anzeige der Berechnungsergebnisse");
+    connect(a, &QAction::triggered, this, &MainWindow::clickCalc);
+
+    // Ansicht
+    a = neueAktion(viewMenu, "Schrift ver&kleinern", "ico_view.png", "Shift+K", "Text verkleinern");
+    connect(a, &QAction::triggered, this, &MainWindow::clickTextMinus);
+    a = neueAktion(viewMenu, "Schrift ver&größern", "ico_add.png", "Shift+G", "Text verkleinern");
+    connect(a, &QAction::triggered, this, &MainWindow::clickTextPlus);
+    a = neueAktion(viewMenu, "Ausgabeprotokoll &löschen", "ico_symbol.png", "Shift+L",
+                   "Ausgabeprotokoll löschen");
+    connect(a, &QAction::triggered, this, &MainWindow::clickAusgabeClear);
+    a = neueAktion(viewMenu, "&Textfenster anzeigen", "ico_symbol.png", "Shift+T",
+                   "Textfenster mit Ein- und Ausgabedaten anzeigen");
+    connect(a, &QAction::triggered, this, &MainWindow::clickShowTextfenster);
+
+    baueDarstellungsmenue();
+
+    // Ausgabe
+    a = neueAktion(outMenu, "Eingabedaten ...", "", "Ctrl+Shift+E", "Ausgabe der Eingabedaten");
+    connect(a, &QAction::triggered, this, &MainWindow::clickOutEingabedaten);
+    a = neueAktion(outMenu, "Berechnungsergebnisse ...", "", "Ctrl+A", "Ausgabe des Berechnungsergebnisse");
+    connect(a, &QAction::triggered, this, &MainWindow::clickOutProtokoll);
+
+    // Hilfe
+    a = neueAktion(helpMenu, "Programmoberfläche ...", "", "F1", "Hilfe zur Dateneingabe");
+    connect(a, &QAction::triggered, this, &MainWindow::clickHelpGUI);
+    a = neueAktion(helpMenu, "Dateneingabe ...", "", "Ctrl+D", "Hilfe zur Dateneingabe");
+    connect(a, &QAction::triggered, this, &MainWindow::clickHelpEingabe);
+    a = neueAktion(helpMenu, "Systemberechnung ...", "", "Ctrl+B", "Hilfe zur Systemberechnung");
+    connect(a, &QAction::triggered, this, &MainWindow::clickHelpBerechnung);
+    a = neueAktion(helpMenu, "Darstellung ...", "", "Ctrl+G",
+                   "Hilfe zur grafischen Darstellung der Ergebnisse");
+    connect(a, &QAction::triggered, this, &MainWindow::clickHelpDarstellung);
+    a = neueAktion(helpMenu, "Ausgabe ...", "", "Ctrl+Shift+A", "Hilfe zur Ausgabe");
+    connect(a, &QAction::triggered, this, &MainWindow::clickHelpAusgabe);
+    a = neueAktion(helpMenu, "Allgemeine Hinweise ...", "", "Ctrl+H", "Allgemeine Hinweise");
+    connect(a, &QAction::triggered, this, &MainWindow::clickHelpHinweise);
+
+    paintMenu->setEnabled(false);
+    outMenu->setEnabled(false);
+}
+
+void MainWindow::baueDarstellungsmenue() {
+    struct Eintrag {
+        const char* text;
+        const char* code;
+    };
+    struct Untermenue {
+        const char* titel;
+        std::vector<Eintrag> eintraege;
+    };
+    const std::vector<Untermenue> tabelle = {
+        {"System", {{"ohne Stabinformationen", "SYO"}, {"mit Stabinformationen", "SYM"}}},
+        {"Systemmatrix", {{"ohne Randbedingungen", "MAT"}, {"mit Randbedingungen", "MRB"}}},
+        {"Einwirkungen",
+         {{"Stablasten", "STL"},
+          {"Knotenlasten", "KNL"},
+          {"eingeprägte Verschiebungen", "EAV"},
+          {"Ersatzlasten für Imperfektion", "ELI"}}},
+        {"Zustandsgrößen am Einzelstab",
+         {{"Verformungen", "VES"},
+          {"Schnittgrößen", "SES"},
+          {"Bettungen", "BES"},
+          {"Ausnutzungsgrad", "NES"},
+          {"Imperfektion", "IES"}}},
+        {"Zustandsgrößen am Gesamtsysten",
+         {{"Biegelinie", "VGS"},
+          {"Schnittgrößen", "SGS"},
+          {"Auflagerreaktionen", "AGS"},
+          {"Bettungen", "BGS"},
+          {"Ausnutzungsgrad", "NGS"},
+          {"Imperfektionen", "IGS"}}},
+        {"Knicklast und Knickfigur", {{"Knicklasten", "KLA"}, {"Knickfigur", "KFG"}}},
+    };
+    for (const auto& um : tabelle) {
+        QMenu* m = paintMenu->addMenu(QString::fromUtf8(um.titel));
+        m->setStyleSheet(kMenuStil);
+        for (const auto& e : um.eintraege) {
+            QAction* a = m->addAction(QString::fromUtf8(e.text));
+            const QString code = e.code;
+            connect(a, &QAction::triggered, this, [this, code] { zeichneNachCode(code, true); });
+        }
+    }
+}
+
+void MainWindow::baueSteuerleiste() {
+    cboGrafikformat = new QComboBox(this);
+    cboGrafikformat->setStyleSheet("background-color: white; color: blue");
+    cboGrafikformat->addItems({"Format: 1/3", "Format: 1/2", "Format: 2/3", "Format: 1/1", "Format: 3/2",
+                               "Format: 2/1", "Format: 3/1"});
+    cboGrafikformat->setCurrentIndex(3);
+
+    const char* stil = "background-color: white; color: black";
+    cboStab = new QComboBox(this);
+    cboStab->setStyleSheet(stil);
+    cboStab->addItem("Stab 1  ");
+    cboLast = new QComboBox(this);
+    cboLast->setStyleSheet(stil);
+    cboLast->addItem("LF 1    ");
+    cboKG = new QComboBox(this);
+    cboKG->setStyleSheet(stil);
+    cboKG->addItems({"N (x)    ", "Vz (x)   ", "My (x)   ", "N-II (x) ", "Vz-II (x)"});
+    cboVG = new QComboBox(this);
+    cboVG->setStyleSheet(stil);
+    cboVG->addItems({"u (x)   ", "w (x)   ", QString(QChar(0x03C6)) + " (x)   "});
+    // Room for the longest items that a check appends ("EK 99-II").
+    for (QComboBox* c : {cboStab, cboLast})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cboStab->setMinimumContentsLength(8);
+    cboLast->setMinimumContentsLength(9);
+
+    lblMS = new QLabel("Maßstab: 1:1  ", this);
+    sliMS = new QSlider(Qt::Horizontal, this);
+    sliMS->setMinimum(0);
+    sliMS->setMaximum(60);
+    sliMS->setValue(30);
+    sliMS->setTickInterval(5);
+    sliMS->setTickPosition(QSlider::TicksBelow);
+
+    // Items and start values stand before the signals are connected, so building
+    // the window draws nothing.
+    connect(cboGrafikformat, &QComboBox::currentIndexChanged, this, &MainWindow::onChangeCboGrafikformat);
+    for (QComboBox* c : {cboStab, cboLast, cboKG, cboVG})
+        connect(c, &QComboBox::currentIndexChanged, this, &MainWindow::onChangeCbos);
+    connect(sliMS, &QSlider::valueChanged, this, &MainWindow::onChangeSliScal);
+}
+
+void MainWindow::reset() {
+    txtDaten->clear();
+    txtDaten->document()->setModified(false);
+    protokoll.flush();
+    txtAusgabe->clear();
+    canvas->leeren();
+    canvas->replot();
+    auswahl = "NEW";
+    auswahlAktualisiert = 0;
+    cboStab->clear();
+    cboStab->addItem("Stab 1");
+    cboLast->clear();
+    cboLast->addItem("LF 1");
+    paintMenu->setEnabled(false);
+    outMenu->setEnabled(false);
+    datenCheck = 0;
+    daten.reset();
+}
+
+void MainWindow::setzeSchriften() {
+    const QFont f = editorSchrift(schriftart, schrift);
+    txtDaten->setFont(f);
+    txtAusgabe->setFont(f);
+}
+
+void MainWindow::clickTextPlus() {
+    ++schrift;
+    setzeSchriften();
+}
+
+void MainWindow::clickTextMinus() {
+    // A font of 0 points or less is no font: the panes stop at 1 point.
+    if (schrift > 1) --schrift;
+    setzeSchriften();
+}
+
+void MainWindow::clickAusgabeClear() {
+    protokoll.flush();
+    txtAusgabe->clear();
+}
+
+void MainWindow::clickShowTextfenster() {
+    fenster1->show();
+    fenster2->show();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!aenderungenVerwerfenErlaubt()) {
+        event->ignore();
+        return;
+    }
+    if (subWin) subWin->close();
+    event->accept();
+}
+
+// ---- display controls -------------------------------------------------------
+
+void MainWindow::setzeCombos(int cFormat, int cSt, int cLF, int cKG, int cVG, int cScal) {
+    const int flags[] = {cFormat, cSt, cLF, cKG, cVG};
+    QComboBox* boxen[] = {cboGrafikformat, cboStab, cboLast, cboKG, cboVG};
+    for (int i = 0; i < 5; ++i) {
+        const bool an = flags[i] == 1;
+        boxen[i]->setEnabled(an);
+        if (!an)
+            boxen[i]->setStyleSheet("color: white; background-color: lightgrey");
+        else if (i == 0)
+            boxen[i]->setStyleSheet("color: blue; background-color: white");
+        else
+            boxen[i]->setStyleSheet("color: black; background-color: white");
+    }
+    sliMS->setEnabled(cScal == 1);
+    lblMS->setEnabled(cScal == 1);
+    lblMS->setStyleSheet(cScal == 1 ? "color: black" : "color: grey");
+}
+
+QString MainWindow::massstabText(int wert) {
+    const double ms = std::pow(10.0, (wert - 30) / 10.0);
+    char zahl[64];
+    if (ms < 1.0) {
+        std::snprintf(zahl, sizeof zahl, " %3.1F", 1.0 / ms);
+        return "Maßstab 1 :" + QString::fromLatin1(zahl) + "  ";
+    }
+    std::snprintf(zahl, sizeof zahl, " %3.1F", ms);
+    return "Maßstab " + QString::fromLatin1(zahl) + " : 1  ";
+}
+
+void MainWindow::onChangeSliScal() {
+    lblMS->setText(massstabText(sliMS->value()));
+    static const QStringList mitMassstab = {"VGS", "SGS", "AGS", "BGS", "IGS", "STL",
+                                            "KNL", "EAV", "ELI", "KLA", "KFG", "NGS"};
+    if (mitMassstab.contains(auswahl)) zeichneNachCode(auswahl, false);
+}
+
+void MainWindow::onChangeCboGrafikformat() {
+    static const double formate[] = {1.0 / 3.0, 0.5, 2.0 / 3.0, 1.0, 1.5, 2.0, 3.0};
+    const int i = cboGrafikformat->currentIndex();
+    if (i >= 0 && i < 7) grafikFormat = formate[i];
+    onChangeCbos();
+}
+
+void MainWindow::onChangeCbos() {
+    if (auswahl != "NEW") zeichneNachCode(auswahl, false);
+}
+
+void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
+    // The drawings of the "Darstellung" menu are connected here once they exist;
+    // until then the canvas stays as it is.
+    if (ausMenue) auswahl = code;
+}
+
+} // namespace fravo::gui

@@ -1,0 +1,143 @@
+#pragma once
+// The main window: input pane, protocol pane, drawing canvas with its display
+// controls, the menus and the commands behind them. The window owns the data set.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSlider>
+#include <memory>
+
+#include "app/Dialoge.h"
+#include "app/GuiMeldungen.h"
+#include "app/GuiProtokoll.h"
+#include "input/Datensatz.h"
+
+namespace fravo::gui {
+
+class PlotCanvas;
+class NavigationsLeiste;
+class SubWindow;
+
+inline constexpr const char* kTitel = "FRAVO-Statiklehrprogramm";
+inline constexpr const char* kVersion = "V6.2024";
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // appPath: the folder with inputs/, helpfiles/, images/ and the menu icons
+    // (the working directory at start). dialoge: the modal dialogs to use.
+    explicit MainWindow(const QString& appPath, Dialoge dialoge = standardDialoge());
+    ~MainWindow() override;
+
+    // State of the window
+    QString auswahl = "VGS";
+    QString appPath;
+    double grafikFormat = 1.0;
+    QString schriftart = "Lucida Console";
+    int schrift = 10;
+    QString aktuelleDatei = "leer";
+    int auswahlAktualisiert = 0;
+    int datenCheck = 0;
+
+    // The data set of the last completed check; empty before the first one.
+    std::unique_ptr<Datensatz> daten;
+
+    // Widgets
+    QPlainTextEdit* txtDaten;
+    QPlainTextEdit* txtAusgabe;
+    QDockWidget* fenster1;
+    QDockWidget* fenster2;
+    QWidget* fenster0;
+    PlotCanvas* canvas;
+    NavigationsLeiste* toolbar;
+    QComboBox* cboGrafikformat;
+    QComboBox* cboStab;
+    QComboBox* cboLast;
+    QComboBox* cboKG;
+    QComboBox* cboVG;
+    QLabel* lblMS;
+    QSlider* sliMS;
+    QPointer<SubWindow> subWin;
+
+    QMenu* fileMenu;
+    QMenu* calcMenu;
+    QMenu* viewMenu;
+    QMenu* paintMenu;
+    QMenu* outMenu;
+    QMenu* helpMenu;
+
+    Dialoge dialoge;
+    GuiMeldungen meldungen;
+    GuiProtokoll protokoll;
+
+    // The window title for a data-set file.
+    static QString titelFuer(const QString& datei);
+    // The control states of the row under the canvas: 1 enables, anything else disables.
+    void setzeCombos(int cFormat, int cSt, int cLF, int cKG, int cVG, int cScal);
+    // Text of the scale label for a slider value.
+    static QString massstabText(int wert);
+
+  public slots:
+    void reset();
+    void clickExamOpen(int fileNr);
+    void clickNew(const QString& fn);
+    void clickOpen();
+    void clickSave();
+    void clickSaveAs();
+    void clickExit();
+    // Check-and-load; true when the data set was taken over.
+    bool clickCheck(bool bPrint);
+    void clickListElementData();
+    void clickCalc();
+    void clickTextPlus();
+    void clickTextMinus();
+    void clickAusgabeClear();
+    void clickShowTextfenster();
+    void clickOutEingabedaten();
+    void clickOutProtokoll();
+    void clickHelpGUI();
+    void clickHelpEingabe();
+    void clickHelpBerechnung();
+    void clickHelpDarstellung();
+    void clickHelpAusgabe();
+    void clickHelpHinweise();
+
+    void onChangeSliScal();
+    void onChangeCbos();
+    void onChangeCboGrafikformat();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void initUI();
+    void baueMenues();
+    void baueDarstellungsmenue();
+    void baueSteuerleiste();
+    QAction* neueAktion(QMenu* menu, const QString& text, const QString& icon, const QString& shortcut,
+                        const QString& tip);
+    // Asks before a changed input text is thrown away; false when the user cancels
+    // or saving failed.
+    bool aenderungenVerwerfenErlaubt();
+    // The save commands; true when the text is on disk.
+    bool speichere();
+    bool speichereUnter();
+    bool istVorlage(const QString& datei) const;
+    void ladeText(const QString& datei, const QString& text);
+    void setzeSchriften();
+    void oeffneEditor(const QString& titel, const QString& text);
+    void oeffneHilfe(const char* seite);
+    // Redraws the drawing named by the selection code (no drawing exists yet).
+    void zeichneNachCode(const QString& code, bool ausMenue);
+    // Runs a command: an input error has been shown and ends only the command;
+    // anything unexpected is reported instead of ending the program.
+    template <class F> void fuehreAus(const char* befehl, F&& f);
+};
+
+} // namespace fravo::gui

@@ -1,0 +1,118 @@
+// The data-set file commands of the main window.
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStatusBar>
+
+#include "app/MainWindow.h"
+#include "app/Textdateien.h"
+
+namespace fravo::gui {
+
+void MainWindow::clickExamOpen(int fileNr) {
+    clickNew("Beispiel" + QString::number(fileNr) + ".txt");
+}
+
+bool MainWindow::aenderungenVerwerfenErlaubt() {
+    if (!txtDaten->document()->isModified()) return true;
+    switch (dialoge.aenderungenSpeichern(this)) {
+    case Antwort::Ja:
+        return speichere();
+    case Antwort::Nein:
+        return true;
+    case Antwort::Abbrechen:
+        break;
+    }
+    return false;
+}
+
+void MainWindow::ladeText(const QString& datei, const QString& text) {
+    reset();
+    aktuelleDatei = datei;
+    txtDaten->setPlainText(text);
+    txtDaten->document()->setModified(false);
+    setWindowTitle(titelFuer(aktuelleDatei));
+    statusBar()->showMessage("Datensatz geladen: " + aktuelleDatei, 5000);
+}
+
+void MainWindow::clickNew(const QString& fn) {
+    if (!aenderungenVerwerfenErlaubt()) return;
+    const QString pfad = appPath + "/inputs/" + fn;
+    const Textdatei datei = leseTextdatei(pfad);
+    if (!datei.ok()) {
+        meldungen.dateifehler("Der Datensatz konnte nicht geladen werden.", pfad, datei.fehler);
+        return;
+    }
+    // Every line that ended in a line break keeps a blank in its place; the reader
+    // ignores it.
+    QStringList zeilen = datei.text.split('\n');
+    const bool letzteOhneUmbruch = !datei.text.endsWith('\n');
+    if (!letzteOhneUmbruch) zeilen.removeLast();
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        if (i + 1 < zeilen.size() || !letzteOhneUmbruch) zeilen[i] += ' ';
+    ladeText(pfad, zeilen.join('\n'));
+}
+
+void MainWindow::clickOpen() {
+    if (!aenderungenVerwerfenErlaubt()) return;
+    const QString pfad = dialoge.dateiOeffnen(this);
+    // A cancelled dialog leaves the panes and the title as they were.
+    if (pfad.isEmpty()) return;
+    const Textdatei datei = leseTextdatei(pfad);
+    if (!datei.ok()) {
+        meldungen.dateifehler("Der Datensatz konnte nicht geöffnet werden.", pfad, datei.fehler);
+        return;
+    }
+    ladeText(pfad, datei.text);
+}
+
+bool MainWindow::istVorlage(const QString& datei) const {
+    const QFileInfo a(datei), b(appPath + "/inputs/Beispiel0.txt");
+    if (a.exists() && b.exists()) return a.canonicalFilePath() == b.canonicalFilePath();
+    return a.absoluteFilePath() == b.absoluteFilePath();
+}
+
+bool MainWindow::speichere() {
+    // Without a file of its own (or with the template of a new data set, which must
+    // stay as it is) the text needs a name first.
+    if (aktuelleDatei == "leer" || istVorlage(aktuelleDatei)) return speichereUnter();
+    const QString grund = schreibeTextdatei(aktuelleDatei, txtDaten->toPlainText());
+    if (!grund.isEmpty()) {
+        meldungen.dateifehler("Der Datensatz konnte nicht gespeichert werden.", aktuelleDatei, grund);
+        return false;
+    }
+    txtDaten->document()->setModified(false);
+    statusBar()->showMessage("Gespeichert: " + aktuelleDatei, 5000);
+    return true;
+}
+
+bool MainWindow::speichereUnter() {
+    const QString pfad = dialoge.dateiSpeichern(this, "Wählen Sie eine Datei, in der Sie speichern möchten",
+                                                {}, "Text-Datei (*.txt);;fravo-Datei (*.fravo)");
+    if (pfad.size() <= 4) return false;
+    const QString grund = schreibeTextdatei(pfad, txtDaten->toPlainText());
+    if (!grund.isEmpty()) {
+        meldungen.dateifehler("Der Datensatz konnte nicht gespeichert werden.", pfad, grund);
+        return false;
+    }
+    // The new file is the current one from now on: "Speichern" writes there.
+    aktuelleDatei = pfad;
+    setWindowTitle(titelFuer(aktuelleDatei));
+    txtDaten->document()->setModified(false);
+    statusBar()->showMessage("Gespeichert: " + aktuelleDatei, 5000);
+    return true;
+}
+
+void MainWindow::clickSave() {
+    speichere();
+}
+
+void MainWindow::clickSaveAs() {
+    speichereUnter();
+}
+
+void MainWindow::clickExit() {
+    if (close()) QCoreApplication::quit();
+}
+
+} // namespace fravo::gui

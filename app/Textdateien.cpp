@@ -1,0 +1,47 @@
+#include "app/Textdateien.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace fravo::gui {
+
+Textdatei leseTextdatei(const QString& pfad) {
+    Textdatei erg;
+    QFile f(pfad);
+    if (!f.exists()) {
+        erg.fehler = "Die Datei existiert nicht.";
+        return erg;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        erg.fehler = f.errorString();
+        return erg;
+    }
+    const QByteArray daten = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        erg.fehler = f.errorString();
+        return erg;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(daten);
+    if (utf8.hasError()) text = QString::fromLatin1(daten);
+    // Windows line ends read as plain line breaks.
+    text.replace("\r\n", "\n");
+    erg.text = text;
+    return erg;
+}
+
+QString schreibeTextdatei(const QString& pfad, const QString& text) {
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
+    const QByteArray daten = text.toUtf8();
+    if (f.write(daten) != daten.size()) {
+        const QString grund = f.errorString();
+        f.cancelWriting();
+        return grund;
+    }
+    if (!f.commit()) return f.errorString();
+    return {};
+}
+
+} // namespace fravo::gui

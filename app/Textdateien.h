@@ -1,0 +1,25 @@
+#pragma once
+// Reading and writing of text files for the window. Failures come back as a
+// reason the user can read; nothing here shows a box.
+
+#include <QString>
+#include <optional>
+
+namespace fravo::gui {
+
+struct Textdatei {
+    QString text;   // the content; empty when the file could not be read
+    QString fehler; // empty on success, otherwise the reason
+    bool ok() const { return fehler.isEmpty(); }
+};
+
+// Reads a whole file. UTF-8 is expected; a file that is not valid UTF-8 (written
+// by an old Windows editor, say) is read as Latin-1, so its umlauts survive.
+Textdatei leseTextdatei(const QString& pfad);
+
+// Writes the text as UTF-8 through a temporary file that replaces the target only
+// when everything was written: a failed save leaves the old file as it was.
+// Returns the reason of a failure, or an empty text.
+QString schreibeTextdatei(const QString& pfad, const QString& text);
+
+} // namespace fravo::gui

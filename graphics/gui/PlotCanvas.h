@@ -1,0 +1,78 @@
+#pragma once
+// The drawing canvas: one plot with one axes, in a light grid style, and the
+// navigation toolbar above it (full view, pan, zoom, save as image).
+
+#include <QToolBar>
+#include <functional>
+#include <qcustomplot.h>
+
+namespace fravo::gui {
+
+class PlotCanvas : public QCustomPlot {
+    Q_OBJECT
+  public:
+    explicit PlotCanvas(QWidget* parent = nullptr);
+
+    // 10 x 6 inches at 80 dots per inch.
+    static constexpr int kBreite = 800;
+    static constexpr int kHoehe = 480;
+    QSize sizeHint() const override { return {kBreite, kHoehe}; }
+
+    enum class Modus { Keiner, Verschieben, Zoomen };
+
+    // Removes every primitive, the title, the axis labels and the view settings.
+    void leeren();
+    void setzeTitel(const QString& titel);
+    void setzeAchsenbeschriftung(const QString& x, const QString& z);
+    // Fixes the view to the extent; z grows downwards when zNachUnten is set, and
+    // with gleicheSkalierung a metre in x is as long on the screen as a metre in z.
+    // The extent is also what "full view" returns to.
+    void setzeAnsicht(double minX, double minZ, double maxX, double maxZ, bool zNachUnten = true,
+                      bool gleicheSkalierung = true);
+    void volleAnsicht();
+    void setzeModus(Modus m);
+    Modus modus() const { return modus_; }
+    // Writes the picture; the kind follows the suffix (png, jpg, pdf, and svg where
+    // available). Returns the reason of a failure, or an empty text.
+    QString speichereBild(const QString& pfad);
+    static QString bildFilter();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void zeigeBereich(double minX, double minZ, double maxX, double maxZ);
+    void zoomeAufRechteck(const QRect& rect);
+    QCPTextElement* titel_ = nullptr;
+    Modus modus_ = Modus::Keiner;
+    bool hatAnsicht_ = false;
+    bool gleicheSkalierung_ = false;
+    double ansicht_[4] = {0, 0, 1, 1}; // the extent of the drawing
+    double bereich_[4] = {0, 0, 1, 1}; // the part of it on the screen
+};
+
+// The navigation toolbar of a canvas.
+class NavigationsLeiste : public QToolBar {
+    Q_OBJECT
+  public:
+    explicit NavigationsLeiste(PlotCanvas* canvas, QWidget* parent = nullptr);
+
+    QAction* aktVolleAnsicht;
+    QAction* aktVerschieben;
+    QAction* aktZoomen;
+    QAction* aktSpeichern;
+
+    // Dialogs, replaceable so a test never waits on a modal window.
+    std::function<QString(QWidget*, const QString& caption, const QString& verzeichnis,
+                          const QString& filter)>
+        dateiSpeichern;
+    std::function<void(const QString& tx1, const QString& pfad, const QString& grund)> dateifehler;
+
+  public slots:
+    void speichern();
+
+  private:
+    PlotCanvas* canvas_;
+};
+
+} // namespace fravo::gui
