@@ -1,0 +1,68 @@
+// The batch tool as a user calls it: exit status, stdout and stderr.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "Hilfen.h"
+#include "input/Einlesen.h"
+#include "protocol/Protokoll.h"
+
+using namespace fravo;
+using namespace fravo::test;
+
+namespace {
+
+struct Lauf {
+    int status;
+    std::string aus, fehler;
+};
+
+Lauf starte(const std::string& argumente) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "fravo_batch_test";
+    fs::create_directories(dir);
+    const std::string aus = (dir / "aus.txt").string(), err = (dir / "err.txt").string();
+    const std::string cmd = "cd " + dir.string() + " && " + std::string(FRAVO_BIN) + "/fravo-batch " + argumente +
+                            " >" + aus + " 2>" + err;
+    const int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, leseDatei(aus), leseDatei(err)};
+}
+
+std::string schreibe(const std::string& name, const std::string& text) {
+    const auto pfad = std::filesystem::temp_directory_path() / name;
+    std::ofstream(pfad, std::ios::binary) << text;
+    return pfad.string();
+}
+
+} // namespace
+
+TEST(Batch, PruefenSchreibtDasEchoNachStdout) {
+    AufzeichnendeMeldungen m;
+    TextProtokoll p;
+    pruefeEingabedaten(kZweifeldtraeger, m, &p);
+
+    auto l = starte("--nur-pruefen " + schreibe("fravo_gut.txt", kZweifeldtraeger));
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, p.text() + "\n");
+    EXPECT_EQ(l.fehler, "");
+}
+
+TEST(Batch, MeldungenUndStatus) {
+    auto l = starte("--nur-pruefen " + schreibe("fravo_q.txt", ersetze(kZweifeldtraeger, "1 1 q 2 5.0", "1 1 Q 2 5.0")));
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.fehler, "Fehlermeldung:\nEingabefehler bei Stablasten (SLAS): \n\nDie LastartQist nicht definiert.\n\n");
+
+    std::string t = ersetze(ersetze(kZweifeldtraeger, "2 4.0 0.0", "2 1.5 0.0"), "1 1 2 1\n", "1 1 2 1 000000 1 2 3\n");
+    l = starte("--nur-pruefen " + schreibe("fravo_warn.txt", t));
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.fehler, "Warnmeldung:\nWarnung\nDer Stab 1 ist gebettet. Die Stablänge ist mit l = 1.5 m zu lang. "
+                        "Empfohlen ist max. 1,0 m.\n\n");
+
+    EXPECT_EQ(starte("/nicht/da.txt").status, 2);
+    EXPECT_EQ(starte("").status, 2);
+    EXPECT_EQ(starte("--unbekannt x.txt").status, 2);
+}
