@@ -1,0 +1,95 @@
+#pragma once
+// Helpers of the GUI tests: a working folder with the runtime files and a set of
+// dialogs that answer at once and record what they were asked.
+
+#include <QDir>
+#include <QMessageBox>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <deque>
+#include <vector>
+
+#include "app/Dialoge.h"
+
+namespace fravo::test {
+
+// What a message box showed.
+struct Box {
+    QMessageBox::Icon icon;
+    QString titel, text, info, details;
+};
+
+struct Attrappen {
+    std::deque<QString> oeffnen;    // answers of the open dialog (empty = cancel)
+    std::deque<QString> speichern;  // answers of the save dialog
+    std::deque<gui::Antwort> frage; // answers of the save question
+    std::vector<Box> boxen;
+    std::vector<QString> speicherCaptions;
+    std::vector<QUrl> urls;
+    int fragen = 0;
+    int oeffnenAufrufe = 0;
+    bool browserOk = true;
+
+    gui::Dialoge dialoge() {
+        gui::Dialoge d;
+        d.dateiOeffnen = [this](QWidget*) {
+            ++oeffnenAufrufe;
+            if (oeffnen.empty()) return QString();
+            QString s = oeffnen.front();
+            oeffnen.pop_front();
+            return s;
+        };
+        d.dateiSpeichern = [this](QWidget*, const QString& caption, const QString&, const QString&) {
+            speicherCaptions.push_back(caption);
+            if (speichern.empty()) return QString();
+            QString s = speichern.front();
+            speichern.pop_front();
+            return s;
+        };
+        d.aenderungenSpeichern = [this](QWidget*) {
+            ++fragen;
+            if (frage.empty()) return gui::Antwort::Abbrechen;
+            auto a = frage.front();
+            frage.pop_front();
+            return a;
+        };
+        d.zeigeBox = [this](QMessageBox& b) {
+            boxen.push_back({b.icon(), b.windowTitle(), b.text(), b.informativeText(), b.detailedText()});
+        };
+        d.oeffneUrl = [this](const QUrl& u) {
+            urls.push_back(u);
+            return browserOk;
+        };
+        return d;
+    }
+};
+
+// A fresh copy of the runtime folder (examples, help pages, icons).
+class Arbeitsordner {
+  public:
+    Arbeitsordner() { kopiere(FRAVO_RUNTIME, dir.path()); }
+    QString pfad() const { return dir.path(); }
+    QString datei(const QString& rel) const { return dir.path() + "/" + rel; }
+
+  private:
+    static void kopiere(const QString& von, const QString& nach) {
+        QDir q(von);
+        QDir().mkpath(nach);
+        for (const QString& f : q.entryList(QDir::Files))
+            QFile::copy(q.filePath(f), nach + "/" + f);
+        for (const QString& d : q.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            kopiere(q.filePath(d), nach + "/" + d);
+    }
+    QTemporaryDir dir;
+};
+
+QString lese(const QString& pfad);
+void schreibe(const QString& pfad, const QString& text);
+
+} // namespace fravo::test
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}

@@ -1,0 +1,497 @@
+// The main window: menu table, start state and reset, file commands, check and
+// calculation, font commands, editor window and help pages.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/resource.h>
+
+#include "Umgebung.h"
+#include "app/MainWindow.h"
+#include "protocol/gui/SubWindow.h"
+
+using fravo::gui::Antwort;
+using fravo::gui::MainWindow;
+using fravo::gui::SubWindow;
+
+namespace fravo::test {
+namespace {
+
+// Two load cases, one load combination, one influence line, two action combinations.
+const char* kAchtLastsituationen = R"(Durchlauftraeger fuer die Auswahllisten
+SYST:
+Traeger 3 1 1 2 2 1 0 0 4 0 1 1 2
+KNOT:
+1 0.0 0.0
+2 4.0 0.0
+3 8.0 0.0
+MATE:
+1 STAHL1 21000 23.5 1.2e-05
+QUER:
+1 1 28.5 1940 20
+STAB:
+1 1 2 1
+2 2 3 1
+LAFA:
+1 Eigen
+2 Verkehr
+SLAS:
+1 1 q 2 5.0
+RBED:
+1 1 1
+2 1 2
+3 2 2
+4 3 2
+EFLI:
+1 1 000100
+LAKO:
+1 1.35 1.5
+EWKO:
+1 1.35 1.5
+2 1.0 1.0
+ENDE:
+)";
+
+class Hauptfenster : public ::testing::Test {
+  protected:
+    void SetUp() override { w = std::make_unique<MainWindow>(ordner.pfad(), a.dialoge()); }
+    void TearDown() override {
+        // Nothing may ask or block while the window goes away.
+        w->txtDaten->document()->setModified(false);
+        w.reset();
+    }
+    QString titel(const QString& datei) { return "FRAVO-Statiklehrprogramm (" + datei + ")"; }
+    // Opens a data set through "Öffnen ..." with the given text.
+    QString oeffne(const QString& text, const QString& name = "daten.txt") {
+        const QString pfad = ordner.datei(name);
+        schreibe(pfad, text);
+        a.oeffnen.push_back(pfad);
+        w->clickOpen();
+        return pfad;
+    }
+    // Replaces the input text as a user would (the pane counts it as changed).
+    void tippe(const QString& text) {
+        w->txtDaten->selectAll();
+        w->txtDaten->insertPlainText(text);
+    }
+    QStringList eintraege(QComboBox* c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    }
+
+    Arbeitsordner ordner;
+    Attrappen a;
+    std::unique_ptr<MainWindow> w;
+};
+
+struct Eintrag {
+    const char* text;
+    const char* shortcut;
+    const char* tip;
+};
+
+TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
+    const QList<QAction*> menues = w->menuBar()->actions();
+    const QStringList titel{"&Datei", "&Berechnung", "&Ansicht", "&Darstellung", "&Ausgabe", "&Hilfe"};
+    ASSERT_EQ(menues.size(), titel.size());
+    for (int i = 0; i < titel.size(); ++i)
+        EXPECT_EQ(menues[i]->text(), titel[i]);
+
+    // Plain items of each menu, in order; submenus are checked below.
+    const std::vector<std::vector<Eintrag>> tabelle = {
+        {{"&Neu", "Ctrl+N", "Neues Tragwerk"},
+         {"&Öffnen ...", "Ctrl+O", "Öffne bestehenden Datensatz"},
+         {"Beispieldateien", "", ""},
+         {"&Speichern", "Ctrl+S", "Speichere aktuellen Datensatz"},
+         {"&Speichern unter ...", "Ctrl+Shift+S", "Speichere als neuen Datensatz"},
+         {"&Anwendung beenden", "Ctrl+Q", "Beende Programm"}},
+        {{"&Plausibilitätsprüfung", "Ctrl+P", "Plausibilitätsprüfung der Eingabedaten"},
+         {"&Elementdaten", "Ctrl+E", "Anzeige der Elementdaten"},
+         {"Berechnung des &Systems", "F5", "Kalkulation und Anzeige der Berechnungsergebnisse"}},
+        {{"Schrift ver&kleinern", "Shift+K", "Text verkleinern"},
+         {"Schrift ver&größern", "Shift+G", "Text verkleinern"},
+         {"Ausgabeprotokoll &löschen", "Shift+L", "Ausgabeprotokoll löschen"},
+         {"&Textfenster anzeigen", "Shift+T", "Textfenster mit Ein- und Ausgabedaten anzeigen"}},
+        {{"System", "", ""},
+         {"Systemmatrix", "", ""},
+         {"Einwirkungen", "", ""},
+         {"Zustandsgrößen am Einzelstab", "", ""},
+         {"Zustandsgrößen am Gesamtsysten", "", ""},
+         {"Knicklast und Knickfigur", "", ""}},
+        {{"Eingabedaten ...", "Ctrl+Shift+E", "Ausgabe der Eingabedaten"},
+         {"Berechnungsergebnisse ...", "Ctrl+A", "Ausgabe des Berechnungsergebnisse"}},
+        {{"Programmoberfläche ...", "F1", "Hilfe zur Dateneingabe"},
+         {"Dateneingabe ...", "Ctrl+D", "Hilfe zur Dateneingabe"},
+         {"Systemberechnung ...", "Ctrl+B", "Hilfe zur Systemberechnung"},
+         {"Darstellung ...", "Ctrl+G", "Hilfe zur grafischen Darstellung der Ergebnisse"},
+         {"Ausgabe ...", "Ctrl+Shift+A", "Hilfe zur Ausgabe"},
+         {"Allgemeine Hinweise ...", "Ctrl+H", "Allgemeine Hinweise"}},
+    };
+    QStringList alleKuerzel;
+    for (int m = 0; m < menues.size(); ++m) {
+        const QList<QAction*> items = menues[m]->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(tabelle[m].size())) << titel[m].toStdString();
+        for (size_t i = 0; i < tabelle[m].size(); ++i) {
+            const Eintrag& e = tabelle[m][i];
+            SCOPED_TRACE(e.text);
+            EXPECT_EQ(items[i]->text(), QString::fromUtf8(e.text));
+            EXPECT_EQ(items[i]->shortcut(), QKeySequence(e.shortcut));
+            EXPECT_EQ(items[i]->statusTip(), QString::fromUtf8(e.tip));
+            if (!items[i]->shortcut().isEmpty()) alleKuerzel << items[i]->shortcut().toString();
+        }
+    }
+    // A shortcut that two actions share fires neither of them.
+    EXPECT_EQ(alleKuerzel.size(), QSet<QString>(alleKuerzel.begin(), alleKuerzel.end()).size());
+
+    QMenu* beispiele = w->fileMenu->actions()[2]->menu();
+    ASSERT_NE(beispiele, nullptr);
+    ASSERT_EQ(beispiele->actions().size(), 10);
+    EXPECT_EQ(beispiele->actions()[0]->text(), "Beispiel1");
+    EXPECT_EQ(beispiele->actions()[9]->text(), "Beispiel10");
+    const QStringList gesamt{"Biegelinie", "Schnittgrößen",   "Auflagerreaktionen",
+                             "Bettungen",  "Ausnutzungsgrad", "Imperfektionen"};
+    const QList<QAction*> gs = w->paintMenu->actions()[4]->menu()->actions();
+    ASSERT_EQ(gs.size(), gesamt.size());
+    for (int i = 0; i < gesamt.size(); ++i)
+        EXPECT_EQ(gs[i]->text(), gesamt[i]);
+
+    EXPECT_FALSE(w->paintMenu->isEnabled());
+    EXPECT_FALSE(w->outMenu->isEnabled());
+    EXPECT_TRUE(w->fileMenu->isEnabled());
+    // The status tips have a place to appear.
+    EXPECT_NE(w->findChild<QStatusBar*>(), nullptr);
+}
+
+TEST_F(Hauptfenster, StartzustandUndReset) {
+    EXPECT_EQ(w->windowTitle(), "FRAVO-Statiklehrprogramm (V6.2024)");
+    EXPECT_EQ(w->aktuelleDatei, "leer");
+    EXPECT_EQ(w->auswahl, "VGS");
+    EXPECT_EQ(w->datenCheck, 0);
+    EXPECT_EQ(w->auswahlAktualisiert, 0);
+    EXPECT_EQ(w->fenster1->windowTitle(), " DATENEINGABE");
+    EXPECT_EQ(w->fenster2->windowTitle(), " AUSGABEPROTOKOLL");
+    EXPECT_EQ(eintraege(w->cboStab), QStringList{"Stab 1  "});
+    EXPECT_EQ(eintraege(w->cboLast), QStringList{"LF 1    "});
+    EXPECT_EQ(eintraege(w->cboKG),
+              (QStringList{"N (x)    ", "Vz (x)   ", "My (x)   ", "N-II (x) ", "Vz-II (x)"}));
+    EXPECT_EQ(eintraege(w->cboVG), (QStringList{"u (x)   ", "w (x)   ", QString::fromUtf8("φ (x)   ")}));
+    EXPECT_EQ(w->cboGrafikformat->currentText(), "Format: 1/1");
+    EXPECT_EQ(w->lblMS->text(), "Maßstab: 1:1  ");
+    EXPECT_EQ(w->sliMS->value(), 30);
+
+    oeffne(kAchtLastsituationen);
+    ASSERT_TRUE(w->clickCheck(true));
+    w->reset();
+    EXPECT_TRUE(w->txtDaten->toPlainText().isEmpty());
+    EXPECT_TRUE(w->txtAusgabe->toPlainText().isEmpty());
+    EXPECT_EQ(w->auswahl, "NEW");
+    EXPECT_EQ(w->datenCheck, 0);
+    EXPECT_EQ(w->auswahlAktualisiert, 0);
+    EXPECT_EQ(eintraege(w->cboStab), QStringList{"Stab 1"});
+    EXPECT_EQ(eintraege(w->cboLast), QStringList{"LF 1"});
+    EXPECT_FALSE(w->paintMenu->isEnabled());
+    EXPECT_FALSE(w->outMenu->isEnabled());
+}
+
+TEST_F(Hauptfenster, MassstabText) {
+    const std::vector<std::pair<int, const char*>> faelle = {
+        {30, "Maßstab  1.0 : 1  "},
+        {20, "Maßstab 1 : 10.0  "},
+        {0, "Maßstab 1 : 1000.0  "},
+        {60, "Maßstab  1000.0 : 1  "},
+    };
+    for (const auto& [wert, text] : faelle) {
+        w->sliMS->setValue(wert == 30 ? 31 : 30);
+        w->sliMS->setValue(wert);
+        EXPECT_EQ(w->lblMS->text(), QString::fromUtf8(text)) << wert;
+    }
+}
+
+TEST_F(Hauptfenster, OeffnenAbgebrochenLaesstAllesStehen) {
+    const QString pfad = oeffne("Mein Text\n");
+    w->txtAusgabe->setPlainText("Protokoll");
+    const QString titelVorher = w->windowTitle();
+    w->clickOpen(); // no answer queued: cancelled
+    EXPECT_EQ(a.oeffnenAufrufe, 2);
+    EXPECT_EQ(w->txtDaten->toPlainText(), "Mein Text\n");
+    EXPECT_EQ(w->txtAusgabe->toPlainText(), "Protokoll");
+    EXPECT_EQ(w->windowTitle(), titelVorher);
+    EXPECT_EQ(w->aktuelleDatei, pfad);
+
+    // A file that cannot be read: a warning with the path, nothing else changes.
+    a.oeffnen.push_back(ordner.datei("gibtsnicht.txt"));
+    w->clickOpen();
+    ASSERT_EQ(a.boxen.size(), 1u);
+    EXPECT_EQ(a.boxen[0].titel, "Warnmeldung");
+    EXPECT_TRUE(a.boxen[0].info.contains(ordner.datei("gibtsnicht.txt")));
+    EXPECT_EQ(w->txtDaten->toPlainText(), "Mein Text\n");
+    EXPECT_EQ(w->aktuelleDatei, pfad);
+}
+
+TEST_F(Hauptfenster, BeispielLadenHaengtLeerzeichenAnUndSetztTitel) {
+    schreibe(ordner.datei("inputs/Beispiel3.txt"), "SYST:\nZeile 2\nletzte");
+    w->clickExamOpen(3);
+    EXPECT_EQ(w->txtDaten->toPlainText(), "SYST: \nZeile 2 \nletzte");
+    EXPECT_EQ(w->aktuelleDatei, ordner.pfad() + "/inputs/Beispiel3.txt");
+    EXPECT_EQ(w->windowTitle(), titel(w->aktuelleDatei));
+    EXPECT_EQ(w->auswahl, "NEW");
+
+    // A missing example is reported with its path; the pane keeps its text.
+    QFile::remove(ordner.datei("inputs/Beispiel7.txt"));
+    w->clickExamOpen(7);
+    ASSERT_EQ(a.boxen.size(), 1u);
+    EXPECT_EQ(a.boxen[0].titel, "Warnmeldung");
+    EXPECT_TRUE(a.boxen[0].info.contains(ordner.pfad() + "/inputs/Beispiel7.txt"));
+    EXPECT_EQ(w->txtDaten->toPlainText(), "SYST: \nZeile 2 \nletzte");
+}
+
+TEST_F(Hauptfenster, SpeichernOhneDateiUndAufVorlageFragtNachNamen) {
+    // Right after the start there is no file: no file "leer" is written.
+    tippe("Text ohne Datei");
+    w->clickSave();
+    EXPECT_EQ(a.speicherCaptions.size(), 1u);
+    EXPECT_FALSE(QFile::exists(ordner.datei("leer")));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("leer")));
+
+    // "Neu" loads the template; saving it asks for a name and leaves it intact.
+    const QString vorlage = lese(ordner.datei("inputs/Beispiel0.txt"));
+    a.frage.push_back(Antwort::Nein);
+    w->clickExamOpen(0);
+    ASSERT_EQ(a.fragen, 1);
+    EXPECT_EQ(w->aktuelleDatei, ordner.datei("inputs/Beispiel0.txt"));
+    w->txtDaten->appendPlainText("Geaendert");
+    const QString neu = ordner.datei("eigenes.txt");
+    a.speichern.push_back(neu);
+    w->clickSave();
+    EXPECT_EQ(lese(ordner.datei("inputs/Beispiel0.txt")), vorlage);
+    EXPECT_TRUE(lese(neu).endsWith("Geaendert"));
+    // ... and the new file is the current one: title and next "Speichern".
+    EXPECT_EQ(w->aktuelleDatei, neu);
+    EXPECT_EQ(w->windowTitle(), titel(neu));
+    w->txtDaten->appendPlainText("Zweite Zeile");
+    const size_t dialogeVorher = a.speicherCaptions.size();
+    w->clickSave();
+    EXPECT_EQ(a.speicherCaptions.size(), dialogeVorher);
+    EXPECT_TRUE(lese(neu).endsWith("Geaendert\nZweite Zeile"));
+    EXPECT_TRUE(a.boxen.empty());
+}
+
+TEST_F(Hauptfenster, SpeichernUnterWirdAktuelleDatei) {
+    const QString alt = oeffne("alter Text");
+    w->txtDaten->setPlainText("neuer Text");
+    const QString neu = ordner.datei("neu.fravo");
+    a.speichern.push_back(neu);
+    w->clickSaveAs();
+    EXPECT_EQ(a.speicherCaptions.back(), "Wählen Sie eine Datei, in der Sie speichern möchten");
+    EXPECT_EQ(lese(neu), "neuer Text");
+    EXPECT_EQ(w->aktuelleDatei, neu);
+    EXPECT_EQ(w->windowTitle(), titel(neu));
+    w->txtDaten->setPlainText("dritter Text");
+    w->clickSave();
+    EXPECT_EQ(lese(alt), "alter Text");
+    EXPECT_EQ(lese(neu), "dritter Text");
+
+    // A cancelled dialog writes nothing and keeps the current file.
+    w->clickSaveAs();
+    EXPECT_EQ(w->aktuelleDatei, neu);
+}
+
+TEST_F(Hauptfenster, FehlgeschlagenesSpeichernMeldetUndLaesstAlteDateiStehen) {
+    const QString pfad = oeffne("alter Inhalt\n");
+    tippe(QString(20000, 'x'));
+
+    // A file-size limit makes the write itself fail halfway, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit alt{};
+    getrlimit(RLIMIT_FSIZE, &alt);
+    rlimit grenze = alt;
+    grenze.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    w->clickSave();
+    setrlimit(RLIMIT_FSIZE, &alt);
+
+    EXPECT_EQ(lese(pfad), "alter Inhalt\n");
+    ASSERT_EQ(a.boxen.size(), 1u);
+    EXPECT_EQ(a.boxen[0].titel, "Warnmeldung");
+    EXPECT_EQ(a.boxen[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(a.boxen[0].info.contains(pfad));
+    EXPECT_TRUE(a.boxen[0].info.contains("Grund: "));
+    // The text is still unsaved, so leaving asks.
+    EXPECT_TRUE(w->txtDaten->document()->isModified());
+
+    // A target in a folder that does not exist.
+    a.speichern.push_back(ordner.datei("fehlt/x.txt"));
+    w->clickSaveAs();
+    ASSERT_EQ(a.boxen.size(), 2u);
+    EXPECT_TRUE(a.boxen[1].info.contains(ordner.datei("fehlt/x.txt")));
+    EXPECT_EQ(w->aktuelleDatei, pfad);
+}
+
+TEST_F(Hauptfenster, GeaenderterTextWirdNichtStillVerworfen) {
+    const QString pfad = oeffne("Original");
+    // Unchanged text: no question.
+    w->clickExamOpen(1);
+    EXPECT_EQ(a.fragen, 0);
+
+    tippe("Meine Arbeit");
+    // Abbrechen: everything stays.
+    a.frage.push_back(Antwort::Abbrechen);
+    w->clickExamOpen(2);
+    EXPECT_EQ(w->txtDaten->toPlainText(), "Meine Arbeit");
+    a.frage.push_back(Antwort::Abbrechen);
+    a.oeffnen.push_back(pfad);
+    w->clickOpen();
+    EXPECT_EQ(a.oeffnenAufrufe, 1); // the dialog never opened
+    EXPECT_EQ(w->txtDaten->toPlainText(), "Meine Arbeit");
+    a.oeffnen.clear();
+    a.frage.push_back(Antwort::Abbrechen);
+    EXPECT_FALSE(w->close());
+    EXPECT_EQ(a.fragen, 3);
+
+    // Ja: the text is saved to its file, then the example is loaded.
+    a.frage.push_back(Antwort::Ja);
+    w->clickExamOpen(2);
+    EXPECT_EQ(lese(ordner.datei("inputs/Beispiel1.txt")), "Meine Arbeit");
+    EXPECT_EQ(w->aktuelleDatei, ordner.datei("inputs/Beispiel2.txt"));
+
+    // Nein: the change is dropped.
+    tippe("Wegwerfen");
+    a.frage.push_back(Antwort::Nein);
+    w->clickNew("Beispiel0.txt");
+    EXPECT_EQ(w->aktuelleDatei, ordner.datei("inputs/Beispiel0.txt"));
+    EXPECT_EQ(a.fragen, 5);
+}
+
+TEST_F(Hauptfenster, PruefungFuelltAuswahllistenEinmal) {
+    oeffne(kAchtLastsituationen);
+    ASSERT_TRUE(w->clickCheck(true));
+    EXPECT_TRUE(a.boxen.empty());
+    EXPECT_EQ(w->datenCheck, 1);
+    EXPECT_EQ(w->auswahlAktualisiert, 1);
+    EXPECT_EQ(eintraege(w->cboStab), (QStringList{"Stab 1", "Stab 2"}));
+    EXPECT_EQ(eintraege(w->cboLast),
+              (QStringList{"LF 1", "LF 2", "LK 1", "EL 1", "EK 1-I", "EK 2-I", "EK 1-II", "EK 2-II"}));
+    EXPECT_TRUE(QFile::exists(ordner.datei("ZEMRA.tmp")));
+    const QString echo = w->txtAusgabe->toPlainText();
+    EXPECT_FALSE(echo.isEmpty());
+
+    // A second check echoes again and leaves the lists alone.
+    ASSERT_TRUE(w->clickCheck(true));
+    EXPECT_EQ(w->txtAusgabe->toPlainText(), echo + "\n" + echo);
+    EXPECT_EQ(w->cboLast->count(), 8);
+    // Without echo the protocol stays as it is.
+    ASSERT_TRUE(w->clickCheck(false));
+    EXPECT_EQ(w->txtAusgabe->toPlainText(), echo + "\n" + echo);
+    EXPECT_FALSE(w->paintMenu->isEnabled());
+}
+
+TEST_F(Hauptfenster, EingabefehlerBeendetNurDenBefehl) {
+    oeffne(kAchtLastsituationen);
+    ASSERT_TRUE(w->clickCheck(false));
+    const Datensatz* alt = w->daten.get();
+
+    // 13 fields in the SYST line.
+    QString kaputt = QString::fromUtf8(kAchtLastsituationen);
+    kaputt.replace("Traeger 3 1 1 2 2 1 0 0 4 0 1 1 2", "Traeger 3 1 1 2 2 1 0 0 4 0 1 1");
+    w->txtDaten->setPlainText(kaputt);
+    EXPECT_FALSE(w->clickCheck(true));
+    ASSERT_EQ(a.boxen.size(), 1u);
+    EXPECT_EQ(a.boxen[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(a.boxen[0].titel, "Fehlermeldung");
+    EXPECT_EQ(a.boxen[0].text, " Fehler beim Einlesen der Systemdaten (SYST)");
+    EXPECT_EQ(a.boxen[0].info, " Die Anzahl der erforderlichen Parameter ist 14, nicht 13");
+    // The text and the data set of the last good check are kept.
+    EXPECT_EQ(w->txtDaten->toPlainText(), kaputt);
+    EXPECT_EQ(w->daten.get(), alt);
+    EXPECT_EQ(w->datenCheck, 1);
+
+    // Element data always reads the pane again, so it stops at the same error.
+    w->clickListElementData();
+    EXPECT_EQ(a.boxen.size(), 2u);
+    EXPECT_EQ(w->daten.get(), alt);
+
+    // A calculation without any completed check stops at the error, menus stay off.
+    w->reset();
+    w->txtDaten->setPlainText(kaputt);
+    w->clickCalc();
+    EXPECT_EQ(a.boxen.size(), 3u);
+    EXPECT_EQ(w->datenCheck, 0);
+    EXPECT_FALSE(w->paintMenu->isEnabled());
+    EXPECT_FALSE(w->outMenu->isEnabled());
+}
+
+TEST_F(Hauptfenster, SchriftbefehleBleibenBeiMindestensEinemPunkt) {
+    EXPECT_TRUE(QFontInfo(w->txtDaten->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(w->txtAusgabe->font()).fixedPitch());
+    w->clickTextPlus();
+    EXPECT_EQ(w->schrift, 11);
+    EXPECT_EQ(w->txtAusgabe->font().pointSize(), 11);
+    for (int i = 0; i < 15; ++i)
+        w->clickTextMinus();
+    EXPECT_EQ(w->schrift, 1);
+    EXPECT_EQ(w->txtDaten->font().pointSize(), 1);
+}
+
+TEST_F(Hauptfenster, EditorfensterEinesZurZeit) {
+    w->txtAusgabe->setPlainText("erstes Protokoll");
+    w->clickOutProtokoll();
+    QPointer<SubWindow> erstes = w->subWin;
+    ASSERT_TRUE(erstes);
+    w->txtAusgabe->appendPlainText("mehr");
+    w->clickOutProtokoll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(erstes.isNull());
+    ASSERT_TRUE(w->subWin);
+    EXPECT_EQ(w->subWin->windowTitle(), "Editor - Ausgabeprotokoll");
+    EXPECT_EQ(w->subWin->editor->toPlainText(), "erstes Protokoll\nmehr");
+    // The editor holds a copy.
+    w->subWin->editor->setPlainText("im Editor geaendert");
+    EXPECT_EQ(w->txtAusgabe->toPlainText(), "erstes Protokoll\nmehr");
+
+    w->txtDaten->setPlainText("Eingabe");
+    w->clickOutEingabedaten();
+    EXPECT_EQ(w->subWin->windowTitle(), "Editor - Eingabedaten");
+    EXPECT_EQ(w->subWin->editor->toPlainText(), "Eingabe");
+}
+
+TEST_F(Hauptfenster, HilfeseitenImBrowser) {
+    using Befehl = void (MainWindow::*)();
+    const std::vector<std::pair<Befehl, const char*>> seiten = {
+        {&MainWindow::clickHelpGUI, "hf_Oberflaeche.html"},
+        {&MainWindow::clickHelpEingabe, "hf_Eingabe.html"},
+        {&MainWindow::clickHelpBerechnung, "hf_Berechnung.html"},
+        {&MainWindow::clickHelpDarstellung, "hf_Darstellung.html"},
+        {&MainWindow::clickHelpAusgabe, "hf_Ausgabe.html"},
+        {&MainWindow::clickHelpHinweise, "hf_Hinweise.html"},
+    };
+    for (const auto& [befehl, seite] : seiten) {
+        (w.get()->*befehl)();
+        ASSERT_FALSE(a.urls.empty());
+        EXPECT_EQ(a.urls.back(), QUrl::fromLocalFile(ordner.datei(QString("helpfiles/") + seite)));
+    }
+    EXPECT_TRUE(a.boxen.empty());
+
+    // A missing page is reported instead of nothing happening.
+    QFile::remove(ordner.datei("helpfiles/hf_Ausgabe.html"));
+    const size_t urls = a.urls.size();
+    w->clickHelpAusgabe();
+    EXPECT_EQ(a.urls.size(), urls);
+    ASSERT_EQ(a.boxen.size(), 1u);
+    EXPECT_EQ(a.boxen[0].titel, "Warnmeldung");
+    EXPECT_TRUE(a.boxen[0].info.contains(ordner.datei("helpfiles/hf_Ausgabe.html")));
+    // So is a browser that does not start.
+    a.browserOk = false;
+    w->clickHelpGUI();
+    EXPECT_EQ(a.boxen.size(), 2u);
+}
+
+} // namespace
+} // namespace fravo::test
