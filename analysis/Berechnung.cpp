@@ -1,17 +1,115 @@
 #include "analysis/Berechnung.h"
 
 #include "input/Meldungen.h"
+#include "protocol/Protokoll.h"
+#include "protocol/Stablisten.h"
+#include "protocol/Systemlisten.h"
+#include "protocol/Zahlformat.h"
 
 namespace fravo {
 
-// Placeholder until the analysis lands: reports that nothing was calculated.
-bool berechneSystem(Datensatz&, Protokoll&, Meldungen& m) {
-    meldeInfos(m, "Die Berechnung ist noch nicht verfügbar.", "");
-    return false;
+namespace {
+
+// Collects the blocks of one command and hands them on as one block, also when
+// the command ends early: the text is the same, the window appends only once.
+class Sammelprotokoll : public Protokoll {
+  public:
+    explicit Sammelprotokoll(Protokoll& ziel) : ziel_(ziel) {}
+    ~Sammelprotokoll() override {
+        if (!puffer_.leer()) ziel_.anhaengen(puffer_.text());
+    }
+    void anhaengen(const std::string& block) override { puffer_.anhaengen(block); }
+
+  private:
+    Protokoll& ziel_;
+    TextProtokoll puffer_;
+};
+
+// A data set without nodes, bars or load cases has nothing to calculate.
+void pruefeAnzahlen(const System& sy, Meldungen& m) {
+    std::string was;
+    if (sy.anzKnoten < 2) was = "Knoten (mindestens 2)";
+    if (sy.anzStaebe < 1) was = "Stäbe (mindestens 1)";
+    if (sy.anzLastfaelle < 1) was = "Lastfälle (mindestens 1)";
+    if (!was.empty())
+        meldeEingabefehler(m, "Das System kann nicht berechnet werden.\n",
+                           "Die Anzahl der " + was +
+                               " unter SYST: reicht für eine Berechnung nicht aus. Bitte ergänzen Sie den "
+                               "Datensatz.",
+                           true);
 }
 
-void gebeElementdatenAus(Datensatz&, Protokoll&, Meldungen& m) {
-    meldeInfos(m, "Die Elementdaten sind noch nicht verfügbar.", "");
+std::string zeitstempel(const std::tm& t) {
+    char buf[64];
+    std::strftime(buf, sizeof buf, "%d.%m.%Y um %H:%M:%S Uhr", &t);
+    return buf;
+}
+
+// First-order part: all load cases, load combinations and influence lines.
+bool calcI(Datensatz& d, Protokoll& p, Meldungen& m) {
+    System& sy = d.syst;
+    sy.baueSystemmatrizenAuf(d, m);
+    if (!sy.loeseGleichungssystem()) {
+        meldeInfos(m,
+                   std::string("Berechnung nach Theorie I. Ordnung: \n") +
+                       "Das System ist instabil. Das Gleichungssystem ist singulär.",
+                   "Die weitere Berechnung wird abgebrochen und beendet.");
+        return false;
+    }
+    sy.berechneAuflagerreaktionen();
+    gebeSystemmatrizenAus(sy, p);
+
+    gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung:");
+    for (int i = 1; i <= sy.anzStaebe; ++i) {
+        Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        st.bestimmeStabendschnittgroessen(sy);
+        gebeStabzustandsgroessenAus(st, sy, p);
+    }
+
+    gebeUeberschriftAus(
+        p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für alle Stäbe und Lastsituationen:");
+    for (int i = 1; i <= sy.anzStaebe; ++i) {
+        Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        st.berechneVerlaeufeZustandsgroessen(m);
+        st.berechneAusnutzungsgrad(0, d);
+        gebeVerlaeufeZustandsgroessenAus(st, sy, p);
+    }
+    return true;
+}
+
+} // namespace
+
+std::tm lokaleZeit() {
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&jetzt, &t);
+    return t;
+}
+
+bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m) {
+    return berechneSystem(d, p, m, lokaleZeit);
+}
+
+bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr) {
+    pruefeAnzahlen(d.syst, m);
+    Sammelprotokoll sammel(p);
+    if (!calcI(d, sammel, m)) return false;
+    // The action combinations (second order, buckling) follow here.
+    sammel.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(uhr()));
+    return true;
+}
+
+void gebeElementdatenAus(Datensatz& d, Protokoll& p, Meldungen& m) {
+    pruefeAnzahlen(d.syst, m);
+    Sammelprotokoll sammel(p);
+    const std::string titel = "Ausgabe sämtlicher Elementmatrizen vor der Systemberechnung:";
+    sammel.anhaengen(" ********  NUR FÜR STUDIENZWECKE  ********\n\n\n" + titel + "\n" +
+                     std::string(zeichenlaenge(titel), '-'));
+    for (int i = 1; i <= d.syst.anzStaebe; ++i) {
+        Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        sammel.anhaengen("\n  Stab " + std::to_string(i) + "  (Stabtyp = " + st.typ + ")");
+        gebeStabdatenAus(st, d, sammel, m);
+    }
 }
 
 } // namespace fravo

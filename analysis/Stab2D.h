@@ -1,17 +1,32 @@
 #pragma once
 // A straight bar between two nodes: its input fields (STAB:), the values it copies
-// from its cross-section and from the system when it is built, and its geometry.
-// The analysis operations are added in the Stab2D_*.cpp files of this folder.
+// from its cross-section and from the system when it is built, its geometry and
+// the matrices of the displacement method and of the transfer method.
+//
+// Local axes: x from the start node ak to the end node ek, z the global z axis
+// turned by the same angle. Local DOF order: u, w, φ at ak, then at ek; φ is
+// positive in the sense in which dw/dx = −φ.
+//
+// The operations are split by concern over the Stab2D_*.cpp files of this folder.
 
+#include <Eigen/Dense>
+#include <array>
 #include <string>
+#include <vector>
+
+#include "analysis/Feld3D.h"
 
 namespace fravo {
 
 struct Datensatz;
 class Meldungen;
+class System;
+
+using Matrix6 = Eigen::Matrix<double, 6, 6>;
+using Vektor6 = Eigen::Matrix<double, 6, 1>;
 
 class Stab2D {
-public:
+  public:
     Stab2D() = default;
     Stab2D(int nr, int ak, int ek, int qsNr, std::string stabendgelenke = "000000", double bx = 0.0,
            double bz = 0.0, double bphi = 0.0)
@@ -36,7 +51,8 @@ public:
     int impNr = 0;
 
     // Copies the cross-section values, the system counts and the node coordinates
-    // (only references that are in range; the check reports the others).
+    // (only references that are in range; the check reports the others), and
+    // creates the result fields in the shapes of the data set.
     void uebernehmeDaten(const Datensatz& d);
     void kontrolliereEingabe(const Datensatz& d, Meldungen& m) const;
 
@@ -48,9 +64,84 @@ public:
     double stabneigung() const; // degrees, positive when the bar rises (towards -z)
     bool knotenGueltig() const { return knotenGueltig_; }
 
-private:
+    // ---- stiffness and transformation (Stab2D_Steifigkeit.cpp) ----
+    Matrix6 sm = Matrix6::Zero(); // local stiffness, after hinge condensation
+    Matrix6 tm = Matrix6::Identity();
+    Matrix6 smglob = Matrix6::Zero();
+    // System rows of the six bar DOFs; the position matrix dm has a 1 at
+    // (k, position[k]) and is formed on demand by positionsmatrix().
+    std::array<int, 6> position{};
+
+    // Unreduced local stiffness for the axial force hKraft (kN, tension positive)
+    // and the bedding moduli passed in. A rotational bedding acts on the bending
+    // line like an additional tension, so it enters as hKraft + bettPhi.
+    void stabsteifigkeitsmatrix(double hKraft, double bx, double bz, double bphi = 0.0);
+    // Condenses the released DOFs out of sm and lv; an input error names the bar
+    // when a released DOF has no stiffness left to condense.
+    void modifiziereMatrizen(Meldungen& m);
+    void transformationsmatrix();
+    void berechnePosition();
+    Eigen::MatrixXd positionsmatrix() const;
+    bool hatGelenke() const { return stabendgelenke != "000000"; }
+    // The first-order element matrices: stiffness, loads, condensation, global forms.
+    void erzeugeElementmatrizen(const Datensatz& d, Meldungen& m);
+
+    // ---- member loads (Stab2D_Lasten.cpp) ----
+    Eigen::MatrixXd lv;            // 6 × nLV fixed-end forces (local)
+    Eigen::MatrixXd last;          // 6 × nLV load intensities at the ends
+    Eigen::MatrixXd temp;          // 2 × nLV thermal strain, thermal curvature
+    Eigen::MatrixXd elv;           // 6 × nLV imperfection end terms
+    Eigen::MatrixXd impe;          // 1 × nLV imperfection equivalent line load
+    Eigen::MatrixXi einflusslinie; // 6 × nEL codes of the influence lines on this bar
+    Eigen::MatrixXd lvglob, elvglob;
+
+    void lastmatrix(const Datensatz& d, Meldungen& m);
+    void lastmatrixEL(const Datensatz& d, Meldungen& m);
+
+    // ---- end quantities (Stab2D_Endgroessen.cpp) ----
+    Eigen::MatrixXd vv, vvglob; // 6 × nLV end displacements, local and global
+    Eigen::MatrixXd sev;        // 6 × nLV end forces acting on the bar (local)
+    void bestimmeStabendschnittgroessen(const System& sy);
+
+    // ---- field transfer matrices (Stab2D_Uebertragung.cpp) ----
+    Matrix6 um, um0, um1, umi, umi0, umi1;
+    Eigen::MatrixXd pma, pme; // 6 × nLV
+    Feld3D pm;                // 6 × nLV × (nzg + 1)
+    void uebertragungsmatrizen(int m, Meldungen& meld);
+
+    // ---- distributions and utilisation (Stab2D_Verlaeufe.cpp, Stab2D_Ausnutzung.cpp) ----
+    // zg(i, c, q): point i = 0 … nzg, load situation c (LF, LK, EL, EK-I, EK-II),
+    // quantity q = x, u, w, φ, N, Vz, My, N-II, Vz-II, Bx*u, Bz*w, Bφ*φ, σo/fy, σu/fy.
+    Feld3D zg;
+    void berechneVerlaeufeZustandsgroessen(Meldungen& m);
+    void berechneAusnutzungsgrad(int theo, const Datensatz& d);
+
+    // ---- second order: fields kept ready for the action combinations ----
+    Eigen::MatrixXd hev; // (maxIte + 1) × nEK axial force of every pass
+    Vektor6 lvII = Vektor6::Zero(), elvII = Vektor6::Zero(), lastII = Vektor6::Zero();
+    Eigen::Vector2d tempII = Eigen::Vector2d::Zero();
+    double impeII = 0.0;
+    Vektor6 vvII = Vektor6::Zero(), vvglobII = Vektor6::Zero(), sevII = Vektor6::Zero();
+    Vektor6 vvI = Vektor6::Zero(), sevI = Vektor6::Zero();
+    Matrix6 umII, um0II, um1II, umiII, umi0II, umi1II;
+    Vektor6 pmaII = Vektor6::Zero(), pmeII = Vektor6::Zero();
+    Feld3D pmII;
+
+    // Field matrices of one field of length delta for the axial force h: U, U0, U1
+    // and their backward forms. Clamps ea and ei to 1e-06 first. ok = false when U
+    // cannot be inverted.
+    struct Feldmatrizen {
+        Matrix6 u, u0, u1, ui, ui0, ui1;
+        bool ok = true;
+    };
+    Feldmatrizen feldmatrizen(double h, double delta);
+
+  private:
     double xa_ = 0.0, za_ = 0.0, xe_ = 0.0, ze_ = 0.0;
     bool knotenGueltig_ = false;
 };
+
+// n! as a product, fak(0) = 1.
+long long fak(int n);
 
 } // namespace fravo

@@ -22,6 +22,11 @@ void Stab2D::uebernehmeDaten(const Datensatz& d) {
     anzKnoten = sy.anzKnoten;
     nzg = 12;
     impNr = 0;
+    const int nLV = anzLastvekt;
+    vv = Eigen::MatrixXd::Zero(6, nLV);
+    vvglob = Eigen::MatrixXd::Zero(6, nLV);
+    zg = Feld3D(nzg + 1, nLV + 2 * anzEinwKomb, 14);
+    if (anzEinwKomb > 0) hev = Eigen::MatrixXd::Zero(sy.maxIte + 1, anzEinwKomb);
     knotenGueltig_ = ak >= 1 && ak <= sy.anzKnoten && ek >= 1 && ek <= sy.anzKnoten;
     if (knotenGueltig_) {
         const Knoten& a = d.k[static_cast<std::size_t>(ak)];
@@ -33,7 +38,9 @@ void Stab2D::uebernehmeDaten(const Datensatz& d) {
     }
 }
 
-double Stab2D::laenge() const { return std::sqrt((xe_ - xa_) * (xe_ - xa_) + (ze_ - za_) * (ze_ - za_)); }
+double Stab2D::laenge() const {
+    return std::sqrt((xe_ - xa_) * (xe_ - xa_) + (ze_ - za_) * (ze_ - za_));
+}
 
 double Stab2D::stabneigung() const {
     const double dx = xe_ - xa_;

@@ -1,17 +1,30 @@
 #include "analysis/System.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "input/Datensatz.h"
 
 namespace fravo {
 
-System::System(std::string name, int nKn, int nWs, int nQs, int nSt, int nLf, int nSl, int nKl, int nImp, int nRb,
-               int nVb, int nLk, int nEl, int nEk)
+System::System(std::string name, int nKn, int nWs, int nQs, int nSt, int nLf, int nSl, int nKl, int nImp,
+               int nRb, int nVb, int nLk, int nEl, int nEk)
     : systemname(std::move(name)), anzKnoten(nKn), anzWerkstoffe(nWs), anzQuerschnitte(nQs), anzStaebe(nSt),
       anzLastfaelle(nLf), anzStablasten(nSl), anzKnotenlasten(nKl), anzImperfektionen(nImp), anzRandbed(nRb),
       anzVerfbed(nVb), anzLastkomb(nLk), anzELinien(nEl), anzEinwKomb(nEk) {
     anzLastvekt = anzLastfaelle + anzLastkomb + anzELinien;
+    const int n = std::max(anzFreiheitsgrade(), 0);
+    const int nLV = std::max(anzLastvekt, 0);
+    sm = smt = ksmt = Eigen::MatrixXd::Zero(n, n);
+    vv = lv = lvt = klvt = art = Eigen::MatrixXd::Zero(n, nLV);
     if (anzLastkomb > 0) kombLK = Eigen::MatrixXd::Zero(anzLastfaelle, anzLastkomb);
-    if (anzEinwKomb > 0) kombEK = Eigen::MatrixXd::Zero(anzLastfaelle, anzEinwKomb);
+    if (anzEinwKomb > 0) {
+        kombEK = Eigen::MatrixXd::Zero(anzLastfaelle, anzEinwKomb);
+        maxIte = 10;
+        vvII = lvII = lvtII = klvtII = artI = artII = Eigen::VectorXd::Zero(n);
+        aartI = aartII = Eigen::MatrixXd::Zero(n, anzEinwKomb);
+    }
 }
 
 // Imperfection load cases never enter a load combination.
@@ -29,6 +42,25 @@ void System::berechneFaktorenFuerEK(const Datensatz& d) {
     for (int j = 0; j < anzEinwKomb; ++j)
         for (int i = 0; i < anzLastfaelle; ++i)
             kombEK(i, j) = d.ewko[static_cast<std::size_t>(j + 1)].faktoren[static_cast<std::size_t>(i + 1)];
+}
+
+// Node axes are turned by the node inclination: u = c·u_t + s·w_t, w = −s·u_t + c·w_t.
+void System::erzeugeTransformationsmatrix(const Datensatz& d) {
+    const int n = anzFreiheitsgrade();
+    bGeneigteKnoten = false;
+    tm = Eigen::MatrixXd::Identity(n, n);
+    for (int i = 1; i <= anzKnoten; ++i) {
+        const double phi = d.k[static_cast<std::size_t>(i)].phi;
+        if (std::abs(phi) <= 0.0001) continue;
+        const double b = phi * std::numbers::pi / 180.0;
+        const double c = std::cos(b), s = std::sin(b);
+        const int r = 3 * (i - 1);
+        tm(r, r) = c;
+        tm(r + 1, r + 1) = c;
+        tm(r, r + 1) = s;
+        tm(r + 1, r) = -s;
+        bGeneigteKnoten = true;
+    }
 }
 
 } // namespace fravo

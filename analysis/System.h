@@ -5,13 +5,15 @@
 
 #include <Eigen/Dense>
 #include <string>
+#include <vector>
 
 namespace fravo {
 
 struct Datensatz;
+class Meldungen;
 
 class System {
-public:
+  public:
     System() = default;
     System(std::string systemname, int anzKnoten, int anzWerkstoffe, int anzQuerschnitte, int anzStaebe,
            int anzLastfaelle, int anzStablasten, int anzKnotenlasten, int anzImperfektionen, int anzRandbed,
@@ -39,10 +41,41 @@ public:
     Eigen::MatrixXd kombLK; // nLF x nLK
     Eigen::MatrixXd kombEK; // nLF x nEK
 
+    // First-order matrices; n = 3·anzKnoten rows, nLV = anzLastvekt columns.
+    Eigen::MatrixXd sm;  // n × n assembled stiffness, global axes
+    Eigen::MatrixXd lv;  // n × nLV assembled member-load vectors
+    Eigen::MatrixXd elv; // n × nLV assembled imperfection end terms
+    Eigen::MatrixXd tm;  // n × n node transformation (node axes → global axes)
+    bool bGeneigteKnoten = false;
+    Eigen::MatrixXd smt;   // stiffness in node axes; after the supports the solved matrix
+    Eigen::MatrixXd ksmt;  // smt before the supports
+    Eigen::MatrixXd lvt;   // load vectors in node axes after supports and prescribed displacements
+    Eigen::MatrixXd klvt;  // lvt before supports and prescribed displacements
+    Eigen::MatrixXd vvt;   // node displacements, node axes
+    Eigen::MatrixXd vv;    // node displacements, global axes
+    Eigen::MatrixXd art;   // support reactions, node axes
+    Eigen::MatrixXd ksmtI; // smt with supports, kept for the buckling analysis (nEK > 0)
+
+    // Second order, one action combination at a time (n × 1), and the stores of
+    // all action combinations. aksmtII (n × n per action combination) is sized by
+    // the second-order run, which needs it, not up front.
+    Eigen::VectorXd lvII, elvII, lvtII, klvtII, vvtII, vvII, artI, artII;
+    Eigen::MatrixXd aartI, aartII;
+    std::vector<Eigen::MatrixXd> aksmtII;
+
     int anzFreiheitsgrade() const { return freiheitsgrade * anzKnoten; }
 
     void berechneFaktorenFuerLK(const Datensatz& d);
     void berechneFaktorenFuerEK(const Datensatz& d);
+
+    // Builds tm and bGeneigteKnoten from the node inclinations.
+    void erzeugeTransformationsmatrix(const Datensatz& d);
+    // Assembly of all bars, node transformation, nodal loads, supports and
+    // prescribed displacements (first order, all load-vector columns).
+    void baueSystemmatrizenAuf(Datensatz& d, Meldungen& m);
+    // Node displacements for all columns; false when smt is singular.
+    bool loeseGleichungssystem();
+    void berechneAuflagerreaktionen();
 };
 
 } // namespace fravo

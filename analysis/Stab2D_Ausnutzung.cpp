@@ -1,0 +1,34 @@
+// Utilisation: edge stresses of the cross-section related to the yield strength.
+
+#include "analysis/Stab2D.h"
+#include "input/Datensatz.h"
+
+namespace fravo {
+
+void Stab2D::berechneAusnutzungsgrad(int theo, const Datensatz& d) {
+    const int nLV = anzLastvekt, nEK = anzEinwKomb;
+    int von = 0, bis = nLV;
+    if (theo == 1) {
+        von = nLV;
+        bis = nLV + nEK;
+    } else if (theo != 0) {
+        von = nLV + nEK;
+        bis = nLV + 2 * nEK;
+    }
+    const Querschnitt& q = d.qs[static_cast<std::size_t>(qsNr)];
+    const double fy = d.ws[static_cast<std::size_t>(q.wsNr)].fliessgrenze; // kN/cm²
+    const double a = q.flaeche;                                            // cm²
+    const double i = q.traegheitsmoment / 100.0; // cm⁴/100: M in kNm gives kN/cm² with z in cm
+    const double zu = q.achsabstand;             // cm, lower edge
+    const double zo = zu - q.hoehe;              // cm, upper edge (negative)
+    for (int p = 0; p <= nzg; ++p)
+        for (int c = von; c < bis; ++c) {
+            const double nk = zg(p, c, 4), mk = zg(p, c, 6);
+            const double su = nk / a + mk / i * zu;
+            const double so = nk / a + mk / i * zo;
+            zg(p, c, 12) = so / fy;
+            zg(p, c, 13) = su / fy;
+        }
+}
+
+} // namespace fravo

@@ -1,0 +1,210 @@
+// Member load matrices: fixed-end forces (lv), load intensities at the bar ends
+// (last), thermal strain and curvature (temp), imperfection terms (elv, impe) and
+// the influence-line columns.
+//
+// lv holds the end forces acting on the bar with both ends held, positive along
+// the local axes (rows 2 and 5 in the sense of φ); the solved bar has the end
+// forces sm·vv + lv.
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+#include "analysis/Stab2D.h"
+#include "input/Datensatz.h"
+#include "input/Meldungen.h"
+
+namespace fravo {
+
+namespace {
+
+// Slopes w0'(0) and w0'(l) of the imperfect axis: the parabola through the offset
+// at the start, the offset reduced by the sway at the end and the bow at mid-length.
+void imperfektionsneigungen(const Imperfektion& im, double l, double& neigungA, double& neigungE) {
+    const double r0 = im.startwert;
+    const double r1 = im.schiefstell != 0.0 ? r0 - l / im.schiefstell : r0;
+    const double r2 = im.vorkruemm != 0.0 ? (r0 + r1) / 2.0 + l / im.vorkruemm : (r0 + r1) / 2.0;
+    const double c0 = 2.0 * (r0 + r1 - 2.0 * r2) / (l * l);
+    const double c1 = (r1 - r0) / l - c0 * l;
+    neigungA = c1;
+    neigungE = 2.0 * c0 * l + c1;
+}
+
+} // namespace
+
+void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
+    const System& sy = d.syst;
+    const int nLV = anzLastvekt, nLF = anzLastfaelle, nLK = anzLastkomb;
+    const double l = laenge();
+    const double beta = stabneigung() * std::numbers::pi / 180.0;
+    const double s = std::sin(beta), c = std::cos(beta);
+
+    lv = Eigen::MatrixXd::Zero(6, nLV);
+    last = Eigen::MatrixXd::Zero(6, nLV);
+    elv = Eigen::MatrixXd::Zero(6, nLV);
+    temp = Eigen::MatrixXd::Zero(2, nLV);
+    impe = Eigen::MatrixXd::Zero(1, nLV);
+
+    // A linearly varying force load with axial factor fx and transverse factor fz.
+    auto kraftlast = [&](int k, double fx, double fz, double a, double e) {
+        const double Aa = (2.0 * a + e) * l / 6.0, Ae = (a + 2.0 * e) * l / 6.0;
+        const double Qa = (0.35 * a + 0.15 * e) * l, Qe = (0.15 * a + 0.35 * e) * l;
+        const double Ma = (1.5 * a + e) * l * l / 30.0, Me = (a + 1.5 * e) * l * l / 30.0;
+        lv(0, k) -= fx * Aa;
+        lv(3, k) -= fx * Ae;
+        lv(1, k) -= fz * Qa;
+        lv(2, k) += fz * Ma;
+        lv(4, k) -= fz * Qe;
+        lv(5, k) -= fz * Me;
+        last(0, k) += fx * a;
+        last(3, k) += fx * e;
+        last(1, k) += fz * a;
+        last(4, k) += fz * e;
+    };
+
+    const Querschnitt* q =
+        qsNr >= 1 && qsNr <= sy.anzQuerschnitte ? &d.qs[static_cast<std::size_t>(qsNr)] : nullptr;
+    const Werkstoff* w =
+        q && q->wsNr >= 1 && q->wsNr <= sy.anzWerkstoffe ? &d.ws[static_cast<std::size_t>(q->wsNr)] : nullptr;
+
+    // self weight: global z, per unit bar length, always load case 1
+    if (q && q->eigengewicht > 0.0 && nLF > 0) {
+        const double g = q->eigengewicht * d.lafa[1].lfmult;
+        kraftlast(0, -s, c, g, g);
+    }
+
+    for (int i = 1; i <= sy.anzStablasten; ++i) {
+        const Stablasten& sl = d.slast[static_cast<std::size_t>(i)];
+        if (sl.stNr != nr || sl.lastfall < 1 || sl.lastfall > nLF) continue;
+        const int k = sl.lastfall - 1;
+        const double mult = d.lafa[static_cast<std::size_t>(sl.lastfall)].lfmult;
+        const double a = sl.a_wert * mult, e = sl.e_wert * mult;
+        const std::string& art = sl.art;
+        if (art == "n") {
+            kraftlast(k, 1.0, 0.0, a, e);
+        } else if (art == "q") {
+            kraftlast(k, 0.0, 1.0, a, e);
+        } else if (art == "x") {
+            kraftlast(k, c, s, a, e);
+        } else if (art == "z") {
+            kraftlast(k, -s, c, a, e);
+        } else if (art == "X") {
+            // a per unit of height: the projection is a length, so |sin β| — a
+            // falling bar must not turn the load round
+            kraftlast(k, std::abs(s) * c, std::abs(s) * s, a, e);
+        } else if (art == "Z") {
+            // a per unit of horizontal projection, |cos β| for bars drawn to the left
+            kraftlast(k, -s * std::abs(c), c * std::abs(c), a, e);
+        } else if (art == "m") {
+            // Line moment μ(x) from a to e, in the sense of φ. Its work −∫μ·w′dx
+            // equals that of a force +a at the start, −e at the end and a uniform
+            // transverse load (e − a)/l; these fixed-end forces balance the load.
+            lv(1, k) -= (a + e) / 2.0;
+            lv(2, k) += (e - a) * l / 12.0;
+            lv(4, k) += (a + e) / 2.0;
+            lv(5, k) -= (e - a) * l / 12.0;
+            last(2, k) += a;
+            last(5, k) += e;
+        } else if (art == "T") {
+            const double epsT = (w ? w->alphaT : 0.0) * a;
+            lv(0, k) += ea * epsT;
+            lv(3, k) -= ea * epsT;
+            temp(0, k) += epsT; // several records of one load case add up, as in lv
+        } else if (art == "t") {
+            const double hoehe = q ? q->hoehe : 0.0;
+            const double kappaT = hoehe != 0.0 ? (w ? w->alphaT : 0.0) * a / hoehe * 100.0 : 0.0;
+            lv(2, k) += ei * kappaT;
+            lv(5, k) -= ei * kappaT;
+            temp(1, k) += kappaT;
+        }
+    }
+
+    // imperfections: equivalent loads for the nominal axial force of the record
+    for (int i = 1; i <= sy.anzImperfektionen; ++i) {
+        const Imperfektion& im = d.imp[static_cast<std::size_t>(i)];
+        if (im.stNr != nr || im.lastfall < 1 || im.lastfall > nLF) continue;
+        const int k = im.lastfall - 1;
+        const double h = im.hKraft * d.lafa[static_cast<std::size_t>(im.lastfall)].lfmult;
+        if (im.vorkruemm != 0.0) {
+            const double qs = -8.0 * h / (l * im.vorkruemm);
+            lv(1, k) -= 0.5 * qs * l;
+            lv(2, k) += qs * l * l / 12.0;
+            lv(4, k) -= 0.5 * qs * l;
+            lv(5, k) -= qs * l * l / 12.0;
+            impe(0, k) = qs;
+        }
+        double wa = 0.0, we = 0.0;
+        imperfektionsneigungen(im, l, wa, we);
+        elv(1, k) += wa * h;
+        elv(4, k) -= we * h;
+    }
+
+    // A rotationally bedded bar has the exact stiffness of a bar under tension; its
+    // fixed-end forces must be exact for the same differential equation, or the
+    // distributions would not meet the end values. They come from the transfer
+    // matrix over the whole bar with both ends held.
+    if (bettPhi != 0.0 && nLF > 0) {
+        const Feldmatrizen f = feldmatrizen(0.0, l);
+        if (!f.ok)
+            meldeEingabefehler(m, "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden.",
+                               "Die Berechnung wird abgebrochen.", true);
+        const Eigen::Matrix3d uvk = f.u.block<3, 3>(0, 3);
+        const Eigen::PartialPivLU<Eigen::Matrix3d> lu(uvk);
+        for (int k = 0; k < nLF; ++k) {
+            Vektor6 pa, pe;
+            pa << temp(0, k), 0.0, temp(1, k), -last(0, k), -last(1, k) - impe(0, k), -last(2, k);
+            pe << temp(0, k), 0.0, temp(1, k), -last(3, k), -last(4, k) - impe(0, k), -last(5, k);
+            const Vektor6 r = f.u0 * pa + f.u1 * ((pe - pa) / l);
+            const Eigen::Vector3d kraftA = lu.solve(-r.head<3>());
+            const Eigen::Vector3d kraftE = f.u.block<3, 3>(3, 3) * kraftA + r.tail<3>();
+            lv.col(k).head<3>() = -kraftA;
+            lv.col(k).tail<3>() = kraftE;
+        }
+    }
+
+    // load combinations (imperfection load cases have factor 0 here)
+    for (int i = 0; i < nLK; ++i)
+        for (int j = 0; j < nLF; ++j) {
+            const double fk = sy.kombLK(j, i);
+            lv.col(nLF + i) += fk * lv.col(j);
+            last.col(nLF + i) += fk * last.col(j);
+            temp.col(nLF + i) += fk * temp.col(j);
+        }
+}
+
+void Stab2D::lastmatrixEL(const Datensatz& d, Meldungen& m) {
+    const int nEL = anzELinien;
+    const int m0 = anzLastfaelle + anzLastkomb;
+    einflusslinie = Eigen::MatrixXi::Zero(6, nEL);
+    for (int i = 0; i < nEL; ++i) {
+        const Einflusslinie& el = d.efli[static_cast<std::size_t>(i + 1)];
+        if (el.stab != nr) continue;
+        int p = -1;
+        for (int j = 0; j < 6 && j < static_cast<int>(el.kennung.size()); ++j) {
+            const char z = el.kennung[static_cast<std::size_t>(j)];
+            einflusslinie(j, i) = z - '0';
+            if (z == '1') p = j;
+        }
+        if (p < 0) continue;
+        if (stabendgelenke[static_cast<std::size_t>(p)] == '1') {
+            std::ostringstream t;
+            t << '[';
+            for (int r = 0; r < 6; ++r) {
+                t << (r == 0 ? "[" : " [");
+                for (int s = 0; s < nEL; ++s)
+                    t << (s ? " " : "") << einflusslinie(r, s);
+                t << (r < 5 ? "]\n" : "]");
+            }
+            t << ']';
+            meldeEingabefehler(m, "Eingabefehler bei Daten zur Einflusslinie (EFLI): \n",
+                               "Die vorgegebenen Stabendgelenke für Stab " + std::to_string(nr) + " mit " +
+                                   stabendgelenke + " passen nicht zur gewünschten Einflusslinie (" +
+                                   t.str() + ")",
+                               true);
+        }
+        // fixed-end forces of a unit displacement jump at local DOF p
+        lv.col(m0 + i) = -sm.col(p);
+    }
+}
+
+} // namespace fravo

@@ -1,0 +1,172 @@
+// Bar stiffness with axial force and bedding, end-hinge condensation,
+// transformation to global axes and the position of the bar DOFs in the system.
+
+#include <cmath>
+#include <numbers>
+
+#include "analysis/Stab2D.h"
+#include "input/Datensatz.h"
+#include "input/Meldungen.h"
+
+namespace fravo {
+
+namespace {
+
+// Stability functions α and β of a bar under the axial force H, in terms of
+// x = H·l²/EI (positive for tension). Closed forms:
+//   compression (ε = √−x): α = (ε sin ε − ε² cos ε)/D, β = (ε² − ε sin ε)/D, D = 2(1 − cos ε) − ε sin ε
+//   tension     (ε = √x):  the same with sinh, cosh and D = 2(cosh ε − 1) − ε sinh ε.
+// Numerator and denominator both start with ε⁴, so for small ε the closed forms
+// lose every digit to cancellation. There both are summed as power series in x
+// with the ε⁴ factored out (the same functions, cancellation-free):
+//   α = Σ x^j·2(j+1)/(2j+3)! / Σ x^j·(2j+2)/(2j+4)!,  β = Σ x^j/(2j+3)! / (same denominator).
+void stabilitaetsfunktionen(double x, double& alpha, double& beta) {
+    if (std::abs(x) <= 1.0) {
+        double za = 0.0, zb = 0.0, nn = 0.0;
+        double xj = 1.0;
+        double f3 = 6.0;  // (2j+3)!
+        double f4 = 24.0; // (2j+4)!
+        for (int j = 0; j < 12; ++j) {
+            za += xj * 2.0 * (j + 1) / f3;
+            zb += xj / f3;
+            nn += xj * (2.0 * j + 2.0) / f4;
+            xj *= x;
+            f3 *= (2.0 * j + 4.0) * (2.0 * j + 5.0);
+            f4 *= (2.0 * j + 5.0) * (2.0 * j + 6.0);
+        }
+        alpha = za / nn;
+        beta = zb / nn;
+        return;
+    }
+    const double eps = std::sqrt(std::abs(x));
+    if (x < 0.0) {
+        const double s = std::sin(eps), c = std::cos(eps);
+        const double d = 2.0 * (1.0 - c) - eps * s;
+        alpha = (eps * s - eps * eps * c) / d;
+        beta = (eps * eps - eps * s) / d;
+    } else {
+        // divided through by cosh ε, so that long slender bars under tension
+        // (cosh ε beyond the range of double) keep finite values
+        const double t = std::tanh(eps), q = 1.0 / std::cosh(eps);
+        const double d = 2.0 * (1.0 - q) - eps * t;
+        alpha = (eps * t - eps * eps) / d;
+        beta = (eps * eps * q - eps * t) / d;
+    }
+}
+
+} // namespace
+
+void Stab2D::stabsteifigkeitsmatrix(double hKraft, double bx, double bz, double bphi) {
+    const double l = laenge();
+    const double h = hKraft + bphi;
+    const double g = 5e-05;
+
+    double alpha = 4.0, beta = 2.0, x = 0.0;
+    if (std::abs(h) >= g && ei > 0.0) {
+        x = h * l * l / ei; // sgn(H)·ε²
+        stabilitaetsfunktionen(x, alpha, beta);
+    }
+    const double s0 = ea / l;
+    // without bending stiffness only the string term H/l of the axial force remains
+    const double s1 =
+        ei > 0.0 ? ei / (l * l * l) * (2.0 * (alpha + beta) + x) : (std::abs(h) >= g ? h / l : 0.0);
+    const double s2 = -(ei / (l * l)) * (alpha + beta);
+    const double s3 = ei / l * alpha;
+    const double s4 = ei / l * beta;
+
+    const double b0 = bx * l / 3.0;
+    const double b1 = bz * l / 420.0;
+    const double b2 = b1 * l;
+    const double b3 = b2 * l;
+
+    Matrix6& k = sm;
+    k.setZero();
+    k(0, 0) = s0 + b0;
+    k(0, 3) = -s0 + b0 / 2.0;
+    k(1, 1) = s1 + 156.0 * b1;
+    k(1, 2) = s2 - 22.0 * b2;
+    k(1, 4) = -s1 + 54.0 * b1;
+    k(1, 5) = s2 + 13.0 * b2;
+    k(2, 2) = s3 + 4.0 * b3;
+    k(2, 4) = -s2 - 13.0 * b2;
+    k(2, 5) = s4 - 3.0 * b3;
+    k(3, 3) = s0 + b0;
+    k(4, 4) = s1 + 156.0 * b1;
+    k(4, 5) = -s2 + 22.0 * b2;
+    k(5, 5) = s3 + 4.0 * b3;
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < i; ++j)
+            k(i, j) = k(j, i);
+}
+
+void Stab2D::modifiziereMatrizen(Meldungen& m) {
+    // Largest stiffness entry before the first release: a pivot that is smaller
+    // by twelve orders of magnitude is what remains of a zero after rounding.
+    const double skala = sm.cwiseAbs().maxCoeff();
+    for (int i = 0; i < 6; ++i) {
+        if (stabendgelenke[static_cast<std::size_t>(i)] <= '0') continue;
+        const double kii = sm(i, i);
+        if (!(std::abs(kii) > 1e-12 * skala)) {
+            static const char* const namen[6] = {"u (Anfang)", "w (Anfang)", "φ (Anfang)",
+                                                 "u (Ende)",   "w (Ende)",   "φ (Ende)"};
+            meldeEingabefehler(
+                m, "Eingabefehler bei Stabdaten (Stab2D): \n",
+                "Das Stabendgelenk " + std::string(namen[i]) + " des Stabes " + std::to_string(nr) +
+                    " (Stabendgelenke " + stabendgelenke +
+                    ") kann nicht berücksichtigt werden: Der freigegebene Freiheitsgrad hat keine "
+                    "Steifigkeit (z. B. EA = 0 oder EI = 0 ohne Bettung).",
+                true);
+        }
+        const Vektor6 k = sm.col(i);
+        sm -= k * k.transpose() / kii;
+        const Eigen::RowVectorXd zeile = lv.row(i);
+        lv -= k * zeile / kii;
+        // exact zeros in the released row and column (the difference above leaves rounding residue)
+        sm.row(i).setZero();
+        sm.col(i).setZero();
+        lv.row(i).setZero();
+    }
+}
+
+void Stab2D::transformationsmatrix() {
+    tm.setIdentity();
+    const double beta = stabneigung();
+    if (std::abs(beta) > 1e-06) {
+        const double b = beta * std::numbers::pi / 180.0;
+        const double s = std::sin(b), c = std::cos(b);
+        for (int r : {0, 3}) {
+            tm(r, r) = c;
+            tm(r + 1, r + 1) = c;
+            tm(r, r + 1) = -s;
+            tm(r + 1, r) = s;
+        }
+    }
+}
+
+void Stab2D::berechnePosition() {
+    for (int k = 0; k < 3; ++k) {
+        position[static_cast<std::size_t>(k)] = 3 * (ak - 1) + k;
+        position[static_cast<std::size_t>(3 + k)] = 3 * (ek - 1) + k;
+    }
+}
+
+Eigen::MatrixXd Stab2D::positionsmatrix() const {
+    Eigen::MatrixXd dm = Eigen::MatrixXd::Zero(6, 3 * anzKnoten);
+    for (int k = 0; k < 6; ++k)
+        dm(k, position[static_cast<std::size_t>(k)]) = 1.0;
+    return dm;
+}
+
+void Stab2D::erzeugeElementmatrizen(const Datensatz& d, Meldungen& m) {
+    stabsteifigkeitsmatrix(0.0, bettX, bettZ, bettPhi);
+    lastmatrix(d, m);
+    if (anzELinien > 0) lastmatrixEL(d, m);
+    if (hatGelenke()) modifiziereMatrizen(m);
+    transformationsmatrix();
+    smglob = tm.transpose() * sm * tm;
+    lvglob = tm.transpose() * lv;
+    elvglob = tm.transpose() * elv;
+    berechnePosition();
+}
+
+} // namespace fravo

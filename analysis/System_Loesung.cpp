@@ -1,0 +1,140 @@
+// First-order solution of all load-vector columns at once: assembly, node
+// transformation, nodal loads, supports, prescribed displacements, solution and
+// support reactions.
+//
+// Load vectors carry the forces that hold the nodes (the negated external loads),
+// so the system solved is smt·vvt = −lvt.
+
+#include <Eigen/LU>
+
+#include "analysis/System.h"
+#include "input/Datensatz.h"
+#include "input/Meldungen.h"
+
+namespace fravo {
+
+namespace {
+
+// A prescribed displacement needs a rigid support on its DOF: the solution puts
+// the value there through the unit row of that support.
+void pruefeVerformungsbedingungen(const Datensatz& d, Meldungen& m) {
+    const System& sy = d.syst;
+    for (int i = 1; i <= sy.anzVerfbed; ++i) {
+        const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
+        bool starr = false;
+        for (int j = 1; j <= sy.anzRandbed; ++j) {
+            const Auflager& a = d.rb[static_cast<std::size_t>(j)];
+            if (a.knNr == v.knNr && a.art == v.art && a.federsteifigkeit < 0.0) starr = true;
+        }
+        if (!starr)
+            meldeEingabefehler(
+                m, "Eingabefehler bei eingeprägten Auflagerverformungen (VBED): \n",
+                "Die Auflagerverformung " + std::to_string(v.nr) + " (VBED-Zeile " + std::to_string(i) +
+                    ": Knoten " + std::to_string(v.knNr) + ", Art " + std::to_string(v.art) +
+                    ") ist an einem Freiheitsgrad ohne starres Auflager vorgegeben. Eine "
+                    "Auflagerverformung setzt eine starre Lagerung (RBED mit Federsteifigkeit -1) "
+                    "an demselben Knoten und in derselben Richtung voraus.",
+                true);
+    }
+}
+
+} // namespace
+
+void System::baueSystemmatrizenAuf(Datensatz& d, Meldungen& m) {
+    const int n = anzFreiheitsgrade();
+    const int nLV = anzLastvekt, nLF = anzLastfaelle, nLK = anzLastkomb;
+    pruefeVerformungsbedingungen(d, m);
+
+    sm = Eigen::MatrixXd::Zero(n, n);
+    lv = Eigen::MatrixXd::Zero(n, nLV);
+    elv = Eigen::MatrixXd::Zero(n, nLV);
+    // scatter every bar's 6 × 6 into its DOF rows (the same sums as dmᵀ·k·dm)
+    for (int i = 1; i <= anzStaebe; ++i) {
+        Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        st.erzeugeElementmatrizen(d, m);
+        for (int a = 0; a < 6; ++a) {
+            const int za = st.position[static_cast<std::size_t>(a)];
+            for (int b = 0; b < 6; ++b)
+                sm(za, st.position[static_cast<std::size_t>(b)]) += st.smglob(a, b);
+            lv.row(za) += st.lvglob.row(a);
+            elv.row(za) += st.elvglob.row(a);
+        }
+    }
+
+    erzeugeTransformationsmatrix(d);
+    if (bGeneigteKnoten) {
+        smt = tm.transpose() * sm * tm;
+        lvt = tm.transpose() * (lv - elv);
+    } else {
+        smt = sm;
+        lvt = lv - elv;
+    }
+
+    auto zeile = [](int knNr, int art) { return 3 * (knNr - 1) + art - 1; };
+
+    // nodal loads: an external force enters the load vector negated
+    for (int i = 1; i <= anzKnotenlasten; ++i) {
+        const Knotenlasten& kl = d.klast[static_cast<std::size_t>(i)];
+        lvt(zeile(kl.knNr, kl.art), kl.lastfall - 1) -=
+            kl.lastgroesse * d.lafa[static_cast<std::size_t>(kl.lastfall)].lfmult;
+    }
+
+    ksmt = smt;
+    klvt = lvt;
+
+    // prescribed displacements, first pass: their effect on all other rows
+    auto verformung = [&](const Auflagerverformungen& v) {
+        return v.verformungswert * d.lafa[static_cast<std::size_t>(v.lastfall)].lfmult;
+    };
+    for (int i = 1; i <= anzVerfbed; ++i) {
+        const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
+        lvt.col(v.lastfall - 1) += smt.col(zeile(v.knNr, v.art)) * verformung(v);
+    }
+
+    // supports: springs add to the diagonal, rigid supports become unit rows
+    for (int i = 1; i <= anzRandbed; ++i) {
+        const Auflager& a = d.rb[static_cast<std::size_t>(i)];
+        const int nz = zeile(a.knNr, a.art);
+        if (a.federsteifigkeit >= 0.0) {
+            smt(nz, nz) += a.federsteifigkeit;
+        } else {
+            smt.row(nz).setZero();
+            smt.col(nz).setZero();
+            smt(nz, nz) = 1.0;
+            lvt.row(nz).setZero();
+        }
+    }
+    if (anzEinwKomb > 0) ksmtI = smt;
+
+    // prescribed displacements, second pass: the unit row yields the value
+    for (int i = 1; i <= anzVerfbed; ++i) {
+        const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
+        lvt(zeile(v.knNr, v.art), v.lastfall - 1) = -verformung(v);
+    }
+
+    // load combinations of the complete right-hand sides
+    for (int i = 0; i < nLK; ++i) {
+        lvt.col(nLF + i).setZero();
+        klvt.col(nLF + i).setZero();
+        for (int j = 0; j < nLF; ++j) {
+            lvt.col(nLF + i) += kombLK(j, i) * lvt.col(j);
+            klvt.col(nLF + i) += kombLK(j, i) * klvt.col(j);
+        }
+    }
+}
+
+bool System::loeseGleichungssystem() {
+    // Full pivoting: a mechanism leaves a pivot that is zero up to rounding, which
+    // the rank decision recognises; partial pivoting would divide by the residue.
+    const Eigen::FullPivLU<Eigen::MatrixXd> lu(smt);
+    if (!lu.isInvertible()) return false;
+    vvt = lu.solve(-lvt);
+    vv = bGeneigteKnoten ? Eigen::MatrixXd(tm * vvt) : vvt;
+    return true;
+}
+
+void System::berechneAuflagerreaktionen() {
+    art = ksmt * vvt + klvt;
+}
+
+} // namespace fravo

@@ -1,0 +1,123 @@
+#include "protocol/Stablisten.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/Stab2D.h"
+#include "input/Datensatz.h"
+#include "protocol/Protokoll.h"
+#include "protocol/Systemlisten.h"
+#include "protocol/Tabellen.h"
+#include "protocol/Zahlformat.h"
+
+namespace fravo {
+
+namespace {
+
+std::vector<std::string> endknoten(const Stab2D& st) {
+    return {"[" + std::to_string(st.ak) + "]", "[" + std::to_string(st.ek) + "]"};
+}
+
+std::string stabkopf(const Stab2D& st) {
+    return "\n  Stab " + std::to_string(st.nr) + "\n";
+}
+
+} // namespace
+
+void gebeStabzustandsgroessenAus(const Stab2D& st, const System& sy, Protokoll& p) {
+    const auto kn = endknoten(st);
+    const auto spalten = lastspaltenbezeichnungen(sy);
+    gebeMatrizenAus(p, st.sm, 3, 3, kn, kn,
+                    stabkopf(st) + "\n    Ausgabe der lokalen Stab" + "-Steifigkeitsmatrix (Th. I. Ord.):\n");
+    gebeMatrizenAus(p, st.vv, 3, 1, kn, spalten,
+                    std::string("\n    Ausgabe der lokalen Stab") + "endverformungen:\n");
+    gebeMatrizenAus(p, st.sev, 3, 1, kn, spalten,
+                    std::string("\n    Ausgabe der lokalen Stab") + "endschnittgrößen:\n");
+}
+
+void gebeVerlaeufeZustandsgroessenAus(const Stab2D& st, const System& sy, Protokoll& p) {
+    static const std::vector<std::string> kopf = {"x",       "u(x)",    "w(x)",     "φ(x)",
+                                                  "N(x)",    "Vz(x)",   "My(x)",    "Bx*u(x)",
+                                                  "Bz*w(x)", "By*φ(x)", "σo(x)/fy", "σu(x)/fy"};
+    static const int groesse[12] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
+    const int nLF = sy.anzLastfaelle, nLK = sy.anzLastkomb;
+    Eigen::MatrixXd tab(st.nzg + 1, 12);
+    for (int j = 0; j < sy.anzLastvekt; ++j) {
+        std::string name;
+        if (j < nLF)
+            name = "für LF" + std::to_string(j + 1);
+        else if (j < nLF + nLK)
+            name = "für LK" + std::to_string(j + 1 - nLF);
+        else
+            name = "für EL" + std::to_string(j + 1 - nLF - nLK);
+        for (int i = 0; i <= st.nzg; ++i)
+            for (int q = 0; q < 12; ++q)
+                tab(i, q) = st.zg(i, j, groesse[q]);
+        gebeMatrizenAus(p, tab, st.nzg + 1, 1, {"   "}, kopf,
+                        (j == 0 ? stabkopf(st) : std::string()) + "\n    Ausgabe der lokalen Größen " + name +
+                            ":\n");
+    }
+}
+
+void gebeStabdatenAus(Stab2D& st, const Datensatz& d, Protokoll& p, Meldungen& m) {
+    const System& sy = d.syst;
+    const auto kn = endknoten(st);
+    const auto spalten = lastspaltenbezeichnungen(sy);
+    const std::string T = " mit Bezug auf lokales KOS:\n";
+    const double l = st.laenge();
+
+    st.stabsteifigkeitsmatrix(0.0, 0.0, 0.0);
+    const Matrix6 k0 = st.sm;
+    gebeMatrizenAus(p, k0, 3, 3, kn, kn, "\n    Stab-Steifigkeitsmatrix k(EL)" + T);
+
+    // The rotational bedding is part of the bedding share: it stiffens the bar
+    // like a tension.
+    if (std::abs(st.bettX) > 0.001 || std::abs(st.bettZ) > 0.001 || std::abs(st.bettPhi) > 0.001) {
+        st.stabsteifigkeitsmatrix(0.0, st.bettX, st.bettZ, st.bettPhi);
+        gebeMatrizenAus(p, Matrix6(st.sm - k0), 3, 3, kn, kn,
+                        "\n    Anteil an Stab-Steifigkeitsmatrix k(Bett)" + T);
+    }
+    if (sy.anzEinwKomb > 0) {
+        const double h = -st.ei / (l * l);
+        st.stabsteifigkeitsmatrix(h, 0.0, 0.0);
+        gebeMatrizenAus(p, Matrix6(st.sm - k0), 3, 3, kn, kn,
+                        "\n    Anteil an Stab-Steifigkeitsmatrix k(H) für H = " + formatiere(h, "%5.2f") +
+                            "[kN] (eps = 1.0)" + T);
+    }
+
+    st.lastmatrix(d, m);
+    if (sy.anzELinien > 0) st.lastmatrixEL(d, m);
+    gebeMatrizenAus(p, st.lv, 3, 1, kn, spalten, std::string("\n") + "    Lastspalten (rechte Seite)" + T);
+
+    if (st.hatGelenke()) {
+        st.modifiziereMatrizen(m);
+        gebeMatrizenAus(p, st.sm, 3, 3, kn, kn,
+                        "\n    modifizierte Stab-Steifigkeitsmatrix (SEG = " + st.stabendgelenke + ")" + T);
+        gebeMatrizenAus(p, st.lv, 3, 1, kn, spalten,
+                        "\n    modifizierte Lastspalten (SEG = " + st.stabendgelenke + ")" + T);
+    }
+
+    st.transformationsmatrix();
+    const double beta = st.stabneigung();
+    if (std::abs(beta) > 1e-05)
+        gebeMatrizenAus(p, st.tm, 3, 3, kn, kn,
+                        "\n    Transformationsmatrix: (beta = " + formatiere(beta, "%5.4f") + " Grad)\n");
+    gebeMatrizenAus(p, Matrix6(st.tm.transpose() * st.sm * st.tm), 3, 3, kn, kn,
+                    "\n    Stab-Steifigkeitsmatrix im globalen KOS:\n");
+    gebeMatrizenAus(p, Eigen::MatrixXd(st.tm.transpose() * st.lv), 3, 1, kn, spalten,
+                    "\n    Lastmatrix (aus Stablasten) im globalen KOS:\n");
+
+    st.uebertragungsmatrizen(1, m);
+    gebeMatrizenAus(p, st.um, 6, 6, {""}, {""}, "\n    Übertragungsmatrix U_ab (mit H = 0):\n");
+    gebeMatrizenAus(p, st.um0, 6, 6, {""}, {""},
+                    std::string("\n") + "    Übertragungsmatrix U_ab,0 (konstante Lastanteile):" + "\n");
+    gebeMatrizenAus(p, st.um1, 6, 6, {""}, {""},
+                    std::string("\n") + "    Übertragungsmatrix U_ab,1 (lineare Lastanteile):" + "\n");
+    gebeMatrizenAus(p, st.pma, 6, 1, {""}, spalten,
+                    std::string("\n") + "    Lastvektoren für Ü-Verfahren am Stabanfang p_a:" + "\n");
+    gebeMatrizenAus(p, st.pme, 6, 1, {""}, spalten,
+                    std::string("\n") + "    Lastvektoren für Ü-Verfahren am Stabende p_e:" + "\n");
+}
+
+} // namespace fravo

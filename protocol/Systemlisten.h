@@ -1,0 +1,23 @@
+#pragma once
+// Listings of the global matrices of the displacement method.
+
+#include <string>
+#include <vector>
+
+namespace fravo {
+
+class Protokoll;
+class System;
+
+// "[1]", "[2]", … for the nodes of the system.
+std::vector<std::string> knotenbezeichnungen(int anzKnoten);
+// "LF1" …, "LK1" …, "EL1" … in load-vector column order.
+std::vector<std::string> lastspaltenbezeichnungen(const System& sy);
+
+// The system matrices after the first-order solution, all load-vector columns.
+void gebeSystemmatrizenAus(const System& sy, Protokoll& p);
+
+// A section heading of the calculation run: line break, text, line break, dashes.
+void gebeUeberschriftAus(Protokoll& p, const std::string& text);
+
+} // namespace fravo
