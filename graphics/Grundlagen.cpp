@@ -1,0 +1,142 @@
+#include "graphics/Grundlagen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "input/Datensatz.h"
+#include "protocol/Zahlformat.h"
+
+namespace fravo {
+
+double Abmessungen::diagonale() const {
+    return std::hypot(breite(), hoehe());
+}
+
+Abmessungen berechneSystemabmessungen(const Datensatz& d, double grafikFormat) {
+    // Starting at zero keeps the global origin inside the extent.
+    Abmessungen a;
+    const int n = std::min<int>(d.syst.anzKnoten, static_cast<int>(d.k.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const Knoten& k = d.k[static_cast<std::size_t>(i)];
+        a.minX = std::min(a.minX, k.x);
+        a.maxX = std::max(a.maxX, k.x);
+        a.minZ = std::min(a.minZ, k.z);
+        a.maxZ = std::max(a.maxZ, k.z);
+    }
+    const double rand = 0.2 * std::max(a.breite(), a.hoehe());
+    a.minX -= rand;
+    a.minZ -= rand;
+    a.maxX += rand;
+    a.maxZ += rand;
+
+    const double f = grafikFormat > 0.0 ? grafikFormat : 1.0;
+    const double X = a.breite(), Z = a.hoehe();
+    if (Z <= 0.0 || X / Z >= f) {
+        const double dz = (X / f - Z) / 2.0;
+        a.minZ -= dz;
+        a.maxZ += dz;
+    } else {
+        const double dx = (Z * f - X) / 2.0;
+        a.minX -= dx;
+        a.maxX += dx;
+    }
+    return a;
+}
+
+void zeichneGlobalesKOS(Szene& s, const Abmessungen& a) {
+    s.ansicht = a.ansicht();
+    constexpr double b = 1.0, o = 0.8;
+    const auto linie = [&](double x1, double z1, double x2, double z2, const char* farbe) {
+        s.linie(strecke(x1, z1, x2, z2, farbe, b, Linienstil::durchgezogen, o));
+    };
+    linie(0.0, a.minZ, 0.0, a.maxZ, "green");
+    linie(a.minX, 0.0, a.maxX, 0.0, "red");
+
+    const double h = 0.03 * std::max(a.breite(), a.hoehe());
+    linie(0.1 * h, a.maxZ - h, 0.0, a.maxZ, "green");
+    linie(-0.1 * h, a.maxZ - h, 0.0, a.maxZ, "green");
+    linie(-0.1 * h, a.maxZ - h, 0.1 * h, a.maxZ - h, "green");
+    linie(a.maxX - h, -0.1 * h, a.maxX, 0.0, "red");
+    linie(a.maxX - h, 0.1 * h, a.maxX, 0.0, "red");
+    linie(a.maxX - h, -0.1 * h, a.maxX - h, 0.1 * h, "red");
+}
+
+Pfeil verschwindenderPfeil() {
+    return Pfeil{{0.0, 0.0}, {0.0, 0.0}};
+}
+
+Pfeil berechnePfeil(double x1, double x2, double z1, double z2, const Abmessungen& a) {
+    const double dx = x2 - x1, dz = z2 - z1;
+    const double laenge = std::hypot(dx, dz);
+    const double L = std::max(laenge, 1e-6);
+    const double h = std::min(0.2 * L, 0.02 * a.diagonale());
+    const double b = 0.25 * h;
+    // A zero-length arrow has no direction; its head then collapses onto the point.
+    const double ux = laenge > 0.0 ? dx / laenge : 0.0, uz = laenge > 0.0 ? dz / laenge : 0.0;
+    const double nx = -uz, nz = ux;
+    const double qx = x1 + (L - h) * ux, qz = z1 + (L - h) * uz;
+    return Pfeil{{x1, x2, qx + b * nx, qx - b * nx, x2}, {z1, z2, qz + b * nz, qz - b * nz, z2}};
+}
+
+Pfeil berechneVektorpfeil(double xa, double za, double vektor, double delta, double phi) {
+    if (std::abs(vektor) < 1e-5) return verschwindenderPfeil();
+    const double ex = std::cos(phi), ez = -std::sin(phi);
+    const double sg = vektor > 0.0 ? 1.0 : -1.0;
+    const double tx = xa - sg * delta * ex, tz = za - sg * delta * ez;
+    const double vx = vektor * ex, vz = vektor * ez;
+    const double ax = tx - vx, az = tz - vz;
+    const double nx = -vz, nz = vx;
+    const double b1x = ax + 0.8 * vx + 0.03 * nx, b1z = az + 0.8 * vz + 0.03 * nz;
+    const double b2x = ax + 0.8 * vx - 0.03 * nx, b2z = az + 0.8 * vz - 0.03 * nz;
+    return Pfeil{{ax, tx, b1x, b2x, tx}, {az, tz, b1z, b2z, tz}};
+}
+
+Pfeil berechneDrehpfeil(double xa, double za, double wert, double /*phi*/, int vz) {
+    if (std::abs(wert) < 1e-7) return verschwindenderPfeil();
+    const double grad = std::numbers::pi / 180.0;
+    const double delta = 15.0 * vz * grad, alpha = -90.0 * vz * grad;
+    Pfeil p;
+    for (int i = 0; i <= 18; ++i) {
+        const double beta = alpha + i * delta;
+        p.x.push_back(xa + wert * std::cos(beta));
+        p.z.push_back(za - wert * std::sin(beta));
+    }
+    // The head at the arc's end: back along the last step, across, and to the end.
+    const double x17 = p.x[17], x18 = p.x[18], z17 = p.z[17], z18 = p.z[18];
+    p.x.insert(p.x.end(), {x18, 2.0 * x17 - x18, x18});
+    p.z.insert(p.z.end(), {z17, z17, z18});
+    return p;
+}
+
+Szene beginneZeichnung(const Abmessungen& a, std::string titel, std::string xBeschriftung,
+                       std::string zBeschriftung) {
+    Szene s;
+    s.gitter = true;
+    s.titel = std::move(titel);
+    s.titelabstand = 20.0;
+    s.xBeschriftung = std::move(xBeschriftung);
+    s.zBeschriftung = std::move(zBeschriftung);
+    s.zNachUnten = true;
+    s.seitenverhaeltnis = Seitenverhaeltnis::gleich;
+    zeichneGlobalesKOS(s, a);
+    return s;
+}
+
+std::string ergebnistitel(const std::string& leittext, double massstab, const std::string& zusatz,
+                          const char* format) {
+    return leittext + formatiere(massstab, format) + "-fach überhöht)" + zusatz;
+}
+
+void lokalNachGlobal(double xa, double za, double betaGrad, double x, double z, double& X, double& Z) {
+    const double b = betaGrad * std::numbers::pi / 180.0;
+    X = xa + x * std::cos(b) + z * std::sin(b);
+    Z = za - x * std::sin(b) + z * std::cos(b);
+}
+
+std::string vorzeichentext(double wert, const char* format) {
+    if (wert > 0.0) return formatiere(wert, format);
+    return "(-)" + formatiere(std::abs(wert), format);
+}
+
+} // namespace fravo

@@ -1,0 +1,68 @@
+#pragma once
+// What every drawing of the system shares: the drawing extent, the global axes,
+// the arrow builders and the frame of a drawing (title, labels, view).
+
+#include <string>
+#include <vector>
+
+#include "graphics/Szene.h"
+
+namespace fravo {
+
+struct Datensatz;
+
+// The part of the x–z plane a drawing shows, in metres.
+struct Abmessungen {
+    double minX = 0.0, minZ = 0.0, maxX = 0.0, maxZ = 0.0;
+    double breite() const { return maxX - minX; }
+    double hoehe() const { return maxZ - minZ; }
+    double diagonale() const;
+    Ansicht ansicht() const { return {minX, minZ, maxX, maxZ}; }
+};
+
+// The extent around the origin and all nodes, with a margin of a fifth of the
+// larger range on every side, widened in one direction so that width / height
+// equals grafikFormat.
+Abmessungen berechneSystemabmessungen(const Datensatz& d, double grafikFormat);
+
+// The global axes: z green at x = 0, x red at z = 0, each with a small head at
+// the positive end of the extent. Also fixes the view of the scene to the extent.
+void zeichneGlobalesKOS(Szene& s, const Abmessungen& a);
+
+// Points of an arrow, drawn as one polyline.
+struct Pfeil {
+    std::vector<double> x, z;
+    bool verschwindend() const { return x.size() == 2; }
+};
+
+// Two-point arrow from (x1, z1) to (x2, z2); the head is a fifth of the arrow but
+// never longer than 2 % of the extent's diagonal. Note the order: both x, then both z.
+Pfeil berechnePfeil(double x1, double x2, double z1, double z2, const Abmessungen& a);
+// Arrow of signed length vektor along the direction phi (radians, 0 = global +x,
+// counterclockwise on the screen) pointing at (xa, za) and stopping delta short of it.
+Pfeil berechneVektorpfeil(double xa, double za, double vektor, double delta, double phi);
+// Moment arrow of radius |wert| around (xa, za): 270° from below the point,
+// counterclockwise on the screen for vz = 1, clockwise for vz = −1. phi is accepted
+// and does not change the arrow.
+Pfeil berechneDrehpfeil(double xa, double za, double wert, double phi, int vz);
+// The arrow that draws nothing: two points at the origin.
+Pfeil verschwindenderPfeil();
+
+// The frame of a system, action or result drawing: grid on, title, axis labels,
+// z downwards, equal aspect, and the global axes (which fix the view).
+Szene beginneZeichnung(const Abmessungen& a, std::string titel, std::string xBeschriftung,
+                       std::string zBeschriftung);
+
+// Title of an action or result drawing: leading text (ending with " ("), scale
+// factor in the given format, "-fach überhöht)" and the load-situation suffix.
+std::string ergebnistitel(const std::string& leittext, double massstab, const std::string& zusatz,
+                          const char* format = " %3.3F");
+
+// Local to global: a point at local (x, z) of a bar starting at (xa, za) with the
+// inclination beta (degrees).
+void lokalNachGlobal(double xa, double za, double betaGrad, double x, double z, double& X, double& Z);
+
+// A value beside an arrow: positive plainly, anything else as "(-)" and the magnitude.
+std::string vorzeichentext(double wert, const char* format);
+
+} // namespace fravo

@@ -1,0 +1,118 @@
+#pragma once
+// A drawing as data: the plain display list the renderers turn into pixels.
+//
+// Coordinates are data units (metres in the system drawings, node numbers in the
+// matrix drawing). Colours are names ("black", "blue", "red", "green", "yellow",
+// "white"); the empty name is the default fill colour of the plot style. Widths
+// and margins are typographic points. Primitives are drawn in list order, later
+// ones on top.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fravo {
+
+enum class Linienstil { durchgezogen, gestrichelt };
+
+// An open polyline through the points (x[i], z[i]).
+struct Linie {
+    std::vector<double> x, z;
+    std::string farbe = "black";
+    double breite = 1.0;
+    Linienstil stil = Linienstil::durchgezogen;
+    double deckkraft = 1.0;
+};
+
+enum class Markerart { plus, kreuz, punkt }; // punkt: one pixel
+
+struct Marker {
+    double x = 0.0, z = 0.0;
+    Markerart art = Markerart::plus;
+    std::string farbe = "black";
+    double breite = 1.0;
+    double deckkraft = 1.0;
+};
+
+// Text in a box. The text starts at (x, z): left-aligned, its baseline on the point.
+struct Beschriftung {
+    double x = 0.0, z = 0.0;
+    std::string text;
+    std::string flaechenfarbe = "white";
+    double deckkraft = 1.0; // of the box
+    double rand = 1.0;      // inner margin of the box
+    bool kursiv = false;
+    double schriftgroesse = 0.0; // 0: the default text size of the style
+};
+
+// Axis-parallel rectangle from (x, z) with the extents breite and hoehe.
+struct Rechteck {
+    double x = 0.0, z = 0.0, breite = 0.0, hoehe = 0.0;
+    bool gefuellt = true;
+    std::string flaechenfarbe; // empty: default fill colour of the style
+    std::string randfarbe;     // empty: no edge
+    double deckkraft = 1.0;
+};
+
+// A closed, filled polygon.
+struct Flaeche {
+    std::vector<double> x, z;
+    std::string farbe;
+    double deckkraft = 1.0;
+};
+
+using Primitiv = std::variant<Linie, Marker, Beschriftung, Rechteck, Flaeche>;
+
+struct Ansicht {
+    double minX = 0.0, minZ = 0.0, maxX = 1.0, maxZ = 1.0;
+};
+
+enum class Seitenverhaeltnis {
+    frei,   // the view fills the plot area
+    gleich, // a data unit in x is as long on the screen as one in z
+    fest,   // a data unit in z is `verhaeltnis` times as long as one in x
+};
+
+struct Achsenteilung {
+    double abstand = 0.0;      // major ticks; 0: automatic
+    double nebenabstand = 0.0; // minor ticks; 0: none
+    std::string format;        // printf format of the tick labels ("[%d]"); empty: automatic
+};
+
+struct Szene {
+    std::string titel;
+    double titelabstand = 20.0; // points between the title and the plot area
+    std::string xBeschriftung, zBeschriftung;
+    std::optional<Ansicht> ansicht; // none: fit to the content
+    bool zNachUnten = false;        // inverted vertical axis (z grows downwards)
+    Seitenverhaeltnis seitenverhaeltnis = Seitenverhaeltnis::frei;
+    double verhaeltnis = 1.0; // for Seitenverhaeltnis::fest
+    bool gitter = true;
+    Achsenteilung xTeilung, zTeilung;
+    double teilstrichBreite = 0.0;  // 0: style default
+    double teilstrichLaenge = 0.0;  // 0: style default
+    double teilstrichSchrift = 0.0; // 0: style default
+    std::vector<Primitiv> elemente;
+
+    void linie(Linie l) { elemente.emplace_back(std::move(l)); }
+    void marker(Marker m) { elemente.emplace_back(std::move(m)); }
+    void beschriftung(Beschriftung b) { elemente.emplace_back(std::move(b)); }
+    void rechteck(Rechteck r) { elemente.emplace_back(std::move(r)); }
+    void flaeche(Flaeche f) { elemente.emplace_back(std::move(f)); }
+
+    // The primitives of one kind, in drawing order.
+    template <class T> std::vector<T> alle() const {
+        std::vector<T> r;
+        for (const auto& e : elemente)
+            if (const T* p = std::get_if<T>(&e)) r.push_back(*p);
+        return r;
+    }
+    bool leer() const { return elemente.empty(); }
+};
+
+// A straight line from (x1, z1) to (x2, z2).
+Linie strecke(double x1, double z1, double x2, double z2, std::string farbe, double breite,
+              Linienstil stil = Linienstil::durchgezogen, double deckkraft = 1.0);
+
+} // namespace fravo

@@ -1,0 +1,45 @@
+#include "graphics/Zeichnungen.h"
+
+#include "graphics/Matrixdarstellung.h"
+#include "graphics/Systemdarstellung.h"
+#include "input/Datensatz.h"
+
+namespace fravo {
+
+namespace {
+
+using Zeichenfunktion = Zeichnung (*)(const Datensatz&, const Anzeige&);
+
+Zeichnung system(const Datensatz& d, const Anzeige& a, bool mitInfo) {
+    Zeichnung z;
+    z.szene = zeichneSystemdarstellung(d, a.grafikFormat(), mitInfo, a.stab, &z.stabinformation);
+    return z;
+}
+
+Zeichnung matrix(const Datensatz& d, const Anzeige& a, bool mitRB) {
+    return Zeichnung{zeichneMatrixdarstellung(d, mitRB, a.stab), std::nullopt, {}};
+}
+
+struct Eintrag {
+    const char* code;
+    Zeichenfunktion f;
+};
+
+// The drawings that exist; the action and result drawings join this table.
+const Eintrag kZeichnungen[] = {
+    {"SYO", [](const Datensatz& d, const Anzeige& a) { return system(d, a, false); }},
+    {"SYM", [](const Datensatz& d, const Anzeige& a) { return system(d, a, true); }},
+    {"MAT", [](const Datensatz& d, const Anzeige& a) { return matrix(d, a, false); }},
+    {"MRB", [](const Datensatz& d, const Anzeige& a) { return matrix(d, a, true); }},
+};
+
+} // namespace
+
+Zeichnung zeichneAuswahl(const std::string& code, const Datensatz* d, const Anzeige& a) {
+    if (!d) return {};
+    for (const Eintrag& e : kZeichnungen)
+        if (code == e.code) return e.f(*d, a);
+    return {};
+}
+
+} // namespace fravo
