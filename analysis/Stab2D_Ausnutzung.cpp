@@ -24,8 +24,13 @@ void Stab2D::berechneAusnutzungsgrad(int theo, const Datensatz& d) {
     for (int p = 0; p <= nzg; ++p)
         for (int c = von; c < bis; ++c) {
             const double nk = zg(p, c, 4), mk = zg(p, c, 6);
-            const double su = nk / a + mk / i * zu;
-            const double so = nk / a + mk / i * zo;
+            // A force that is zero contributes no stress, also where the section
+            // value is 0 (a truss bar with I = 0 has M = 0: 0/0 would make its
+            // utilisation undefined instead of N/A).
+            const double sn = nk == 0.0 ? 0.0 : nk / a;
+            const double sm_ = mk == 0.0 ? 0.0 : mk / i;
+            const double su = sn + sm_ * zu;
+            const double so = sn + sm_ * zo;
             zg(p, c, 12) = so / fy;
             zg(p, c, 13) = su / fy;
         }

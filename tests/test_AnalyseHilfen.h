@@ -1,0 +1,53 @@
+#pragma once
+// Helpers of the analysis tests: check and calculate a data-set text with a fixed
+// clock, and read results by node, DOF and load column.
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "Hilfen.h"
+#include "analysis/Berechnung.h"
+#include "input/Einlesen.h"
+#include "protocol/Protokoll.h"
+
+namespace fravo::test {
+
+inline std::tm festeUhr() {
+    std::tm t{};
+    t.tm_mday = 5;
+    t.tm_mon = 2;
+    t.tm_year = 124;
+    t.tm_hour = 14;
+    t.tm_min = 7;
+    t.tm_sec = 9;
+    return t;
+}
+
+struct Rechnung {
+    std::unique_ptr<Datensatz> d;
+    TextProtokoll p;
+    AufzeichnendeMeldungen m;
+    bool ok = false;          // berechneSystem returned true
+    bool abgebrochen = false; // an input error stopped the command
+
+    const Stab2D& stab(int i) const { return d->s[static_cast<std::size_t>(i)]; }
+    // node displacement / reaction in node axes: node kn, art 1 = u, 2 = w, 3 = φ
+    double vvt(int kn, int art, int spalte) const { return d->syst.vvt(3 * (kn - 1) + art - 1, spalte); }
+    double art(int kn, int art, int spalte) const { return d->syst.art(3 * (kn - 1) + art - 1, spalte); }
+    // state quantity q at point i of bar st, load situation c
+    double zg(int st, int i, int c, int q) const { return stab(st).zg(i, c, q); }
+};
+
+inline std::unique_ptr<Rechnung> rechne(const std::string& text) {
+    auto r = std::make_unique<Rechnung>();
+    try {
+        r->d = pruefeEingabedaten(text, r->m, nullptr, "ZEMRA_analyse.tmp");
+        r->ok = berechneSystem(*r->d, r->p, r->m, festeUhr);
+    } catch (const Eingabeabbruch&) {
+        r->abgebrochen = true;
+    }
+    return r;
+}
+
+} // namespace fravo::test
