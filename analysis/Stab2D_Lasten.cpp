@@ -142,21 +142,32 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
     // A rotationally bedded bar has the exact stiffness of a bar under tension; its
     // fixed-end forces must be exact for the same differential equation, or the
     // distributions would not meet the end values. They come from the transfer
-    // matrix over the whole bar with both ends held.
+    // over the twelve fields of the distributions with both ends held: the start
+    // forces are chosen so that the end displacements vanish.
     if (bettPhi != 0.0 && nLF > 0) {
-        const Feldmatrizen f = feldmatrizen(0.0, l);
+        const double delta = l / nzg;
+        const Feldmatrizen f = feldmatrizen(0.0, delta);
         if (!f.ok)
             meldeEingabefehler(m, "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden.",
                                "Die Berechnung wird abgebrochen.", true);
-        const Eigen::Matrix3d uvk = f.u.block<3, 3>(0, 3);
-        const Eigen::PartialPivLU<Eigen::Matrix3d> lu(uvk);
+        Matrix6 uGesamt = Matrix6::Identity();
+        for (int i = 0; i < nzg; ++i)
+            uGesamt = f.u * uGesamt;
+        const Eigen::PartialPivLU<Eigen::Matrix3d> lu(Eigen::Matrix3d(uGesamt.block<3, 3>(0, 3)));
         for (int k = 0; k < nLF; ++k) {
             Vektor6 pa, pe;
             pa << temp(0, k), 0.0, temp(1, k), -last(0, k), -last(1, k) - impe(0, k), -last(2, k);
             pe << temp(0, k), 0.0, temp(1, k), -last(3, k), -last(4, k) - impe(0, k), -last(5, k);
-            const Vektor6 r = f.u0 * pa + f.u1 * ((pe - pa) / l);
-            const Eigen::Vector3d kraftA = lu.solve(-r.head<3>());
-            const Eigen::Vector3d kraftE = f.u.block<3, 3>(3, 3) * kraftA + r.tail<3>();
+            // load part of the end state, from a start state of zero
+            Vektor6 r = Vektor6::Zero();
+            for (int i = 0; i < nzg; ++i) {
+                const double t0 = static_cast<double>(i) / nzg, t1 = static_cast<double>(i + 1) / nzg;
+                const Vektor6 p0 = (1.0 - t0) * pa + t0 * pe;
+                const Vektor6 p1 = ((1.0 - t1) * pa + t1 * pe - p0) / delta;
+                r = f.u * r + f.u0 * p0 + f.u1 * p1;
+            }
+            const Eigen::Vector3d kraftA = lu.solve(Eigen::Vector3d(-r.head<3>()));
+            const Eigen::Vector3d kraftE = uGesamt.block<3, 3>(3, 3) * kraftA + r.tail<3>();
             lv.col(k).head<3>() = -kraftA;
             lv.col(k).tail<3>() = kraftE;
         }

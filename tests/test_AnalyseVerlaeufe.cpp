@@ -1,0 +1,332 @@
+// Distributions along the bars (zg), the bar stiffness for axial force and
+// bedding, the field transfer matrices and the utilisation.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "test_AnalyseHilfen.h"
+
+using namespace fravo;
+using namespace fravo::test;
+
+namespace {
+
+enum { X = 0, U = 1, W = 2, PHI = 3, N = 4, V = 5, M = 6 };
+
+// A frame with a start hinge (bar 2), an end hinge (bar 3), inclined and
+// vertical bars, and every kind of member load, temperature, nodal loads, a load
+// combination and two influence lines.
+const std::string kRahmen = R"(SYST:
+Rahmen 5 1 1 4 3 9 1 0 5 0 1 2 0
+KNOT:
+1 0.0 0.0
+2 0.0 -4.0
+3 5.0 -5.5
+4 8.0 -4.0
+5 8.0 0.0
+MATE:
+1 STAHL1 21000 23.5 1.2e-05 0.0
+QUER:
+1 1 100 10000 30
+STAB:
+1 1 2 1
+2 2 3 1 001000
+3 3 4 1 000001
+4 4 5 1
+LAFA:
+1 q
+2 mT
+3 xn
+SLAS:
+1 2 q 1 3.0 6.0
+2 3 Z 1 5.0
+3 2 m 2 2.0 4.0
+4 1 T 2 20.0
+5 1 t 2 10.0
+6 4 x 3 2.0 1.0
+7 1 n 3 1.0 3.0
+8 3 X 3 4.0
+9 4 z 1 1.5
+KLAS:
+1 2 1 2 10.0
+RBED:
+1 1 1
+2 1 2
+3 1 3
+4 5 1
+5 5 2
+LAKO:
+1 1.35 1.5 0.9
+EFLI:
+1 1 000001
+2 3 010000
+ENDE:
+)";
+
+} // namespace
+
+// Point 12 of every column reproduces the end displacements (where the end is not
+// released) and the end forces; point 0 the start values where not released.
+TEST(AnalyseVerlaeufe, PunktZwoelfTrifftDieStabendgroessen) {
+    auto r = rechne(kRahmen);
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const int nLV = r->d->syst.anzLastvekt;
+    ASSERT_EQ(nLV, 6);
+    for (int s = 1; s <= 4; ++s) {
+        const Stab2D& st = r->stab(s);
+        for (int c = 0; c < nLV; ++c) {
+            const double skalaV = std::max(1e-6, st.vv.col(c).cwiseAbs().maxCoeff());
+            const double skalaF = std::max(1.0, st.sev.col(c).cwiseAbs().maxCoeff());
+            for (int k = 0; k < 3; ++k) {
+                const std::string was = "Stab " + std::to_string(s) + ", Spalte " + std::to_string(c) +
+                                        ", Größe " + std::to_string(k);
+                if (st.stabendgelenke[static_cast<std::size_t>(3 + k)] == '0')
+                    EXPECT_NEAR(st.zg(12, c, 1 + k), st.vv(3 + k, c), 1e-9 * skalaV) << was;
+                EXPECT_NEAR(st.zg(12, c, 4 + k), st.sev(3 + k, c), 1e-9 * skalaF) << was;
+                if (st.stabendgelenke[static_cast<std::size_t>(k)] == '0')
+                    EXPECT_NEAR(st.zg(0, c, 1 + k), st.vv(k, c), 1e-9 * skalaV) << was;
+                EXPECT_NEAR(st.zg(0, c, 4 + k), -st.sev(k, c), 1e-9 * skalaF) << was;
+            }
+            EXPECT_DOUBLE_EQ(st.zg(12, c, X), st.laenge());
+        }
+    }
+    // released moments are zero at the hinges, in every column
+    for (int c = 0; c < nLV; ++c) {
+        EXPECT_NEAR(r->zg(2, 0, c, M), 0.0, 1e-9);
+        EXPECT_NEAR(r->zg(3, 12, c, M), 0.0, 1e-9);
+    }
+    // a load combination is the weighted sum of its load cases, along the bar too
+    for (int i = 0; i <= 12; ++i)
+        EXPECT_NEAR(r->zg(2, i, 3, M),
+                    1.35 * r->zg(2, i, 0, M) + 1.5 * r->zg(2, i, 1, M) + 0.9 * r->zg(2, i, 2, M), 1e-9);
+}
+
+// Bars with I = 0 (a king-post truss under a beam): no shear force and no moment,
+// the rotation is the chord rotation, the utilisation is N/A/fy.
+TEST(AnalyseVerlaeufe, StabOhneBiegesteifigkeit) {
+    auto r = rechne(R"(SYST:
+Unterspannung 4 1 3 5 1 2 0 0 4 0 0 0 0
+KNOT:
+1 0.0 0.0
+2 4.0 0.0
+3 8.0 0.0
+4 4.0 1.0
+MATE:
+1 STAHL1 21000 23.5 1.2e-05
+QUER:
+1 1 39.1 3890 24 12
+2 1 20.0 0.0 5
+3 1 12.6 0.0 4
+STAB:
+1 1 2 1
+2 2 3 1
+3 2 4 2
+4 1 4 3
+5 4 3 3
+LAFA:
+1 Dach
+SLAS:
+1 1 q 1 15.0
+2 2 q 1 15.0
+RBED:
+1 1 1
+2 1 2
+3 3 2
+4 4 3
+ENDE:
+)");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    for (int s : {3, 4, 5}) {
+        const Stab2D& st = r->stab(s);
+        const double sehne = (st.vv(1, 0) - st.vv(4, 0)) / st.laenge();
+        for (int i : {0, 6, 12}) {
+            EXPECT_EQ(st.zg(i, 0, V), 0.0) << "Stab " << s;
+            EXPECT_EQ(st.zg(i, 0, M), 0.0) << "Stab " << s;
+            EXPECT_NEAR(st.zg(i, 0, PHI), sehne, 1e-12) << "Stab " << s;
+            const auto& q = r->d->qs[static_cast<std::size_t>(st.qsNr)];
+            EXPECT_NEAR(st.zg(i, 0, 12), st.zg(i, 0, N) / q.flaeche / 23.5, 1e-12) << "Stab " << s;
+            EXPECT_NEAR(st.zg(i, 0, 13), st.zg(i, 0, N) / q.flaeche / 23.5, 1e-12) << "Stab " << s;
+        }
+    }
+    EXPECT_LT(r->zg(3, 6, 0, N), 0.0); // post in compression
+    EXPECT_GT(r->zg(4, 6, 0, N), 0.0); // tie in tension
+    // node 2 in equilibrium: the post takes the jump of the beam's shear force
+    EXPECT_NEAR(r->zg(3, 6, 0, N), r->stab(1).sev(4, 0) + r->stab(2).sev(1, 0), 1e-9);
+}
+
+// A start hinge on a bar of exactly 1 m: the hinge rotation follows from the end
+// conditions and the distribution meets the end values.
+TEST(AnalyseVerlaeufe, StartgelenkAufStabVonEinemMeter) {
+    auto r = rechne("SYST:\nMeter 3 1 1 2 1 1 0 0 4 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 1.0 0.0\n3 2.0 0.0\n"
+                    "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n"
+                    "STAB:\n1 1 2 1\n2 2 3 1 001000\nLAFA:\n1 q\nSLAS:\n1 2 q 1 10.0\n"
+                    "RBED:\n1 1 1\n2 1 2\n3 1 3\n4 3 2\nENDE:\n");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    EXPECT_TRUE(r->m.mitArt("Fehler").empty());
+    // bar 2 is simply supported between the hinge and node 3: M(mid) = ql²/8
+    EXPECT_NEAR(r->zg(2, 6, 0, M), 10.0 / 8.0, 1e-9);
+    EXPECT_NEAR(r->zg(2, 12, 0, W), 0.0, 1e-12);
+    EXPECT_NEAR(r->zg(2, 12, 0, PHI), r->stab(2).vv(5, 0), 1e-12);
+    // its own start rotation differs from that of the node (node 2 belongs to the cantilever)
+    EXPECT_NEAR(r->zg(2, 0, 0, PHI), -10.0 / (24.0 * 21000.0) + r->stab(2).vv(1, 0), 1e-12);
+}
+
+// Rotational bedding kφ acts like a tension: EI·w'''' − kφ·w'' = q. Simply
+// supported bar L = 4, EI = 21000, kφ = 5250 (k = √(kφ/EI) = 0.5), q = 10:
+// M = q/k²·(1 − cosh k(x − L/2) / cosh kL/2).
+TEST(AnalyseVerlaeufe, DrehbettungWieZugstab) {
+    auto r = rechne("SYST:\nDrehbettung 2 1 1 1 1 1 0 0 3 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n"
+                    "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n"
+                    "STAB:\n1 1 2 1 000000 0.0 0.0 5250.0\nLAFA:\n1 q\nSLAS:\n1 1 q 1 10.0\n"
+                    "RBED:\n1 1 1\n2 1 2\n3 2 2\nENDE:\n");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const double L = 4.0, q = 10.0, ei = 21000.0, k = 0.5, C = std::cosh(k * L / 2);
+    for (int i = 0; i <= 12; ++i) {
+        const double x = i * L / 12;
+        const double m = q / (k * k) * (1 - std::cosh(k * (x - L / 2)) / C);
+        const double w =
+            q / (ei * k * k) * (x * (L - x) / 2 + (std::cosh(k * (x - L / 2)) - C) / (k * k * C));
+        EXPECT_NEAR(r->zg(1, i, 0, M), m, 1e-9 * q * L * L) << "Punkt " << i;
+        EXPECT_NEAR(r->zg(1, i, 0, W), w, 1e-9 * std::abs(w) + 1e-15) << "Punkt " << i;
+        EXPECT_NEAR(r->zg(1, i, 0, 11), -5250.0 * r->zg(1, i, 0, PHI), 1e-12);
+    }
+    // the bedding lowers the midspan moment below ql²/8
+    EXPECT_LT(r->zg(1, 6, 0, M), q * L * L / 8);
+    EXPECT_NEAR(r->art(1, 2, 0), -q * L / 2, 1e-9);
+    EXPECT_NEAR(r->zg(1, 12, 0, W), r->stab(1).vv(4, 0), 1e-15);
+    EXPECT_NEAR(r->zg(1, 12, 0, PHI), r->stab(1).vv(5, 0), 1e-12);
+}
+
+TEST(AnalyseVerlaeufe, AusnutzungNachDenBeispielen) {
+    // tension N = 10 kN, A = 10 cm², fy = 24; bending M = 1 kNm, I = 100 cm⁴, h = 10 cm, fy = 10
+    const struct {
+        const char* fy;
+        const char* klas;
+        double oben, unten;
+    } faelle[] = {
+        {"24.0", "1 2 1 1 10.0", 10.0 / 10.0 / 24.0, 10.0 / 10.0 / 24.0},
+        {"10.0", "1 2 3 1 1.0", -0.5, 0.5},
+    };
+    for (const auto& f : faelle) {
+        auto r =
+            rechne(std::string("SYST:\nAusnutzung 2 1 1 1 1 0 1 0 3 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 2.0 0.0\n") +
+                   "MATE:\n1 STAHL1 21000 " + f.fy +
+                   " 1.2e-05 0.0\nQUER:\n1 1 10 100 10\nSTAB:\n1 1 2 1\n"
+                   "LAFA:\n1 L\nKLAS:\n" +
+                   f.klas + "\nRBED:\n1 1 1\n2 1 2\n3 1 3\nENDE:\n");
+        ASSERT_TRUE(r->ok) << r->p.text();
+        for (int i : {0, 6, 12}) {
+            EXPECT_NEAR(r->zg(1, i, 0, 12), f.oben, 1e-12) << f.klas;
+            EXPECT_NEAR(r->zg(1, i, 0, 13), f.unten, 1e-12) << f.klas;
+        }
+    }
+}
+
+namespace {
+
+// One bar of length 4 m, EI = 21000, EA = 2.1e6, built by the reader.
+std::unique_ptr<Datensatz> einStab(const std::string& gelenke = "000000") {
+    AufzeichnendeMeldungen m;
+    return pruefeEingabedaten("SYST:\nS 2 1 1 1 1 0 0 0 3 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n"
+                              "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n"
+                              "STAB:\n1 1 2 1 " +
+                                  gelenke + "\nLAFA:\n1 L\nRBED:\n1 1 1\n2 1 2\n3 2 2\nENDE:\n",
+                              m, nullptr, "ZEMRA_analyse.tmp");
+}
+
+} // namespace
+
+TEST(AnalyseSteifigkeit, AxialkraftUndStabilitaetsfunktionen) {
+    auto d = einStab();
+    Stab2D& st = d->s[1];
+    const double l = 4.0, ei = 21000.0;
+    st.stabsteifigkeitsmatrix(0.0, 0.0, 0.0);
+    const Matrix6 k0 = st.sm;
+    EXPECT_DOUBLE_EQ(k0(1, 1), 12 * ei / (l * l * l));
+    EXPECT_DOUBLE_EQ(k0(1, 2), -6 * ei / (l * l));
+    EXPECT_DOUBLE_EQ(k0(2, 2), 4 * ei / l);
+    EXPECT_DOUBLE_EQ(k0(2, 5), 2 * ei / l);
+    EXPECT_DOUBLE_EQ(k0(0, 0), 2.1e6 / l);
+
+    // below the threshold the first-order matrix, exactly
+    st.stabsteifigkeitsmatrix(4.9e-05, 0.0, 0.0);
+    EXPECT_EQ(st.sm, k0);
+
+    // Euler load of the pinned bar: α = β = π²/4 and s1 = 0
+    const double pe = std::numbers::pi * std::numbers::pi * ei / (l * l);
+    st.stabsteifigkeitsmatrix(-pe, 0.0, 0.0);
+    EXPECT_NEAR(st.sm(2, 2), ei / l * std::numbers::pi * std::numbers::pi / 4, 1e-9 * ei);
+    EXPECT_NEAR(st.sm(2, 5), ei / l * std::numbers::pi * std::numbers::pi / 4, 1e-9 * ei);
+    EXPECT_NEAR(st.sm(1, 1), 0.0, 1e-9 * ei);
+
+    // tension, ε = 2 and ε = 0.7 (the latter summed as a series), against the closed form
+    for (double eps : {2.0, 0.7, 40.0}) {
+        const double h = eps * eps * ei / (l * l);
+        const double sh = std::sinh(eps), ch = std::cosh(eps), dd = 2 * (ch - 1) - eps * sh;
+        const double alpha = (eps * sh - eps * eps * ch) / dd, beta = (eps * eps - eps * sh) / dd;
+        st.stabsteifigkeitsmatrix(h, 0.0, 0.0);
+        EXPECT_NEAR(st.sm(2, 2), ei / l * alpha, 1e-11 * ei * eps) << eps;
+        EXPECT_NEAR(st.sm(2, 5), ei / l * beta, 1e-11 * ei * eps) << eps;
+        EXPECT_NEAR(st.sm(1, 1), ei / (l * l * l) * (2 * (alpha + beta) + eps * eps), 1e-11 * ei * eps * eps)
+            << eps;
+    }
+
+    // a tiny axial force: 12EI/l³ + H/l without cancellation noise
+    st.stabsteifigkeitsmatrix(1e-04, 0.0, 0.0);
+    EXPECT_NEAR(st.sm(1, 1), 12 * ei / (l * l * l) + 1e-04 * 6 / (5 * l), 1e-12 * ei);
+    EXPECT_NEAR(st.sm(2, 2), 4 * ei / l + 2e-04 * l / 15, 1e-12 * ei);
+
+    // the rotational bedding stiffens like a tension of the same size
+    st.stabsteifigkeitsmatrix(0.0, 0.0, 0.0, 300.0);
+    const Matrix6 kPhi = st.sm;
+    st.stabsteifigkeitsmatrix(300.0, 0.0, 0.0);
+    EXPECT_EQ(kPhi, st.sm);
+
+    // consistent bedding matrices
+    st.stabsteifigkeitsmatrix(0.0, 60.0, 420.0);
+    EXPECT_DOUBLE_EQ(st.sm(0, 0) - k0(0, 0), 60.0 * l / 3);
+    EXPECT_DOUBLE_EQ(st.sm(0, 3) - k0(0, 3), 60.0 * l / 6);
+    EXPECT_DOUBLE_EQ(st.sm(1, 1) - k0(1, 1), 156.0 * l);
+    EXPECT_DOUBLE_EQ(st.sm(2, 5) - k0(2, 5), -3.0 * l * l * l);
+}
+
+TEST(AnalyseSteifigkeit, GelenkeKondensieren) {
+    auto d = einStab("001001");
+    Stab2D& st = d->s[1];
+    AufzeichnendeMeldungen m;
+    st.stabsteifigkeitsmatrix(0.0, 0.0, 0.0);
+    st.lastmatrix(*d, m);
+    st.modifiziereMatrizen(m);
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 6; ++j)
+            if (i != 0 && i != 3 && j != 0 && j != 3) EXPECT_NEAR(st.sm(i, j), 0.0, 1e-9) << i << "," << j;
+    EXPECT_DOUBLE_EQ(st.sm(0, 0), 2.1e6 / 4.0);
+    EXPECT_DOUBLE_EQ(st.sm(0, 3), -2.1e6 / 4.0);
+}
+
+TEST(AnalyseUebertragung, OhneBettungVierTermeExakt) {
+    EXPECT_EQ(fak(0), 1);
+    EXPECT_EQ(fak(1), 1);
+    EXPECT_EQ(fak(17), 355687428096000LL);
+
+    auto d = einStab();
+    Stab2D& st = d->s[1];
+    AufzeichnendeMeldungen m;
+    st.lastmatrix(*d, m);
+    st.uebertragungsmatrizen(1, m);
+    const double D = 4.0, ei = 21000.0, ea = 2.1e6;
+    Matrix6 soll = Matrix6::Identity();
+    soll(0, 3) = D / ea;
+    soll(1, 2) = -D;
+    soll(1, 4) = -D * D * D / (6 * ei);
+    soll(1, 5) = -D * D / (2 * ei);
+    soll(2, 4) = D * D / (2 * ei);
+    soll(2, 5) = D / ei;
+    soll(5, 4) = D;
+    EXPECT_LT((st.um - soll).cwiseAbs().maxCoeff(), 1e-15);
+    EXPECT_LT((st.umi * st.um - Matrix6::Identity()).cwiseAbs().maxCoeff(), 1e-12);
+    // with m = 1 only points 0 and 1 hold load vectors
+    EXPECT_EQ(st.pm.dim2(), 13);
+}
