@@ -1,12 +1,14 @@
 // The main window: menu table, start state and reset, file commands, check and
 // calculation, font commands, editor window and help pages.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "Umgebung.h"
 #include "app/MainWindow.h"
+#include "graphics/gui/PlotCanvas.h"
 #include "protocol/gui/SubWindow.h"
 
 using fravo::gui::Antwort;
@@ -491,6 +494,29 @@ TEST_F(Hauptfenster, HilfeseitenImBrowser) {
     a.browserOk = false;
     w->clickHelpGUI();
     EXPECT_EQ(a.boxen.size(), 2u);
+}
+
+} // namespace
+} // namespace fravo::test
+
+namespace fravo::test {
+namespace {
+
+// The "Ansicht" shortcuts are plain capitals; in the input pane they must stay
+// letters, or nobody could type "KNOT:" or "LAFA:".
+TEST_F(Hauptfenster, GrossbuchstabenImEingabefensterSindText) {
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->txtDaten->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClicks(w->txtDaten, "KLGT");
+    EXPECT_EQ(w->txtDaten->toPlainText(), "KLGT");
+    EXPECT_EQ(w->schrift, 10);
+
+    // Outside the text panes the same keys are the menu commands.
+    w->canvas->setFocus();
+    QTest::keyClick(w->canvas, Qt::Key_G, Qt::ShiftModifier);
+    EXPECT_EQ(w->schrift, 11);
 }
 
 } // namespace
