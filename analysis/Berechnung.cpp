@@ -28,9 +28,10 @@ class Sammelprotokoll : public Protokoll {
 // A data set without nodes, bars or load cases has nothing to calculate.
 void pruefeAnzahlen(const System& sy, Meldungen& m) {
     std::string was;
-    if (sy.anzKnoten < 2) was = "Knoten (mindestens 2)";
-    if (sy.anzStaebe < 1) was = "Stäbe (mindestens 1)";
-    if (sy.anzLastfaelle < 1) was = "Lastfälle (mindestens 1)";
+    auto fehlt = [&](const char* t) { was += (was.empty() ? "" : ", ") + std::string(t); };
+    if (sy.anzKnoten < 2) fehlt("Knoten (mindestens 2)");
+    if (sy.anzStaebe < 1) fehlt("Stäbe (mindestens 1)");
+    if (sy.anzLastfaelle < 1) fehlt("Lastfälle (mindestens 1)");
     if (!was.empty())
         meldeEingabefehler(m, "Das System kann nicht berechnet werden.\n",
                            "Die Anzahl der " + was +

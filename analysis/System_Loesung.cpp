@@ -129,6 +129,9 @@ bool System::loeseGleichungssystem() {
     const Eigen::FullPivLU<Eigen::MatrixXd> lu(smt);
     if (!lu.isInvertible()) return false;
     vvt = lu.solve(-lvt);
+    // The negated zeros of −lvt pass the unit rows of the supports unchanged;
+    // a supported displacement is 0, not −0.
+    vvt.array() += 0.0;
     vv = bGeneigteKnoten ? Eigen::MatrixXd(tm * vvt) : vvt;
     return true;
 }
