@@ -104,18 +104,25 @@ void PlotCanvas::zeigeBereich(double minX, double minZ, double maxX, double maxZ
     bereich_[1] = minZ;
     bereich_[2] = maxX;
     bereich_[3] = maxZ;
-    double dx = maxX - minX, dz = maxZ - minZ;
-    double mx = 0.5 * (minX + maxX), mz = 0.5 * (minZ + maxZ);
-    if (gleicheSkalierung_) {
-        // Widen one of the two ranges so that a metre is equally long both ways.
+    const double mx = 0.5 * (minX + maxX), mz = 0.5 * (minZ + maxZ);
+    // The tick labels of the new ranges change the margins and so the size of the
+    // plot area; a few rounds find the ranges that fit the area they produce.
+    for (int runde = 0; runde < 4; ++runde) {
+        double dx = maxX - minX, dz = maxZ - minZ;
         const QRect r = axisRect()->rect();
-        const double w = std::max(1, r.width()), h = std::max(1, r.height());
-        const double s = std::max(dx / w, dz / h);
-        dx = s * w;
-        dz = s * h;
+        if (gleicheSkalierung_) {
+            // Widen one of the two ranges so that a metre is equally long both ways.
+            const double w = std::max(1, r.width()), h = std::max(1, r.height());
+            const double s = std::max(dx / w, dz / h);
+            dx = s * w;
+            dz = s * h;
+        }
+        xAxis->setRange(mx - 0.5 * dx, mx + 0.5 * dx);
+        yAxis->setRange(mz - 0.5 * dz, mz + 0.5 * dz);
+        if (!gleicheSkalierung_) break;
+        updateLayout();
+        if (axisRect()->rect() == r) break;
     }
-    xAxis->setRange(mx - 0.5 * dx, mx + 0.5 * dx);
-    yAxis->setRange(mz - 0.5 * dz, mz + 0.5 * dz);
 }
 
 void PlotCanvas::zoomeAufRechteck(const QRect& rect) {
@@ -129,8 +136,7 @@ void PlotCanvas::zoomeAufRechteck(const QRect& rect) {
 void PlotCanvas::resizeEvent(QResizeEvent* event) {
     QCustomPlot::resizeEvent(event);
     if (gleicheSkalierung_) {
-        // The axis rect only knows its new size after a layout pass.
-        plotLayout()->update(QCPLayoutElement::upLayout);
+        updateLayout();
         zeigeBereich(bereich_[0], bereich_[1], bereich_[2], bereich_[3]);
         replot();
     }
