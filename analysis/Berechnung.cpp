@@ -10,21 +10,6 @@ namespace fravo {
 
 namespace {
 
-// Collects the blocks of one command and hands them on as one block, also when
-// the command ends early: the text is the same, the window appends only once.
-class Sammelprotokoll : public Protokoll {
-  public:
-    explicit Sammelprotokoll(Protokoll& ziel) : ziel_(ziel) {}
-    ~Sammelprotokoll() override {
-        if (!puffer_.leer()) ziel_.anhaengen(puffer_.text());
-    }
-    void anhaengen(const std::string& block) override { puffer_.anhaengen(block); }
-
-  private:
-    Protokoll& ziel_;
-    TextProtokoll puffer_;
-};
-
 // A data set without nodes, bars or load cases has nothing to calculate.
 void pruefeAnzahlen(const System& sy, Meldungen& m) {
     std::string was;
@@ -93,23 +78,21 @@ bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m) {
 
 bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr) {
     pruefeAnzahlen(d.syst, m);
-    Sammelprotokoll sammel(p);
-    if (!calcI(d, sammel, m)) return false;
+    if (!calcI(d, p, m)) return false;
     // The action combinations (second order, buckling) follow here.
-    sammel.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(uhr()));
+    p.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(uhr()));
     return true;
 }
 
 void gebeElementdatenAus(Datensatz& d, Protokoll& p, Meldungen& m) {
     pruefeAnzahlen(d.syst, m);
-    Sammelprotokoll sammel(p);
     const std::string titel = "Ausgabe sämtlicher Elementmatrizen vor der Systemberechnung:";
-    sammel.anhaengen(" ********  NUR FÜR STUDIENZWECKE  ********\n\n\n" + titel + "\n" +
-                     std::string(zeichenlaenge(titel), '-'));
+    p.anhaengen(" ********  NUR FÜR STUDIENZWECKE  ********\n\n\n" + titel + "\n" +
+                std::string(zeichenlaenge(titel), '-'));
     for (int i = 1; i <= d.syst.anzStaebe; ++i) {
         Stab2D& st = d.s[static_cast<std::size_t>(i)];
-        sammel.anhaengen("\n  Stab " + std::to_string(i) + "  (Stabtyp = " + st.typ + ")");
-        gebeStabdatenAus(st, d, sammel, m);
+        p.anhaengen("\n  Stab " + std::to_string(i) + "  (Stabtyp = " + st.typ + ")");
+        gebeStabdatenAus(st, d, p, m);
     }
 }
 

@@ -48,7 +48,11 @@ Stab2D::Feldmatrizen Stab2D::feldmatrizen(double h, double delta) {
         f.u1 += p * (std::pow(delta, i + 2) / static_cast<double>(fak(i + 2)));
         p = a * p;
     }
-    const Eigen::FullPivLU<Matrix6> lu(f.u);
+    // det U = exp(Δ·trace A) = 1, so U is regular in exact arithmetic; only an
+    // exactly vanishing pivot counts as singular. (A relative threshold would
+    // reject the legitimate spread of entries of a long bar with EI = 1e-06.)
+    Eigen::FullPivLU<Matrix6> lu(f.u);
+    lu.setThreshold(0.0);
     f.ok = lu.isInvertible();
     if (f.ok) {
         f.ui = lu.inverse();
