@@ -106,7 +106,15 @@ void Stab2D::modifiziereMatrizen(Meldungen& m) {
     for (int i = 0; i < 6; ++i) {
         if (stabendgelenke[static_cast<std::size_t>(i)] <= '0') continue;
         const double kii = sm(i, i);
-        if (!(std::abs(kii) > 1e-12 * skala)) {
+        const double grenze = 1e-12 * skala;
+        // A DOF without any stiffness or load (the rotation of a bar with EI = 0)
+        // carries nothing: releasing it changes nothing.
+        if (sm.row(i).cwiseAbs().maxCoeff() <= grenze && lv.row(i).cwiseAbs().maxCoeff() == 0.0) {
+            sm.row(i).setZero();
+            sm.col(i).setZero();
+            continue;
+        }
+        if (!(std::abs(kii) > grenze)) {
             static const char* const namen[6] = {"u (Anfang)", "w (Anfang)", "φ (Anfang)",
                                                  "u (Ende)",   "w (Ende)",   "φ (Ende)"};
             meldeEingabefehler(

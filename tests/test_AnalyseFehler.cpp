@@ -20,10 +20,10 @@ TEST(AnalyseFehler, EingabefehlerNennenStabOderZeile) {
         const char* tx1;
         std::vector<std::string> tx2Teile;
     } faelle[] = {
-        {"Längsgelenk auf Stab ohne Dehnsteifigkeit",
-         "SYST:\nG 3 1 2 2 1 0 1 0 6 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n3 8.0 0.0\n"
+        {"Längsgelenk auf Stab ohne Dehnsteifigkeit unter Längslast",
+         "SYST:\nG 3 1 2 2 1 1 1 0 6 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n3 8.0 0.0\n"
          "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n2 1 0.0 10000 30\n"
-         "STAB:\n1 1 2 1\n2 2 3 2 100000\nLAFA:\n1 L\nKLAS:\n1 2 2 1 1.0\n"
+         "STAB:\n1 1 2 1\n2 2 3 2 100000\nLAFA:\n1 L\nSLAS:\n1 2 n 1 2.0\nKLAS:\n1 2 2 1 1.0\n"
          "RBED:\n1 1 1\n2 1 2\n3 1 3\n4 3 1\n5 3 2\n6 3 3\nENDE:\n",
          "Eingabefehler bei Stabdaten (Stab2D): \n",
          {"Stabes 2", "100000", "u (Anfang)"}},

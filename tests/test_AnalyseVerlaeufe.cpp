@@ -82,11 +82,13 @@ TEST(AnalyseVerlaeufe, PunktZwoelfTrifftDieStabendgroessen) {
             for (int k = 0; k < 3; ++k) {
                 const std::string was = "Stab " + std::to_string(s) + ", Spalte " + std::to_string(c) +
                                         ", Größe " + std::to_string(k);
-                if (st.stabendgelenke[static_cast<std::size_t>(3 + k)] == '0')
+                if (st.stabendgelenke[static_cast<std::size_t>(3 + k)] == '0') {
                     EXPECT_NEAR(st.zg(12, c, 1 + k), st.vv(3 + k, c), 1e-9 * skalaV) << was;
+                }
                 EXPECT_NEAR(st.zg(12, c, 4 + k), st.sev(3 + k, c), 1e-9 * skalaF) << was;
-                if (st.stabendgelenke[static_cast<std::size_t>(k)] == '0')
+                if (st.stabendgelenke[static_cast<std::size_t>(k)] == '0') {
                     EXPECT_NEAR(st.zg(0, c, 1 + k), st.vv(k, c), 1e-9 * skalaV) << was;
+                }
                 EXPECT_NEAR(st.zg(0, c, 4 + k), -st.sev(k, c), 1e-9 * skalaF) << was;
             }
             EXPECT_DOUBLE_EQ(st.zg(12, c, X), st.laenge());
@@ -103,10 +105,7 @@ TEST(AnalyseVerlaeufe, PunktZwoelfTrifftDieStabendgroessen) {
                     1.35 * r->zg(2, i, 0, M) + 1.5 * r->zg(2, i, 1, M) + 0.9 * r->zg(2, i, 2, M), 1e-9);
 }
 
-// Bars with I = 0 (a king-post truss under a beam): no shear force and no moment,
-// the rotation is the chord rotation, the utilisation is N/A/fy.
-TEST(AnalyseVerlaeufe, StabOhneBiegesteifigkeit) {
-    auto r = rechne(R"(SYST:
+const std::string kUnterspannung = R"(SYST:
 Unterspannung 4 1 3 5 1 2 0 0 4 0 0 0 0
 KNOT:
 1 0.0 0.0
@@ -136,7 +135,12 @@ RBED:
 3 3 2
 4 4 3
 ENDE:
-)");
+)";
+
+// Bars with I = 0 (a king-post truss under a beam): no shear force and no moment,
+// the rotation is the chord rotation, the utilisation is N/A/fy.
+TEST(AnalyseVerlaeufe, StabOhneBiegesteifigkeit) {
+    auto r = rechne(kUnterspannung);
     ASSERT_TRUE(r->ok) << r->p.text();
     for (int s : {3, 4, 5}) {
         const Stab2D& st = r->stab(s);
@@ -151,6 +155,17 @@ ENDE:
         }
     }
     EXPECT_LT(r->zg(3, 6, 0, N), 0.0); // post in compression
+
+    // the same truss bars declared hinged at both ends give the same forces: a
+    // released rotation without any stiffness has nothing to condense
+    std::string text = ersetze(
+        ersetze(ersetze(kUnterspannung, "3 2 4 2\n", "3 2 4 2 001001\n"), "4 1 4 3\n", "4 1 4 3 001001\n"),
+        "5 4 3 3\n", "5 4 3 3 001001\n");
+    auto g = rechne(text);
+    ASSERT_TRUE(g->ok) << g->p.text();
+    EXPECT_TRUE(g->m.mitArt("Fehler").empty());
+    for (int s : {1, 3, 4, 5})
+        EXPECT_NEAR(g->zg(s, 6, 0, N), r->zg(s, 6, 0, N), 1e-9) << "Stab " << s;
     EXPECT_GT(r->zg(4, 6, 0, N), 0.0); // tie in tension
     // node 2 in equilibrium: the post takes the jump of the beam's shear force
     EXPECT_NEAR(r->zg(3, 6, 0, N), r->stab(1).sev(4, 0) + r->stab(2).sev(1, 0), 1e-9);
@@ -301,7 +316,9 @@ TEST(AnalyseSteifigkeit, GelenkeKondensieren) {
     st.modifiziereMatrizen(m);
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < 6; ++j)
-            if (i != 0 && i != 3 && j != 0 && j != 3) EXPECT_NEAR(st.sm(i, j), 0.0, 1e-9) << i << "," << j;
+            if (i != 0 && i != 3 && j != 0 && j != 3) {
+                EXPECT_NEAR(st.sm(i, j), 0.0, 1e-9) << i << "," << j;
+            }
     EXPECT_DOUBLE_EQ(st.sm(0, 0), 2.1e6 / 4.0);
     EXPECT_DOUBLE_EQ(st.sm(0, 3), -2.1e6 / 4.0);
 }
