@@ -347,3 +347,34 @@ TEST(AnalyseUebertragung, OhneBettungVierTermeExakt) {
     // with m = 1 only points 0 and 1 hold load vectors
     EXPECT_EQ(st.pm.dim2(), 13);
 }
+
+// Equivalent loads of imperfections for the nominal axial force H0 = −100 kN:
+// sway ψ = 200 on a 4 m bar gives end terms ±0.5 kN; a bow ν = 300 on a 6 m bar
+// gives q* = 8·100/(6·300) = 0.444 kN/m and end terms −1.333 kN that balance q*·l.
+TEST(AnalyseLasten, ImperfektionsErsatzlasten) {
+    AufzeichnendeMeldungen m;
+    auto d = pruefeEingabedaten(
+        "SYST:\nI 4 1 1 2 2 0 0 2 3 0 1 0 1\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n3 0.0 1.0\n"
+        "4 6.0 1.0\nMATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n"
+        "STAB:\n1 1 2 1\n2 3 4 1\nLAFA:\n1 L\n2 Imp\nIMPF:\n1 1 2 200 0 0.0\n2 2 2 0 300 0.0\n"
+        "RBED:\n1 1 1\n2 1 2\n3 2 2\nLAKO:\n1 1.0 1.0\nEWKO:\n1 1.0 1.0\nENDE:\n",
+        m, nullptr, "ZEMRA_analyse.tmp");
+    Stab2D& schief = d->s[1];
+    schief.lastmatrix(*d, m);
+    EXPECT_NEAR(schief.elv(1, 1), 0.5, 1e-12);
+    EXPECT_NEAR(schief.elv(4, 1), -0.5, 1e-12);
+    EXPECT_EQ(schief.impe(0, 1), 0.0);
+    EXPECT_EQ(schief.lv.col(1).cwiseAbs().maxCoeff(), 0.0);
+
+    Stab2D& bogen = d->s[2];
+    bogen.lastmatrix(*d, m);
+    const double qs = 8.0 * 100.0 / (6.0 * 300.0);
+    EXPECT_NEAR(bogen.impe(0, 1), qs, 1e-12);
+    EXPECT_NEAR(bogen.elv(1, 1), -4.0 / 3.0, 1e-12);
+    EXPECT_NEAR(bogen.elv(4, 1), -4.0 / 3.0, 1e-12);
+    EXPECT_NEAR(bogen.lv(1, 1), -qs * 3.0, 1e-12);
+    EXPECT_NEAR(bogen.lv(2, 1), qs * 36.0 / 12.0, 1e-12);
+    // imperfection load cases stay out of load combinations
+    EXPECT_EQ(bogen.lv.col(2).cwiseAbs().maxCoeff(), 0.0);
+    EXPECT_EQ(bogen.impe(0, 2), 0.0);
+}
