@@ -1,29 +1,44 @@
 // fravo-batch: checks (and calculates) a data set without a window and writes the
 // protocol to stdout. Messages go to stderr.
 //
-// Exit status: 0 success, 1 input error, 2 wrong call or unreadable file.
+// With --bild it instead draws one drawing of the "Darstellung" menu, chosen by its
+// selection code and the values of the display controls, into an image file.
+//
+// Exit status: 0 success, 1 input error or impossible selection, 2 wrong call or
+// unreadable / unwritable file.
 
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "analysis/Berechnung.h"
+#include "graphics/Anzeige.h"
+#include "graphics/Zeichnungen.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "protocol/Protokoll.h"
 
+#ifdef FRAVO_MIT_BILDERN
+#include <QApplication>
+
+#include "graphics/gui/SzeneRenderer.h"
+#endif
+
 namespace {
 
 class StderrMeldungen : public fravo::Meldungen {
-public:
+  public:
     void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override {
         schreibe(abbruch ? "Fehlermeldung:" : "Warnmeldung:", tx1, tx2);
     }
     void infos(const std::string& tx1, const std::string& tx2) override { schreibe("Hinweis:", tx1, tx2); }
 
-private:
     static void schreibe(const char* art, const std::string& tx1, const std::string& tx2) {
         std::cerr << art << '\n' << tx1 << '\n' << tx2 << "\n\n";
     }
@@ -31,8 +46,166 @@ private:
 
 int aufruffehler(const std::string& text) {
     std::cerr << "fravo-batch: " << text << "\n"
-              << "Aufruf: fravo-batch [--nur-pruefen] DATEI\n";
+              << "Aufruf: fravo-batch [--nur-pruefen] DATEI\n"
+              << "        fravo-batch --bild CODE [--last J] [--stab I] [--kg K] [--vg V] [--skala WERT]\n"
+              << "                    [--format B/H] --datei BILD.png DATEI\n";
     return 2;
+}
+
+#ifdef FRAVO_MIT_BILDERN
+// An impossible selection: reported like an input error, exit status 1.
+int auswahlfehler(const std::string& tx1, const std::string& tx2) {
+    StderrMeldungen::schreibe("Fehlermeldung:", tx1, tx2);
+    return 1;
+}
+
+std::optional<int> ganzzahl(const std::string& text) {
+    int wert = 0;
+    const char* ende = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), ende, wert);
+    if (ec != std::errc() || p != ende) return std::nullopt;
+    return wert;
+}
+#endif
+
+std::optional<std::string> leseDatei(const std::string& datei) {
+    std::ifstream ein(datei, std::ios::binary);
+    if (!ein) return std::nullopt;
+    std::stringstream inhalt;
+    inhalt << ein.rdbuf();
+    return inhalt.str();
+}
+
+int unlesbar(const std::string& datei) {
+    std::cerr << "fravo-batch: Die Datei " << datei << " kann nicht gelesen werden.\n";
+    return 2;
+}
+
+#ifdef FRAVO_MIT_BILDERN
+std::string alleCodes() {
+    std::string t;
+    for (const auto& c : fravo::auswahlcodes())
+        t += (t.empty() ? "" : ", ") + std::string(c.code);
+    return t;
+}
+#endif
+
+// The options of --bild, as given (numbers still 1-based where the user counts).
+struct Bildaufruf {
+    std::string code;
+    std::string bilddatei;
+    std::map<std::string, std::string> werte; // --last, --stab, --kg, --vg, --skala, --format
+};
+
+int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** argv) {
+#ifndef FRAVO_MIT_BILDERN
+    (void)b;
+    (void)datei;
+    (void)argc;
+    (void)argv;
+    std::cerr << "fravo-batch: Diese Version wurde ohne Qt gebaut (FRAVO_GUI=OFF) und kann keine Bilder "
+                 "zeichnen.\n";
+    return 2;
+#else
+    const fravo::Auswahlcode* code = fravo::sucheAuswahlcode(b.code);
+    if (!code)
+        return auswahlfehler("Unbekannter Darstellungscode \"" + b.code + "\".",
+                             "Mögliche Codes: " + alleCodes());
+
+    // Numbers first: a malformed value is a wrong call, not a selection.
+    std::map<std::string, int> zahl;
+    for (const auto& [option, text] : b.werte) {
+        if (option == "--format") continue;
+        const auto z = ganzzahl(text);
+        if (!z)
+            return aufruffehler("Die Option " + option + " erwartet eine ganze Zahl, nicht \"" + text +
+                                "\".");
+        zahl[option] = *z;
+    }
+
+    const auto text = leseDatei(datei);
+    if (!text) return unlesbar(datei);
+
+    StderrMeldungen meldungen;
+    std::unique_ptr<fravo::Datensatz> d;
+    try {
+        d = fravo::pruefeEingabedaten(*text, meldungen, nullptr);
+    } catch (const fravo::Eingabeabbruch&) {
+        return 1;
+    }
+    const fravo::System& sy = d->syst;
+
+    fravo::Anzeige a;
+    a.auswahl = code->code;
+    if (code->sliderVorgabe >= 0) a.slider = code->sliderVorgabe;
+    if (code->formatVorgabe >= 0) a.formatIndex = code->formatVorgabe;
+
+    const auto bereich = [&](const char* option, int min, int max,
+                             const std::string& was) -> std::optional<int> {
+        auto it = zahl.find(option);
+        if (it == zahl.end()) return std::nullopt;
+        if (it->second < min || it->second > max)
+            throw fravo::Eingabeabbruch(
+                "Unmögliche Auswahl: " + was + " " + std::to_string(it->second) + " gibt es nicht.",
+                "Möglich ist " + std::to_string(min) + " bis " + std::to_string(max) + ".");
+        return it->second;
+    };
+    try {
+        if (auto v = bereich("--stab", 1, sy.anzStaebe, "Stab")) a.stab = *v - 1;
+        if (auto v = bereich("--last", 1, fravo::anzLastsituationen(sy), "Lastsituation")) a.last = *v - 1;
+        if (auto v = bereich("--kg", 1, 5, "Schnittgröße")) a.kg = *v - 1;
+        if (auto v = bereich("--vg", 1, 3, "Verformungsgröße")) a.vg = *v - 1;
+        if (auto v = bereich("--skala", fravo::kSliderMin, fravo::kSliderMax, "Schiebereglerwert"))
+            a.slider = *v;
+    } catch (const fravo::Eingabeabbruch& e) {
+        return auswahlfehler(e.text, e.info);
+    }
+    if (auto it = b.werte.find("--format"); it != b.werte.end()) {
+        const int i = fravo::formatIndex(it->second);
+        if (i < 0)
+            return auswahlfehler("Unmögliche Auswahl: Das Grafikformat \"" + it->second + "\" gibt es nicht.",
+                                 "Möglich sind 1/3, 1/2, 2/3, 1/1, 3/2, 2/1 und 3/1.");
+        // The matrix drawing always uses 1/1, as in the window.
+        if (code->formatVorgabe < 0) a.formatIndex = i;
+    }
+
+    if (code->brauchtErgebnisse) {
+        fravo::TextProtokoll protokoll; // only the picture is wanted
+        try {
+            if (!fravo::berechneSystem(*d, protokoll, meldungen)) return 1;
+        } catch (const fravo::Eingabeabbruch&) {
+            return 1;
+        }
+    }
+
+    const fravo::Zeichnung z = fravo::zeichneAuswahl(a.auswahl, d.get(), a);
+    if (z.warnung) {
+        meldungen.eingabefehler(z.warnung->tx1, z.warnung->tx2, false);
+        return 1;
+    }
+    if (!z.szene)
+        return auswahlfehler("Die Darstellung \"" + b.code + "\" (" + code->menue +
+                                 ") kann noch nicht gezeichnet "
+                                 "werden.",
+                             "Im Stapelbetrieb gibt es bisher die Codes SYO, SYM, MAT und MRB.");
+
+    // Rendering needs a GUI application; without a display it draws offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own notes (a missing runtime folder, fonts) are no messages of this tool.
+    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+        if (typ == QtCriticalMsg || typ == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+    });
+    QApplication app(argc, argv);
+    std::string fehler;
+    if (!fravo::gui::speichereSzene(*z.szene, b.bilddatei, &fehler)) {
+        std::cerr << "fravo-batch: Das Bild " << b.bilddatei << " konnte nicht gespeichert werden. " << fehler
+                  << "\n";
+        return 2;
+    }
+    // The window shows this text in its "Stabinformation" box.
+    if (!z.stabinformation.empty()) std::cout << z.stabinformation;
+    return 0;
+#endif
 }
 
 } // namespace
@@ -40,13 +213,33 @@ int aufruffehler(const std::string& text) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool nurPruefen = false;
+    std::optional<Bildaufruf> bild;
+    std::map<std::string, std::string> werte;
+    std::string bilddatei;
     std::string datei;
-    for (const auto& a : args) {
+    static const char* kWertoptionen[] = {"--last",  "--stab",   "--kg",   "--vg",
+                                          "--skala", "--format", "--datei"};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool wertoption = false;
+        for (const char* o : kWertoptionen)
+            wertoption = wertoption || a == o;
         if (a == "--nur-pruefen")
             nurPruefen = true;
         else if (a == "-h" || a == "--hilfe" || a == "--help")
-            return aufruffehler("Prüft und berechnet einen FRAVO-Datensatz und schreibt das Protokoll.");
-        else if (!a.empty() && a[0] == '-')
+            return aufruffehler("Prüft und berechnet einen FRAVO-Datensatz und schreibt das Protokoll "
+                                "oder zeichnet eine Darstellung als Bild.");
+        else if (a == "--bild" || wertoption) {
+            if (i + 1 >= args.size()) return aufruffehler("Die Option " + a + " erwartet einen Wert.");
+            const std::string& wert = args[++i];
+            if (a == "--bild") {
+                if (bild) return aufruffehler("nur ein --bild erwartet");
+                bild = Bildaufruf{wert, {}, {}};
+            } else if (a == "--datei")
+                bilddatei = wert;
+            else
+                werte[a] = wert;
+        } else if (!a.empty() && a[0] == '-')
             return aufruffehler("unbekannte Option " + a);
         else if (datei.empty())
             datei = a;
@@ -54,20 +247,26 @@ int main(int argc, char** argv) {
             return aufruffehler("nur eine Datei erwartet");
     }
     if (datei.empty()) return aufruffehler("keine Datei angegeben");
-
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) {
-        std::cerr << "fravo-batch: Die Datei " << datei << " kann nicht gelesen werden.\n";
-        return 2;
+    if (!bild && (!werte.empty() || !bilddatei.empty()))
+        return aufruffehler(
+            "Die Optionen --last, --stab, --kg, --vg, --skala, --format und --datei gehören zu "
+            "--bild.");
+    if (bild) {
+        if (nurPruefen) return aufruffehler("--nur-pruefen und --bild schließen einander aus.");
+        if (bilddatei.empty()) return aufruffehler("--bild braucht --datei BILD.png.");
+        bild->bilddatei = bilddatei;
+        bild->werte = werte;
+        return zeichneBild(*bild, datei, argc, argv);
     }
-    std::stringstream inhalt;
-    inhalt << ein.rdbuf();
+
+    const auto text = leseDatei(datei);
+    if (!text) return unlesbar(datei);
 
     StderrMeldungen meldungen;
     fravo::TextProtokoll protokoll;
     int status = 0;
     try {
-        auto datensatz = fravo::pruefeEingabedaten(inhalt.str(), meldungen, &protokoll);
+        auto datensatz = fravo::pruefeEingabedaten(*text, meldungen, &protokoll);
         if (!nurPruefen) fravo::berechneSystem(*datensatz, protokoll, meldungen);
     } catch (const fravo::Eingabeabbruch&) {
         status = 1;

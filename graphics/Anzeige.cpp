@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "analysis/System.h"
-#include "protocol/Zahlformat.h"
+#include "graphics/Grundlagen.h"
 
 namespace fravo {
 
@@ -105,8 +105,8 @@ double massstab(int sliderwert) {
 
 std::string massstabText(int sliderwert) {
     const double ms = massstab(sliderwert);
-    if (ms < 1.0) return "Maßstab 1 :" + formatiere(1.0 / ms, " %3.1F") + "  ";
-    return "Maßstab " + formatiere(ms, " %3.1F") + " : 1  ";
+    if (ms < 1.0) return "Maßstab 1 :" + zahltext(1.0 / ms, " %3.1F") + "  ";
+    return "Maßstab " + zahltext(ms, " %3.1F") + " : 1  ";
 }
 
 double Anzeige::grafikFormat() const {

@@ -125,7 +125,7 @@ Szene beginneZeichnung(const Abmessungen& a, std::string titel, std::string xBes
 
 std::string ergebnistitel(const std::string& leittext, double massstab, const std::string& zusatz,
                           const char* format) {
-    return leittext + formatiere(massstab, format) + "-fach überhöht)" + zusatz;
+    return leittext + zahltext(massstab, format) + "-fach überhöht)" + zusatz;
 }
 
 void lokalNachGlobal(double xa, double za, double betaGrad, double x, double z, double& X, double& Z) {
@@ -134,9 +134,15 @@ void lokalNachGlobal(double xa, double za, double betaGrad, double x, double z, 
     Z = za - x * std::sin(b) + z * std::cos(b);
 }
 
+std::string zahltext(double wert, std::string_view format) {
+    const auto prozent = format.find('%');
+    if (prozent == std::string_view::npos) return formatiere(wert, format);
+    return std::string(format.substr(0, prozent)) + formatiere(wert, format.substr(prozent));
+}
+
 std::string vorzeichentext(double wert, const char* format) {
-    if (wert > 0.0) return formatiere(wert, format);
-    return "(-)" + formatiere(std::abs(wert), format);
+    if (wert > 0.0) return zahltext(wert, format);
+    return "(-)" + zahltext(std::abs(wert), format);
 }
 
 } // namespace fravo

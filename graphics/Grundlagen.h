@@ -3,6 +3,7 @@
 // the arrow builders and the frame of a drawing (title, labels, view).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/Szene.h"
@@ -61,6 +62,10 @@ std::string ergebnistitel(const std::string& leittext, double massstab, const st
 // Local to global: a point at local (x, z) of a bar starting at (xa, za) with the
 // inclination beta (degrees).
 void lokalNachGlobal(double xa, double za, double betaGrad, double x, double z, double& X, double& Z);
+
+// A number written with a printf-style format whose leading text (a blank in
+// " %4.2F") belongs to it: "%4.2F" of 1.0 is "1.00", " %4.2F" is " 1.00".
+std::string zahltext(double wert, std::string_view format);
 
 // A value beside an arrow: positive plainly, anything else as "(-)" and the magnitude.
 std::string vorzeichentext(double wert, const char* format);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "graphics/Grundlagen.h"
 #include "input/Datensatz.h"
-#include "protocol/Zahlformat.h"
 
 namespace fravo {
 
@@ -107,7 +107,7 @@ void zeichneSystem(Szene& s, const Datensatz& d, const Abmessungen& a, bool bPos
 std::string auflagertext(double u, double w, double phi) {
     const auto teil = [](double v, bool letzter) -> std::string {
         if (v == -1.0) return letzter ? "X )" : "X , ";
-        if (v > 0.0) return formatiere(v, " %4.1F") + (letzter ? ")" : ", ");
+        if (v > 0.0) return zahltext(v, " %4.1F") + (letzter ? ")" : ", ");
         return letzter ? " - )" : " - ,";
     };
     return "RBED (" + teil(u, false) + teil(w, false) + teil(phi, true);
@@ -149,8 +149,8 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
 
     for (int i = 1; i <= anzKnoten(d); ++i) {
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
-        const std::string text = std::to_string(k.nr) + " (" + formatiere(k.x, " %4.2F") + " /" +
-                                 formatiere(k.z, " %4.2F") + " /" + formatiere(k.phi, " %4.2F") + "°)";
+        const std::string text = std::to_string(k.nr) + " (" + zahltext(k.x, " %4.2F") + " /" +
+                                 zahltext(k.z, " %4.2F") + " /" + zahltext(k.phi, " %4.2F") + "°)";
         s.beschriftung({k.x + du, k.z - 2.0 * du, text, "yellow", 1.0, 1.0, true});
     }
     for (int i = 1; i <= anzKnoten(d); ++i) {
@@ -177,7 +177,7 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
 std::string stabinformation(const Datensatz& d, int i) {
     if (i < 1 || i >= static_cast<int>(d.s.size())) return {};
     const Stab2D& st = d.s[static_cast<std::size_t>(i)];
-    const auto f = [](double v) { return formatiere(v, " %4.2F"); };
+    const auto f = [](double v) { return zahltext(v, " %4.2F"); };
     std::string t;
     t += " Stab " + std::to_string(i) + " :\n";
     t += " --------\n";
