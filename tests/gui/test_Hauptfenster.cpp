@@ -192,6 +192,12 @@ TEST_F(Hauptfenster, StartzustandUndReset) {
 
     oeffne(kAchtLastsituationen);
     ASSERT_TRUE(w->clickCheck(true));
+    // A completed calculation opens the result menus and stamps the protocol.
+    w->clickCalc();
+    EXPECT_TRUE(a.boxen.empty());
+    EXPECT_TRUE(w->paintMenu->isEnabled());
+    EXPECT_TRUE(w->outMenu->isEnabled());
+    EXPECT_TRUE(w->txtAusgabe->toPlainText().contains("Die Berechnung erfolgte am "));
     w->reset();
     EXPECT_TRUE(w->txtDaten->toPlainText().isEmpty());
     EXPECT_TRUE(w->txtAusgabe->toPlainText().isEmpty());
