@@ -315,3 +315,19 @@ TEST(AnalyseErsteOrdnung, EigengewichtMitLastkombination) {
     erwarteNah(r->zg(1, 6, 2, M), 1.35 * g * L * L / 8 + 1.5 * 45.0, 1e-9, "LK1");
     erwarteNah(r->art(1, 2, 2), -(1.35 * g + 1.5 * 10.0) * L / 2, 1e-9, "LK1 Auflager");
 }
+
+// The teaching examples shipped with the program calculate, and no value of
+// their protocols is undefined.
+TEST(AnalyseErsteOrdnung, BeispieldatensaetzeRechnenOhneNaN) {
+    for (int i = 0; i <= 10; ++i) {
+        const std::string datei = std::string(FRAVO_BIN) + "/inputs/Beispiel" + std::to_string(i) + ".txt";
+        const std::string text = leseDatei(datei);
+        if (text.empty()) continue;
+        auto r = rechne(text);
+        EXPECT_TRUE(r->ok) << datei;
+        EXPECT_TRUE(r->m.mitArt("Fehler").empty()) << datei;
+        const std::string& p = r->p.text();
+        EXPECT_EQ(p.find("NAN"), std::string::npos) << datei;
+        EXPECT_EQ(p.find("INF"), std::string::npos) << datei;
+    }
+}
