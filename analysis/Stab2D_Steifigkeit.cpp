@@ -122,7 +122,9 @@ void Stab2D::modifiziereMatrizen(Meldungen& m) {
                 "Das Stabendgelenk " + std::string(namen[i]) + " des Stabes " + std::to_string(nr) +
                     " (Stabendgelenke " + stabendgelenke +
                     ") kann nicht berücksichtigt werden: Der freigegebene Freiheitsgrad hat keine "
-                    "Steifigkeit (z. B. EA = 0 oder EI = 0 ohne Bettung).",
+                    "Steifigkeit (z. B. EA = 0 oder EI = 0 ohne Bettung), ist aber belastet oder mit den "
+                    "übrigen Freiheitsgraden gekoppelt. Bitte die Stabendgelenke, den Querschnitt oder die "
+                    "Stablasten korrigieren.",
                 true);
         }
         const Vektor6 k = sm.col(i);
