@@ -183,6 +183,15 @@ TEST(ListenErsteOrdnung, ElementdatenEinesStabes) {
         EXPECT_EQ(u[4], "    modifizierte Lastspalten (SEG = 000001)" + T);
     }
     {
+        // with an action combination: the share of a compressive force with ε = 1,
+        // H = −EI/l² = −1e4/16
+        std::string text = ersetze(ersetze(basis, "%X%", "4.0"), "%STAB%", "1 1 2 1");
+        text = ersetze(ersetze(text, "3 0 0 0 0\n", "3 0 0 0 1\n"), "ENDE:", "EWKO:\n1 1.0\nENDE:");
+        const auto u = ueberschriften(elementdaten(text));
+        ASSERT_GE(u.size(), 2u);
+        EXPECT_EQ(u[1], "    Anteil an Stab-Steifigkeitsmatrix k(H) für H = -625.00[kN] (eps = 1.0)" + T);
+    }
+    {
         // an inclined bar, rising: β = +36.8699°
         std::string text = ersetze(ersetze(basis, "%X%", "4.0"), "%STAB%", "1 1 2 1");
         text = ersetze(text, "2 4.0 0.0", "2 4.0 -3.0");
