@@ -2,7 +2,8 @@
 # (only when one is missing) and builds the programs into build/bin.
 set -euo pipefail
 
-FRAVO_PAKETE=(cmake g++ make libeigen3-dev qt6-base-dev libgl-dev libqcustomplot-dev libgtest-dev)
+FRAVO_PAKETE=(cmake g++ make libeigen3-dev qt6-base-dev libgl-dev libqcustomplot-dev libgtest-dev
+              qt6-svg-dev qt6-translations-l10n)
 
 fravo_installiere() {
     local fehlend=()

@@ -26,8 +26,8 @@ Lauf starte(const std::string& argumente) {
     const fs::path dir = fs::temp_directory_path() / "fravo_batch_test";
     fs::create_directories(dir);
     const std::string aus = (dir / "aus.txt").string(), err = (dir / "err.txt").string();
-    const std::string cmd = "cd " + dir.string() + " && " + std::string(FRAVO_BIN) + "/fravo-batch " + argumente +
-                            " >" + aus + " 2>" + err;
+    const std::string cmd = "cd " + dir.string() + " && " + std::string(FRAVO_BIN) + "/fravo-batch " +
+                            argumente + " >" + aus + " 2>" + err;
     const int rc = std::system(cmd.c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, leseDatei(aus), leseDatei(err)};
 }
@@ -52,15 +52,20 @@ TEST(Batch, PruefenSchreibtDasEchoNachStdout) {
 }
 
 TEST(Batch, MeldungenUndStatus) {
-    auto l = starte("--nur-pruefen " + schreibe("fravo_q.txt", ersetze(kZweifeldtraeger, "1 1 q 2 5.0", "1 1 Q 2 5.0")));
+    auto l = starte("--nur-pruefen " +
+                    schreibe("fravo_q.txt", ersetze(kZweifeldtraeger, "1 1 q 2 5.0", "1 1 Q 2 5.0")));
     EXPECT_EQ(l.status, 1);
-    EXPECT_EQ(l.fehler, "Fehlermeldung:\nEingabefehler bei Stablasten (SLAS): \n\nDie LastartQist nicht definiert.\n\n");
+    EXPECT_EQ(
+        l.fehler,
+        "Fehlermeldung:\nEingabefehler bei Stablasten (SLAS): \n\nDie LastartQist nicht definiert.\n\n");
 
-    std::string t = ersetze(ersetze(kZweifeldtraeger, "2 4.0 0.0", "2 1.5 0.0"), "1 1 2 1\n", "1 1 2 1 000000 1 2 3\n");
+    std::string t =
+        ersetze(ersetze(kZweifeldtraeger, "2 4.0 0.0", "2 1.5 0.0"), "1 1 2 1\n", "1 1 2 1 000000 1 2 3\n");
     l = starte("--nur-pruefen " + schreibe("fravo_warn.txt", t));
     EXPECT_EQ(l.status, 0);
-    EXPECT_EQ(l.fehler, "Warnmeldung:\nWarnung\nDer Stab 1 ist gebettet. Die Stablänge ist mit l = 1.5 m zu lang. "
-                        "Empfohlen ist max. 1,0 m.\n\n");
+    EXPECT_EQ(l.fehler,
+              "Warnmeldung:\nWarnung\nDer Stab 1 ist gebettet. Die Stablänge ist mit l = 1.5 m zu lang. "
+              "Empfohlen ist max. 1,0 m.\n\n");
 
     EXPECT_EQ(starte("/nicht/da.txt").status, 2);
     EXPECT_EQ(starte("").status, 2);

@@ -15,14 +15,16 @@ namespace {
 const std::string& Z = kZweifeldtraeger;
 const std::string kSyst = "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0";
 
-std::string syst(const std::string& neu) { return ersetze(Z, kSyst, neu); }
+std::string syst(const std::string& neu) {
+    return ersetze(Z, kSyst, neu);
+}
 
 struct Fehlerfall {
     const char* name;
     std::string text;
     std::string tx1;
-    std::string tx2;      // exact, unless teil is set
-    bool teil = false;    // tx2 only has to contain this
+    std::string tx2;   // exact, unless teil is set
+    bool teil = false; // tx2 only has to contain this
 };
 
 // Runs the reader and returns the recorded messages; fails if no input error ends it.
@@ -37,33 +39,42 @@ AufzeichnendeMeldungen liesMitFehler(const std::string& text) {
 TEST(Einlesen, FehlerhafteDatensaetzeMeldenGenauEinenEingabefehler) {
     const std::vector<Fehlerfall> faelle = {
         {"SYST mit 13 Feldern", syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0"),
-         " Fehler beim Einlesen der Systemdaten (SYST)", " Die Anzahl der erforderlichen Parameter ist 14, nicht 13"},
+         " Fehler beim Einlesen der Systemdaten (SYST)",
+         " Die Anzahl der erforderlichen Parameter ist 14, nicht 13"},
         {"100 Knoten", syst("Zweifeldtraeger 100 1 1 2 2 2 1 0 4 0 1 0 0"),
          "Die zulässige Anzahl der Knoten ist auf 99 begrenzt.",
-         "Korrigieren Sie die Anzahl der Knoten in SYST: und passen Sie die Anzahl der Zeilen unter KNOT: an."},
+         "Korrigieren Sie die Anzahl der Knoten in SYST: und passen Sie die Anzahl der Zeilen unter KNOT: "
+         "an."},
         {"100 Einwirkungskombinationen", syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 100"),
          "Die zulässige Anzahl der Einwirkungskomb. ist auf 99 begrenzt.",
-         "Korrigieren Sie die Anzahl der Einw.-kombination in SYST: und passen Sie die Anzahl der Zeilen unter "
+         "Korrigieren Sie die Anzahl der Einw.-kombination in SYST: und passen Sie die Anzahl der Zeilen "
+         "unter "
          "EWKO: an."},
-        {"KNOT-Block zu kurz", syst("Zweifeldtraeger 4 1 1 2 2 2 1 0 4 0 1 0 0"), "Die Eingabe bei KNOT: ist fehlerhaft.\n",
+        {"KNOT-Block zu kurz", syst("Zweifeldtraeger 4 1 1 2 2 2 1 0 4 0 1 0 0"),
+         "Die Eingabe bei KNOT: ist fehlerhaft.\n",
          "Die Anzahl der Nachfolgezeilen entspricht nicht der vorgegebenen Anzahl unter SYST: !"},
         {"letzter Block vor ENDE zu kurz", syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 2 0 0"),
          "Die Eingabe bei LAKO: ist fehlerhaft.\n",
          "Die Anzahl der Nachfolgezeilen entspricht nicht der vorgegebenen Anzahl unter SYST: !"},
         {"Stabzeile mit 6 Feldern", ersetze(Z, "2 2 3 1 001000", "2 2 3 1 001000 0.0"),
          "Fehler beim Einlesen der Stabdaten (STAB) für Stab 2.",
-         "Die Mindestanzahl der erforderlichen Parameter ist 4. Bei Vorgabe von Stabendgelenken ist 1 weiterer "
+         "Die Mindestanzahl der erforderlichen Parameter ist 4. Bei Vorgabe von Stabendgelenken ist 1 "
+         "weiterer "
          "Parameter erforderlich. Bei Berücksichtigung der Bettung sind 3 weitere Parameter vorzugeben."},
         {"Knoten 1, 3, 2", ersetze(Z, "2 4.0 0.0\n3 8.0 0.0", "3 4.0 0.0\n2 8.0 0.0"),
          " Fehler beim Einlesen der Knotendaten (KNOT) bei Knoten 2",
          " Die eingelesene Knotennummer entspricht nicht der erwarteten Knotennummer."},
-        {"Werkstoff: letzter zutreffender Test zählt", ersetze(Z, "21000 23.5 1.2e-05 78.5", "0.0 23.5 1.2e-05 -1.0"),
-         "Eingabefehler bei Materialdaten: \n", "Das spezifische Gewicht des Materials darf nicht negativ sein."},
+        {"Werkstoff: letzter zutreffender Test zählt",
+         ersetze(Z, "21000 23.5 1.2e-05 78.5", "0.0 23.5 1.2e-05 -1.0"),
+         "Eingabefehler bei Materialdaten: \n",
+         "Das spezifische Gewicht des Materials darf nicht negativ sein."},
         {"Querschnitt ohne Höhe", ersetze(Z, "1 1 28.5 1940 20", "1 1 28.5 1940 0.0"),
-         "Eingabefehler bei Querschnittsdaten: \n", "Die Querschnittshöhe ist bei Querschnittsnr.1gleich Null."},
+         "Eingabefehler bei Querschnittsdaten: \n",
+         "Die Querschnittshöhe ist bei Querschnittsnr.1gleich Null."},
         {"kinematische Stabendgelenke", ersetze(Z, "2 2 3 1 001000", "2 2 3 1 100100"),
          "Eingabefehler bei Stabdaten (Stab2D): \n",
-         "Gewählte Stabendgelenke bei Stab 2 führen zu kinematischem System.\nDie vorgegebene Kombination 100100 "
+         "Gewählte Stabendgelenke bei Stab 2 führen zu kinematischem System.\nDie vorgegebene Kombination "
+         "100100 "
          "ist nicht zulässig."},
         {"Gelenkcode mit 5 Zeichen", ersetze(Z, "2 2 3 1 001000", "2 2 3 1 00100"),
          "Eingabefehler bei Stabdaten (Stab2D): \n",
@@ -73,36 +84,42 @@ TEST(Einlesen, FehlerhafteDatensaetzeMeldenGenauEinenEingabefehler) {
         {"Lastart Q", ersetze(Z, "1 1 q 2 5.0", "1 1 Q 2 5.0"), "Eingabefehler bei Stablasten (SLAS): \n",
          "Die LastartQist nicht definiert."},
         {"Stablast auf Stab ohne EI", ersetze(Z, "1 1 28.5 1940 20", "1 1 28.5 0.0 20"),
-         "Eingabefehler bei Stablasten (SLAS): \n", "Die Stablast 1 belastet einen Stab ohne Biegesteifigkeit."},
-        {"Feder -1.5", ersetze(Z, "4 3 2\n", "4 3 2 -1.5\n"), "Eingabefehler bei Auflagerbedingungen (RBED): \n",
+         "Eingabefehler bei Stablasten (SLAS): \n",
+         "Die Stablast 1 belastet einen Stab ohne Biegesteifigkeit."},
+        {"Feder -1.5", ersetze(Z, "4 3 2\n", "4 3 2 -1.5\n"),
+         "Eingabefehler bei Auflagerbedingungen (RBED): \n",
          "Negative Federsteifigkeiten sind nicht möglich.\nAusnahme: Starre Auflagerbedingunen werden mit -1 "
          "eingegeben."},
         {"Imperfektion ohne Einwirkungskombination",
-         ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 1 4 0 1 0 0"), "RBED:", "IMPF:\n1 1 2 200 300 0.0\nRBED:"),
+         ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 1 4 0 1 0 0"),
+                 "RBED:", "IMPF:\n1 1 2 200 300 0.0\nRBED:"),
          "Eingabefehler bei Imperfektionen (IMPF): \n",
-         "Es ist keine Einwirkungskombination vorgesehen, die nach Theorie II. Ordnung \nberechnet werden soll. "
+         "Es ist keine Einwirkungskombination vorgesehen, die nach Theorie II. Ordnung \nberechnet werden "
+         "soll. "
          "Imperfektionen werden deshalb nicht berücksichtigt."},
         // Cases without a message of their own: block and line of the text are named.
-        {"Dezimalkomma", ersetze(Z, "2 4.0 0.0", "2 4,0 0.0"), "Die Eingabe bei KNOT: in Zeile 6 ist fehlerhaft.\n",
-         "Feld 2 (\"4,0\")", true},
+        {"Dezimalkomma", ersetze(Z, "2 4.0 0.0", "2 4,0 0.0"),
+         "Die Eingabe bei KNOT: in Zeile 6 ist fehlerhaft.\n", "Feld 2 (\"4,0\")", true},
         {"Punkt in ganzer Zahl", ersetze(Z, "1 1 2 1\n", "1 1 2.0 1\n"),
-         "Die Eingabe bei STAB: in Zeile 13 ist fehlerhaft.\n", "Feld 3 (\"2.0\") ist keine gültige ganze Zahl", true},
+         "Die Eingabe bei STAB: in Zeile 13 ist fehlerhaft.\n",
+         "Feld 3 (\"2.0\") ist keine gültige ganze Zahl", true},
         {"Buchstaben statt Zahl", ersetze(Z, "1 Eigenlast 1.0", "1 Eigenlast eins"),
          "Die Eingabe bei LAFA: in Zeile 16 ist fehlerhaft.\n", "Feld 3 (\"eins\")", true},
         {"Leerzeile im Block", ersetze(Z, "2 4.0 0.0\n", "2 4.0 0.0\n   \n"),
          "Die Eingabe bei KNOT: in Zeile 7 ist fehlerhaft.\n", "Die Zeile ist leer.", true},
-        {"SYST fehlt", ersetze(Z, "SYST:\n", "System\n"), "Der Block SYST: fehlt im Datensatz.\n", "SYST:", true},
+        {"SYST fehlt", ersetze(Z, "SYST:\n", "System\n"), "Der Block SYST: fehlt im Datensatz.\n",
+         "SYST:", true},
         {"Block fehlt", ersetze(Z, "RBED:", "RBEDX"), "Der Block RBED: fehlt im Datensatz.\n", "RBED:", true},
-        {"eingerücktes Schlüsselwort zählt nicht", ersetze(Z, "MATE:", " MATE:"), "Der Block MATE: fehlt im Datensatz.\n",
-         "MATE:", true},
+        {"eingerücktes Schlüsselwort zählt nicht", ersetze(Z, "MATE:", " MATE:"),
+         "Der Block MATE: fehlt im Datensatz.\n", "MATE:", true},
         {"Text endet im Block", ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 2 0 0"), "ENDE:\n", ""),
          "Die Eingabe bei LAKO: ist unvollständig.\n", "Der Datensatz endet nach Zeile 29", true},
         {"LAKO mit zu wenigen Faktoren", ersetze(Z, "1 1.35 1.5", "1 1.35"),
          "Die Eingabe bei LAKO: in Zeile 29 ist fehlerhaft.\n", "Die Zeile hat 2 Felder", true},
         {"negative Anzahl", syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 -1 1 0 0"),
          "Die Eingabe bei SYST: in Zeile 3 ist fehlerhaft.\n", "ist negativ", true},
-        {"Endknoten außerhalb", ersetze(Z, "1 1 2 1\n", "1 1 7 1\n"), "Eingabefehler bei Stabdaten (Stab2D): \n",
-         "Der Endknoten 7 des Stabes 1 muss >= 1 und <= 3 sein."},
+        {"Endknoten außerhalb", ersetze(Z, "1 1 2 1\n", "1 1 7 1\n"),
+         "Eingabefehler bei Stabdaten (Stab2D): \n", "Der Endknoten 7 des Stabes 1 muss >= 1 und <= 3 sein."},
         {"Stabnummer 0 einer Stablast", ersetze(Z, "1 1 q 2 5.0", "1 0 q 2 5.0"),
          "Eingabefehler bei Stablasten (SLAS): \n", "Die Stabnummer der Stablast 1 muss >= 1 sein."},
         {"Knotennummer 0 einer Knotenlast", ersetze(Z, "1 3 1 2 20.0", "1 0 1 2 20.0"),
@@ -112,14 +129,15 @@ TEST(Einlesen, FehlerhafteDatensaetzeMeldenGenauEinenEingabefehler) {
          "Die Zeichenkette für Stabendgelenke 002000 des Stabes 2 darf nur die Ziffern 0 und 1 enthalten."},
         {"Kennung mit Buchstaben",
          ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 1 0"), "ENDE:", "EFLI:\n1 1 01x000\nENDE:"),
-         "Eingabefehler bei Daten für Einflusslinien (EFLI): \n", "muss aus genau sechs Ziffern 0 oder 1 bestehen",
-         true},
+         "Eingabefehler bei Daten für Einflusslinien (EFLI): \n",
+         "muss aus genau sechs Ziffern 0 oder 1 bestehen", true},
         {"Kennung mit zwei Einsen",
          ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 1 0"), "ENDE:", "EFLI:\n1 1 010010\nENDE:"),
          "Eingabefehler bei Daten für Einflusslinien (EFLI): \n",
          "Eine Ziffernfolge mit mehr als einer 1 ist nicht zulässig."},
         {"Imperfektion mit N-Schätzwert 0",
-         ersetze(ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 1 4 0 1 0 1"), "RBED:", "IMPF:\n1 1 2 200 300 0.0 0.0\nRBED:"),
+         ersetze(ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 1 4 0 1 0 1"),
+                         "RBED:", "IMPF:\n1 1 2 200 300 0.0 0.0\nRBED:"),
                  "ENDE:", "EWKO:\n1 1.0 1.0\nENDE:"),
          "Eingabefehler bei Imperfektionen (IMPF): \n", "darf nicht 0 sein", true},
     };
@@ -147,23 +165,25 @@ TEST(Einlesen, WarnungenLassenDasLesenWeiterlaufen) {
         ASSERT_EQ(m.liste.size(), 1u);
         EXPECT_EQ(m.liste[0].art, "Warnung");
         EXPECT_EQ(m.liste[0].tx1, "Warnung");
-        EXPECT_EQ(m.liste[0].tx2,
-                  "Der Stab 1 ist gebettet. Die Stablänge ist mit l = 1.5 m zu lang. Empfohlen ist max. 1,0 m.");
+        EXPECT_EQ(
+            m.liste[0].tx2,
+            "Der Stab 1 ist gebettet. Die Stablänge ist mit l = 1.5 m zu lang. Empfohlen ist max. 1,0 m.");
         EXPECT_EQ(d->s[2].bettX, 10.0);
     }
     // A positive factor on an imperfection load case: warning, and factor 0 in the combination.
     {
-        std::string t = ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 1 4 0 1 0 1"), "RBED:",
-                                "IMPF:\n1 1 2 200 0 0.0\nRBED:");
+        std::string t = ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 1 4 0 1 0 1"),
+                                "RBED:", "IMPF:\n1 1 2 200 0 0.0\nRBED:");
         t = ersetze(t, "ENDE:", "EWKO:\n1 1.0 1.0\nENDE:");
         AufzeichnendeMeldungen m;
         auto d = pruefeEingabedaten(t, m);
         ASSERT_EQ(m.liste.size(), 1u);
         EXPECT_EQ(m.liste[0].art, "Warnung");
         EXPECT_EQ(m.liste[0].tx1, "Eingabefehler bei Lastkombinationen (LAKO): \n");
-        EXPECT_EQ(m.liste[0].tx2, "Bei der Lastkombination 1 wird unzulässigerweise der Lastfall 2 mit dem Faktor 1.5 "
-                                  "aufgeführt. Es wird als Imperfektionslastfall bei einer Lastkombination nicht "
-                                  "berücksichtigt.");
+        EXPECT_EQ(m.liste[0].tx2,
+                  "Bei der Lastkombination 1 wird unzulässigerweise der Lastfall 2 mit dem Faktor 1.5 "
+                  "aufgeführt. Es wird als Imperfektionslastfall bei einer Lastkombination nicht "
+                  "berücksichtigt.");
         EXPECT_EQ(d->s[1].impNr, 1);
         EXPECT_EQ(d->lafa[2].impLF, 1);
         EXPECT_DOUBLE_EQ(d->syst.kombLK(0, 0), 1.35);
@@ -172,7 +192,8 @@ TEST(Einlesen, WarnungenLassenDasLesenWeiterlaufen) {
     }
     // An influence line that selects nothing stays in the data set.
     {
-        std::string t = ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 1 0"), "ENDE:", "EFLI:\n1 2 000000\nENDE:");
+        std::string t =
+            ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 1 0"), "ENDE:", "EFLI:\n1 2 000000\nENDE:");
         AufzeichnendeMeldungen m;
         auto d = pruefeEingabedaten(t, m);
         ASSERT_EQ(m.liste.size(), 1u);
@@ -193,7 +214,8 @@ TEST(Einlesen, BloeckeUndZeilen) {
     // Block order, text between blocks, surplus lines, a second block of the same
     // keyword and a caption behind the keyword change nothing.
     std::string umgestellt = ersetze(Z, "RBED:\n1 1 1\n2 1 2\n3 2 2\n4 3 2\n", "");
-    umgestellt = ersetze(umgestellt, "KNOT:\n", "RBED:\n1 1 1\n2 1 2\n3 2 2\n4 3 2\nFreier Text\nKNOT: Knoten\n");
+    umgestellt =
+        ersetze(umgestellt, "KNOT:\n", "RBED:\n1 1 1\n2 1 2\n3 2 2\n4 3 2\nFreier Text\nKNOT: Knoten\n");
     umgestellt = ersetze(umgestellt, "3 8.0 0.0\n", "3 8.0 0.0\n4 12.0 0.0\n");
     umgestellt += "KNOT:\n1 99.0 0.0\n2 98.0 0.0\n3 97.0 0.0\n";
     EXPECT_EQ(echo(umgestellt), original);
@@ -217,7 +239,8 @@ TEST(Einlesen, BloeckeUndZeilen) {
     EXPECT_EQ(d->qs[1].eigengewicht, 0.0);
 
     // Count 0: the block is not read, even when it is present and broken.
-    d = pruefeEingabedaten(ersetze(syst("Zweifeldtraeger 3 1 1 2 2 0 1 0 4 0 1 0 0"), "1 1 q 2 5.0", "kaputt"), m);
+    d = pruefeEingabedaten(
+        ersetze(syst("Zweifeldtraeger 3 1 1 2 2 0 1 0 4 0 1 0 0"), "1 1 q 2 5.0", "kaputt"), m);
     EXPECT_EQ(d->syst.anzStablasten, 0);
 
     // LAKO lines are taken in their order, whatever their numbers.

@@ -11,14 +11,17 @@ using namespace fravo;
 using namespace fravo::test;
 
 namespace {
-std::string striche(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
+std::string striche(int n) {
+    return std::string(static_cast<std::size_t>(n), '-');
+}
 } // namespace
 
 TEST(Drucker, TabelleWieImBeispiel) {
     TextProtokoll p;
     p.anhaengen("davor");
     gebeTabellenAus(p, {{"0.00", "0.00", "0.00"}, {"5.00", "-2.50", "30.00"}}, 2, 3, {"1", "2"},
-                    {"x-Koord. [m]", "z-Koord. [m]", "Neigung φ [°]"}, 6, "KNOT:", "Kontrollausgabe für 2 Knoten:");
+                    {"x-Koord. [m]", "z-Koord. [m]", "Neigung φ [°]"}, 6,
+                    "KNOT:", "Kontrollausgabe für 2 Knoten:");
     EXPECT_EQ(p.text(), "davor\n"
                         "\n"
                         "Kontrollausgabe für 2 Knoten:\n"
@@ -64,14 +67,15 @@ TEST(Drucker, MatrixblockWieImBeispiel) {
     // one "+" per block followed by 34 dashes.
     TextProtokoll q;
     gebeMatrizenAus(q, Eigen::MatrixXd::Zero(3, 6), 3, 3, {"[1]"}, {"[1]", "[2]", "[3]"}, "K");
-    EXPECT_EQ(q.text(), "K\n" + std::string(9 + 11, ' ') + "    [1]      " + std::string(22, ' ') + "    [2]      " +
-                            std::string(11, ' ') + "\n" + std::string(8, ' ') + "+" + striche(34) + "+" +
-                            striche(34) + "+\n" + std::string(8, ' ') + "|" +
-                            "  0.000E+00  0.000E+00  0.000E+00 |  0.000E+00  0.000E+00  0.000E+00 |\n" +
-                            "    [1] |  0.000E+00  0.000E+00  0.000E+00 |  0.000E+00  0.000E+00  0.000E+00 |\n" +
-                            std::string(8, ' ') +
-                            "|  0.000E+00  0.000E+00  0.000E+00 |  0.000E+00  0.000E+00  0.000E+00 |\n" +
-                            std::string(8, ' ') + "+" + striche(34) + "+" + striche(34) + "+");
+    EXPECT_EQ(q.text(),
+              "K\n" + std::string(9 + 11, ' ') + "    [1]      " + std::string(22, ' ') + "    [2]      " +
+                  std::string(11, ' ') + "\n" + std::string(8, ' ') + "+" + striche(34) + "+" + striche(34) +
+                  "+\n" + std::string(8, ' ') + "|" +
+                  "  0.000E+00  0.000E+00  0.000E+00 |  0.000E+00  0.000E+00  0.000E+00 |\n" +
+                  "    [1] |  0.000E+00  0.000E+00  0.000E+00 |  0.000E+00  0.000E+00  0.000E+00 |\n" +
+                  std::string(8, ' ') +
+                  "|  0.000E+00  0.000E+00  0.000E+00 |  0.000E+00  0.000E+00  0.000E+00 |\n" +
+                  std::string(8, ' ') + "+" + striche(34) + "+" + striche(34) + "+");
 }
 
 TEST(Eingabeecho, ZweifeldtraegerZeichenGenau) {
@@ -105,7 +109,8 @@ TEST(Eingabeecho, ZweifeldtraegerZeichenGenau) {
     for (const auto& [label, wert] : zeilen) {
         std::string l = label;
         std::size_t zeichen = 0;
-        for (unsigned char c : l) zeichen += (c & 0xC0) != 0x80;
+        for (unsigned char c : l)
+            zeichen += (c & 0xC0) != 0x80;
         e += "| " + l + std::string(54 - zeichen, ' ') + " |      " + wert + "   | \n";
     }
     e += "+-" + s54 + "-+-" + striche(8) + "-+\n";
@@ -135,15 +140,18 @@ TEST(Eingabeecho, ZweifeldtraegerZeichenGenau) {
          "+-------+-----------+----------+----------+----------+----------+------------------+\n";
 
     // EA = 28.5 · 21000 = 598500 kN, EI = 1940 · 21000 / 10000 = 4074 kNm²
-    const std::string sepStab = "+-------+---------+---------+-----------+-------------+-----------+-----------+"
-                                "-------------+------------+---------+------------+------------+--------------+\n";
+    const std::string sepStab =
+        "+-------+---------+---------+-----------+-------------+-----------+-----------+"
+        "-------------+------------+---------+------------+------------+--------------+\n";
     e += "\nKontrollausgabe für 2 Stäbe:\n" + striche(28) + "\n\n" + sepStab;
     e += "| STAB: | Kn. A   | Kn. E   | Querschn. | EA [kN]     | EI [kNm²] | Länge [m] | Neigung [°] | "
          "SE-Gelenke | IMPF-Nr | Bx [kN/m²] | Bz [kN/m²] | Bφ [kNm/rad] | \n" +
          sepStab;
-    e += "| 1     |     1   |     2   |       1   |  598500.0   |  4074.0   |    4.00   |      0.00   |   000000   "
+    e += "| 1     |     1   |     2   |       1   |  598500.0   |  4074.0   |    4.00   |      0.00   |   "
+         "000000   "
          "|     0   |      0.0   |      0.0   |        0.0   | \n";
-    e += "| 2     |     2   |     3   |       1   |  598500.0   |  4074.0   |    4.00   |      0.00   |   001000   "
+    e += "| 2     |     2   |     3   |       1   |  598500.0   |  4074.0   |    4.00   |      0.00   |   "
+         "001000   "
          "|     0   |      0.0   |      0.0   |        0.0   | \n" +
          sepStab;
 
