@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace fravo {
 
-std::string klartext(int v) { return std::to_string(v); }
+std::string klartext(int v) {
+    return std::to_string(v);
+}
 
 std::string klartext(double v) {
     if (std::isnan(v)) return "nan";
@@ -66,8 +69,8 @@ std::string formatiere(double v, std::string_view format) {
     if (art != 'E' && art != 'e' && art != 'F' && art != 'f' && art != 'd')
         throw std::invalid_argument("unbekanntes Zahlenformat");
 
-    std::string text;
     if (!std::isfinite(v)) {
+        std::string text;
         bool gross = art == 'E' || art == 'F';
         if (std::isnan(v))
             text = gross ? "NAN" : "nan";
@@ -75,16 +78,31 @@ std::string formatiere(double v, std::string_view format) {
             text = std::string(v < 0 ? "-" : "") + (gross ? "INF" : "inf");
         return rechtsbuendig(text, static_cast<std::size_t>(breite));
     }
+    // std::to_chars rounds exactly like printf in the C locale and is several
+    // times faster; the protocol of a large system formats millions of values.
     char buf[512];
+    char* ende = buf;
+    const int prec = genauigkeit < 0 ? 6 : genauigkeit;
     if (art == 'd') {
-        std::snprintf(buf, sizeof buf, "%*lld", breite, static_cast<long long>(std::trunc(v)));
+        ende = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(std::trunc(v))).ptr;
+    } else if (art == 'E' || art == 'e') {
+        ende = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, prec).ptr;
+        if (art == 'E')
+            for (char* c = buf; c != ende; ++c)
+                if (*c == 'e') *c = 'E';
     } else {
-        char fmt[16];
-        char c = art == 'F' ? 'f' : art;
-        std::snprintf(fmt, sizeof fmt, "%%*.*%c", c);
-        std::snprintf(buf, sizeof buf, fmt, breite, genauigkeit < 0 ? 6 : genauigkeit, v);
+        auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, prec);
+        if (res.ec != std::errc()) { // longer than the buffer: let printf size it
+            std::vector<char> gross(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", prec, v)) + 1);
+            std::snprintf(gross.data(), gross.size(), "%.*f", prec, v);
+            return rechtsbuendig(gross.data(), static_cast<std::size_t>(breite));
+        }
+        ende = res.ptr;
     }
-    return buf;
+    std::string text(buf, ende);
+    return text.size() >= static_cast<std::size_t>(breite)
+               ? text
+               : std::string(static_cast<std::size_t>(breite) - text.size(), ' ') + text;
 }
 
 std::size_t zeichenlaenge(std::string_view s) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "protocol/Zahlformat.h"
@@ -70,4 +72,34 @@ TEST(Zahlformat, BreitenZaehlenZeichen) {
     EXPECT_EQ(rechtsbuendig("φ", 3), "  φ");
     EXPECT_EQ(linksbuendig("Stäbe", 7), "Stäbe  ");
     EXPECT_EQ(linksbuendig("zu lang", 3), "zu lang");
+}
+
+// The formats must agree with the C library's printf for every value, including
+// the rounding of ties and very large or small magnitudes.
+TEST(Zahlformat, GleichWiePrintf) {
+    std::uint64_t z = 88172645463325252ull;
+    auto naechste = [&] {
+        z ^= z << 13;
+        z ^= z >> 7;
+        z ^= z << 17;
+        return z;
+    };
+    const char* formate[][2] = {{"11.3E", "%11.3E"}, {"4.3E", "%4.3E"}, {"3.2F", "%3.2F"},
+                                {"9.1f", "%9.1f"},   {"6.1F", "%6.1F"}, {"5.4f", "%5.4f"}};
+    char ref[512];
+    for (int i = 0; i < 20000; ++i) {
+        double v;
+        const auto bits = naechste();
+        if (i % 3 == 0) {
+            std::memcpy(&v, &bits, sizeof v); // any bit pattern
+            if (!std::isfinite(v)) continue;
+        } else {
+            v = static_cast<double>(static_cast<std::int64_t>(bits % 2000001) - 1000000) / 1000.0 *
+                std::pow(10.0, static_cast<int>(bits % 13) - 6); // decimal ties like 0.0125
+        }
+        for (const auto& f : formate) {
+            std::snprintf(ref, sizeof ref, f[1], v);
+            ASSERT_EQ(formatiere(v, f[0]), ref) << f[1] << " " << v;
+        }
+    }
 }
