@@ -23,8 +23,7 @@ struct Lauf {
 
 Lauf starte(const std::string& argumente) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "fravo_batch_test";
-    fs::create_directories(dir);
+    const fs::path dir = fs::current_path(); // one per test process
     const std::string aus = (dir / "aus.txt").string(), err = (dir / "err.txt").string();
     const std::string cmd = "cd " + dir.string() + " && " + std::string(FRAVO_BIN) + "/fravo-batch " +
                             argumente + " >" + aus + " 2>" + err;
@@ -33,7 +32,7 @@ Lauf starte(const std::string& argumente) {
 }
 
 std::string schreibe(const std::string& name, const std::string& text) {
-    const auto pfad = std::filesystem::temp_directory_path() / name;
+    const auto pfad = std::filesystem::current_path() / name;
     std::ofstream(pfad, std::ios::binary) << text;
     return pfad.string();
 }

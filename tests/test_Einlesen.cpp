@@ -258,7 +258,7 @@ TEST(Einlesen, BloeckeUndZeilen) {
 TEST(Einlesen, TemporaereDateiUndAuswahllisten) {
     namespace fs = std::filesystem;
     AufzeichnendeMeldungen m;
-    const std::string tmp = (fs::temp_directory_path() / "fravo_test_ZEMRA.tmp").string();
+    const std::string tmp = (fs::current_path() / "ZEMRA_eigen.tmp").string();
     auto d = pruefeEingabedaten(Z, m, nullptr, tmp);
     EXPECT_EQ(leseDatei(tmp), Z);
 
