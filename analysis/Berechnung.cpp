@@ -1,5 +1,7 @@
 #include "analysis/Berechnung.h"
 
+#include <cmath>
+
 #include "input/Meldungen.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Stablisten.h"
@@ -63,6 +65,65 @@ bool calcI(Datensatz& d, Protokoll& p, Meldungen& m) {
     return true;
 }
 
+// Second-order part: every action combination pass by pass until the axial
+// forces settle, with its listings and distributions.
+bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
+    System& sy = d.syst;
+    const double toleranz = 1e-05; // kN
+    for (int iEK = 0; iEK < sy.anzEinwKomb; ++iEK) {
+        const std::string ek = std::to_string(iEK + 1);
+        int nite = 0;
+        for (int ite = 0; ite < sy.maxIte; ++ite) {
+            sy.baueSystemmatrizenAufII(d, iEK, ite, m);
+            if (!sy.loeseGleichungssystemII(ite)) {
+                meldeInfos(m,
+                           "Berechnung nach Theorie II. Ordnung mit ite = " + std::to_string(ite) + ": \n" +
+                               "Das System ist instabil. Das Gleichungssystem ist singulär.",
+                           "Die weitere Berechnung wird abgebrochen und beendet.");
+                return false;
+            }
+            if (ite == 0) sy.berechneAuflagerreaktionenII(iEK, 0);
+            int konvergiert = 0;
+            for (int i = 1; i <= sy.anzStaebe; ++i) {
+                Stab2D& st = d.s[static_cast<std::size_t>(i)];
+                st.bestimmeStabendschnittgroessenII(iEK, ite, sy);
+                if (ite > 0 && std::abs(st.hev(ite, iEK) - st.hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
+            }
+            nite = ite;
+            // pass 0 is the first-order state: convergence at pass 1 at the earliest
+            if (ite > 0 && konvergiert == sy.anzStaebe) break;
+        }
+        if (nite >= sy.maxIte - 1)
+            meldeEingabefehler(m,
+                               "Bei der Einwirkungskombination EK" + ek + " ist keine Konvergenz " + "\n" +
+                                   " bezüglich der H-Kraft erreicht worden (Anzahl der Iterationen = " +
+                                   std::to_string(sy.maxIte) + ")",
+                               "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.", false);
+        sy.nite[static_cast<std::size_t>(iEK)] = nite;
+        sy.aksmtII[static_cast<std::size_t>(iEK)] = sy.smt.sparseView();
+        sy.berechneAuflagerreaktionenII(iEK, nite);
+        gebeSystemmatrizenAusII(sy, iEK, nite, p);
+
+        gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung " +
+                                   std::string("für EK") + ek + "-II :");
+        for (int i = 1; i <= sy.anzStaebe; ++i)
+            gebeStabzustandsgroessenAusII(d.s[static_cast<std::size_t>(i)], iEK, p);
+
+        gebeUeberschriftAus(p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK" + ek + "-II :");
+        for (int i = 1; i <= sy.anzStaebe; ++i) {
+            Stab2D& st = d.s[static_cast<std::size_t>(i)];
+            st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
+            st.berechneVerlaeufeZustandsgroessenII(iEK, 2, m);
+            st.berechneAusnutzungsgrad(1, d);
+            st.berechneAusnutzungsgrad(2, d);
+            gebeVerlaeufeZustandsgroessenAusII(st, iEK, p);
+        }
+        sy.aartI.col(iEK) = sy.artI;
+        sy.aartII.col(iEK) = sy.artII;
+    }
+    return true;
+}
+
 } // namespace
 
 std::tm lokaleZeit() {
@@ -78,10 +139,32 @@ bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m) {
 
 bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr) {
     pruefeAnzahlen(d.syst, m);
+    // the imperfect axes, for the drawings (the equivalent loads take their
+    // slopes from the same parabola)
+    for (int i = 1; i <= d.syst.anzImperfektionen; ++i)
+        d.imp[static_cast<std::size_t>(i)].berechneImperfektion(d);
     if (!calcI(d, p, m)) return false;
-    // The action combinations (second order, buckling) follow here.
+    if (d.syst.anzEinwKomb > 0) {
+        if (!calcII(d, p, m)) return false;
+        d.syst.berechneKnicken();
+    }
     p.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(uhr()));
     return true;
+}
+
+std::string knicklastenZeilen(const Datensatz& d) {
+    const System& sy = d.syst;
+    std::string t;
+    for (int k = 0; k < sy.anzEinwKomb; ++k) {
+        t += "EK " + std::to_string(k + 1) + ": lambda* = ";
+        if (sy.knickfaktorGefunden(k))
+            t += klartext(sy.knickfaktor(k)) +
+                 ", Verfeinerungsschritte = " + std::to_string(sy.knickSchritte(k));
+        else
+            t += "kein Knickversagen gefunden, Verfeinerungsschritte = 0";
+        t += "\n";
+    }
+    return t;
 }
 
 void gebeElementdatenAus(Datensatz& d, Protokoll& p, Meldungen& m) {

@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <functional>
+#include <string>
 
 #include "input/Datensatz.h"
 
@@ -22,6 +23,11 @@ std::tm lokaleZeit();
 // Throws Eingabeabbruch for an input error found during the run.
 bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m);
 bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr);
+
+// One line per action combination with its buckling load factor λ* (plain
+// text) and the number of refinement steps, or "kein Knickversagen gefunden"
+// when the scan reached λ = 99 without one. Empty without action combinations.
+std::string knicklastenZeilen(const Datensatz& d);
 
 // Element data listing ("&Elementdaten") of a freshly checked data set.
 void gebeElementdatenAus(Datensatz& d, Protokoll& p, Meldungen& m);

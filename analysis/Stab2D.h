@@ -116,16 +116,44 @@ class Stab2D {
     void berechneVerlaeufeZustandsgroessen(Meldungen& m);
     void berechneAusnutzungsgrad(int theo, const Datensatz& d);
 
-    // ---- second order: fields kept ready for the action combinations ----
-    Eigen::MatrixXd hev; // (maxIte + 1) × nEK axial force of every pass
+    // ---- second order (Stab2D_ZweiteOrdnung.cpp, Stab2D_VerlaeufeII.cpp) ----
+    Eigen::MatrixXd hev; // (maxIte + 1) × nEK mean axial force H of every pass, tension positive
+    // the load columns of one action combination for the current pass
     Vektor6 lvII = Vektor6::Zero(), elvII = Vektor6::Zero(), lastII = Vektor6::Zero();
     Eigen::Vector2d tempII = Eigen::Vector2d::Zero();
     double impeII = 0.0;
+    Vektor6 lvglobII = Vektor6::Zero(), elvglobII = Vektor6::Zero();
     Vektor6 vvII = Vektor6::Zero(), vvglobII = Vektor6::Zero(), sevII = Vektor6::Zero();
-    Vektor6 vvI = Vektor6::Zero(), sevI = Vektor6::Zero();
+    // pass 0 of the current action combination: end quantities and the loads they belong to
+    Vektor6 vvI = Vektor6::Zero(), sevI = Vektor6::Zero(), lastI = Vektor6::Zero();
+    Eigen::Vector2d tempI = Eigen::Vector2d::Zero();
+    double impeI = 0.0;
     Matrix6 umII, um0II, um1II, umiII, umi0II, umi1II;
     Vektor6 pmaII = Vektor6::Zero(), pmeII = Vektor6::Zero();
     Feld3D pmII;
+
+    // Load columns of action combination iEK for the bar's axial force hKraft (the
+    // H of the previous pass, 0 in pass 0). Imperfection load cases are rescaled
+    // by hKraft / nominal force of their record. With an axial force the
+    // fixed-end forces are those of the bar under that force (from the transfer
+    // over the bar with both ends held), unreduced; modifiziereMatrizenII
+    // condenses them. Without one they are the first-order reduced columns.
+    void lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen& m);
+    void modifiziereMatrizenII(Meldungen& m);
+    void erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, Meldungen& m);
+    // End displacements and forces of pass ite; H into hev(ite, iEK).
+    void bestimmeStabendschnittgroessenII(int iEK, int ite, const System& sy);
+    void uebertragungsmatrizenII(int m, double h, Meldungen& meld);
+    // Column nLV + iEK (theo 1, first-order state of the combination) or
+    // nLV + nEK + iEK (theo 2, its second-order state) of zg.
+    void berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Meldungen& m);
+
+    // Fixed-end forces (both ends held, local axes) of the linear loads with the
+    // transfer-method load vectors pa at the start and pe at the end, one column
+    // each, for the axial force h: from the transfer over the nzg fields, so they
+    // are exact for the bar's differential equation with bedding and axial force.
+    Eigen::MatrixXd festeinspannkraefte(double h, const Eigen::MatrixXd& pa, const Eigen::MatrixXd& pe,
+                                        Meldungen& m);
 
     // Field matrices of one field of length delta for the axial force h: U, U0, U1
     // and their backward forms. Clamps ea and ei to 1e-06 first. ok = false when U

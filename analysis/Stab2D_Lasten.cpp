@@ -16,22 +16,6 @@
 
 namespace fravo {
 
-namespace {
-
-// Slopes w0'(0) and w0'(l) of the imperfect axis: the parabola through the offset
-// at the start, the offset reduced by the sway at the end and the bow at mid-length.
-void imperfektionsneigungen(const Imperfektion& im, double l, double& neigungA, double& neigungE) {
-    const double r0 = im.startwert;
-    const double r1 = im.schiefstell != 0.0 ? r0 - l / im.schiefstell : r0;
-    const double r2 = im.vorkruemm != 0.0 ? (r0 + r1) / 2.0 + l / im.vorkruemm : (r0 + r1) / 2.0;
-    const double c0 = 2.0 * (r0 + r1 - 2.0 * r2) / (l * l);
-    const double c1 = (r1 - r0) / l - c0 * l;
-    neigungA = c1;
-    neigungE = 2.0 * c0 * l + c1;
-}
-
-} // namespace
-
 void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
     const System& sy = d.syst;
     const int nLV = anzLastvekt, nLF = anzLastfaelle, nLK = anzLastkomb;
@@ -133,10 +117,9 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
             lv(5, k) -= qs * l * l / 12.0;
             impe(0, k) = qs;
         }
-        double wa = 0.0, we = 0.0;
-        imperfektionsneigungen(im, l, wa, we);
-        elv(1, k) += wa * h;
-        elv(4, k) -= we * h;
+        const Imperfektion::Parabel w0 = im.parabel(l);
+        elv(1, k) += w0.neigung(0.0) * h;
+        elv(4, k) -= w0.neigung(l) * h;
     }
 
     // A rotationally bedded bar has the exact stiffness of a bar under tension; its
@@ -145,32 +128,12 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
     // over the twelve fields of the distributions with both ends held: the start
     // forces are chosen so that the end displacements vanish.
     if (bettPhi != 0.0 && nLF > 0) {
-        const double delta = l / nzg;
-        const Feldmatrizen f = feldmatrizen(0.0, delta);
-        if (!f.ok)
-            meldeEingabefehler(m, "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden.",
-                               "Die Berechnung wird abgebrochen.", true);
-        Matrix6 uGesamt = Matrix6::Identity();
-        for (int i = 0; i < nzg; ++i)
-            uGesamt = f.u * uGesamt;
-        const Eigen::PartialPivLU<Eigen::Matrix3d> lu(Eigen::Matrix3d(uGesamt.block<3, 3>(0, 3)));
+        Eigen::MatrixXd pa(6, nLF), pe(6, nLF);
         for (int k = 0; k < nLF; ++k) {
-            Vektor6 pa, pe;
-            pa << temp(0, k), 0.0, temp(1, k), -last(0, k), -last(1, k) - impe(0, k), -last(2, k);
-            pe << temp(0, k), 0.0, temp(1, k), -last(3, k), -last(4, k) - impe(0, k), -last(5, k);
-            // load part of the end state, from a start state of zero
-            Vektor6 r = Vektor6::Zero();
-            for (int i = 0; i < nzg; ++i) {
-                const double t0 = static_cast<double>(i) / nzg, t1 = static_cast<double>(i + 1) / nzg;
-                const Vektor6 p0 = (1.0 - t0) * pa + t0 * pe;
-                const Vektor6 p1 = ((1.0 - t1) * pa + t1 * pe - p0) / delta;
-                r = f.u * r + f.u0 * p0 + f.u1 * p1;
-            }
-            const Eigen::Vector3d kraftA = lu.solve(Eigen::Vector3d(-r.head<3>()));
-            const Eigen::Vector3d kraftE = uGesamt.block<3, 3>(3, 3) * kraftA + r.tail<3>();
-            lv.col(k).head<3>() = -kraftA;
-            lv.col(k).tail<3>() = kraftE;
+            pa.col(k) << temp(0, k), 0.0, temp(1, k), -last(0, k), -last(1, k) - impe(0, k), -last(2, k);
+            pe.col(k) << temp(0, k), 0.0, temp(1, k), -last(3, k), -last(4, k) - impe(0, k), -last(5, k);
         }
+        lv.leftCols(nLF) = festeinspannkraefte(0.0, pa, pe, m);
     }
 
     // load combinations (imperfection load cases have factor 0 here)
@@ -181,6 +144,41 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
             last.col(nLF + i) += fk * last.col(j);
             temp.col(nLF + i) += fk * temp.col(j);
         }
+}
+
+Eigen::MatrixXd Stab2D::festeinspannkraefte(double h, const Eigen::MatrixXd& pa, const Eigen::MatrixXd& pe,
+                                            Meldungen& m) {
+    const double l = laenge();
+    const double delta = l / nzg;
+    const Feldmatrizen f = feldmatrizen(h, delta);
+    if (!f.ok)
+        meldeEingabefehler(m,
+                           h == 0.0 ? "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden."
+                                    : "Die inverse Ü-Matrix (II) konnte nicht ermittelt werden.",
+                           "Die Berechnung wird abgebrochen.", true);
+    Matrix6 uGesamt = Matrix6::Identity();
+    for (int i = 0; i < nzg; ++i)
+        uGesamt = f.u * uGesamt;
+    // The start forces are chosen so that the end displacements vanish.
+    const Eigen::PartialPivLU<Eigen::Matrix3d> lu(Eigen::Matrix3d(uGesamt.block<3, 3>(0, 3)));
+    const Eigen::Index n = pa.cols();
+    Eigen::MatrixXd kraefte(6, n);
+    for (Eigen::Index k = 0; k < n; ++k) {
+        // load part of the end state, from a start state of zero
+        Vektor6 r = Vektor6::Zero();
+        for (int i = 0; i < nzg; ++i) {
+            const double t0 = static_cast<double>(i) / nzg, t1 = static_cast<double>(i + 1) / nzg;
+            const Vektor6 p0 = (1.0 - t0) * pa.col(k) + t0 * pe.col(k);
+            const Vektor6 p1 = ((1.0 - t1) * pa.col(k) + t1 * pe.col(k) - p0) / delta;
+            r = f.u * r + f.u0 * p0 + f.u1 * p1;
+        }
+        // internal forces at the start; the force on the bar there is their negative
+        const Eigen::Vector3d kraftA = lu.solve(Eigen::Vector3d(-r.head<3>()));
+        const Eigen::Vector3d kraftE = uGesamt.block<3, 3>(3, 3) * kraftA + r.tail<3>();
+        kraefte.col(k).head<3>() = -kraftA;
+        kraefte.col(k).tail<3>() = kraftE;
+    }
+    return kraefte;
 }
 
 void Stab2D::lastmatrixEL(const Datensatz& d, Meldungen& m) {

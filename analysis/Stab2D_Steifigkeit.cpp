@@ -99,19 +99,25 @@ void Stab2D::stabsteifigkeitsmatrix(double hKraft, double bx, double bz, double 
             k(i, j) = k(j, i);
 }
 
-void Stab2D::modifiziereMatrizen(Meldungen& m) {
+namespace {
+
+// Static condensation of the released DOFs out of the stiffness k and the load
+// columns, one release after the other (each works on the matrices already
+// reduced by the earlier ones).
+template <typename Lasten>
+void kondensiere(Matrix6& k, Lasten& lasten, const std::string& gelenke, int nr, Meldungen& m) {
     // Largest stiffness entry before the first release: a pivot that is smaller
     // by twelve orders of magnitude is what remains of a zero after rounding.
-    const double skala = sm.cwiseAbs().maxCoeff();
+    const double skala = k.cwiseAbs().maxCoeff();
     for (int i = 0; i < 6; ++i) {
-        if (stabendgelenke[static_cast<std::size_t>(i)] <= '0') continue;
-        const double kii = sm(i, i);
+        if (gelenke[static_cast<std::size_t>(i)] <= '0') continue;
+        const double kii = k(i, i);
         const double grenze = 1e-12 * skala;
         // A DOF without any stiffness or load (the rotation of a bar with EI = 0)
         // carries nothing: releasing it changes nothing.
-        if (sm.row(i).cwiseAbs().maxCoeff() <= grenze && lv.row(i).cwiseAbs().maxCoeff() == 0.0) {
-            sm.row(i).setZero();
-            sm.col(i).setZero();
+        if (k.row(i).cwiseAbs().maxCoeff() <= grenze && lasten.row(i).cwiseAbs().maxCoeff() == 0.0) {
+            k.row(i).setZero();
+            k.col(i).setZero();
             continue;
         }
         if (!(std::abs(kii) > grenze)) {
@@ -120,22 +126,33 @@ void Stab2D::modifiziereMatrizen(Meldungen& m) {
             meldeEingabefehler(
                 m, "Eingabefehler bei Stabdaten (Stab2D): \n",
                 "Das Stabendgelenk " + std::string(namen[i]) + " des Stabes " + std::to_string(nr) +
-                    " (Stabendgelenke " + stabendgelenke +
+                    " (Stabendgelenke " + gelenke +
                     ") kann nicht berücksichtigt werden: Der freigegebene Freiheitsgrad hat keine "
                     "Steifigkeit (z. B. EA = 0 oder EI = 0 ohne Bettung), ist aber belastet oder mit den "
                     "übrigen Freiheitsgraden gekoppelt. Bitte die Stabendgelenke, den Querschnitt oder die "
                     "Stablasten korrigieren.",
                 true);
         }
-        const Vektor6 k = sm.col(i);
-        sm -= k * k.transpose() / kii;
-        const Eigen::RowVectorXd zeile = lv.row(i);
-        lv -= k * zeile / kii;
+        const Vektor6 spalte = k.col(i);
+        k -= spalte * spalte.transpose() / kii;
+        const Eigen::RowVectorXd zeile = lasten.row(i);
+        lasten -= spalte * zeile / kii;
         // exact zeros in the released row and column (the difference above leaves rounding residue)
-        sm.row(i).setZero();
-        sm.col(i).setZero();
-        lv.row(i).setZero();
+        k.row(i).setZero();
+        k.col(i).setZero();
+        lasten.row(i).setZero();
     }
+}
+
+} // namespace
+
+void Stab2D::modifiziereMatrizen(Meldungen& m) {
+    kondensiere(sm, lv, stabendgelenke, nr, m);
+}
+
+// The same for the single load column of a second-order pass.
+void Stab2D::modifiziereMatrizenII(Meldungen& m) {
+    kondensiere(sm, lvII, stabendgelenke, nr, m);
 }
 
 void Stab2D::transformationsmatrix() {

@@ -22,8 +22,12 @@ System::System(std::string name, int nKn, int nWs, int nQs, int nSt, int nLf, in
     if (anzEinwKomb > 0) {
         kombEK = Eigen::MatrixXd::Zero(anzLastfaelle, anzEinwKomb);
         maxIte = 10;
-        vvII = lvII = lvtII = klvtII = artI = artII = Eigen::VectorXd::Zero(n);
+        vvII = vvtII = lvII = elvII = lvtII = klvtII = artI = artII = Eigen::VectorXd::Zero(n);
         aartI = aartII = Eigen::MatrixXd::Zero(n, anzEinwKomb);
+        aksmtII.assign(static_cast<std::size_t>(anzEinwKomb), Eigen::SparseMatrix<double>(n, n));
+        nite.assign(static_cast<std::size_t>(anzEinwKomb), 0);
+        dm = Feld3D(100, 3, anzEinwKomb);
+        dmExponent.assign(static_cast<std::size_t>(anzEinwKomb), 0);
     }
 }
 

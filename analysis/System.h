@@ -4,8 +4,11 @@
 // Load-vector columns: load cases, then load combinations, then influence lines.
 
 #include <Eigen/Dense>
+#include <Eigen/Sparse>
 #include <string>
 #include <vector>
+
+#include "analysis/Feld3D.h"
 
 namespace fravo {
 
@@ -57,13 +60,41 @@ class System {
     Eigen::MatrixXd ksmtI; // smt with supports, kept for the buckling analysis (nEK > 0)
 
     // Second order, one action combination at a time (n × 1), and the stores of
-    // all action combinations. aksmtII (n × n per action combination) is sized by
-    // the second-order run, which needs it, not up front.
+    // all action combinations.
     Eigen::VectorXd lvII, elvII, lvtII, klvtII, vvtII, vvII, artI, artII;
-    Eigen::MatrixXd aartI, aartII;
-    std::vector<Eigen::MatrixXd> aksmtII;
+    Eigen::MatrixXd aartI, aartII; // n × nEK reactions of pass 0 and of the last pass
+    // smt of the last pass of every action combination (supports built in). Kept
+    // sparse: a system matrix couples only the DOFs of the nodes of one bar, and
+    // 99 dense 297 × 297 matrices would hold 70 MB of zeros.
+    std::vector<Eigen::SparseMatrix<double>> aksmtII;
+    // index of the last pass of every action combination (the iteration count of
+    // its listing)
+    std::vector<int> nite;
+
+    // Buckling table, dm(row, column, iEK) with 100 rows and 3 columns per action
+    // combination:
+    //   row 0       (determinant at λ*, λ*, its ratio to the determinant at λ = 1)
+    //   rows 1 … i  (determinant at λ = row, λ, ratio), i the λ where the scan stopped
+    //   row 99      column 1: the number of the last refinement step
+    // Determinants: a system matrix of a few hundred DOFs has a determinant far
+    // outside the range of double. They are formed from the factorisation as sign
+    // and logarithm; when det K(1) lies outside 1e±250 every determinant of that
+    // combination is divided by the same power of ten 10^e (e = the decimal
+    // exponent of det K(1)), so signs and ratios are exact and the values finite.
+    // dmExponent[iEK] holds e (0 when unscaled).
+    // "No buckling factor found": when the scan reaches λ = 99 without the matrix
+    // losing definiteness (e.g. a combination without compression), row 0 is
+    // (0, 0, 0) and row 99 column 1 keeps the scan's λ = 99; λ* = 0 never occurs
+    // otherwise, since the scan starts at λ = 1. knickfaktorGefunden tells.
+    Feld3D dm;
+    std::vector<int> dmExponent;
 
     int anzFreiheitsgrade() const { return freiheitsgrade * anzKnoten; }
+    bool knickfaktorGefunden(int iEK) const { return dm(0, 1, iEK) != 0.0; }
+    double knickfaktor(int iEK) const { return dm(0, 1, iEK); }
+    int knickSchritte(int iEK) const {
+        return knickfaktorGefunden(iEK) ? static_cast<int>(dm(99, 1, iEK)) : 0;
+    }
 
     void berechneFaktorenFuerLK(const Datensatz& d);
     void berechneFaktorenFuerEK(const Datensatz& d);
@@ -76,6 +107,16 @@ class System {
     // Node displacements for all columns; false when smt is singular.
     bool loeseGleichungssystem();
     void berechneAuflagerreaktionen();
+
+    // Second order, one pass ite of action combination iEK: assembly with the
+    // axial forces of the previous pass (0 in pass 0), solution, reactions.
+    void baueSystemmatrizenAufII(Datensatz& d, int iEK, int ite, Meldungen& m);
+    // false when smt is singular
+    bool loeseGleichungssystemII(int ite);
+    void berechneAuflagerreaktionenII(int iEK, int ite);
+
+    // Buckling load factor of every action combination from ksmtI and aksmtII.
+    void berechneKnicken();
 };
 
 } // namespace fravo

@@ -16,7 +16,7 @@ namespace fravo {
 namespace {
 
 std::vector<std::string> endknoten(const Stab2D& st) {
-    return {"[" + std::to_string(st.ak) + "]", "[" + std::to_string(st.ek) + "]"};
+    return {klammer(st.ak), klammer(st.ek)};
 }
 
 std::string stabkopf(const Stab2D& st) {
@@ -57,6 +57,41 @@ void gebeVerlaeufeZustandsgroessenAus(const Stab2D& st, const System& sy, Protok
         gebeMatrizenAus(p, tab, st.nzg + 1, 1, {"   "}, kopf,
                         (j == 0 ? stabkopf(st) : std::string()) + "\n    Ausgabe der lokalen Größen " + name +
                             ":\n");
+    }
+}
+
+void gebeStabzustandsgroessenAusII(const Stab2D& st, int iEK, Protokoll& p) {
+    const auto kn = endknoten(st);
+    std::vector<std::string> spalte = {"EK"};
+    spalte[0] += std::to_string(iEK + 1);
+    gebeMatrizenAus(p, st.sm, 3, 3, kn, kn,
+                    stabkopf(st) + "\n    Ausgabe der lokalen Stab" +
+                        "-Steifigkeitsmatrix (Th. II. Ord.):\n");
+    gebeMatrizenAus(p, Eigen::MatrixXd(st.vvII), 3, 1, kn, spalte,
+                    std::string("\n    Ausgabe der lokalen Stab") + "endverformungen:\n");
+    gebeMatrizenAus(p, Eigen::MatrixXd(st.sevII), 3, 1, kn, spalte,
+                    std::string("\n    Ausgabe der lokalen Stab") + "endschnittgrößen:\n");
+}
+
+void gebeVerlaeufeZustandsgroessenAusII(const Stab2D& st, int iEK, Protokoll& p) {
+    static const std::vector<std::string> kopf = {"x",       "u(x)",  "w(x)",    "φ(x)",    "N-I(x)",
+                                                  "Vz-I(x)", "My(x)", "N-II(x)", "Vz-II(x)"};
+    const int nLV = st.anzLastvekt, nEK = st.anzEinwKomb;
+    Eigen::MatrixXd tab(st.nzg + 1, 9);
+    const struct {
+        int spalte;
+        const char* suffix;
+    } teile[] = {{nLV + iEK, "-I"}, {nLV + nEK + iEK, "-II"}};
+    for (const auto& t : teile) {
+        for (int i = 0; i <= st.nzg; ++i)
+            for (int q = 0; q < 9; ++q)
+                tab(i, q) = st.zg(i, t.spalte, q);
+        std::string titel = stabkopf(st);
+        titel += "\n    Ausgabe der lokalen Größen für EK";
+        titel += std::to_string(iEK + 1);
+        titel += t.suffix;
+        titel += ":\n";
+        gebeMatrizenAus(p, tab, st.nzg + 1, 1, {"   "}, kopf, titel);
     }
 }
 

@@ -14,6 +14,11 @@ struct Datensatz;
 void gebeStabzustandsgroessenAus(const Stab2D& st, const System& sy, Protokoll& p);
 // One table of the 13 points per load-vector column.
 void gebeVerlaeufeZustandsgroessenAus(const Stab2D& st, const System& sy, Protokoll& p);
+// Stiffness of the last pass, end displacements and end forces of action
+// combination iEK (0-based) by second-order theory.
+void gebeStabzustandsgroessenAusII(const Stab2D& st, int iEK, Protokoll& p);
+// The tables of action combination iEK: first order (pass 0), then second order.
+void gebeVerlaeufeZustandsgroessenAusII(const Stab2D& st, int iEK, Protokoll& p);
 // Element data of one bar; recomputes the bar's matrices on the way.
 void gebeStabdatenAus(Stab2D& st, const Datensatz& d, Protokoll& p, Meldungen& m);
 

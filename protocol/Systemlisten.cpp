@@ -7,10 +7,18 @@
 
 namespace fravo {
 
+// "[i]"; built by appending (gcc 12 warns falsely on "[" + std::string)
+std::string klammer(int i) {
+    std::string t = "[";
+    t += std::to_string(i);
+    t += ']';
+    return t;
+}
+
 std::vector<std::string> knotenbezeichnungen(int anzKnoten) {
     std::vector<std::string> t;
     for (int i = 1; i <= anzKnoten; ++i)
-        t.push_back("[" + std::to_string(i) + "]");
+        t.push_back(klammer(i));
     return t;
 }
 
@@ -29,32 +37,59 @@ void gebeUeberschriftAus(Protokoll& p, const std::string& text) {
     p.anhaengen("\n" + text + "\n" + std::string(zeichenlaenge(text), '-'));
 }
 
+namespace {
+
+struct Systemmatrizen {
+    const Eigen::MatrixXd &sm, &lv, &ksmt, &klvt, &smt, &lvt, &vvt, &art;
+};
+
+void gebeNeunMatrizenAus(const System& sy, const Systemmatrizen& a, const std::vector<std::string>& spalten,
+                         const std::string& kopfSmt, Protokoll& p) {
+    const auto knoten = knotenbezeichnungen(sy.anzKnoten);
+    auto quadratisch = [&](const Eigen::MatrixXd& x, const std::string& kopf) {
+        gebeMatrizenAus(p, x, 3, 3, knoten, knoten, "\n" + kopf + "\n");
+    };
+    auto spaltenweise = [&](const Eigen::MatrixXd& x, const std::string& kopf) {
+        gebeMatrizenAus(p, x, 3, 1, knoten, spalten, "\n" + kopf + "\n");
+    };
+    quadratisch(a.sm, "  Systemmatrix vor Einbau der Randbedingungen:");
+    spaltenweise(a.lv, "  zugehörige Lastvektoren (nur aus Stab- und ggf. Ersatzstablasten):");
+    if (sy.bGeneigteKnoten) quadratisch(sy.tm, "  Transformationsmatrix (geneigte Knoten):");
+    quadratisch(a.ksmt, "  (transf.) Systemmatrix vor Einbau der Randbedingungen:");
+    spaltenweise(a.klvt, std::string("  (transf.) Lastvektoren vor Einbau der Randbedingungen ") +
+                             "(inkl. Knoten- und ggf. Ersatzknotenlasten):");
+    quadratisch(a.smt, kopfSmt);
+    spaltenweise(a.lvt, std::string("  (transf.) Lastvektoren nach Einbau der Randbedingungen ") +
+                            "(inkl. Knoten- und ggf. Ersatzknotenlasten):");
+    spaltenweise(a.vvt, "  zugeh. Lösungsvektoren:");
+    spaltenweise(a.art, "  zugeh. Auflagerreaktionen:");
+}
+
+} // namespace
+
 void gebeSystemmatrizenAus(const System& sy, Protokoll& p) {
     const std::string titel =
         std::string("Ausgabe sämtlicher Systemmatrizen nach der Systemberechnung für ") +
         "sämtliche Lastsituationen (LF, LK, EL) nach Theorie I. Ordnung:  ([i] = Knoten)";
     p.anhaengen("\n ********  NUR FUER STUDIENZWECKE  ********\n\n" + titel + "\n" +
                 std::string(zeichenlaenge(titel), '-'));
+    gebeNeunMatrizenAus(sy, {sy.sm, sy.lv, sy.ksmt, sy.klvt, sy.smt, sy.lvt, sy.vvt, sy.art},
+                        lastspaltenbezeichnungen(sy),
+                        "  (transf.) Systemmatrix nach Einbau der Randbedinungen:", p);
+}
 
-    const auto knoten = knotenbezeichnungen(sy.anzKnoten);
-    const auto spalten = lastspaltenbezeichnungen(sy);
-    auto quadratisch = [&](const Eigen::MatrixXd& a, const std::string& kopf) {
-        gebeMatrizenAus(p, a, 3, 3, knoten, knoten, "\n" + kopf + "\n");
-    };
-    auto spaltenweise = [&](const Eigen::MatrixXd& a, const std::string& kopf) {
-        gebeMatrizenAus(p, a, 3, 1, knoten, spalten, "\n" + kopf + "\n");
-    };
-    quadratisch(sy.sm, "  Systemmatrix vor Einbau der Randbedingungen:");
-    spaltenweise(sy.lv, "  zugehörige Lastvektoren (nur aus Stab- und ggf. Ersatzstablasten):");
-    if (sy.bGeneigteKnoten) quadratisch(sy.tm, "  Transformationsmatrix (geneigte Knoten):");
-    quadratisch(sy.ksmt, "  (transf.) Systemmatrix vor Einbau der Randbedingungen:");
-    spaltenweise(sy.klvt, std::string("  (transf.) Lastvektoren vor Einbau der Randbedingungen ") +
-                              "(inkl. Knoten- und ggf. Ersatzknotenlasten):");
-    quadratisch(sy.smt, "  (transf.) Systemmatrix nach Einbau der Randbedinungen:");
-    spaltenweise(sy.lvt, std::string("  (transf.) Lastvektoren nach Einbau der Randbedingungen ") +
-                             "(inkl. Knoten- und ggf. Ersatzknotenlasten):");
-    spaltenweise(sy.vvt, "  zugeh. Lösungsvektoren:");
-    spaltenweise(sy.art, "  zugeh. Auflagerreaktionen:");
+void gebeSystemmatrizenAusII(const System& sy, int iEK, int nIteration, Protokoll& p) {
+    std::string titel =
+        "Ausgabe sämtlicher Systemmatrizen nach der Systemberechnung nach Theorie II. Ordnung mit ";
+    titel += std::to_string(nIteration);
+    titel += " Iteration(en) für EK";
+    titel += std::to_string(iEK + 1);
+    titel += ":  ([i] = Knoten)";
+    p.anhaengen("\n" + titel + "\n" + std::string(zeichenlaenge(titel), '-'));
+    const Eigen::MatrixXd lv = sy.lvII, klvt = sy.klvtII, lvt = sy.lvtII, vvt = sy.vvtII, art = sy.artII;
+    gebeNeunMatrizenAus(sy, {sy.sm, lv, sy.ksmt, klvt, sy.smt, lvt, vvt, art},
+                        {std::string("EK") + std::to_string(iEK + 1) + std::string("-II")},
+                        "  (transf.) Systemmatrix nach Einbau der Randbedingungen:", p);
 }
 
 } // namespace fravo

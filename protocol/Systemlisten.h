@@ -9,6 +9,8 @@ namespace fravo {
 class Protokoll;
 class System;
 
+// "[i]", the label of node i.
+std::string klammer(int i);
 // "[1]", "[2]", … for the nodes of the system.
 std::vector<std::string> knotenbezeichnungen(int anzKnoten);
 // "LF1" …, "LK1" …, "EL1" … in load-vector column order.
@@ -16,6 +18,10 @@ std::vector<std::string> lastspaltenbezeichnungen(const System& sy);
 
 // The system matrices after the first-order solution, all load-vector columns.
 void gebeSystemmatrizenAus(const System& sy, Protokoll& p);
+
+// The system matrices of the last second-order pass of action combination iEK
+// (0-based); nIteration is the index of that pass.
+void gebeSystemmatrizenAusII(const System& sy, int iEK, int nIteration, Protokoll& p);
 
 // A section heading of the calculation run: line break, text, line break, dashes.
 void gebeUeberschriftAus(Protokoll& p, const std::string& text);

@@ -1,0 +1,111 @@
+// One bar in a second-order pass of an action combination: its load column for
+// the combination, its stiffness under the axial force of the previous pass,
+// its end quantities and its transfer matrices with that axial force.
+
+#include <cmath>
+
+#include "analysis/Stab2D.h"
+#include "analysis/System.h"
+#include "input/Datensatz.h"
+#include "input/Meldungen.h"
+
+namespace fravo {
+
+namespace {
+
+// Below this axial force the stiffness takes the bar as free of axial force
+// (the same bound as in stabsteifigkeitsmatrix).
+constexpr double kOhneNormalkraft = 5e-05;
+
+} // namespace
+
+void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen& m) {
+    const System& sy = d.syst;
+    lvII.setZero();
+    elvII.setZero();
+    lastII.setZero();
+    tempII.setZero();
+    impeII = 0.0;
+    for (int j = 0; j < anzLastfaelle; ++j) {
+        double f = sy.kombEK(j, iEK);
+        if (d.lafa[static_cast<std::size_t>(j + 1)].impLF > 0) {
+            // The equivalent loads were formed for the nominal force of their
+            // record; they follow the bar's current axial force. In pass 0
+            // (H = 0) each record keeps its nominal force, ratio 1.
+            for (int i = 1; i <= sy.anzImperfektionen; ++i) {
+                const Imperfektion& im = d.imp[static_cast<std::size_t>(i)];
+                if (im.stNr != nr || im.lastfall != j + 1 || im.hKraft == 0.0) continue;
+                const double h = std::abs(hKraft) < 1e-06 ? im.hKraft : hKraft;
+                f *= h / im.hKraft;
+            }
+        }
+        if (f == 0.0) continue;
+        lvII += f * lv.col(j);
+        elvII += f * elv.col(j);
+        lastII += f * last.col(j);
+        tempII += f * temp.col(j);
+        impeII += f * impe(0, j);
+    }
+
+    // Under an axial force the first-order fixed-end forces no longer belong to
+    // the bar: its deflection under the member loads adds H·w to the moments.
+    // Those of the bar under H (every load kind, temperature and the bow load
+    // alike) come from the transfer with H, unreduced; the hinge condensation
+    // of the pass reduces them with the stiffness of the same H. A bar without
+    // bending stiffness has no second-order fixed-end moments: it keeps its
+    // first-order column.
+    if (std::abs(hKraft) >= kOhneNormalkraft && ei > 1e-06) {
+        Eigen::MatrixXd pa(6, 1), pe(6, 1);
+        pa << tempII(0), 0.0, tempII(1), -lastII(0), -lastII(1) - impeII, -lastII(2);
+        pe << tempII(0), 0.0, tempII(1), -lastII(3), -lastII(4) - impeII, -lastII(5);
+        lvII = festeinspannkraefte(hKraft, pa, pe, m).col(0);
+    }
+}
+
+void Stab2D::erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, Meldungen& m) {
+    stabsteifigkeitsmatrix(h, bettX, bettZ, bettPhi);
+    lastmatrixII(iEK, h, d, m);
+    if (hatGelenke()) modifiziereMatrizenII(m);
+    smglob = tm.transpose() * sm * tm;
+    lvglobII = tm.transpose() * lvII;
+    elvglobII = tm.transpose() * elvII;
+}
+
+void Stab2D::bestimmeStabendschnittgroessenII(int iEK, int ite, const System& sy) {
+    for (int k = 0; k < 6; ++k)
+        vvglobII(k) = sy.vvII(position[static_cast<std::size_t>(k)]);
+    vvII = tm * vvglobII;
+    sevII = sm * vvII + lvII;
+    hev(ite, iEK) = (sevII(3) - sevII(0)) / 2.0;
+    if (ite == 0) {
+        vvI = vvII;
+        sevI = sevII;
+        lastI = lastII;
+        tempI = tempII;
+        impeI = impeII;
+    }
+}
+
+void Stab2D::uebertragungsmatrizenII(int m, double h, Meldungen& meld) {
+    const double l = laenge();
+    const Feldmatrizen f = feldmatrizen(h, l / m);
+    if (!f.ok)
+        meldeEingabefehler(meld, "Die inverse Ü-Matrix (II) konnte nicht ermittelt werden.",
+                           "Die Berechnung wird abgebrochen.", true);
+    umII = f.u;
+    um0II = f.u0;
+    um1II = f.u1;
+    umiII = f.ui;
+    umi0II = f.ui0;
+    umi1II = f.ui1;
+    pmaII << tempII(0), 0.0, tempII(1), -lastII(0), -lastII(1) - impeII, -lastII(2);
+    pmeII << tempII(0), 0.0, tempII(1), -lastII(3), -lastII(4) - impeII, -lastII(5);
+    pmII = Feld3D(6, 1, nzg + 1);
+    for (int k = 0; k <= m && k <= nzg; ++k) {
+        const double t = static_cast<double>(k) / m;
+        for (int r = 0; r < 6; ++r)
+            pmII(r, 0, k) = (1.0 - t) * pmaII(r) + t * pmeII(r);
+    }
+}
+
+} // namespace fravo
