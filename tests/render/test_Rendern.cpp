@@ -1,0 +1,213 @@
+// Scenes on a QCustomPlot and in image files, and the image option of the batch
+// tool. Pixels are only checked coarsely: the content is tested on the scenes.
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <qcustomplot.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "graphics/Anzeige.h"
+#include "graphics/Zeichnungen.h"
+#include "graphics/gui/SzeneRenderer.h"
+#include "input/Einlesen.h"
+#include "input/Meldungen.h"
+
+using namespace fravo;
+
+namespace {
+
+class StilleMeldungen : public Meldungen {
+  public:
+    void eingabefehler(const std::string&, const std::string&, bool) override {}
+    void infos(const std::string&, const std::string&) override {}
+};
+
+std::string lese(const std::string& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    std::stringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+const std::string kBeispiel1 = std::string(FRAVO_RUNTIME) + "/inputs/Beispiel1.txt";
+
+std::unique_ptr<Datensatz> beispiel(const std::string& pfad = kBeispiel1) {
+    StilleMeldungen m;
+    return pruefeEingabedaten(lese(pfad), m, nullptr, QDir::temp().filePath("ZEMRA.tmp").toStdString());
+}
+
+Szene szene(const std::string& code, int stab = 0) {
+    static auto d = beispiel();
+    Anzeige a;
+    a.auswahl = code;
+    a.stab = stab;
+    return *zeichneAuswahl(code, d.get(), a).szene;
+}
+
+// Pixels per data unit on the screen, in x and in z.
+std::pair<double, double> massstaebe(QCustomPlot& p) {
+    const double sx = std::abs(p.xAxis->coordToPixel(1.0) - p.xAxis->coordToPixel(0.0));
+    const double sz = std::abs(p.yAxis->coordToPixel(1.0) - p.yAxis->coordToPixel(0.0));
+    return {sx, sz};
+}
+
+struct Lauf {
+    int status;
+    std::string aus, fehler;
+};
+
+Lauf batch(const QTemporaryDir& dir, const std::string& argumente) {
+    const std::string aus = dir.filePath("aus.txt").toStdString(),
+                      err = dir.filePath("err.txt").toStdString();
+    const std::string cmd = "cd " + dir.path().toStdString() + " && " + FRAVO_BIN + "/fravo-batch " +
+                            argumente + " >" + aus + " 2>" + err;
+    const int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, lese(aus), lese(err)};
+}
+
+} // namespace
+
+TEST(Rendern, SystembildAlsPngIstNichtLeer) {
+    QTemporaryDir dir;
+    const std::string pfad = dir.filePath("system.png").toStdString();
+    std::string fehler;
+    ASSERT_TRUE(gui::speichereSzene(szene("SYM", 1), pfad, &fehler)) << fehler;
+
+    QImage bild(QString::fromStdString(pfad));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.width(), 800); // 10 × 6 inches at 80 dpi
+    EXPECT_EQ(bild.height(), 480);
+    std::set<QRgb> farben;
+    int gelb = 0, gruen = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            farben.insert(c.rgb());
+            gelb += c.red() > 200 && c.green() > 200 && c.blue() < 80; // node labels
+            gruen += c.green() > 100 && c.red() < 80 && c.blue() < 80; // support labels
+        }
+    EXPECT_GT(farben.size(), 20u);
+    EXPECT_GT(gelb, 500);
+    EXPECT_GT(gruen, 500);
+}
+
+TEST(Rendern, PdfUndUnbekanntesFormat) {
+    QTemporaryDir dir;
+    const std::string pdf = dir.filePath("matrix.pdf").toStdString();
+    ASSERT_TRUE(gui::speichereSzene(szene("MRB"), pdf));
+    EXPECT_EQ(lese(pdf).rfind("%PDF", 0), 0u);
+
+    std::string fehler;
+    EXPECT_FALSE(gui::speichereSzene(szene("MRB"), dir.filePath("matrix.xyz").toStdString(), &fehler));
+    EXPECT_NE(fehler.find("\"xyz\" wird nicht unterstützt"), std::string::npos) << fehler;
+    EXPECT_FALSE(gui::speichereSzene(szene("MRB"), dir.filePath("fehlt/matrix.png").toStdString(), &fehler));
+}
+
+TEST(Rendern, PrimitiveAchsenUndTitel) {
+    QCustomPlot plot;
+    plot.resize(800, 480);
+    plot.setViewport(QRect(0, 0, 800, 480));
+    const Szene s = szene("SYM", 0);
+    gui::rendereSzene(plot, s);
+    EXPECT_EQ(plot.plottableCount(), static_cast<int>(s.alle<Linie>().size() + s.alle<Marker>().size()));
+    // a label is its text and the point it hangs on
+    EXPECT_EQ(plot.itemCount(),
+              static_cast<int>(2 * s.alle<Beschriftung>().size() + s.alle<Rechteck>().size()));
+    EXPECT_TRUE(plot.yAxis->rangeReversed());
+    EXPECT_EQ(plot.xAxis->label(), "globale x-Achse [m]");
+
+    // drawing again reuses the title row
+    gui::rendereSzene(plot, szene("MAT"));
+    EXPECT_EQ(plot.plotLayout()->rowCount(), 2);
+    auto* titel = qobject_cast<QCPTextElement*>(plot.plotLayout()->element(0, 0));
+    ASSERT_NE(titel, nullptr);
+    EXPECT_EQ(titel->text(), "Belegung der Systemmatrix");
+    EXPECT_FALSE(plot.xAxis->grid()->visible());
+    const QVector<QString> marken = plot.xAxis->tickVectorLabels();
+    EXPECT_TRUE(marken.contains("[1]") && marken.contains("[3]")) << marken.join(" ").toStdString();
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().lower, 0.5);
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 3.5);
+}
+
+TEST(Rendern, SeitenverhaeltnisBleibtBeiGroessenaenderung) {
+    QCustomPlot plot;
+    plot.setViewport(QRect(0, 0, 800, 480));
+    Szene s;
+    s.ansicht = Ansicht{0, 0, 10, 2};
+    s.seitenverhaeltnis = Seitenverhaeltnis::gleich;
+    s.linie(strecke(0, 0, 10, 2, "black", 1));
+    gui::rendereSzene(plot, s);
+    auto [sx, sz] = massstaebe(plot);
+    EXPECT_NEAR(sx, sz, 0.02 * sx);
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().lower, 0.0); // the view itself is kept
+    EXPECT_DOUBLE_EQ(plot.yAxis->range().upper, 2.0);
+
+    for (const QRect r : {QRect(0, 0, 400, 700), QRect(0, 0, 1200, 300)}) {
+        plot.setViewport(r);
+        gui::setzeBereich(plot, *s.ansicht, s.seitenverhaeltnis);
+        std::tie(sx, sz) = massstaebe(plot);
+        EXPECT_NEAR(sx, sz, 0.02 * sx) << r.width() << " x " << r.height();
+    }
+
+    // a fixed ratio: a unit in z four times as long as one in x
+    plot.setViewport(QRect(0, 0, 800, 480));
+    gui::setzeBereich(plot, Ansicht{0, -1, 10, 1}, Seitenverhaeltnis::fest, 4.0);
+    std::tie(sx, sz) = massstaebe(plot);
+    EXPECT_NEAR(sz, 4.0 * sx, 0.02 * sz);
+}
+
+TEST(Rendern, BatchBild) {
+    QTemporaryDir dir;
+    const std::string bild = dir.filePath("sym.png").toStdString();
+    Lauf l = batch(dir, "--bild SYM --stab 2 --format 3/1 --datei " + bild + " " + kBeispiel1);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_EQ(l.aus.rfind(" Stab 2 :\n --------\n", 0), 0u) << l.aus;
+    const QImage png(QString::fromStdString(bild));
+    EXPECT_EQ(png.size(), QSize(800, 480));
+
+    l = batch(dir, "--bild MRB --datei " + dir.filePath("m.png").toStdString() + " " + kBeispiel1);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.aus, "");
+    EXPECT_TRUE(QFile::exists(dir.filePath("m.png")));
+}
+
+TEST(Rendern, BatchBildFehler) {
+    QTemporaryDir dir;
+    const std::string ziel = " --datei " + dir.filePath("x.png").toStdString() + " " + kBeispiel1;
+    struct Fall {
+        std::string argumente;
+        int status;
+        std::string anfang; // of stderr
+    };
+    const Fall faelle[] = {
+        {"--bild XYZ" + ziel, 1,
+         "Fehlermeldung:\nUnbekannter Darstellungscode \"XYZ\".\nMögliche Codes: SYO, SYM"},
+        {"--bild SYM --stab 3" + ziel, 1, "Fehlermeldung:\nUnmögliche Auswahl: Stab 3 gibt es nicht.\n"},
+        {"--bild SYM --stab 0" + ziel, 1, "Fehlermeldung:\nUnmögliche Auswahl: Stab 0 gibt es nicht.\n"},
+        {"--bild SYO --last 4" + ziel, 1,
+         "Fehlermeldung:\nUnmögliche Auswahl: Lastsituation 4 gibt es nicht.\n"},
+        {"--bild SYO --skala 61" + ziel, 1, "Fehlermeldung:\nUnmögliche Auswahl: Schiebereglerwert 61"},
+        {"--bild SYO --format 4/1" + ziel, 1, "Fehlermeldung:\nUnmögliche Auswahl: Das Grafikformat \"4/1\""},
+        {"--bild VGS" + ziel, 1, "Fehlermeldung:\nDie Darstellung \"VGS\""},
+        {"--bild SYO --skala abc" + ziel, 2, "fravo-batch: Die Option --skala erwartet eine ganze Zahl"},
+        {"--bild SYO " + kBeispiel1, 2, "fravo-batch: --bild braucht --datei"},
+        {"--stab 1 " + kBeispiel1, 2, "fravo-batch: Die Optionen --last"},
+        {"--bild SYO --datei " + dir.filePath("fehlt/x.png").toStdString() + " " + kBeispiel1, 2,
+         "fravo-batch: Das Bild"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = batch(dir, f.argumente);
+        EXPECT_EQ(l.status, f.status) << f.argumente << "\n" << l.fehler;
+        EXPECT_EQ(l.fehler.rfind(f.anfang, 0), 0u) << f.argumente << "\n" << l.fehler;
+        EXPECT_EQ(l.aus, "") << f.argumente;
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+}
