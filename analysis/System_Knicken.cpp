@@ -172,7 +172,9 @@ void System::berechneKnicken() {
             for (j = 0; j < 100; ++j) {
                 lx = 0.5 * (l1 + l2);
                 dx = det(lx);
-                if (dx.vorzeichen == 0 || dx.logBetrag < logToleranz) break;
+                // near a double root |det| grows only with (λ − λ*)²: the
+                // determinant tolerance would stop far from it, the interval decides
+                if (dx.vorzeichen == 0) break;
                 if (dx.negativ > negA || dx.negativ < 0)
                     l2 = lx;
                 else

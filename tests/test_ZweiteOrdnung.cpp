@@ -1,0 +1,265 @@
+// Second-order analysis of action combinations against closed forms of the
+// beam-column, the imperfection equivalent loads and the AISC 360-16
+// Commentary benchmark cases (each column modelled as one bar).
+// Material unless a case says otherwise: EI = 21000 kNm², EA = 2.1e6 kN.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "test_AnalyseHilfen.h"
+
+using namespace fravo;
+using namespace fravo::test;
+
+namespace {
+
+constexpr double EI = 21000.0;
+
+const std::string kMat = "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n";
+
+enum { X = 0, U = 1, W = 2, PHI = 3, N = 4, V = 5, M = 6 };
+
+void erwarteRel(double ist, double soll, double relTol, const std::string& was) {
+    EXPECT_NEAR(ist, soll, relTol * std::abs(soll)) << was;
+}
+
+// A vertical cantilever of length l, fixed at node 1 (bottom), free at node 2:
+// LF1 the vertical load P (downwards), LF2 the horizontal load H, and the
+// action combinations given as EWKO lines.
+std::string kragstuetze(double l, double p, double h, const std::string& ewko, int anzEK) {
+    return "SYST:\nKragstuetze 2 1 1 1 2 0 2 0 3 0 0 0 " + std::to_string(anzEK) +
+           "\nKNOT:\n1 0.0 0.0\n2 0.0 " + std::to_string(-l) + "\n" + kMat +
+           "STAB:\n1 1 2 1\nLAFA:\n1 P\n2 H\nKLAS:\n1 2 2 1 " + std::to_string(p) + "\n2 2 1 2 " +
+           std::to_string(h) + "\nRBED:\n1 1 1\n2 1 2\n3 1 3\nEWKO:\n" + ewko + "ENDE:\n";
+}
+
+} // namespace
+
+// Cantilever column under P and H at the tip: base moment H·l·tan ε/ε and tip
+// deflection H·l³/(3EI)·3(tan ε − ε)/ε³ with ε = l·√(P/EI). The axial force is
+// known from the start, so the iteration settles at pass 1. Pass 0 holds the
+// factor-weighted first-order reactions.
+TEST(ZweiteOrdnung, KragstuetzeGegenGeschlosseneLoesung) {
+    const double l = 4.0;
+    auto r = rechne(kragstuetze(l, 400.0, 10.0, "1 1.25 1.0\n2 1.35 1.5\n", 2));
+    ASSERT_TRUE(r->ok) << r->p.text();
+    EXPECT_TRUE(r->m.liste.empty());
+    const System& sy = r->d->syst;
+    const int nLV = 2, nEK = 2;
+    const struct {
+        int ek;
+        double p, h;
+    } faelle[] = {{0, 1.25 * 400.0, 10.0}, {1, 1.35 * 400.0, 15.0}};
+    for (const auto& f : faelle) {
+        const std::string was = "EK" + std::to_string(f.ek + 1);
+        const double eps = l * std::sqrt(f.p / EI);
+        const double mEinsp = f.h * l * std::tan(eps) / eps;
+        const double wKopf = f.h * l * l * l / (3.0 * EI) * 3.0 * (std::tan(eps) - eps) / std::pow(eps, 3);
+        EXPECT_EQ(sy.nite[static_cast<std::size_t>(f.ek)], 1) << was;
+        const int c2 = nLV + nEK + f.ek, c1 = nLV + f.ek;
+        erwarteRel(std::abs(r->zg(1, 0, c2, M)), mEinsp, 1e-7, was + " Einspannmoment");
+        erwarteRel(std::abs(sy.aartII(2, f.ek)), mEinsp, 1e-7, was + " Einspannreaktion");
+        erwarteRel(std::abs(r->zg(1, 12, c2, W)), wKopf, 1e-7, was + " Kopfverschiebung");
+        EXPECT_NEAR(r->zg(1, 12, c2, M), 0.0, 1e-7 * mEinsp) << was;
+        erwarteRel(r->zg(1, 6, c2, N), -f.p, 1e-9, was + " Normalkraft");
+        // first-order column of the same combination
+        erwarteRel(std::abs(r->zg(1, 0, c1, M)), f.h * l, 1e-9, was + " Einspannmoment Th. I");
+        erwarteRel(std::abs(r->zg(1, 12, c1, W)), f.h * l * l * l / (3.0 * EI), 1e-9, was + " w Th. I");
+        EXPECT_DOUBLE_EQ(r->stab(1).hev(0, f.ek), r->stab(1).hev(1, f.ek));
+    }
+    // pass 0: the factor-weighted first-order reactions
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(sy.aartI(i, 1), 1.35 * sy.art(i, 0) + 1.5 * sy.art(i, 1), 1e-9) << "DOF " << i;
+}
+
+// Pinned column (two bars of l/2), axial P, lateral F at mid-height:
+// M = F/(2k)·tan(kl/2) and δ = F/(2Pk)·(tan(kl/2) − kl/2), k = √(P/EI).
+TEST(ZweiteOrdnung, GelenkstuetzeMitQuerlastVergroesserung) {
+    const double l = 6.0, p = 1500.0, f = 20.0;
+    auto r =
+        rechne("SYST:\nPendel 3 1 1 2 2 0 2 0 3 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 0.0 -3.0\n3 0.0 -6.0\n" + kMat +
+               "STAB:\n1 1 2 1\n2 2 3 1\nLAFA:\n1 P\n2 F\nKLAS:\n1 3 2 1 1500.0\n2 2 1 2 20.0\n"
+               "RBED:\n1 1 1\n2 1 2\n3 3 1\nEWKO:\n1 1.0 1.0\nENDE:\n");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const double k = std::sqrt(p / EI), u = k * l / 2.0;
+    const double mMitte = f / (2.0 * k) * std::tan(u);
+    const double delta = f / (2.0 * p * k) * (std::tan(u) - u);
+    const int c2 = 2 + 1; // nLV = 2, second-order column of EK1
+    erwarteRel(std::abs(r->zg(1, 12, c2, M)), mMitte, 1e-7, "Moment Mitte");
+    erwarteRel(std::abs(r->zg(2, 0, c2, M)), mMitte, 1e-7, "Moment Mitte Stab 2");
+    erwarteRel(std::abs(r->zg(1, 12, c2, W)), delta, 1e-7, "Durchbiegung Mitte");
+    // the amplification over first order is close to (1 − 0.2·P/P_E)/(1 − P/P_E)
+    const double pE = std::numbers::pi * std::numbers::pi * EI / (l * l);
+    const double verstaerkung = std::abs(r->zg(1, 12, c2, M)) / (f * l / 4.0);
+    EXPECT_NEAR(verstaerkung, (1.0 - 0.2 * p / pE) / (1.0 - p / pE), 0.01);
+}
+
+// AISC 360-16 Commentary benchmark problems, each column as ONE bar (units
+// kip and inch, so EI = 29000 ksi · 484 in⁴ and EA = 29000 · 14.1).
+// Case 1: pinned, uniform lateral 0.2 kip/ft, L = 336 in: midspan M and Δ.
+// Case 2: cantilever, H = 1 kip at the top, L = 336 in: base M and top Δ.
+// Case 1 needs the fixed-end forces of the member load under the axial force.
+TEST(ZweiteOrdnung, AiscBenchmarkFaelle) {
+    const std::string mat = "MATE:\n1 STAHL1 29000 50 1.2e-05 0.0\nQUER:\n1 1 14.1 4840000 13.8\n";
+    const struct {
+        int fall;
+        double p, m, delta;
+    } faelle[] = {{1, 0.0, 235, 0.197},   {1, 150.0, 269, 0.224}, {1, 300.0, 313, 0.261},
+                  {1, 450.0, 375, 0.311}, {2, 0.0, 336, 0.901},   {2, 100.0, 469, 1.33},
+                  {2, 150.0, 598, 1.75},  {2, 200.0, 848, 2.56}};
+    for (const auto& f : faelle) {
+        const std::string was = "Fall " + std::to_string(f.fall) + ", P = " + std::to_string(f.p);
+        std::string text;
+        if (f.fall == 1)
+            text = "SYST:\nAISC1 2 1 1 1 2 1 1 0 3 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 0.0 -336.0\n" + mat +
+                   "STAB:\n1 1 2 1\nLAFA:\n1 P\n2 w\nSLAS:\n1 1 q 2 0.0166666666666667\nKLAS:\n1 2 2 1 " +
+                   std::to_string(f.p) + "\nRBED:\n1 1 1\n2 1 2\n3 2 1\nEWKO:\n1 1.0 1.0\nENDE:\n";
+        else
+            text = "SYST:\nAISC2 2 1 1 1 2 0 2 0 3 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 0.0 -336.0\n" + mat +
+                   "STAB:\n1 1 2 1\nLAFA:\n1 P\n2 H\nKLAS:\n1 2 2 1 " + std::to_string(f.p) +
+                   "\n2 2 1 2 1.0\nRBED:\n1 1 1\n2 1 2\n3 1 3\nEWKO:\n1 1.0 1.0\nENDE:\n";
+        auto r = rechne(text);
+        ASSERT_TRUE(r->ok) << was << (r->m.liste.empty() ? "" : r->m.liste[0].tx1 + r->m.liste[0].tx2);
+        const int c2 = 2 + 1;
+        const int punkt = f.fall == 1 ? 6 : 0;
+        erwarteRel(std::abs(r->zg(1, punkt, c2, M)), f.m, 0.005, was + " Moment");
+        erwarteRel(std::abs(r->zg(1, f.fall == 1 ? 6 : 12, c2, W)), f.delta, 0.005, was + " Verschiebung");
+    }
+}
+
+// The equivalent loads of a sway (ψ = 200, l = 4 m) and of a bow (ν = 300,
+// l = 6 m) for the nominal force −100 kN, and the imperfect axis zgi.
+TEST(ZweiteOrdnung, ImperfektionsErsatzlastenUndAchse) {
+    auto r =
+        rechne("SYST:\nImperf 3 1 1 2 2 0 1 2 4 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n3 10.0 0.0\n" + kMat +
+               "STAB:\n1 1 2 1\n2 2 3 1\nLAFA:\n1 Last\n2 Imperfektion\nKLAS:\n1 3 1 1 -10.0\n"
+               "IMPF:\n1 1 2 200 0 0.0\n2 2 2 0 300 0.0\nRBED:\n1 1 1\n2 1 2\n3 2 2\n4 3 2\n"
+               "EWKO:\n1 1.0 1.0\nENDE:\n");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const Stab2D& s1 = r->stab(1);
+    const Stab2D& s2 = r->stab(2);
+    EXPECT_NEAR(s1.elv(1, 1), 0.5, 1e-12);
+    EXPECT_NEAR(s1.elv(4, 1), -0.5, 1e-12);
+    EXPECT_EQ(s1.impe(0, 1), 0.0);
+    EXPECT_NEAR(s2.impe(0, 1), 8.0 * 100.0 / (6.0 * 300.0), 1e-12); // 0.444 kN/m
+    EXPECT_NEAR(s2.elv(1, 1), -4.0 / 3.0, 1e-12);
+    EXPECT_NEAR(s2.elv(4, 1), -4.0 / 3.0, 1e-12);
+    // the bow load and the end terms balance
+    EXPECT_NEAR(s2.impe(0, 1) * 6.0, -(s2.elv(1, 1) + s2.elv(4, 1)), 1e-12);
+
+    const Imperfektion& schief = r->d->imp[1];
+    const Imperfektion& bogen = r->d->imp[2];
+    for (int i = 0; i <= 12; ++i) {
+        const double x = i / 12.0 * 4.0;
+        EXPECT_NEAR(schief.zgi(i, 0), x, 1e-12);
+        EXPECT_NEAR(schief.zgi(i, 2), -x / 200.0, 1e-12);
+        EXPECT_NEAR(schief.zgi(i, 3), -0.005, 1e-12);
+    }
+    EXPECT_NEAR(bogen.zgi(6, 2), 0.02, 1e-12);
+    EXPECT_NEAR(bogen.zgi(0, 3), 1.0 / 75.0, 1e-12);
+    EXPECT_NEAR(bogen.zgi(12, 3), -1.0 / 75.0, 1e-12);
+    EXPECT_NEAR(bogen.zgi(3, 4), -8.0 * 0.02 / 36.0, 1e-12);
+}
+
+// The equivalent loads follow the bar's axial force: a cantilever with a sway
+// imperfection under P behaves like one with the extra tip load P/ψ, and the
+// first-order column of the combination belongs to the nominal force (its end
+// values are those of pass 0). Imperfection load cases stay out of load
+// combinations.
+TEST(ZweiteOrdnung, SchiefstellungSkaliertMitNormalkraft) {
+    const double l = 4.0, p = 600.0, h = 10.0, psi = 200.0;
+    auto r = rechne("SYST:\nSchief 2 1 1 1 3 0 2 1 3 0 1 0 1\nKNOT:\n1 0.0 0.0\n2 0.0 -4.0\n" + kMat +
+                    "STAB:\n1 1 2 1\nLAFA:\n1 P\n2 H\n3 Imperfektion\nKLAS:\n1 2 2 1 600.0\n2 2 1 2 -10.0\n"
+                    "IMPF:\n1 1 3 200 0 0.0 -100\nRBED:\n1 1 1\n2 1 2\n3 1 3\nLAKO:\n1 1.0 1.0 1.0\n"
+                    "EWKO:\n1 1.0 1.0 1.0\nENDE:\n");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    // the sway runs along local z = global +x to −x (w0' = −1/ψ); the wind acts in −x too
+    const double hGesamt = h + p / psi;
+    const double eps = l * std::sqrt(p / EI);
+    const int nLV = 4, c1 = nLV, c2 = nLV + 1;
+    erwarteRel(std::abs(r->zg(1, 0, c2, M)), hGesamt * l * std::tan(eps) / eps, 1e-7, "Einspannmoment");
+    // pass 0 with the nominal 100 kN: first-order moment (h + 100/ψ)·l
+    const Stab2D& st = r->stab(1);
+    erwarteRel(std::abs(r->zg(1, 0, c1, M)), (h + 100.0 / psi) * l, 1e-9, "Einspannmoment Th. I");
+    for (int q : {N, V, M})
+        EXPECT_NEAR(r->zg(1, 12, c1, q), st.sevI(q - 1), 1e-9) << "Endwert Th. I, Größe " << q;
+    // the load combination ignores the imperfection load case
+    EXPECT_NEAR(std::abs(r->zg(1, 0, 3, M)), h * l, 1e-9);
+}
+
+// Without any axial force the second pass repeats the first: convergence at
+// pass 1, H = 0 throughout, and no buckling factor (no NaN either).
+TEST(ZweiteOrdnung, OhneNormalkraftKonvergenzImErstenSchritt) {
+    auto r = rechne("SYST:\nBalken 2 1 1 1 1 1 0 0 3 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 6.0 0.0\n" + kMat +
+                    "STAB:\n1 1 2 1\nLAFA:\n1 q\nSLAS:\n1 1 q 1 10.0\nRBED:\n1 1 1\n2 1 2\n3 2 2\n"
+                    "EWKO:\n1 1.5\nENDE:\n");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const System& sy = r->d->syst;
+    EXPECT_EQ(sy.nite[0], 1);
+    EXPECT_EQ(r->stab(1).hev(0, 0), 0.0);
+    EXPECT_EQ(r->stab(1).hev(1, 0), 0.0);
+    erwarteRel(r->zg(1, 6, 2, M), 1.5 * 10.0 * 36.0 / 8.0, 1e-9, "Feldmoment Th. II");
+    EXPECT_FALSE(sy.knickfaktorGefunden(0));
+    for (int zeile = 0; zeile < 100; ++zeile)
+        for (int sp = 0; sp < 3; ++sp)
+            EXPECT_TRUE(std::isfinite(sy.dm(zeile, sp, 0)));
+    EXPECT_EQ(sy.dm(99, 1, 0), 99.0); // the scan went through
+    EXPECT_EQ(knicklastenZeilen(*r->d),
+              "EK 1: lambda* = kein Knickversagen gefunden, Verfeinerungsschritte = 0\n");
+    const std::string& t = r->p.text();
+    EXPECT_NE(
+        t.find("Ausgabe sämtlicher Systemmatrizen nach der Systemberechnung nach Theorie II. Ordnung mit 1 "
+               "Iteration(en) für EK1:  ([i] = Knoten)"),
+        std::string::npos);
+    EXPECT_EQ(t.find("nan"), std::string::npos);
+    EXPECT_EQ(t.find("NAN"), std::string::npos);
+}
+
+// Each action combination starts again at H = 0: the second of two
+// combinations gives exactly what it gives alone.
+TEST(ZweiteOrdnung, ZweiteEinwirkungskombinationBeginntBeiNull) {
+    const std::string rahmen = "SYST:\nRahmen 4 1 1 3 2 1 2 0 4 0 0 0 %EK%\nKNOT:\n1 0.0 0.0\n2 0.0 -5.0\n"
+                               "3 8.0 -5.0\n4 8.0 0.0\n" +
+                               kMat +
+                               "STAB:\n1 1 2 1\n2 2 3 1\n3 4 3 1\nLAFA:\n1 Dach\n2 Wind\nSLAS:\n1 2 q 1 "
+                               "40.0\nKLAS:\n1 2 1 2 8.0\n2 3 2 1 300.0\nRBED:\n1 1 1\n2 1 2\n3 4 1\n4 4 2\n"
+                               "EWKO:\n%ZEILEN%ENDE:\n";
+    auto a = rechne(ersetze(ersetze(rahmen, "%EK%", "2"), "%ZEILEN%", "1 1.35 0.0\n2 1.0 1.5\n"));
+    auto b = rechne(ersetze(ersetze(rahmen, "%EK%", "1"), "%ZEILEN%", "1 1.0 1.5\n"));
+    ASSERT_TRUE(a->ok && b->ok);
+    const System &sa = a->d->syst, &sb = b->d->syst;
+    EXPECT_GT(sa.nite[1], 1);
+    EXPECT_EQ(sa.nite[1], sb.nite[0]);
+    for (int i = 0; i < sa.anzFreiheitsgrade(); ++i)
+        EXPECT_NEAR(sa.aartII(i, 1), sb.aartII(i, 0), 1e-9);
+    for (int st = 1; st <= 3; ++st)
+        for (int ite = 0; ite <= sa.nite[1]; ++ite)
+            EXPECT_NEAR(a->stab(st).hev(ite, 1), b->stab(st).hev(ite, 0), 1e-9);
+    EXPECT_NEAR(sa.knickfaktor(1), sb.knickfaktor(0), 1e-9);
+}
+
+// A frame loaded close to its buckling load converges too slowly for ten
+// passes: the warning comes once, the results are still listed.
+TEST(ZweiteOrdnung, KeineKonvergenzNachZehnSchritten) {
+    const std::string text =
+        "SYST:\nRahmen 4 1 1 3 2 1 1 0 4 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 0.0 -5.0\n3 8.0 -5.0\n"
+        "4 8.0 0.0\n" +
+        kMat +
+        "STAB:\n1 1 2 1\n2 2 3 1\n3 4 3 1\nLAFA:\n1 Dach\n2 Wind\nSLAS:\n1 2 q 1 40.0\n"
+        "KLAS:\n1 2 1 2 8.0\nRBED:\n1 1 1\n2 1 2\n3 4 1\n4 4 2\nEWKO:\n1 %F% 1.0\nENDE:\n";
+    auto r = rechne(ersetze(text, "%F%", "8.0"));
+    ASSERT_TRUE(r->ok) << r->p.text();
+    EXPECT_EQ(r->d->syst.nite[0], 9);
+    const auto warnungen = r->m.mitArt("Warnung");
+    ASSERT_EQ(warnungen.size(), 1u);
+    EXPECT_EQ(warnungen[0].tx1,
+              "Bei der Einwirkungskombination EK1 ist keine Konvergenz \n bezüglich der H-Kraft "
+              "erreicht worden (Anzahl der Iterationen = 10)");
+    EXPECT_EQ(warnungen[0].tx2, "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.");
+    EXPECT_NE(r->p.text().find("nach Theorie II. Ordnung mit 9 Iteration(en) für EK1"), std::string::npos);
+    // close to its buckling load, the frame still has a factor just above 1
+    EXPECT_GT(r->d->syst.knickfaktor(0), 1.0);
+    EXPECT_LT(r->d->syst.knickfaktor(0), 1.1);
+}
