@@ -16,7 +16,7 @@ namespace {
 
 // Sizes in the scene are points; the figure has 80 pixels per inch.
 constexpr double kPixelJePunkt = 80.0 / 72.0;
-constexpr double kSchrift = 11.0;      // default text size, points
+constexpr double kSchrift = 10.0;      // default text size, points
 constexpr double kTitelSchrift = 13.0; // title, points
 constexpr double kMarkergroesse = 7.0; // plus and cross, points
 
