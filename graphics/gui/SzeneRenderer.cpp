@@ -336,6 +336,7 @@ bool speichereSzene(const Szene& s, const std::string& pfad, std::string* fehler
         gen.setFileName(datei);
         gen.setSize(QSize(breite, hoehe));
         gen.setViewBox(QRect(0, 0, breite, hoehe));
+        gen.setResolution(80);
         QCPPainter painter;
         ok = painter.begin(&gen);
         if (ok) {
