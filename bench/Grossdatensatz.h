@@ -94,4 +94,103 @@ inline std::string grossdatensatz() {
     return t.str();
 }
 
+// The largest second-order data set: 99 nodes, 99 bars, 99 action combinations.
+// A single-storey sway frame of 49 columns (4 m, pinned bases, the first one
+// fixed) under a continuous girder of 48 bays of 5 m, with moment hinges in some
+// bays, bedding on some girders, a slender diagonal (no bending stiffness) in
+// the last bay and a flagpole on the last column. Sway imperfections on every
+// column (LF3), bows on every fifth column (LF5, so those columns carry records
+// in two load cases). Every tenth combination has only the end moment of the
+// flagpole (tiny axial forces: the scan runs to λ = 99), every tenth from the
+// fifth has no load at all (G = 0: no buckling factor); the others combine
+// roof, wind and both imperfections.
+inline std::string grossdatensatzII() {
+    std::ostringstream t;
+    const int nSp = 49;                  // columns
+    const int nKn = 2 * nSp + 1;         // 99
+    const int nSt = nSp + (nSp - 1) + 2; // 99
+    const int nLF = 5, nEK = 99;
+    int nImp = nSp;
+    for (int i = 1; i <= nSp; i += 5)
+        ++nImp;
+    const int nSl = (nSp - 1) + 2;
+    const int nKl = nSp + 1;
+    const int nRb = 2 * nSp + 1;
+    t << "Benchmark: groesster Datensatz nach Theorie II. Ordnung\n";
+    t << "SYST:\nGrossdatensatzII " << nKn << " 1 3 " << nSt << " " << nLF << " " << nSl << " " << nKl << " "
+      << nImp << " " << nRb << " 0 0 0 " << nEK << "\n";
+
+    t << "KNOT:\n";
+    for (int i = 1; i <= nSp; ++i)
+        t << i << " " << 5.0 * (i - 1) << " 0.0\n";
+    for (int i = 1; i <= nSp; ++i)
+        t << nSp + i << " " << 5.0 * (i - 1) << " -4.0\n";
+    t << nKn << " " << 5.0 * (nSp - 1) << " -7.0\n";
+
+    t << "MATE:\n1 STAHL1 21000 23.5 1.2e-05 78.5\n";
+    t << "QUER:\n1 1 78.1 5700 20\n2 1 84.5 23130 40\n3 1 2.0 0.0 2\n";
+
+    t << "STAB:\n";
+    int nr = 0;
+    for (int i = 1; i <= nSp; ++i)
+        t << ++nr << " " << i << " " << nSp + i << " 1\n"; // columns, foot to head
+    for (int i = 1; i < nSp; ++i) {
+        t << ++nr << " " << nSp + i << " " << nSp + i + 1 << " 2";
+        if (i % 10 == 5)
+            t << " 000001"; // a moment hinge at the end
+        else if (i % 9 == 4)
+            t << " 000000 0.0 500.0 0.0"; // bedded girder
+        else if (i % 13 == 7)
+            t << " 000000 0.0 0.0 200.0"; // rotational bedding
+        t << "\n";
+    }
+    t << ++nr << " " << nSp - 1 << " " << 2 * nSp << " 3\n"; // diagonal of the last bay
+    t << ++nr << " " << 2 * nSp << " " << nKn << " 1\n";     // flagpole
+
+    t << "LAFA:\n1 Dach\n2 Wind\n3 Schiefstellung\n4 Moment\n5 Vorkruemmung\n";
+
+    t << "SLAS:\n";
+    nr = 0;
+    for (int i = 1; i < nSp; ++i)
+        t << ++nr << " " << nSp + i << " q 1 " << 20.0 + i % 4 * 5.0 << "\n";
+    t << ++nr << " " << nSt << " z 1 1.0 2.0\n";
+    t << ++nr << " " << nSp + 3 << " T 1 20.0\n";
+
+    t << "KLAS:\n";
+    nr = 0;
+    for (int i = 1; i <= nSp; ++i)
+        t << ++nr << " " << nSp + i << " 1 2 " << (i == 1 ? 5.0 : 1.5) << "\n";
+    t << ++nr << " " << nKn << " 3 4 2.0\n";
+
+    t << "IMPF:\n";
+    nr = 0;
+    for (int i = 1; i <= nSp; ++i)
+        t << ++nr << " " << i << " 3 200 0 0.0 -150\n";
+    for (int i = 1; i <= nSp; i += 5)
+        t << ++nr << " " << i << " 5 0 300 0.0\n";
+
+    t << "RBED:\n";
+    nr = 0;
+    for (int i = 1; i <= nSp; ++i) {
+        t << ++nr << " " << i << " 1\n";
+        t << ++nr << " " << i << " 2\n";
+    }
+    t << ++nr << " 1 3\n";
+
+    t << "EWKO:\n";
+    for (int k = 1; k <= nEK; ++k) {
+        t << k;
+        if (k % 10 == 0)
+            t << " 0.0 0.0 0.0 1.0 0.0";
+        else if (k % 10 == 5)
+            t << " 0.0 0.0 0.0 0.0 0.0";
+        else
+            t << " " << 1.0 + 0.05 * (k % 7) << " " << (k % 2 ? 1.5 : -0.9) << " 1.0 0.0 "
+              << (k % 3 ? 1.0 : 0.0);
+        t << "\n";
+    }
+    t << "ENDE:\n";
+    return t.str();
+}
+
 } // namespace fravo::bench
