@@ -117,7 +117,7 @@ inline std::string grossdatensatzII() {
     const int nKl = nSp + 1;
     const int nRb = 2 * nSp + 1;
     t << "Benchmark: groesster Datensatz nach Theorie II. Ordnung\n";
-    t << "SYST:\nGrossdatensatzII " << nKn << " 1 3 " << nSt << " " << nLF << " " << nSl << " " << nKl << " "
+    t << "SYST:\nGrossdatensatzII " << nKn << " 2 3 " << nSt << " " << nLF << " " << nSl << " " << nKl << " "
       << nImp << " " << nRb << " 0 0 0 " << nEK << "\n";
 
     t << "KNOT:\n";
@@ -127,8 +127,9 @@ inline std::string grossdatensatzII() {
         t << nSp + i << " " << 5.0 * (i - 1) << " -4.0\n";
     t << nKn << " " << 5.0 * (nSp - 1) << " -7.0\n";
 
-    t << "MATE:\n1 STAHL1 21000 23.5 1.2e-05 78.5\n";
-    t << "QUER:\n1 1 78.1 5700 20\n2 1 84.5 23130 40\n3 1 2.0 0.0 2\n";
+    // the diagonal carries no transverse load: its material has no self weight
+    t << "MATE:\n1 STAHL1 21000 23.5 1.2e-05 78.5\n2 STAHL1 21000 23.5 1.2e-05 0.0\n";
+    t << "QUER:\n1 1 78.1 5700 20\n2 1 84.5 23130 40\n3 2 2.0 0.0 2\n";
 
     t << "STAB:\n";
     int nr = 0;
