@@ -199,3 +199,91 @@ TEST(ListenErsteOrdnung, ElementdatenEinesStabes) {
         EXPECT_NE(t.find("\n    Transformationsmatrix: (beta = 36.8699 Grad)\n"), std::string::npos);
     }
 }
+
+// The same held bar as an action combination: no axial force, so the
+// second-order matrices are those of first order. Title, entry 6 (spelt
+// "Randbedingungen" here), the single column "EK1-II", the section headings and
+// the bar listings of the combination, in order, before the time stamp.
+TEST(ListenZweiteOrdnung, SystemmatrizenUndStablistenWieVonHandGeschrieben) {
+    auto r = rechne("SYST:\nSenkung 2 1 1 1 1 0 0 0 6 1 0 0 1\nKNOT:\n1 0.0 0.0\n2 2.0 0.0\n" + kMat +
+                    "STAB:\n1 1 2 1\nLAFA:\n1 VBED\nRBED:\n1 1 1\n2 1 2\n3 1 3\n4 2 1\n5 2 2\n6 2 3\n"
+                    "VBED:\n1 2 2 1 0.001\nEWKO:\n1 1.0\nENDE:\n");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const std::string titel = "Ausgabe sämtlicher Systemmatrizen nach der Systemberechnung nach Theorie II. "
+                              "Ordnung mit 1 Iteration(en) für EK1:  ([i] = Knoten)";
+    const std::string kopf3 = std::string(9 + 11 + 4, ' ') + "[1]" + std::string(6 + 11 + 11 + 4, ' ') +
+                              "[2]" + std::string(6 + 11, ' ');
+    const std::string trenn3 =
+        "        +----------------------------------+----------------------------------+";
+    const std::string K = kopf3 + "\n" + trenn3 + R"(
+        |  5.000E+04  0.000E+00  0.000E+00 | -5.000E+04  0.000E+00  0.000E+00 |
+    [1] |  0.000E+00  1.500E+04 -1.500E+04 |  0.000E+00 -1.500E+04 -1.500E+04 |
+        |  0.000E+00 -1.500E+04  2.000E+04 |  0.000E+00  1.500E+04  1.000E+04 |
+)" + trenn3 + R"(
+        | -5.000E+04  0.000E+00  0.000E+00 |  5.000E+04  0.000E+00  0.000E+00 |
+    [2] |  0.000E+00 -1.500E+04  1.500E+04 |  0.000E+00  1.500E+04  1.500E+04 |
+        |  0.000E+00 -1.500E+04  1.000E+04 |  0.000E+00  1.500E+04  2.000E+04 |
+)" + trenn3;
+    const std::string E = kopf3 + "\n" + trenn3 + R"(
+        |  1.000E+00  0.000E+00  0.000E+00 |  0.000E+00  0.000E+00  0.000E+00 |
+    [1] |  0.000E+00  1.000E+00  0.000E+00 |  0.000E+00  0.000E+00  0.000E+00 |
+        |  0.000E+00  0.000E+00  1.000E+00 |  0.000E+00  0.000E+00  0.000E+00 |
+)" + trenn3 + R"(
+        |  0.000E+00  0.000E+00  0.000E+00 |  1.000E+00  0.000E+00  0.000E+00 |
+    [2] |  0.000E+00  0.000E+00  0.000E+00 |  0.000E+00  1.000E+00  0.000E+00 |
+        |  0.000E+00  0.000E+00  0.000E+00 |  0.000E+00  0.000E+00  1.000E+00 |
+)" + trenn3;
+    auto spalte = [](const std::string& kopf, const char* a, const char* b, const char* c, const char* d,
+                     const char* e, const char* f) {
+        const std::string t = "        +------------+";
+        return std::string(13, ' ') + kopf + std::string(9 - kopf.size(), ' ') + "\n" + t + "\n        | " +
+               a + " |\n    [1] | " + b + " |\n        | " + c + " |\n" + t + "\n        | " + d +
+               " |\n    [2] | " + e + " |\n        | " + f + " |\n" + t;
+    };
+    const char* z = " 0.000E+00";
+    const std::string soll =
+        "\n" + titel + "\n" + std::string(zeichenlaenge(titel), '-') +
+        "\n\n  Systemmatrix vor Einbau der Randbedingungen:\n\n" + K +
+        "\n\n  zugehörige Lastvektoren (nur aus Stab- und ggf. Ersatzstablasten):\n\n" +
+        spalte("EK1-II", z, z, z, z, z, z) +
+        "\n\n  (transf.) Systemmatrix vor Einbau der Randbedingungen:\n\n" + K +
+        "\n\n  (transf.) Lastvektoren vor Einbau der Randbedingungen (inkl. Knoten- und ggf. "
+        "Ersatzknotenlasten):\n\n" +
+        spalte("EK1-II", z, z, z, z, z, z) +
+        "\n\n  (transf.) Systemmatrix nach Einbau der Randbedingungen:\n\n" + E +
+        "\n\n  (transf.) Lastvektoren nach Einbau der Randbedingungen (inkl. Knoten- und ggf. "
+        "Ersatzknotenlasten):\n\n" +
+        spalte("EK1-II", z, z, z, z, "-1.000E-03", z) + "\n\n  zugeh. Lösungsvektoren:\n\n" +
+        spalte("EK1-II", z, z, z, z, " 1.000E-03", z) + "\n\n  zugeh. Auflagerreaktionen:\n\n" +
+        spalte("EK1-II", z, "-1.500E+01", " 1.500E+01", z, " 1.500E+01", " 1.500E+01") +
+        "\n\nAusgabe sämtlicher Elementmatrizen nach der Systemberechnung für EK1-II :\n" +
+        std::string(73, '-') +
+        "\n\n  Stab 1\n\n    Ausgabe der lokalen Stab-Steifigkeitsmatrix (Th. II. Ord.):\n\n" + K;
+    const std::string ist = r->p.text();
+    const auto pos = ist.find("\n" + titel);
+    ASSERT_NE(pos, std::string::npos);
+    ASSERT_GE(ist.size(), pos + soll.size());
+    EXPECT_EQ(ohneNegativeNull(ist.substr(pos, soll.size())), soll);
+
+    // end quantities: one column headed "EK1"
+    const std::string vv = "\n    Ausgabe der lokalen Stabendverformungen:\n\n" +
+                           spalte("EK1", z, z, z, z, " 1.000E-03", z) +
+                           "\n\n    Ausgabe der lokalen Stabendschnittgrößen:\n\n" +
+                           spalte("EK1", z, "-1.500E+01", " 1.500E+01", z, " 1.500E+01", " 1.500E+01") + "\n";
+    EXPECT_NE(ohneNegativeNull(ist).find(vv, pos), std::string::npos);
+
+    // the two distribution tables, each under the bar heading, then the time stamp
+    const std::string verlaeufe = "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK1-II :";
+    const std::string kopfzeile =
+        "             x            u(x)         w(x)         φ(x)         N-I(x)       "
+        "Vz-I(x)      My(x)        N-II(x)      Vz-II(x) ";
+    const auto v =
+        ist.find("\n" + verlaeufe + "\n" + std::string(zeichenlaenge(verlaeufe), '-') +
+                 "\n\n  Stab 1\n\n    Ausgabe der lokalen Größen für EK1-I:\n\n" + kopfzeile + "\n");
+    ASSERT_NE(v, std::string::npos);
+    const auto v2 =
+        ist.find("\n\n  Stab 1\n\n    Ausgabe der lokalen Größen für EK1-II:\n\n" + kopfzeile + "\n", v);
+    ASSERT_NE(v2, std::string::npos);
+    EXPECT_NE(ist.find("\n  Die Berechnung erfolgte am 05.03.2024 um 14:07:09 Uhr", v2), std::string::npos);
+    EXPECT_EQ(ist.find("NUR FUER STUDIENZWECKE", pos), std::string::npos);
+}
