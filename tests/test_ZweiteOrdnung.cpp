@@ -263,3 +263,34 @@ TEST(ZweiteOrdnung, KeineKonvergenzNachZehnSchritten) {
     EXPECT_GT(r->d->syst.knickfaktor(0), 1.0);
     EXPECT_LT(r->d->syst.knickfaktor(0), 1.1);
 }
+
+// A bow makes a transverse line load along the bar, which the distributions
+// integrate: each column of the combination must end in the end forces of its
+// own pass (the first-order one with the loads of pass 0, the nominal force).
+// The bar carries imperfection records in two load cases with different
+// nominal forces; in pass 0 each keeps its own (ratio 1), so the reactions of
+// pass 0 are the factor-weighted first-order ones.
+TEST(ZweiteOrdnung, VorkruemmungVerlaeufeTreffenEndwerte) {
+    auto r = rechne("SYST:\nBogen 2 1 1 1 4 0 2 2 3 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 0.0 -5.0\n" + kMat +
+                    "STAB:\n1 1 2 1\nLAFA:\n1 P\n2 H\n3 Bogen\n4 Schief\nKLAS:\n1 2 2 1 500.0\n2 2 1 2 5.0\n"
+                    "IMPF:\n1 1 3 0 250 0.0 -100\n2 1 4 300 0 0.0 -250\nRBED:\n1 1 1\n2 1 2\n3 1 3\n"
+                    "EWKO:\n1 1.0 1.0 1.0 1.0\nENDE:\n");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const System& sy = r->d->syst;
+    const Stab2D& st = r->stab(1);
+    const int nLV = 4, c1 = nLV, c2 = nLV + 1;
+    for (int q : {W, PHI, N, V, M}) {
+        const double sollI = q <= PHI ? st.vvI(q + 2) : st.sevI(q - 1);
+        const double sollII = q <= PHI ? st.vvII(q + 2) : st.sevII(q - 1);
+        EXPECT_NEAR(r->zg(1, 12, c1, q), sollI, 1e-7 * std::max(1.0, std::abs(sollI)))
+            << "Th. I, Größe " << q;
+        EXPECT_NEAR(r->zg(1, 12, c2, q), sollII, 1e-7 * std::max(1.0, std::abs(sollII)))
+            << "Th. II, Größe " << q;
+    }
+    // the bow load of pass 0 is that of the nominal force: q* = 8·100/(5·250)
+    EXPECT_NEAR(r->zg(1, 0, c1, V) - r->zg(1, 12, c1, V), 8.0 * 100.0 / 250.0, 1e-9);
+    // and in the last pass that of the axial force 500 kN
+    EXPECT_NEAR(r->zg(1, 0, c2, V) - r->zg(1, 12, c2, V), 8.0 * 500.0 / 250.0, 1e-6);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(sy.aartI(i, 0), sy.art(i, 0) + sy.art(i, 1) + sy.art(i, 2) + sy.art(i, 3), 1e-9) << i;
+}
