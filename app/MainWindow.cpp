@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QMessageBox>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
 
+#include "graphics/Zeichnungen.h"
 #include "graphics/gui/PlotCanvas.h"
 #include "protocol/gui/SubWindow.h"
 
@@ -348,27 +351,29 @@ void MainWindow::setzeCombos(int cFormat, int cSt, int cLF, int cKG, int cVG, in
 }
 
 QString MainWindow::massstabText(int wert) {
-    const double ms = std::pow(10.0, (wert - 30) / 10.0);
-    char zahl[64];
-    if (ms < 1.0) {
-        std::snprintf(zahl, sizeof zahl, " %3.1F", 1.0 / ms);
-        return "Maßstab 1 :" + QString::fromLatin1(zahl) + "  ";
-    }
-    std::snprintf(zahl, sizeof zahl, " %3.1F", ms);
-    return "Maßstab " + QString::fromLatin1(zahl) + " : 1  ";
+    return QString::fromStdString(fravo::massstabText(wert));
+}
+
+Anzeige MainWindow::anzeige() const {
+    Anzeige a;
+    a.auswahl = auswahl.toStdString();
+    a.formatIndex = cboGrafikformat->currentIndex();
+    a.stab = cboStab->currentIndex();
+    a.last = cboLast->currentIndex();
+    a.kg = cboKG->currentIndex();
+    a.vg = cboVG->currentIndex();
+    a.slider = sliMS->value();
+    return a;
 }
 
 void MainWindow::onChangeSliScal() {
     lblMS->setText(massstabText(sliMS->value()));
-    static const QStringList mitMassstab = {"VGS", "SGS", "AGS", "BGS", "IGS", "STL",
-                                            "KNL", "EAV", "ELI", "KLA", "KFG", "NGS"};
-    if (mitMassstab.contains(auswahl)) zeichneNachCode(auswahl, false);
+    const Auswahlcode* c = sucheAuswahlcode(auswahl.toStdString());
+    if (c && c->sliderZeichnet) zeichneNachCode(auswahl, false);
 }
 
 void MainWindow::onChangeCboGrafikformat() {
-    static const double formate[] = {1.0 / 3.0, 0.5, 2.0 / 3.0, 1.0, 1.5, 2.0, 3.0};
-    const int i = cboGrafikformat->currentIndex();
-    if (i >= 0 && i < 7) grafikFormat = formate[i];
+    grafikFormat = fravo::grafikFormat(cboGrafikformat->currentIndex());
     onChangeCbos();
 }
 
@@ -376,10 +381,37 @@ void MainWindow::onChangeCbos() {
     if (auswahl != "NEW") zeichneNachCode(auswahl, false);
 }
 
+// The drawing skeleton on the window's side: selection code, control states,
+// presets (made without notification, so nothing draws twice and no warning is
+// repeated), then the Szene of the code on the canvas.
 void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
-    // The drawings of the "Darstellung" menu are connected here once they exist;
-    // until then the canvas stays as it is.
-    if (ausMenue) auswahl = code;
+    const Auswahlcode* c = sucheAuswahlcode(code.toStdString());
+    if (!c) return;
+    auswahl = code;
+    const auto f = c->steuerung.flags();
+    setzeCombos(f[0], f[1], f[2], f[3], f[4], f[5]);
+    if (ausMenue && c->sliderVorgabe >= 0) {
+        const QSignalBlocker sperre(sliMS);
+        sliMS->setValue(c->sliderVorgabe);
+        lblMS->setText(massstabText(c->sliderVorgabe));
+    }
+    if (c->formatVorgabe >= 0) {
+        const QSignalBlocker sperre(cboGrafikformat);
+        cboGrafikformat->setCurrentIndex(c->formatVorgabe);
+        grafikFormat = fravo::grafikFormat(c->formatVorgabe);
+    }
+    fuehreAus("Zeichnung", [&] {
+        const Zeichnung z = zeichneAuswahl(code.toStdString(), daten.get(), anzeige());
+        if (z.warnung) meldeEingabefehler(meldungen, z.warnung->tx1, z.warnung->tx2, false);
+        if (z.szene) canvas->zeigeSzene(*z.szene);
+        if (!z.stabinformation.empty()) {
+            QMessageBox box(this);
+            box.setWindowTitle("Stabinformation");
+            box.setText(QString::fromStdString(z.stabinformation));
+            box.setStandardButtons(QMessageBox::Ok);
+            dialoge.zeigeBox(box);
+        }
+    });
 }
 
 } // namespace fravo::gui

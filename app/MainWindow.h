@@ -11,12 +11,15 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSlider>
+#include <QStatusBar>
 #include <memory>
 
 #include "app/Dialoge.h"
 #include "app/GuiMeldungen.h"
 #include "app/GuiProtokoll.h"
+#include "graphics/Anzeige.h"
 #include "input/Datensatz.h"
+#include "input/Meldungen.h"
 
 namespace fravo::gui {
 
@@ -82,6 +85,8 @@ class MainWindow : public QMainWindow {
     void setzeCombos(int cFormat, int cSt, int cLF, int cKG, int cVG, int cScal);
     // Text of the scale label for a slider value.
     static QString massstabText(int wert);
+    // The display state of the controls, as the drawings read it.
+    Anzeige anzeige() const;
 
   public slots:
     void reset();
@@ -139,5 +144,19 @@ class MainWindow : public QMainWindow {
     // anything unexpected is reported instead of ending the program.
     template <class F> void fuehreAus(const char* befehl, F&& f);
 };
+
+template <class F> inline void MainWindow::fuehreAus(const char* befehl, F&& f) {
+    try {
+        f();
+    } catch (const Eingabeabbruch&) {
+        // The box has been shown; the command ends, the text stays for correction.
+        statusBar()->showMessage("Eingabefehler: Korrektur im Eingabefenster erforderlich.");
+    } catch (const std::exception& e) {
+        protokoll.flush();
+        meldungen.eingabefehler(std::string("Der Befehl \"") + befehl + "\" wurde abgebrochen.",
+                                std::string("Interner Fehler: ") + e.what(), true);
+    }
+    protokoll.flush();
+}
 
 } // namespace fravo::gui

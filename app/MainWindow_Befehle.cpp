@@ -12,20 +12,6 @@
 
 namespace fravo::gui {
 
-template <class F> void MainWindow::fuehreAus(const char* befehl, F&& f) {
-    try {
-        f();
-    } catch (const Eingabeabbruch&) {
-        // The box has been shown; the command ends, the text stays for correction.
-        statusBar()->showMessage("Eingabefehler: Korrektur im Eingabefenster erforderlich.");
-    } catch (const std::exception& e) {
-        protokoll.flush();
-        meldungen.eingabefehler(std::string("Der Befehl \"") + befehl + "\" wurde abgebrochen.",
-                                std::string("Interner Fehler: ") + e.what(), true);
-    }
-    protokoll.flush();
-}
-
 bool MainWindow::clickCheck(bool bPrint) {
     bool ok = false;
     fuehreAus("Plausibilitätsprüfung", [&] {

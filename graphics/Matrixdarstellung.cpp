@@ -85,7 +85,7 @@ Szene zeichneMatrixdarstellung(const Datensatz& d, bool bMitRB, int stabIndex) {
             if (f > 0.0) {
                 // the diagonal entry the spring is added to
                 s.rechteck({g, g, seite, seite, true, "yellow", "", 0.25});
-            } else if (f == -1.0) {
+            } else if (f < 0.0) { // rigid, as in the analysis
                 // a suppressed DOF takes out its whole row and column
                 s.rechteck({1.0 - a, g, laenge, seite, true, "red", "", 0.15});
                 s.rechteck({g, 1.0 - a, seite, laenge, true, "red", "", 0.15});

@@ -106,7 +106,7 @@ void zeichneSystem(Szene& s, const Datensatz& d, const Abmessungen& a, bool bPos
 
 std::string auflagertext(double u, double w, double phi) {
     const auto teil = [](double v, bool letzter) -> std::string {
-        if (v == -1.0) return letzter ? "X )" : "X , ";
+        if (v < 0.0) return letzter ? "X )" : "X , "; // every negative value is a rigid support
         if (v > 0.0) return zahltext(v, " %4.1F") + (letzter ? ")" : ", ");
         return letzter ? " - )" : " - ,";
     };

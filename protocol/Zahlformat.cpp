@@ -51,11 +51,30 @@ std::string klartext(double v) {
     return negativ ? "-" + out : out;
 }
 
+namespace {
+std::string formatiereZahl(double v, std::string_view spez, char art);
+}
+
+// A format is "W.PC", optionally written printf-like with text around one
+// conversion (" %4.1F" gives a blank and then the number).
 std::string formatiere(double v, std::string_view format) {
-    if (!format.empty() && format.front() == '%') format.remove_prefix(1);
-    if (format.empty()) throw std::invalid_argument("leeres Zahlenformat");
-    char art = format.back();
-    std::string_view spez = format.substr(0, format.size() - 1);
+    std::string_view vor;
+    const auto prozent = format.find('%');
+    if (prozent != std::string_view::npos) {
+        vor = format.substr(0, prozent);
+        format.remove_prefix(prozent + 1);
+    }
+    std::size_t i = 0;
+    while (i < format.size() && ((format[i] >= '0' && format[i] <= '9') || format[i] == '.'))
+        ++i;
+    if (i >= format.size()) throw std::invalid_argument("unvollständiges Zahlenformat");
+    return std::string(vor) + formatiereZahl(v, format.substr(0, i), format[i]) +
+           std::string(format.substr(i + 1));
+}
+
+namespace {
+
+std::string formatiereZahl(double v, std::string_view spez, char art) {
     int breite = 0;
     int genauigkeit = -1;
     auto punkt = spez.find('.');
@@ -104,6 +123,8 @@ std::string formatiere(double v, std::string_view format) {
                ? text
                : std::string(static_cast<std::size_t>(breite) - text.size(), ' ') + text;
 }
+
+} // namespace
 
 std::size_t zeichenlaenge(std::string_view s) {
     std::size_t n = 0;

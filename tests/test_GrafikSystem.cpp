@@ -188,8 +188,8 @@ TEST(GrafikSystem, Auflagertexte) {
     EXPECT_EQ(auflagertext(-1.0, 500.0, 0.0), "RBED (X ,  500.0,  - )");
     EXPECT_EQ(auflagertext(0.0, -1.0, -1.0), "RBED ( - ,X , X )");
     EXPECT_EQ(auflagertext(2000.0, 0.0, 12.5), "RBED ( 2000.0,  - , 12.5)");
-    // −0.5 is neither rigid nor a spring
-    EXPECT_EQ(auflagertext(-0.5, 0.0, 0.0), "RBED ( - , - , - )");
+    // −0.5 is a rigid support, as in the analysis
+    EXPECT_EQ(auflagertext(-0.5, 0.0, 0.0), "RBED (X ,  - , - )");
 }
 
 TEST(GrafikSystem, AuflagerUndKnotenbeschriftung) {

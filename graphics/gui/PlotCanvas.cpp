@@ -12,6 +12,7 @@
 #endif
 
 #include "app/GuiMeldungen.h"
+#include "graphics/gui/SzeneRenderer.h"
 
 namespace fravo::gui {
 
@@ -47,13 +48,17 @@ PlotCanvas::PlotCanvas(QWidget* parent) : QCustomPlot(parent) {
 }
 
 void PlotCanvas::leeren() {
+    hatSzene_ = false;
+    axisRect()->setAutoMargins(QCP::msAll);
     clearPlottables();
     clearItems();
-    if (titel_) {
-        plotLayout()->remove(titel_);
-        plotLayout()->simplify();
-        titel_ = nullptr;
-    }
+    // the title row, whether set here or by a drawing
+    if (plotLayout()->rowCount() > 1)
+        if (auto* t = qobject_cast<QCPTextElement*>(plotLayout()->element(0, 0))) {
+            plotLayout()->remove(t);
+            plotLayout()->simplify();
+        }
+    titel_ = nullptr;
     xAxis->setLabel({});
     yAxis->setLabel({});
     xAxis->setRange(0, 1);
@@ -66,6 +71,8 @@ void PlotCanvas::leeren() {
 }
 
 void PlotCanvas::setzeTitel(const QString& titel) {
+    if (!titel_ && plotLayout()->rowCount() > 1)
+        titel_ = qobject_cast<QCPTextElement*>(plotLayout()->element(0, 0));
     if (!titel_) {
         plotLayout()->insertRow(0);
         titel_ = new QCPTextElement(this, titel, QFont(font().family(), 11));
@@ -91,8 +98,23 @@ void PlotCanvas::setzeAnsicht(double minX, double minZ, double maxX, double maxZ
     zeigeBereich(minX, minZ, maxX, maxZ);
 }
 
+void PlotCanvas::zeigeSzene(const Szene& s) {
+    setzeModus(modus_);
+    rendereSzene(*this, s);
+    hatAnsicht_ = false;
+    gleicheSkalierung_ = false;
+    hatSzene_ = true;
+    szeneAnsicht_ = {xAxis->range().lower, yAxis->range().lower, xAxis->range().upper, yAxis->range().upper};
+    szeneBereich_ = szeneAnsicht_;
+    szeneArt_ = s.seitenverhaeltnis;
+    szeneVerhaeltnis_ = s.verhaeltnis;
+}
+
 void PlotCanvas::volleAnsicht() {
-    if (hatAnsicht_)
+    if (hatSzene_) {
+        szeneBereich_ = szeneAnsicht_;
+        setzeBereich(*this, szeneBereich_, szeneArt_, szeneVerhaeltnis_);
+    } else if (hatAnsicht_)
         zeigeBereich(ansicht_[0], ansicht_[1], ansicht_[2], ansicht_[3]);
     else
         rescaleAxes();
@@ -129,13 +151,25 @@ void PlotCanvas::zoomeAufRechteck(const QRect& rect) {
     if (rect.width() < 3 || rect.height() < 3) return;
     const double x1 = xAxis->pixelToCoord(rect.left()), x2 = xAxis->pixelToCoord(rect.right());
     const double z1 = yAxis->pixelToCoord(rect.top()), z2 = yAxis->pixelToCoord(rect.bottom());
+    if (hatSzene_) {
+        szeneBereich_ = {std::min(x1, x2), std::min(z1, z2), std::max(x1, x2), std::max(z1, z2)};
+        setzeBereich(*this, szeneBereich_, szeneArt_, szeneVerhaeltnis_);
+        replot();
+        return;
+    }
     zeigeBereich(std::min(x1, x2), std::min(z1, z2), std::max(x1, x2), std::max(z1, z2));
     replot();
 }
 
 void PlotCanvas::resizeEvent(QResizeEvent* event) {
     QCustomPlot::resizeEvent(event);
-    if (gleicheSkalierung_) {
+    if (hatSzene_) {
+        // a pan moves the ranges: keep what is on the screen now
+        szeneBereich_ = {xAxis->range().lower, yAxis->range().lower, xAxis->range().upper,
+                         yAxis->range().upper};
+        setzeBereich(*this, szeneBereich_, szeneArt_, szeneVerhaeltnis_);
+        replot();
+    } else if (gleicheSkalierung_) {
         updateLayout();
         zeigeBereich(bereich_[0], bereich_[1], bereich_[2], bereich_[3]);
         replot();

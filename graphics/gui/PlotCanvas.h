@@ -6,6 +6,8 @@
 #include <functional>
 #include <qcustomplot.h>
 
+#include "graphics/Szene.h"
+
 namespace fravo::gui {
 
 class PlotCanvas : public QCustomPlot {
@@ -29,6 +31,9 @@ class PlotCanvas : public QCustomPlot {
     // The extent is also what "full view" returns to.
     void setzeAnsicht(double minX, double minZ, double maxX, double maxZ, bool zNachUnten = true,
                       bool gleicheSkalierung = true);
+    // Draws a drawing; its view is what "full view" returns to, and its aspect is
+    // kept when the window is resized or a part is zoomed.
+    void zeigeSzene(const Szene& s);
     void volleAnsicht();
     void setzeModus(Modus m);
     Modus modus() const { return modus_; }
@@ -46,6 +51,12 @@ class PlotCanvas : public QCustomPlot {
     QCPTextElement* titel_ = nullptr;
     Modus modus_ = Modus::Keiner;
     bool hatAnsicht_ = false;
+    // the drawing on the canvas (set by zeigeSzene)
+    bool hatSzene_ = false;
+    Ansicht szeneAnsicht_;
+    Ansicht szeneBereich_;
+    Seitenverhaeltnis szeneArt_ = Seitenverhaeltnis::frei;
+    double szeneVerhaeltnis_ = 1.0;
     bool gleicheSkalierung_ = false;
     double ansicht_[4] = {0, 0, 1, 1}; // the extent of the drawing
     double bereich_[4] = {0, 0, 1, 1}; // the part of it on the screen

@@ -200,7 +200,7 @@ void zeichne(QCustomPlot& plot, const Beschriftung& b) {
     t->setBrush(QBrush(farbe(b.flaechenfarbe, b.deckkraft)));
     t->setPen(QPen(farbe("black", b.deckkraft), 1.0));
     t->setPadding(QMargins(r, r, r, r));
-    t->setClipToAxisRect(true);
+    t->setClipToAxisRect(false); // a label near the edge stays readable beyond the plot area
     t->setSelectable(false);
 }
 
@@ -265,6 +265,16 @@ void layout(QCustomPlot& plot) {
 void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, double verhaeltnis) {
     QCPAxisRect* ar = plot.axisRect();
     ar->setAutoMargins(QCP::msAll);
+    // A title stays its fixed distance above the plot area, also when the area
+    // shrinks to keep the aspect: the title row takes the space above it.
+    QCPTextElement* titel = titelelement(plot, false);
+    if (titel && !titel->text().isEmpty()) {
+        QMargins tm = titel->margins();
+        tm.setTop(6);
+        titel->setMargins(tm);
+    } else {
+        titel = nullptr;
+    }
     plot.xAxis->setRange(b.minX, b.maxX);
     plot.yAxis->setRange(b.minZ, b.maxZ);
     layout(plot);
@@ -286,8 +296,15 @@ void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, do
     const int ez = std::max(0, static_cast<int>(std::lround(h - sollH)));
     const QMargins m = ar->margins();
     ar->setAutoMargins(QCP::msNone);
+    int oben = ez / 2;
+    if (titel) {
+        QMargins tm = titel->margins();
+        tm.setTop(6 + oben);
+        titel->setMargins(tm);
+        oben = 0;
+    }
     ar->setMargins(
-        QMargins(m.left() + ex / 2, m.top() + ez / 2, m.right() + ex - ex / 2, m.bottom() + ez - ez / 2));
+        QMargins(m.left() + ex / 2, m.top() + oben, m.right() + ex - ex / 2, m.bottom() + ez - ez / 2));
     layout(plot);
 }
 

@@ -437,6 +437,53 @@ TEST_F(Hauptfenster, EingabefehlerBeendetNurDenBefehl) {
     EXPECT_FALSE(w->outMenu->isEnabled());
 }
 
+// The "Darstellung" entries of the system and the matrix draw on the canvas and set
+// the controls; a command's format preset draws once, without a second pass.
+TEST_F(Hauptfenster, SystemUndMatrixZeichnen) {
+    oeffne(kAchtLastsituationen);
+    w->clickCalc();
+    ASSERT_TRUE(w->paintMenu->isEnabled());
+    auto eintrag = [&](const QString& menue, const QString& text) -> QAction* {
+        for (QAction* m : w->paintMenu->actions())
+            if (m->menu() && m->menu()->title() == menue)
+                for (QAction* e : m->menu()->actions())
+                    if (e->text() == text) return e;
+        return nullptr;
+    };
+    auto titelDerZeichnung = [&]() -> QString {
+        if (w->canvas->plotLayout()->rowCount() < 2) return {};
+        auto* t = qobject_cast<QCPTextElement*>(w->canvas->plotLayout()->element(0, 0));
+        return t ? t->text() : QString();
+    };
+
+    eintrag("System", "ohne Stabinformationen")->trigger();
+    EXPECT_EQ(w->auswahl, "SYO");
+    EXPECT_EQ(titelDerZeichnung(), "Systemdarstellung (Traeger)");
+    EXPECT_GT(w->canvas->plottableCount(), 0);
+    EXPECT_TRUE(w->cboGrafikformat->isEnabled());
+    EXPECT_FALSE(w->cboLast->isEnabled());
+    EXPECT_TRUE(a.boxen.empty());
+
+    eintrag("System", "mit Stabinformationen")->trigger();
+    ASSERT_EQ(a.boxen.size(), 1u);
+    EXPECT_EQ(a.boxen[0].titel, "Stabinformation");
+    EXPECT_TRUE(w->cboStab->isEnabled());
+    // Another bar in the box redraws with the information of that bar.
+    w->cboStab->setCurrentIndex(1);
+    EXPECT_EQ(a.boxen.size(), 2u);
+
+    eintrag("Systemmatrix", "mit Randbedingungen")->trigger();
+    EXPECT_EQ(w->auswahl, "MRB");
+    EXPECT_EQ(titelDerZeichnung(), "Belegung der Systemmatrix");
+    EXPECT_FALSE(w->cboGrafikformat->isEnabled());
+    EXPECT_EQ(a.boxen.size(), 2u);
+
+    // After a reset nothing is drawn by the controls.
+    w->reset();
+    w->cboGrafikformat->setCurrentIndex(0);
+    EXPECT_EQ(titelDerZeichnung(), "");
+}
+
 TEST_F(Hauptfenster, SchriftbefehleBleibenBeiMindestensEinemPunkt) {
     EXPECT_TRUE(QFontInfo(w->txtDaten->font()).fixedPitch());
     EXPECT_TRUE(QFontInfo(w->txtAusgabe->font()).fixedPitch());
