@@ -46,7 +46,7 @@ class StderrMeldungen : public fravo::Meldungen {
 
 int aufruffehler(const std::string& text) {
     std::cerr << "fravo-batch: " << text << "\n"
-              << "Aufruf: fravo-batch [--nur-pruefen] DATEI\n"
+              << "Aufruf: fravo-batch [--nur-pruefen | --knicklasten] DATEI\n"
               << "        fravo-batch --bild CODE [--last J] [--stab I] [--kg K] [--vg V] [--skala WERT]\n"
               << "                    [--format B/H] --datei BILD.png DATEI\n";
     return 2;
@@ -213,6 +213,7 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool nurPruefen = false;
+    bool knicklasten = false;
     std::optional<Bildaufruf> bild;
     std::map<std::string, std::string> werte;
     std::string bilddatei;
@@ -226,6 +227,8 @@ int main(int argc, char** argv) {
             wertoption = wertoption || a == o;
         if (a == "--nur-pruefen")
             nurPruefen = true;
+        else if (a == "--knicklasten")
+            knicklasten = true;
         else if (a == "-h" || a == "--hilfe" || a == "--help")
             return aufruffehler("Prüft und berechnet einen FRAVO-Datensatz und schreibt das Protokoll "
                                 "oder zeichnet eine Darstellung als Bild.");
@@ -251,7 +254,10 @@ int main(int argc, char** argv) {
         return aufruffehler(
             "Die Optionen --last, --stab, --kg, --vg, --skala, --format und --datei gehören zu "
             "--bild.");
+    if (nurPruefen && knicklasten)
+        return aufruffehler("--nur-pruefen und --knicklasten schließen einander aus.");
     if (bild) {
+        if (knicklasten) return aufruffehler("--knicklasten und --bild schließen einander aus.");
         if (nurPruefen) return aufruffehler("--nur-pruefen und --bild schließen einander aus.");
         if (bilddatei.empty()) return aufruffehler("--bild braucht --datei BILD.png.");
         bild->bilddatei = bilddatei;
@@ -262,16 +268,20 @@ int main(int argc, char** argv) {
     const auto text = leseDatei(datei);
     if (!text) return unlesbar(datei);
 
+    // The protocol goes to stdout as it grows; after it, with --knicklasten, one
+    // line per action combination with its buckling load factor.
     StderrMeldungen meldungen;
-    fravo::TextProtokoll protokoll;
+    fravo::StreamProtokoll protokoll(std::cout);
     int status = 0;
+    std::string knickzeilen;
     try {
         auto datensatz = fravo::pruefeEingabedaten(*text, meldungen, &protokoll);
-        if (!nurPruefen) fravo::berechneSystem(*datensatz, protokoll, meldungen);
+        if (!nurPruefen && fravo::berechneSystem(*datensatz, protokoll, meldungen) && knicklasten)
+            knickzeilen = fravo::knicklastenZeilen(*datensatz);
     } catch (const fravo::Eingabeabbruch&) {
         status = 1;
     }
-    std::cout << protokoll.text();
     if (!protokoll.leer()) std::cout << '\n';
+    std::cout << knickzeilen;
     return status;
 }

@@ -15,9 +15,9 @@
 
 namespace fravo {
 
-const std::vector<std::string> kSchluesselwoerter = {"KNOT:", "MATE:", "QUER:", "STAB:", "LAFA:",
-                                                     "SLAS:", "KLAS:", "IMPF:", "RBED:", "VBED:",
-                                                     "LAKO:", "EFLI:", "EWKO:", "ENDE:"};
+const std::vector<std::string> kSchluesselwoerter = {
+    "KNOT:", "MATE:", "QUER:", "STAB:", "LAFA:", "SLAS:", "KLAS:",
+    "IMPF:", "RBED:", "VBED:", "LAKO:", "EFLI:", "EWKO:", "ENDE:"};
 
 std::optional<std::size_t> sucheZeileAusEingabedaten(const std::vector<std::string>& data,
                                                      std::string_view suchwort) {
@@ -29,24 +29,31 @@ std::optional<std::size_t> sucheZeileAusEingabedaten(const std::vector<std::stri
 void pruefeString(const std::string& tx, const std::string& block, Meldungen& m) {
     for (const auto& kw : kSchluesselwoerter)
         if (tx == kw)
-            meldeEingabefehler(m, "Die Eingabe bei " + block + " ist fehlerhaft.\n",
-                               "Die Anzahl der Nachfolgezeilen entspricht nicht der vorgegebenen Anzahl unter SYST: !",
-                               true);
+            meldeEingabefehler(
+                m, "Die Eingabe bei " + block + " ist fehlerhaft.\n",
+                "Die Anzahl der Nachfolgezeilen entspricht nicht der vorgegebenen Anzahl unter SYST: !",
+                true);
 }
 
 std::vector<std::string> zusatzeintraegeStab(const System& syst) {
     std::vector<std::string> items;
-    for (int n = 2; n <= syst.anzStaebe; ++n) items.push_back("Stab " + std::to_string(n));
+    for (int n = 2; n <= syst.anzStaebe; ++n)
+        items.push_back("Stab " + std::to_string(n));
     return items;
 }
 
 std::vector<std::string> zusatzeintraegeLast(const System& syst) {
     std::vector<std::string> items;
-    for (int n = 2; n <= syst.anzLastfaelle; ++n) items.push_back("LF " + std::to_string(n));
-    for (int n = 1; n <= syst.anzLastkomb; ++n) items.push_back("LK " + std::to_string(n));
-    for (int n = 1; n <= syst.anzELinien; ++n) items.push_back("EL " + std::to_string(n));
-    for (int n = 1; n <= syst.anzEinwKomb; ++n) items.push_back("EK " + std::to_string(n) + "-I");
-    for (int n = 1; n <= syst.anzEinwKomb; ++n) items.push_back("EK " + std::to_string(n) + "-II");
+    for (int n = 2; n <= syst.anzLastfaelle; ++n)
+        items.push_back("LF " + std::to_string(n));
+    for (int n = 1; n <= syst.anzLastkomb; ++n)
+        items.push_back("LK " + std::to_string(n));
+    for (int n = 1; n <= syst.anzELinien; ++n)
+        items.push_back("EL " + std::to_string(n));
+    for (int n = 1; n <= syst.anzEinwKomb; ++n)
+        items.push_back("EK " + std::to_string(n) + "-I");
+    for (int n = 1; n <= syst.anzEinwKomb; ++n)
+        items.push_back("EK " + std::to_string(n) + "-II");
     return items;
 }
 
@@ -68,36 +75,38 @@ std::vector<std::string> zerlege(const std::string& zeile) {
 }
 
 // Writes the text to the temporary file and reads its lines back.
-std::vector<std::string> ueberTemporaereDatei(const std::string& text, const std::string& tmpDatei, Meldungen& m) {
+std::vector<std::string> ueberTemporaereDatei(const std::string& text, const std::string& tmpDatei,
+                                              Meldungen& m) {
     {
         std::ofstream aus(tmpDatei, std::ios::binary | std::ios::trunc);
         if (aus) aus << text;
         if (!aus || (aus.close(), aus.fail()))
             meldeEingabefehler(m, "Die temporäre Datei " + tmpDatei + " kann nicht geschrieben werden.\n",
-                               "Das Arbeitsverzeichnis muss beschreibbar sein (" + std::string(std::strerror(errno)) +
-                                   ").",
+                               "Das Arbeitsverzeichnis muss beschreibbar sein (" +
+                                   std::string(std::strerror(errno)) + ").",
                                true);
     }
     std::ifstream ein(tmpDatei, std::ios::binary);
     if (!ein)
-        meldeEingabefehler(m, "Die temporäre Datei " + tmpDatei + " kann nicht gelesen werden.\n",
-                           "Das Arbeitsverzeichnis muss lesbar sein (" + std::string(std::strerror(errno)) + ").",
-                           true);
+        meldeEingabefehler(
+            m, "Die temporäre Datei " + tmpDatei + " kann nicht gelesen werden.\n",
+            "Das Arbeitsverzeichnis muss lesbar sein (" + std::string(std::strerror(errno)) + ").", true);
     std::vector<std::string> zeilen;
     std::string z;
-    while (std::getline(ein, z)) zeilen.push_back(z);
+    while (std::getline(ein, z))
+        zeilen.push_back(z);
     return zeilen;
 }
 
 // One block of the data set: the record lines after its keyword line.
 class Leser {
-public:
+  public:
     Leser(const std::vector<std::string>& zeilen, Meldungen& m) : zeilen_(zeilen), m_(m) {}
 
     void fehler(std::size_t zeile, const std::string& block, const std::string& info) {
-        meldeEingabefehler(m_, "Die Eingabe bei " + block + " in Zeile " + std::to_string(zeile + 1) +
-                                   " ist fehlerhaft.\n",
-                           info, true);
+        meldeEingabefehler(
+            m_, "Die Eingabe bei " + block + " in Zeile " + std::to_string(zeile + 1) + " ist fehlerhaft.\n",
+            info, true);
     }
 
     std::size_t sucheBlock(const std::string& kw) {
@@ -115,8 +124,8 @@ public:
         std::size_t z = kwZeile + static_cast<std::size_t>(i);
         if (z >= zeilen_.size())
             meldeEingabefehler(m_, "Die Eingabe bei " + kw + " ist unvollständig.\n",
-                               "Der Datensatz endet nach Zeile " + std::to_string(zeilen_.size()) + ", bevor die " +
-                                   std::to_string(i) + ". Zeile des Blocks " + kw +
+                               "Der Datensatz endet nach Zeile " + std::to_string(zeilen_.size()) +
+                                   ", bevor die " + std::to_string(i) + ". Zeile des Blocks " + kw +
                                    " gelesen werden konnte. Die Anzahl der Zeilen entspricht nicht der " +
                                    "vorgegebenen Anzahl unter SYST:.",
                                true);
@@ -164,7 +173,7 @@ public:
         aktuellerBlock_ = block;
     }
 
-private:
+  private:
     const std::vector<std::string>& zeilen_;
     Meldungen& m_;
     std::size_t aktuelleZeile_ = 0;
@@ -189,21 +198,23 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
     // SYST line
     auto systPos = sucheZeileAusEingabedaten(zeilen, "SYST:");
     if (!systPos)
-        meldeEingabefehler(m, "Der Block SYST: fehlt im Datensatz.\n",
-                           "Ein Datensatz beginnt mit der Zeile SYST: am Zeilenanfang, gefolgt von einer Zeile mit "
-                           "dem Systemnamen und den 13 Anzahlen.",
-                           true);
+        meldeEingabefehler(
+            m, "Der Block SYST: fehlt im Datensatz.\n",
+            "Ein Datensatz beginnt mit der Zeile SYST: am Zeilenanfang, gefolgt von einer Zeile mit "
+            "dem Systemnamen und den 13 Anzahlen.",
+            true);
     if (*systPos + 1 >= zeilen.size())
-        meldeEingabefehler(m, "Die Eingabe bei SYST: ist unvollständig.\n",
-                           "Der Datensatz endet mit der Zeile SYST:; es fehlt die Zeile mit dem Systemnamen und den "
-                           "13 Anzahlen.",
-                           true);
+        meldeEingabefehler(
+            m, "Die Eingabe bei SYST: ist unvollständig.\n",
+            "Der Datensatz endet mit der Zeile SYST:; es fehlt die Zeile mit dem Systemnamen und den "
+            "13 Anzahlen.",
+            true);
     const auto sf = zerlege(zeilen[*systPos + 1]);
     L.setzeZeile(*systPos + 1, "SYST:");
     if (sf.size() != 14)
-        meldeEingabefehler(m, " Fehler beim Einlesen der Systemdaten (SYST)",
-                           " Die Anzahl der erforderlichen Parameter ist 14, nicht " + std::to_string(sf.size()),
-                           true);
+        meldeEingabefehler(
+            m, " Fehler beim Einlesen der Systemdaten (SYST)",
+            " Die Anzahl der erforderlichen Parameter ist 14, nicht " + std::to_string(sf.size()), true);
     std::array<int, 13> n{};
     for (std::size_t i = 0; i < 13; ++i) {
         n[i] = L.ganz(sf, i + 1);
@@ -222,15 +233,20 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
     };
     const Grenze grenzen[] = {
         {sy.anzKnoten, "Die zulässige Anzahl der Knoten ist auf 99 begrenzt.",
-         "Korrigieren Sie die Anzahl der Knoten in SYST: und passen Sie die Anzahl der Zeilen unter KNOT: an."},
+         "Korrigieren Sie die Anzahl der Knoten in SYST: und passen Sie die Anzahl der Zeilen unter KNOT: "
+         "an."},
         {sy.anzStaebe, "Die zulässige Anzahl der Stäbe ist auf 99 begrenzt.",
-         "Korrigieren Sie die Anzahl der Stäbe in SYST: und passen Sie die Anzahl der Zeilen unter STAB: an."},
+         "Korrigieren Sie die Anzahl der Stäbe in SYST: und passen Sie die Anzahl der Zeilen unter STAB: "
+         "an."},
         {sy.anzLastfaelle, "Die zulässige Anzahl der Lastfälle ist auf 99 begrenzt.",
-         "Korrigieren Sie die Anzahl der Lastfälle in SYST: und passen Sie die Anzahl der Zeilen unter LAFA: an."},
+         "Korrigieren Sie die Anzahl der Lastfälle in SYST: und passen Sie die Anzahl der Zeilen unter LAFA: "
+         "an."},
         {sy.anzELinien, "Die zulässige Anzahl der E-Linien ist auf 99 begrenzt.",
-         "Korrigieren Sie die Anzahl der E-Linien in SYST: und passen Sie die Anzahl der Zeilen unter EFLI: an."},
+         "Korrigieren Sie die Anzahl der E-Linien in SYST: und passen Sie die Anzahl der Zeilen unter EFLI: "
+         "an."},
         {sy.anzEinwKomb, "Die zulässige Anzahl der Einwirkungskomb. ist auf 99 begrenzt.",
-         "Korrigieren Sie die Anzahl der Einw.-kombination in SYST: und passen Sie die Anzahl der Zeilen unter "
+         "Korrigieren Sie die Anzahl der Einw.-kombination in SYST: und passen Sie die Anzahl der Zeilen "
+         "unter "
          "EWKO: an."},
         {sy.anzImperfektionen, "Die zulässige Anzahl der Imperfektionen ist auf 99 begrenzt.",
          "Korrigieren Sie die Anzahl der Imperfektionen in SYST: und passen Sie die Anzahl der Zeilen unter "
@@ -241,8 +257,8 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
 
     // Reads one block: keyword lookup, record lines, short-block test, field count,
     // record construction (with its own check), number test.
-    auto lies = [&](const std::string& kw, int anzahl, const BlockTexte& bt, std::initializer_list<std::size_t> erlaubt,
-                    auto&& baue) {
+    auto lies = [&](const std::string& kw, int anzahl, const BlockTexte& bt,
+                    std::initializer_list<std::size_t> erlaubt, auto&& baue) {
         if (anzahl <= 0) return;
         std::size_t kwZeile = L.sucheBlock(kw);
         for (int i = 1; i <= anzahl; ++i) {
@@ -300,21 +316,24 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
     d.s = {Stab2D()};
     lies("STAB:", sy.anzStaebe,
          {"Fehler beim Einlesen der Stabdaten (STAB) für Stab ",
-          "Die Mindestanzahl der erforderlichen Parameter ist 4. Bei Vorgabe von Stabendgelenken ist 1 weiterer "
+          "Die Mindestanzahl der erforderlichen Parameter ist 4. Bei Vorgabe von Stabendgelenken ist 1 "
+          "weiterer "
           "Parameter erforderlich. Bei Berücksichtigung der Bettung sind 3 weitere Parameter vorzugeben.",
           " Fehler beim Einlesen der Stabdaten (STAB) bei Stab ",
           " Die eingelesene Stabnummer entspricht nicht der erwarteten Stabnummer.", "."},
          {4, 5, 8}, [&](const auto& f, int i) {
              const bool gebettet = f.size() == 8;
              Stab2D r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), L.ganz(f, 3), opt(4, f) ? f[4] : "000000",
-                      gebettet ? L.reell(f, 5) : 0.0, gebettet ? L.reell(f, 6) : 0.0, gebettet ? L.reell(f, 7) : 0.0);
+                      gebettet ? L.reell(f, 5) : 0.0, gebettet ? L.reell(f, 6) : 0.0,
+                      gebettet ? L.reell(f, 7) : 0.0);
              r.uebernehmeDaten(d);
              r.kontrolliereEingabe(d, m);
              d.s.push_back(r);
              if (gebettet && r.laenge() > 1.0)
                  meldeEingabefehler(m, "Warnung",
-                                    "Der Stab " + std::to_string(i) + " ist gebettet. Die Stablänge ist mit l = " +
-                                        klartext(r.laenge()) + " m zu lang. Empfohlen ist max. 1,0 m.",
+                                    "Der Stab " + std::to_string(i) +
+                                        " ist gebettet. Die Stablänge ist mit l = " + klartext(r.laenge()) +
+                                        " m zu lang. Empfohlen ist max. 1,0 m.",
                                     false);
          });
 
@@ -362,11 +381,12 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
           " Fehler beim Einlesen der Imperfektionen (IMPF) bei Imperfektion ",
           " Die eingelesene Nummer der Imperfektion entspricht nicht der erwarteten Nummer.", ""},
          {6, 7}, [&](const auto& f, int) {
-             Imperfektion r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), L.reell(f, 3), L.reell(f, 4), L.reell(f, 5),
-                            opt(6, f) ? L.reell(f, 6) : -100.0);
+             Imperfektion r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), L.reell(f, 3), L.reell(f, 4),
+                            L.reell(f, 5), opt(6, f) ? L.reell(f, 6) : -100.0);
              r.kontrolliereEingabe(d, m);
              d.s[static_cast<std::size_t>(r.stNr)].impNr = r.nr;
              d.lafa[static_cast<std::size_t>(r.lastfall)].impLF = 1;
+             r.berechneImperfektion(d); // the imperfect axis exists from the check on
              d.imp.push_back(r);
          });
 
@@ -411,11 +431,14 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
         const auto noetig = static_cast<std::size_t>(1 + sy.anzLastfaelle);
         if (f.size() < noetig)
             L.fehler(L.aktuelleZeile(), kw,
-                     "Die Zeile hat " + std::to_string(f.size()) + " Felder; erwartet werden die Nummer der "
-                     "Kombination und " + std::to_string(sy.anzLastfaelle) +
-                         " Faktoren (einer je Lastfall), zusammen " + std::to_string(noetig) + " Felder.");
+                     "Die Zeile hat " + std::to_string(f.size()) +
+                         " Felder; erwartet werden die Nummer der "
+                         "Kombination und " +
+                         std::to_string(sy.anzLastfaelle) + " Faktoren (einer je Lastfall), zusammen " +
+                         std::to_string(noetig) + " Felder.");
         std::vector<double> fak(noetig, 0.0);
-        for (std::size_t i = 1; i < noetig; ++i) fak[i] = L.reell(f, i);
+        for (std::size_t i = 1; i < noetig; ++i)
+            fak[i] = L.reell(f, i);
         return Kombination(L.ganz(f, 0), std::move(fak));
     };
 

@@ -4,19 +4,20 @@
 // lines. The window appends to its protocol pane, the batch tool to stdout, the
 // tests to a string.
 
+#include <ostream>
 #include <string>
 
 namespace fravo {
 
 class Protokoll {
-public:
+  public:
     virtual ~Protokoll() = default;
     virtual void anhaengen(const std::string& block) = 0;
 };
 
 // Collects the protocol text exactly as the pane would hold it.
 class TextProtokoll : public Protokoll {
-public:
+  public:
     void anhaengen(const std::string& block) override {
         if (!leer_) text_ += '\n';
         text_ += block;
@@ -29,8 +30,25 @@ public:
         leer_ = true;
     }
 
-private:
+  private:
     std::string text_;
+    bool leer_ = true;
+};
+
+// Writes the blocks straight to a stream (the batch tool's stdout), so a protocol
+// of hundreds of megabytes is never held in memory; the text is the same.
+class StreamProtokoll : public Protokoll {
+  public:
+    explicit StreamProtokoll(std::ostream& aus) : aus_(aus) {}
+    void anhaengen(const std::string& block) override {
+        if (!leer_) aus_ << '\n';
+        aus_ << block;
+        leer_ = false;
+    }
+    bool leer() const { return leer_; }
+
+  private:
+    std::ostream& aus_;
     bool leer_ = true;
 };
 

@@ -70,3 +70,44 @@ TEST(Batch, MeldungenUndStatus) {
     EXPECT_EQ(starte("").status, 2);
     EXPECT_EQ(starte("--unbekannt x.txt").status, 2);
 }
+
+// One line per action combination after the protocol: a pinned bar under
+// 0.4 π²EI/l² (λ* ≈ 2.83, see the buckling tests) and one without axial force.
+TEST(Batch, KnicklastenNachDemProtokoll) {
+    const std::string text = R"(Knickstab
+SYST:
+Knickstab 2 1 1 1 2 0 2 0 3 0 0 0 2
+KNOT:
+1 0.0 0.0
+2 4.0 0.0
+MATE:
+1 STAHL1 21000 23.5 1.2e-05
+QUER:
+1 1 28.5 1940 20
+STAB:
+1 1 2 1
+LAFA:
+1 Druck
+2 Quer
+KLAS:
+1 2 1 1 -1005.23
+2 2 3 2 1.0
+RBED:
+1 1 1
+2 1 2
+3 2 2
+EWKO:
+1 1.0 0.0
+2 0.0 1.0
+ENDE:
+)";
+    auto l = starte("--knicklasten " + schreibe("fravo_knick.txt", text));
+    EXPECT_EQ(l.status, 0);
+    const auto ende = l.aus.find("Uhr\n");
+    ASSERT_NE(ende, std::string::npos);
+    const std::string zeilen = l.aus.substr(ende + 4);
+    EXPECT_EQ(zeilen.rfind("EK 1: lambda* = 2.83", 0), 0u) << zeilen;
+    EXPECT_NE(zeilen.find("\nEK 2: lambda* = kein Knickversagen gefunden"), std::string::npos) << zeilen;
+
+    EXPECT_EQ(starte("--knicklasten --nur-pruefen x.txt").status, 2);
+}
