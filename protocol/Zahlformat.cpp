@@ -43,7 +43,10 @@ std::string klartext(double v) {
         }
     } else {
         out = ziffern.substr(0, 1);
-        if (ziffern.size() > 1) out += "." + ziffern.substr(1);
+        if (ziffern.size() > 1) {
+            out += '.';
+            out.append(ziffern, 1);
+        }
         char e[16];
         std::snprintf(e, sizeof e, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         out += e;
