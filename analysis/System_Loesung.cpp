@@ -7,6 +7,7 @@
 
 #include <Eigen/LU>
 
+#include "analysis/Lagerung.h"
 #include "analysis/System.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
@@ -70,7 +71,7 @@ void System::baueSystemmatrizenAuf(Datensatz& d, Meldungen& m) {
         lvt = lv - elv;
     }
 
-    auto zeile = [](int knNr, int art) { return 3 * (knNr - 1) + art - 1; };
+    const auto zeile = freiheitsgradZeile;
 
     // nodal loads: an external force enters the load vector negated
     for (int i = 1; i <= anzKnotenlasten; ++i) {
@@ -91,19 +92,7 @@ void System::baueSystemmatrizenAuf(Datensatz& d, Meldungen& m) {
         lvt.col(v.lastfall - 1) += smt.col(zeile(v.knNr, v.art)) * verformung(v);
     }
 
-    // supports: springs add to the diagonal, rigid supports become unit rows
-    for (int i = 1; i <= anzRandbed; ++i) {
-        const Auflager& a = d.rb[static_cast<std::size_t>(i)];
-        const int nz = zeile(a.knNr, a.art);
-        if (a.federsteifigkeit >= 0.0) {
-            smt(nz, nz) += a.federsteifigkeit;
-        } else {
-            smt.row(nz).setZero();
-            smt.col(nz).setZero();
-            smt(nz, nz) = 1.0;
-            lvt.row(nz).setZero();
-        }
-    }
+    baueLagerungEin(d, smt, lvt);
     if (anzEinwKomb > 0) ksmtI = smt;
 
     // prescribed displacements, second pass: the unit row yields the value

@@ -7,6 +7,7 @@
 
 #include <Eigen/SparseLU>
 
+#include "analysis/Lagerung.h"
 #include "analysis/System.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
@@ -43,7 +44,7 @@ void System::baueSystemmatrizenAufII(Datensatz& d, int iEK, int ite, Meldungen& 
         lvtII = lvII - elvII;
     }
 
-    auto zeile = [](int knNr, int art) { return 3 * (knNr - 1) + art - 1; };
+    const auto zeile = freiheitsgradZeile;
     // records of a load case that is not part of this combination are skipped
     auto faktor = [&](int lastfall) { return kombEK(lastfall - 1, iEK); };
 
@@ -66,18 +67,7 @@ void System::baueSystemmatrizenAufII(Datensatz& d, int iEK, int ite, Meldungen& 
         if (faktor(v.lastfall) != 0.0) lvtII += smt.col(zeile(v.knNr, v.art)) * verformung(v);
     }
 
-    for (int i = 1; i <= anzRandbed; ++i) {
-        const Auflager& a = d.rb[static_cast<std::size_t>(i)];
-        const int nz = zeile(a.knNr, a.art);
-        if (a.federsteifigkeit >= 0.0) {
-            smt(nz, nz) += a.federsteifigkeit;
-        } else {
-            smt.row(nz).setZero();
-            smt.col(nz).setZero();
-            smt(nz, nz) = 1.0;
-            lvtII(nz) = 0.0;
-        }
-    }
+    baueLagerungEin(d, smt, lvtII);
 
     for (int i = 1; i <= anzVerfbed; ++i) {
         const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
