@@ -51,4 +51,10 @@ void GuiMeldungen::dateifehler(const QString& tx1, const QString& pfad, const QS
     zeige(box);
 }
 
+void zeigeDateifehler(QWidget* parent, const QString& tx1, const QString& pfad, const QString& grund) {
+    QMessageBox box(parent);
+    baueDateifehlerBox(box, tx1, pfad, grund);
+    box.exec();
+}
+
 } // namespace fravo::gui

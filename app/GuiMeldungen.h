@@ -15,6 +15,8 @@ void baueEingabefehlerBox(QMessageBox& box, const QString& tx1, const QString& t
 void baueInfoBox(QMessageBox& box, const QString& tx1, const QString& tx2);
 // A file or browser problem: "Warnmeldung" with what failed, the path and the reason.
 void baueDateifehlerBox(QMessageBox& box, const QString& tx1, const QString& pfad, const QString& grund);
+// Shows that box modally.
+void zeigeDateifehler(QWidget* parent, const QString& tx1, const QString& pfad, const QString& grund);
 
 class GuiMeldungen : public Meldungen {
   public:

@@ -11,6 +11,7 @@
 #include <QSvgGenerator>
 #endif
 
+#include "app/Dialoge.h"
 #include "app/GuiMeldungen.h"
 #include "graphics/gui/SzeneRenderer.h"
 
@@ -255,14 +256,9 @@ NavigationsLeiste::NavigationsLeiste(PlotCanvas* canvas, QWidget* parent)
     });
     connect(aktSpeichern, &QAction::triggered, this, &NavigationsLeiste::speichern);
 
-    dateiSpeichern = [](QWidget* parent, const QString& caption, const QString& verzeichnis,
-                        const QString& filter) {
-        return QFileDialog::getSaveFileName(parent, caption, verzeichnis, filter);
-    };
+    dateiSpeichern = standardDialoge().dateiSpeichern;
     dateifehler = [this](const QString& tx1, const QString& pfad, const QString& grund) {
-        QMessageBox box(this);
-        baueDateifehlerBox(box, tx1, pfad, grund);
-        box.exec();
+        zeigeDateifehler(this, tx1, pfad, grund);
     };
 }
 

@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/Dialoge.h"
 #include "app/GuiMeldungen.h"
 #include "app/Textdateien.h"
 
@@ -50,14 +51,9 @@ SubWindow::SubWindow(const QString& headline, const QString& schriftart_, int bt
     connect(btnPreview, &QPushButton::clicked, this, &SubWindow::handlePreview);
     connect(btnPrint, &QPushButton::clicked, this, &SubWindow::handlePrint);
 
-    dateiSpeichern = [](QWidget* parent, const QString& caption, const QString& verzeichnis,
-                        const QString& filter) {
-        return QFileDialog::getSaveFileName(parent, caption, verzeichnis, filter);
-    };
+    dateiSpeichern = standardDialoge().dateiSpeichern;
     dateifehler = [this](const QString& tx1, const QString& pfad, const QString& grund) {
-        QMessageBox box(this);
-        baueDateifehlerBox(box, tx1, pfad, grund);
-        box.exec();
+        zeigeDateifehler(this, tx1, pfad, grund);
     };
     druckvorschau = [](SubWindow* w) {
         QPrintPreviewDialog dlg(w);
