@@ -1,5 +1,6 @@
 #include "graphics/Zeichnungen.h"
 
+#include "graphics/Einwirkungen.h"
 #include "graphics/Matrixdarstellung.h"
 #include "graphics/Systemdarstellung.h"
 #include "input/Datensatz.h"
@@ -31,6 +32,10 @@ const Eintrag kZeichnungen[] = {
     {"SYM", [](const Datensatz& d, const Anzeige& a) { return system(d, a, true); }},
     {"MAT", [](const Datensatz& d, const Anzeige& a) { return matrix(d, a, false); }},
     {"MRB", [](const Datensatz& d, const Anzeige& a) { return matrix(d, a, true); }},
+    {"STL", zeichneStablasten},
+    {"KNL", zeichneKnotenlasten},
+    {"EAV", zeichneAuflagerverschiebungen},
+    {"ELI", zeichneErsatzlastenImperfektion},
 };
 
 } // namespace
