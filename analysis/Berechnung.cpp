@@ -138,6 +138,7 @@ bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m) {
 }
 
 bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr) {
+    d.ergebnisse = false;
     pruefeAnzahlen(d.syst, m);
     // the imperfect axes, for the drawings (the equivalent loads take their
     // slopes from the same parabola)
@@ -149,6 +150,7 @@ bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr) {
         d.syst.berechneKnicken();
     }
     p.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(uhr()));
+    d.ergebnisse = true;
     return true;
 }
 

@@ -27,6 +27,10 @@ struct Datensatz {
     std::vector<Einflusslinie> efli;
     std::vector<Lastkombination> lako;
     std::vector<EWKombination> ewko;
+
+    // True once a calculation of this data set has completed; the result
+    // drawings draw nothing before.
+    bool ergebnisse = false;
 };
 
 } // namespace fravo
