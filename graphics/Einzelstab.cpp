@@ -1,0 +1,327 @@
+#include "graphics/Einzelstab.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "graphics/Grundlagen.h"
+#include "input/Datensatz.h"
+
+namespace fravo {
+
+namespace {
+
+constexpr double kKleinsterBereich = 1e-05;
+
+struct Verlauf {
+    std::vector<double> x, v;
+};
+
+// The bar numbered nr, or nullptr for a number out of range.
+const Stab2D* stab(const Datensatz& d, int nr) {
+    const int anz = std::min<int>(d.syst.anzStaebe, static_cast<int>(d.s.size()) - 1);
+    if (nr < 1 || nr > anz) return nullptr;
+    return &d.s[static_cast<std::size_t>(nr)];
+}
+
+int punktzahl(const Stab2D& st) { return std::min(st.nzg + 1, st.zg.dim0()); }
+
+bool spalteVorhanden(const Stab2D& st, int spalte, int groesse) {
+    return punktzahl(st) > 0 && spalte >= 0 && spalte < st.zg.dim1() && groesse >= 0 && groesse < st.zg.dim2();
+}
+
+// The points (x_n, zg[n, spalte, groesse] × faktor).
+Verlauf verlauf(const Stab2D& st, int spalte, int groesse, double faktor) {
+    Verlauf p;
+    for (int n = 0; n < punktzahl(st); ++n) {
+        p.x.push_back(st.zg(n, spalte, 0));
+        p.v.push_back(st.zg(n, spalte, groesse) * faktor);
+    }
+    return p;
+}
+
+void nimmAuf(const Verlauf& p, double& zmin, double& zmax) {
+    for (double v : p.v) {
+        zmin = std::min(zmin, v);
+        zmax = std::max(zmax, v);
+    }
+}
+
+double vorzeichen(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+
+// Grid, title, axis labels, positive values downwards; the view fits the content.
+Szene rahmen(std::string titel, std::string zBeschriftung, int nzg) {
+    Szene s;
+    s.titel = std::move(titel);
+    s.titelabstand = 20.0;
+    s.xBeschriftung = "lokale x-Achse (polygonale Darstellung: n = " + std::to_string(nzg) + ")";
+    s.zBeschriftung = std::move(zBeschriftung);
+    s.zNachUnten = true;
+    s.gitter = true;
+    return s;
+}
+
+// The range of values drawn 0.4 times as tall as the bar is long; a range of
+// (almost) nothing gets a tiny green marker so that the view has a height.
+void seitenverhaeltnis(Szene& s, double L, double zmin, double zmax) {
+    s.seitenverhaeltnis = Seitenverhaeltnis::fest;
+    const double bereich = std::abs(zmax - zmin);
+    if (bereich <= kKleinsterBereich) {
+        s.verhaeltnis = 0.4 * L / kKleinsterBereich;
+        s.linie(strecke(0.0, -kKleinsterBereich / 2.0, 0.0, kKleinsterBereich / 2.0, "green", 1.0,
+                        Linienstil::durchgezogen, 0.8));
+    } else {
+        s.verhaeltnis = 0.4 * L / (zmax - zmin);
+    }
+}
+
+Linie polylinie(const Verlauf& p, const std::string& farbe, double breite, Linienstil stil) {
+    Linie l;
+    l.x = p.x;
+    l.z = p.v;
+    l.farbe = farbe;
+    l.breite = breite;
+    l.stil = stil;
+    l.deckkraft = 0.8;
+    return l;
+}
+
+// The area between the zero line and the polyline: blue where the value is ≥ 0,
+// red where it is < 0, cut at the zero crossings.
+void flaechen(Szene& s, const Verlauf& p) {
+    if (p.x.empty()) return;
+    Flaeche f;
+    bool negativ = p.v[0] < 0.0;
+    const auto beginne = [&](double x) {
+        f = Flaeche{};
+        f.farbe = negativ ? "red" : "blue";
+        f.deckkraft = 0.2;
+        f.x.push_back(x);
+        f.z.push_back(0.0);
+    };
+    const auto schliesse = [&](double x) {
+        f.x.push_back(x);
+        f.z.push_back(0.0);
+        s.flaeche(f);
+    };
+    beginne(p.x[0]);
+    for (std::size_t n = 0; n < p.x.size(); ++n) {
+        const bool neg = p.v[n] < 0.0;
+        if (n > 0 && neg != negativ) {
+            const double v0 = p.v[n - 1], v1 = p.v[n];
+            const double xc = p.x[n - 1] + (p.x[n] - p.x[n - 1]) * v0 / (v0 - v1);
+            schliesse(xc);
+            negativ = neg;
+            beginne(xc);
+        }
+        f.x.push_back(p.x[n]);
+        f.z.push_back(p.v[n]);
+    }
+    schliesse(p.x.back());
+}
+
+Beschriftung wertbeschriftung(double x, double z, std::string text) {
+    return Beschriftung{x, z, std::move(text), "yellow", 0.8, 1.0, true};
+}
+
+Beschriftung partnerbeschriftung(double x, double z, std::string text) {
+    return Beschriftung{x, z, std::move(text), "white", 0.4, 1.0, true};
+}
+
+// Labels at every second point; richtung +1 puts them outside the diagram
+// (away from the axis), -1 inside. wert(n) is the number written.
+template <class Wert>
+void beschrifte(Szene& s, const Verlauf& p, double d, double richtung, bool partner, const char* format,
+                Wert wert) {
+    for (std::size_t n = 0; n < p.x.size(); n += 2) {
+        const double z = p.v[n] + richtung * d * vorzeichen(p.v[n]);
+        std::string text = zahltext(wert(n) + 0.0, format); // + 0.0: a stored -0 reads as 0
+        s.beschriftung(partner ? partnerbeschriftung(p.x[n], z, std::move(text))
+                               : wertbeschriftung(p.x[n], z, std::move(text)));
+    }
+}
+
+struct Groesse {
+    const char* titelanfang;
+    const char* text;
+    int m;
+    double faktor;
+};
+
+// Common part of "VES", "SES" and "BES".
+Zeichnung zustandsgroesse(const Datensatz& d, const Anzeige& an, const Groesse& g) {
+    Zeichnung z;
+    if (!d.ergebnisse) return z;
+    const int i = an.stab + 1, j = an.last + 1;
+    const Stab2D* st = stab(d, i);
+    if (!st) return z;
+    const System& sy = d.syst;
+    const int nEK = sy.anzEinwKomb;
+    const int nV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + nEK;
+    const int spalte = j - 1;
+    const bool zweiteOrdnung = j > nV;
+    if (!spalteVorhanden(*st, spalte, g.m)) return z;
+    if (zweiteOrdnung && !spalteVorhanden(*st, spalte - nEK, g.m)) return z;
+
+    std::string zusatz;
+    if (zweiteOrdnung) {
+        zusatz = ", EWKO " + std::to_string(j - nV) +
+                 (sy.anzImperfektionen > 0 && g.m < 4
+                      ? " (Th. II. Ord. ohne Verformungsanteil aus Imperfektionen)"
+                      : " (Th. II. Ord.)");
+    } else {
+        zusatz = lastsituationZusatz(sy, j);
+    }
+    Szene s = rahmen(std::string(g.titelanfang) + g.text + ", Stab " + std::to_string(i) + zusatz,
+                     "Skala für lokale Zustandsgröße", st->nzg);
+
+    const Verlauf p = verlauf(*st, spalte, g.m, g.faktor);
+    double zmin = 0.0, zmax = 0.0;
+    nimmAuf(p, zmin, zmax);
+    const double L = st->laenge();
+    const double dz = (zmax - zmin) / 30.0;
+
+    seitenverhaeltnis(s, L, zmin, zmax);
+    s.linie(strecke(0.0, 0.0, L, 0.0, "red", 2.0, Linienstil::durchgezogen, 0.8));
+    s.linie(polylinie(p, "black", 1.0, Linienstil::durchgezogen));
+    flaechen(s, p);
+    beschrifte(s, p, dz, 1.0, false, " %4.3E", [&](std::size_t n) { return st->zg(static_cast<int>(n), spalte, g.m); });
+
+    if (zweiteOrdnung) {
+        const Verlauf w = verlauf(*st, spalte - nEK, g.m, g.faktor);
+        s.linie(polylinie(w, "black", 1.0, Linienstil::gestrichelt));
+        beschrifte(s, w, dz, -1.0, true, " %4.3E",
+                   [&](std::size_t n) { return st->zg(static_cast<int>(n), spalte - nEK, g.m); });
+    }
+    z.szene = std::move(s);
+    return z;
+}
+
+} // namespace
+
+Zeichnung zeichneVerformungES(const Datensatz& d, const Anzeige& a) {
+    static const char* const texte[] = {"u(x) [mm]", "w(x) [mm]", "phi(x) [rad/1000]"};
+    if (a.vg < 0 || a.vg > 2) return {};
+    return zustandsgroesse(d, a, {"lokale Verformungsgröße ", texte[a.vg], a.vg + 1, 1000.0});
+}
+
+Zeichnung zeichneSchnittgroesseES(const Datensatz& d, const Anzeige& a) {
+    static const char* const texte[] = {"N-I (H) [kN]", "Vz-I (T) [kN]", "My [kNm]", "N-II [kN]", "Vz-II [kN]"};
+    if (a.kg < 0 || a.kg > 4) return {};
+    return zustandsgroesse(d, a, {"lokale Schnittgröße ", texte[a.kg], a.kg + 4, 1.0});
+}
+
+Zeichnung zeichneBettungES(const Datensatz& d, const Anzeige& a) {
+    static const char* const texte[] = {"bett(u) * u(x) [kN/m]", "bett(w) * w(x) [kN/m]",
+                                        "bett(phi) * phi(x) [kNm/m]"};
+    if (a.vg < 0 || a.vg > 2) return {};
+    return zustandsgroesse(d, a, {"lokale Bettungskräfte ", texte[a.vg], a.vg + 9, 1.0});
+}
+
+Zeichnung zeichneAusnutzungES(const Datensatz& d, const Anzeige& an) {
+    Zeichnung z;
+    if (!d.ergebnisse) return z;
+    const int i = an.stab + 1, j = an.last + 1;
+    const Stab2D* st = stab(d, i);
+    if (!st) return z;
+    const System& sy = d.syst;
+    const int nEK = sy.anzEinwKomb;
+    const int nV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + nEK;
+    const int spalte = j - 1;
+    const bool zweiteOrdnung = j > nV;
+    if (!spalteVorhanden(*st, spalte, 13)) return z;
+    if (zweiteOrdnung && !spalteVorhanden(*st, spalte - nEK, 13)) return z;
+
+    Szene s = rahmen("Ausnutzungsgrad an Querschnittsrändern (oben/unten = rote/blaue Linie), Stab " +
+                         std::to_string(i) + lastsituationZusatz(sy, j),
+                     "Skala für Ausnutzungsgrade", st->nzg);
+    const Verlauf o = verlauf(*st, spalte, 12, 1.0);
+    const Verlauf u = verlauf(*st, spalte, 13, 1.0);
+    double zmin = -1.0, zmax = 1.0;
+    nimmAuf(o, zmin, zmax);
+    nimmAuf(u, zmin, zmax);
+    const double L = st->laenge();
+    const double dz = (zmax - zmin) / 30.0;
+
+    s.linie(strecke(0.0, 0.0, L, 0.0, "black", 2.0, Linienstil::durchgezogen, 0.8));
+    seitenverhaeltnis(s, L, zmin, zmax);
+    s.linie(strecke(0.0, -1.0, L, -1.0, "red", 1.0, Linienstil::gestrichelt, 0.8));
+    s.linie(strecke(0.0, 1.0, L, 1.0, "blue", 1.0, Linienstil::gestrichelt, 0.8));
+    s.linie(polylinie(o, "red", 1.0, Linienstil::durchgezogen));
+    s.linie(polylinie(u, "blue", 1.0, Linienstil::durchgezogen));
+    flaechen(s, o);
+    flaechen(s, u);
+    beschrifte(s, o, dz, 1.0, false, " %4.3E", [&](std::size_t n) { return o.v[n]; });
+    beschrifte(s, u, dz, 1.0, false, " %4.3E", [&](std::size_t n) { return u.v[n]; });
+
+    if (zweiteOrdnung) {
+        const Verlauf oI = verlauf(*st, spalte - nEK, 12, 1.0);
+        const Verlauf uI = verlauf(*st, spalte - nEK, 13, 1.0);
+        s.linie(polylinie(oI, "black", 1.0, Linienstil::gestrichelt));
+        s.linie(polylinie(uI, "black", 1.0, Linienstil::gestrichelt));
+        beschrifte(s, oI, dz, -1.0, true, " %4.3E", [&](std::size_t n) { return oI.v[n]; });
+        beschrifte(s, uI, dz, -1.0, true, " %4.3E", [&](std::size_t n) { return uI.v[n]; });
+    }
+    z.szene = std::move(s);
+    return z;
+}
+
+Zeichnung zeichneImperfektionES(const Datensatz& d, const Anzeige& an) {
+    Zeichnung z;
+    if (!d.ergebnisse) return z;
+    const System& sy = d.syst;
+    const int i = an.stab + 1, j = an.last + 1;
+    if (sy.anzImperfektionen <= 0) {
+        z.warnung = Zeichenwarnung{" Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
+                                   "auch eingegeben worden ist.",
+                                   "Die Anzahl der Imperfektionen beträgt aktuell " +
+                                       std::to_string(sy.anzImperfektionen) + "."};
+        return z;
+    }
+    if (j > sy.anzLastfaelle) {
+        z.warnung = Zeichenwarnung{"Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- "
+                                   "oder Einwirkungskombinationen angezeigt.",
+                                   "Wählen Sie einen der " + std::to_string(sy.anzLastfaelle) + " Lastfälle aus."};
+        return z;
+    }
+    static const char* const texte[] = {"u_imp(x) [mm]", "w_imp(x) [mm]", "phi_imp(x) [rad/1000]"};
+    static const double faktoren[] = {1000.0, 1000.0, -1000.0};
+    if (an.vg < 0 || an.vg > 2) return z;
+    const int m = an.vg + 1;
+    const Stab2D* st = stab(d, i);
+    Szene s = rahmen("lokale Verformungsgröße " + std::string(texte[an.vg]) + ", Stab " + std::to_string(i) +
+                         ", Lastfall " + std::to_string(j),
+                     "lokale z-Achse", st ? st->nzg : 12);
+
+    // every record of this bar and load case: its own shape
+    std::vector<Verlauf> formen;
+    double zmin = 0.0, zmax = 0.0;
+    const int anz = std::min<int>(sy.anzImperfektionen, static_cast<int>(d.imp.size()) - 1);
+    for (int k = 1; k <= anz; ++k) {
+        const Imperfektion& im = d.imp[static_cast<std::size_t>(k)];
+        if (im.stNr != i || im.lastfall != j) continue;
+        Verlauf p;
+        for (int n = 0; n < im.zgi.rows(); ++n) {
+            p.x.push_back(im.zgi(n, 0));
+            p.v.push_back(im.zgi(n, m) * faktoren[an.vg]);
+        }
+        nimmAuf(p, zmin, zmax);
+        formen.push_back(std::move(p));
+    }
+    if (st && !formen.empty()) {
+        const double L = st->laenge();
+        const double dz = (zmax - zmin) / 30.0;
+        seitenverhaeltnis(s, L, zmin, zmax);
+        s.linie(strecke(0.0, 0.0, L, 0.0, "red", 1.0, Linienstil::gestrichelt, 0.8));
+        for (const Verlauf& p : formen) {
+            s.linie(polylinie(p, "red", 2.0, Linienstil::durchgezogen));
+            flaechen(s, p);
+            beschrifte(s, p, dz, 1.0, false, " %4.1F", [&](std::size_t n) { return p.v[n]; });
+        }
+    }
+    z.szene = std::move(s);
+    return z;
+}
+
+} // namespace fravo
