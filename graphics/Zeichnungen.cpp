@@ -1,6 +1,7 @@
 #include "graphics/Zeichnungen.h"
 
 #include "graphics/Einwirkungen.h"
+#include "graphics/Ergebnisdarstellung.h"
 #include "graphics/Matrixdarstellung.h"
 #include "graphics/Systemdarstellung.h"
 #include "input/Datensatz.h"
@@ -36,6 +37,12 @@ const Eintrag kZeichnungen[] = {
     {"KNL", zeichneKnotenlasten},
     {"EAV", zeichneAuflagerverschiebungen},
     {"ELI", zeichneErsatzlastenImperfektion},
+    {"VGS", zeichneBiegelinie},
+    {"SGS", zeichneSchnittgroessen},
+    {"AGS", zeichneAuflagerreaktionen},
+    {"BGS", zeichneBettungen},
+    {"NGS", zeichneAusnutzung},
+    {"IGS", zeichneImperfektionen},
 };
 
 } // namespace

@@ -196,7 +196,7 @@ TEST(Rendern, BatchBildFehler) {
          "Fehlermeldung:\nUnmögliche Auswahl: Lastsituation 4 gibt es nicht.\n"},
         {"--bild SYO --skala 61" + ziel, 1, "Fehlermeldung:\nUnmögliche Auswahl: Schiebereglerwert 61"},
         {"--bild SYO --format 4/1" + ziel, 1, "Fehlermeldung:\nUnmögliche Auswahl: Das Grafikformat \"4/1\""},
-        {"--bild VGS" + ziel, 1, "Fehlermeldung:\nDie Darstellung \"VGS\""},
+        {"--bild KLA" + ziel, 1, "Fehlermeldung:\nDie Darstellung \"KLA\""},
         {"--bild SYO --skala abc" + ziel, 2, "fravo-batch: Die Option --skala erwartet eine ganze Zahl"},
         {"--bild SYO " + kBeispiel1, 2, "fravo-batch: --bild braucht --datei"},
         {"--stab 1 " + kBeispiel1, 2, "fravo-batch: Die Optionen --last"},

@@ -1,0 +1,364 @@
+#include "graphics/Ergebnisdarstellung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "graphics/Grundlagen.h"
+#include "graphics/Systemdarstellung.h"
+#include "input/Datensatz.h"
+
+namespace fravo {
+
+namespace {
+
+constexpr const char* kXAchse = "globale x-Achse";
+constexpr const char* kZAchse = "globale z-Achse";
+constexpr double kGrad = std::numbers::pi / 180.0;
+constexpr int kPunkte = 13; // points 0 … 12 of a state array
+
+int anzahl(int gemeldet, std::size_t tabellengroesse) {
+    return std::min<int>(gemeldet, static_cast<int>(tabellengroesse) - 1);
+}
+
+const Knoten* knoten(const Datensatz& d, int nr) {
+    if (nr < 1 || nr > anzahl(d.syst.anzKnoten, d.k.size())) return nullptr;
+    return &d.k[static_cast<std::size_t>(nr)];
+}
+
+// The counts of the load situations.
+struct Lastsituationen {
+    int nLF = 0, nLK = 0, nEL = 0, nEK = 0;
+    explicit Lastsituationen(const System& sy)
+        : nLF(sy.anzLastfaelle), nLK(sy.anzLastkomb), nEL(sy.anzELinien), nEK(sy.anzEinwKomb) {}
+    int m() const { return nLF + nLK + nEL + nEK; }
+    int gesamt() const { return m() + nEK; }
+};
+
+// A bar with its end nodes, inclination and a state array that holds column c.
+struct Ergebnisstab {
+    const Stab2D* stab = nullptr;
+    double xa = 0.0, za = 0.0, xe = 0.0, ze = 0.0, beta = 0.0; // beta in degrees
+};
+
+bool ergebnisstab(const Datensatz& d, int nr, int c, Ergebnisstab& e) {
+    if (nr < 1 || nr > anzahl(d.syst.anzStaebe, d.s.size())) return false;
+    const Stab2D& st = d.s[static_cast<std::size_t>(nr)];
+    const Knoten* a = knoten(d, st.ak);
+    const Knoten* b = knoten(d, st.ek);
+    if (!a || !b) return false;
+    if (st.zg.dim0() < kPunkte || c < 0 || c >= st.zg.dim1() || st.zg.dim2() < 14) return false;
+    e.stab = &st;
+    e.xa = a->x;
+    e.za = a->z;
+    e.xe = b->x;
+    e.ze = b->z;
+    e.beta = st.stabneigung();
+    return true;
+}
+
+Beschriftung wertbeschriftung(double x, double z, std::string text) {
+    return Beschriftung{x, z, std::move(text), "yellow", 0.8, 1.0, true};
+}
+
+Linie polylinie(std::vector<double> x, std::vector<double> z, const std::string& farbe, double breite,
+                Linienstil stil, double deckkraft) {
+    Linie l;
+    l.x = std::move(x);
+    l.z = std::move(z);
+    l.farbe = farbe;
+    l.breite = breite;
+    l.stil = stil;
+    l.deckkraft = deckkraft;
+    return l;
+}
+
+// The 13 diagram points of a bar: local abscissa x(i), ordinate z(i).
+template <class FX, class FZ> Linie diagramm(const Ergebnisstab& e, FX fx, FZ fz, const std::string& farbe,
+                                             double breite, Linienstil stil) {
+    std::vector<double> X(kPunkte), Z(kPunkte);
+    for (int i = 0; i < kPunkte; ++i)
+        lokalNachGlobal(e.xa, e.za, e.beta, fx(i), fz(i), X[static_cast<std::size_t>(i)],
+                        Z[static_cast<std::size_t>(i)]);
+    return polylinie(std::move(X), std::move(Z), farbe, breite, stil, 0.75);
+}
+
+// Frame of a result drawing: title, grid, labels, z downwards, equal aspect,
+// global axes and the system picture.
+Szene rahmen(const Datensatz& d, const Abmessungen& ab, const std::string& titel) {
+    Szene s = beginneZeichnung(ab, titel, kXAchse, kZAchse);
+    zeichneSystem(s, d, ab, true, true);
+    return s;
+}
+
+// Load situation j of the display state when results for it exist, otherwise 0.
+int lastsituation(const Datensatz& d, const Anzeige& a) {
+    if (!d.ergebnisse) return 0;
+    const int j = a.last + 1;
+    if (j < 1 || j > Lastsituationen(d.syst).gesamt()) return 0;
+    return j;
+}
+
+// Global end displacements u, w, φ at point i of a bar (local values turned by
+// the transpose of the bar's transformation).
+void globaleEndwerte(const Stab2D& st, double u, double w, double phi, double& gu, double& gw) {
+    const double b = st.stabneigung() * kGrad;
+    (void)phi;
+    gu = u * std::cos(b) + w * std::sin(b);
+    gw = -u * std::sin(b) + w * std::cos(b);
+}
+
+std::string dreiWerte(double a, double b, double c, const char* format) {
+    return zahltext(a, format) + ", " + zahltext(b, format) + ", " + zahltext(c, format);
+}
+
+// ---- internal-force, bedding and utilisation diagrams -----------------------
+
+enum class Diagrammart { schnittgroesse, bettung };
+
+Zeichnung verlaufszeichnung(const Datensatz& d, const Anzeige& an, Diagrammart art) {
+    const int j = lastsituation(d, an);
+    if (j == 0) return {};
+    const Lastsituationen n(d.syst);
+    const int c = j - 1;
+    const double ms = an.massstab();
+    int k;
+    std::string leittext;
+    if (art == Diagrammart::schnittgroesse) {
+        static const char* texte[] = {"N(I)-Verlauf [kN] (", "Vz(I)-Verlauf [kN] (", "My-Verlauf [kNm] (",
+                                      "N(II)-Verlauf [kN] (", "Vz(II)-Verlauf [kN] ("};
+        const int i = std::clamp(an.kg, 0, 4);
+        k = i + 4;
+        leittext = texte[i];
+    } else {
+        static const char* texte[] = {"Bettungsverlauf in Stablängsrichtung [kN/m] (",
+                                      "Bettungsverlauf quer zur Stabachse [kN/m] (",
+                                      "Bettungsverlauf bei Drehbettung [kNm/m] ("};
+        const int i = std::clamp(an.vg, 0, 2);
+        k = i + 9;
+        leittext = texte[i];
+    }
+    const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
+    Szene s = rahmen(d, ab, ergebnistitel(leittext, ms, lastsituationZusatz(d.syst, j)));
+    const bool zweiteOrdnung = art == Diagrammart::schnittgroesse && j > n.m();
+
+    for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
+        Ergebnisstab e;
+        if (!ergebnisstab(d, nr, c, e)) continue;
+        const Feld3D& zg = e.stab->zg;
+        const auto x = [&](int i) { return zg(i, c, 0); };
+        const Linie l = diagramm(e, x, [&](int i) { return zg(i, c, k) * ms; }, "blue", 2.0,
+                                 Linienstil::durchgezogen);
+        s.linie(l);
+        if (zweiteOrdnung && c - n.nEK >= 0)
+            s.linie(diagramm(e, x, [&](int i) { return zg(i, c - n.nEK, k) * ms; }, "blue", 1.0,
+                             Linienstil::gestrichelt));
+        s.linie(strecke(e.xa, e.za, l.x.front(), l.z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
+        s.linie(strecke(e.xe, e.ze, l.x.back(), l.z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
+        s.beschriftung(wertbeschriftung(l.x.front() + 0.05, l.z.front() - 0.05, zahltext(zg(0, c, k), " %4.3F")));
+        s.beschriftung(wertbeschriftung(l.x.back() + 0.05, l.z.back() - 0.05, zahltext(zg(12, c, k), " %4.3F")));
+    }
+    Zeichnung z;
+    z.szene = std::move(s);
+    return z;
+}
+
+} // namespace
+
+Zeichnung zeichneSchnittgroessen(const Datensatz& d, const Anzeige& a) {
+    return verlaufszeichnung(d, a, Diagrammart::schnittgroesse);
+}
+
+Zeichnung zeichneBettungen(const Datensatz& d, const Anzeige& a) {
+    return verlaufszeichnung(d, a, Diagrammart::bettung);
+}
+
+Zeichnung zeichneAusnutzung(const Datensatz& d, const Anzeige& an) {
+    const int j = lastsituation(d, an);
+    if (j == 0) return {};
+    const int c = j - 1;
+    const double ms = an.massstab();
+    const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
+    Szene s = rahmen(d, ab,
+                     ergebnistitel("Ausnutzung der Grenzspannung an den Querschnittsrändern [kN/m] (", ms,
+                                   lastsituationZusatz(d.syst, j)));
+    for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
+        Ergebnisstab e;
+        if (!ergebnisstab(d, nr, c, e)) continue;
+        const Feld3D& zg = e.stab->zg;
+        const auto x = [&](int i) { return zg(i, c, 0); };
+        // the limit lines of a utilisation of 1
+        for (const auto& [ordinate, farbe] : {std::pair{-ms, "red"}, std::pair{ms, "blue"}}) {
+            double X1, Z1, X2, Z2;
+            lokalNachGlobal(e.xa, e.za, e.beta, x(0), ordinate, X1, Z1);
+            lokalNachGlobal(e.xa, e.za, e.beta, x(12), ordinate, X2, Z2);
+            s.linie(strecke(X1, Z1, X2, Z2, farbe, 1.0, Linienstil::gestrichelt, 0.75));
+        }
+        const Linie oben = diagramm(e, x, [&](int i) { return zg(i, c, 12) * ms; }, "red", 2.0,
+                                    Linienstil::durchgezogen);
+        const Linie unten = diagramm(e, x, [&](int i) { return zg(i, c, 13) * ms; }, "blue", 2.0,
+                                     Linienstil::durchgezogen);
+        s.linie(oben);
+        s.linie(unten);
+        for (const Linie* l : {&oben, &unten}) {
+            s.linie(strecke(e.xa, e.za, l->x.front(), l->z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
+            s.linie(strecke(e.xe, e.ze, l->x.back(), l->z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
+        }
+        const auto wert = [&](const Linie& l, std::size_t p, int i, int q) {
+            s.beschriftung(wertbeschriftung(l.x[p] + 0.05, l.z[p] - 0.05, zahltext(zg(i, c, q), " %4.3F")));
+        };
+        wert(oben, 0, 0, 12);
+        wert(unten, 0, 0, 13);
+        wert(oben, 12, 12, 12);
+        wert(unten, 12, 12, 13);
+    }
+    Zeichnung z;
+    z.szene = std::move(s);
+    return z;
+}
+
+Zeichnung zeichneBiegelinie(const Datensatz& d, const Anzeige& an) {
+    const int j = lastsituation(d, an);
+    if (j == 0) return {};
+    const Lastsituationen n(d.syst);
+    const int c = j - 1;
+    const double ms = an.massstab();
+    std::string zusatz;
+    if (j > n.m())
+        zusatz = ", EWKO " + std::to_string(j - n.m()) +
+                 (d.syst.anzImperfektionen > 0 ? " (Th. II. Ord. ohne Verformungsanteil aus Imperfektionen)"
+                                               : " (Th. II. Ord.)");
+    else
+        zusatz = lastsituationZusatz(d.syst, j);
+    const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
+    Szene s = rahmen(d, ab, ergebnistitel("Biegelinie in [m] (", ms, zusatz, " %3.2F"));
+
+    for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
+        Ergebnisstab e;
+        if (!ergebnisstab(d, nr, c, e)) continue;
+        const Feld3D& zg = e.stab->zg;
+        const auto linie = [&](int spalte, double breite, Linienstil stil) {
+            return diagramm(
+                e, [&](int i) { return zg(i, spalte, 0) + zg(i, spalte, 1) * ms; },
+                [&](int i) { return zg(i, spalte, 2) * ms; }, "blue", breite, stil);
+        };
+        double ua, wa, ue, we;
+        globaleEndwerte(*e.stab, zg(0, c, 1), zg(0, c, 2), zg(0, c, 3), ua, wa);
+        globaleEndwerte(*e.stab, zg(12, c, 1), zg(12, c, 2), zg(12, c, 3), ue, we);
+        const Linie l = linie(c, 2.0, Linienstil::durchgezogen);
+        s.linie(l);
+        s.marker(Marker{l.x.front(), l.z.front(), Markerart::plus, "black", 2.0, 1.0});
+        s.marker(Marker{l.x.back(), l.z.back(), Markerart::plus, "black", 2.0, 1.0});
+        if (j > n.m() && c - n.nEK >= 0) s.linie(linie(c - n.nEK, 1.0, Linienstil::gestrichelt));
+        s.beschriftung(wertbeschriftung(l.x.front(), l.z.front() - 0.1, dreiWerte(ua, wa, zg(0, c, 3), "%6.3E")));
+        s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15, dreiWerte(ue, we, zg(12, c, 3), "%6.3E")));
+    }
+    Zeichnung z;
+    z.szene = std::move(s);
+    return z;
+}
+
+Zeichnung zeichneImperfektionen(const Datensatz& d, const Anzeige& an) {
+    if (!d.ergebnisse) return {};
+    const int j = an.last + 1;
+    const double ms = an.massstab();
+    Zeichnung z;
+    // both refusals leave the canvas as it is
+    if (d.syst.anzImperfektionen == 0) {
+        z.warnung = Zeichenwarnung{"Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
+                                   "auch eingegeben worden ist.",
+                                   "Die Anzahl der Imperfektionen beträgt aktuell " +
+                                       std::to_string(d.syst.anzImperfektionen) + "."};
+        return z;
+    }
+    if (j > d.syst.anzLastfaelle) {
+        z.warnung = Zeichenwarnung{" Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für "
+                                   "Last- oder Einwirkungskombinationen angezeigt.",
+                                   "Wählen Sie einen der " + std::to_string(d.syst.anzLastfaelle) +
+                                       " Lastfälle aus."};
+        return z;
+    }
+    if (j < 1) return {};
+    const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
+    Szene s = rahmen(d, ab,
+                     ergebnistitel("Imperfektion in [mm] (", ms, ", Lastfall " + std::to_string(j), " %3.2F"));
+    const double f = ms * 1000.0; // metres to millimetres
+    for (int i = 1; i <= anzahl(d.syst.anzImperfektionen, d.imp.size()); ++i) {
+        const Imperfektion& im = d.imp[static_cast<std::size_t>(i)];
+        if (im.lastfall != j) continue;
+        Ergebnisstab e;
+        if (!ergebnisstab(d, im.stNr, 0, e)) continue;
+        const auto& zgi = im.zgi;
+        double ua, wa, ue, we;
+        globaleEndwerte(*e.stab, zgi(0, 1), zgi(0, 2), zgi(0, 3), ua, wa);
+        globaleEndwerte(*e.stab, zgi(12, 1), zgi(12, 2), zgi(12, 3), ue, we);
+        const Linie l = diagramm(
+            e, [&](int p) { return zgi(p, 0) + zgi(p, 1) * f; }, [&](int p) { return zgi(p, 2) * f; }, "red",
+            2.0, Linienstil::durchgezogen);
+        s.linie(l);
+        s.linie(strecke(l.x.front(), l.z.front(), e.xa, e.za, "blue", 1.0, Linienstil::gestrichelt, 0.75));
+        s.linie(strecke(l.x.back(), l.z.back(), e.xe, e.ze, "blue", 1.0, Linienstil::gestrichelt, 0.75));
+        s.marker(Marker{l.x.front(), l.z.front(), Markerart::plus, "black", 2.0, 1.0});
+        s.marker(Marker{l.x.back(), l.z.back(), Markerart::plus, "black", 2.0, 1.0});
+        s.beschriftung(wertbeschriftung(l.x.front(), l.z.front() - 0.1,
+                                        dreiWerte(ua * 1000.0, wa * 1000.0, zgi(0, 3) * 1000.0, "%4.1F")));
+        s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15,
+                                        dreiWerte(ue * 1000.0, we * 1000.0, zgi(12, 3) * 1000.0, "%4.1F")));
+    }
+    z.szene = std::move(s);
+    return z;
+}
+
+Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Anzeige& an) {
+    const int j = lastsituation(d, an);
+    if (j == 0) return {};
+    const Lastsituationen n(d.syst);
+    const int c = j - 1;
+    const double ms = an.massstab();
+    const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
+    const double du = 0.01 * ab.diagonale();
+    Szene s = rahmen(d, ab, ergebnistitel(" Auflagerreaktionen [kN] bzw. [kNm] (", ms, lastsituationZusatz(d.syst, j)));
+
+    const int nLV = n.nLF + n.nLK + n.nEL;
+    const auto reaktion = [&](int g, double& R) {
+        const Eigen::MatrixXd* m = &d.syst.art;
+        int spalte = c;
+        if (j > nLV) {
+            const int ek = j - nLV; // 1 … 2 nEK
+            m = ek <= n.nEK ? &d.syst.aartI : &d.syst.aartII;
+            spalte = (ek <= n.nEK ? ek : ek - n.nEK) - 1;
+        }
+        if (g < 0 || g >= m->rows() || spalte < 0 || spalte >= m->cols()) return false;
+        R = (*m)(g, spalte);
+        return true;
+    };
+
+    for (int i = 1; i <= anzahl(d.syst.anzRandbed, d.rb.size()); ++i) {
+        const Auflager& rb = d.rb[static_cast<std::size_t>(i)];
+        const Knoten* k = knoten(d, rb.knNr);
+        const int t = rb.art;
+        if (!k || t < 1 || t > 3) continue;
+        double R = 0.0;
+        if (!reaktion((rb.knNr - 1) * 3 + t - 1, R)) continue;
+        s.marker(Marker{k->x, k->z, Markerart::punkt, "green", 1.0, 0.75});
+        const double r = R * ms;
+        const double phi = k->phi * kGrad;
+        Pfeil p;
+        if (t == 1)
+            p = berechneVektorpfeil(k->x, k->z, r, du, phi);
+        else if (t == 2)
+            p = berechneVektorpfeil(k->x, k->z, r, du, phi - std::numbers::pi / 2.0);
+        else
+            p = berechneDrehpfeil(k->x, k->z, r, phi, r >= 0.0 ? 1 : -1); // radius |r|
+        if (!p.verschwindend()) s.linie(polylinie(p.x, p.z, "green", 2.0, Linienstil::durchgezogen, 1.0));
+        s.beschriftung(wertbeschriftung(k->x + 0.5 * du, k->z + t * du,
+                                        " Art " + std::to_string(t) + ": " + vorzeichentext(R, " %3.3F")));
+    }
+    Zeichnung z;
+    z.szene = std::move(s);
+    return z;
+}
+
+} // namespace fravo
