@@ -184,10 +184,12 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
         return 1;
     }
     if (!z.szene)
-        return auswahlfehler("Die Darstellung \"" + b.code + "\" (" + code->menue +
-                                 ") kann noch nicht gezeichnet "
-                                 "werden.",
-                             "Im Stapelbetrieb gibt es bisher die Codes SYO, SYM, MAT und MRB.");
+        return auswahlfehler(
+            "Die Darstellung \"" + b.code + "\" (" + code->menue +
+                ") kann für diese Auswahl nicht gezeichnet werden.",
+            "Die Knicklasten und die Knickfigur (KLA, KFG) gibt es im Stapelbetrieb noch nicht; "
+            "die übrigen Darstellungen brauchen eine passende Lastsituation und einen "
+            "vorhandenen Stab.");
 
     // Rendering needs a GUI application; without a display it draws offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,7 @@
 #include "graphics/Zeichnungen.h"
 
 #include "graphics/Einwirkungen.h"
+#include "graphics/Einzelstab.h"
 #include "graphics/Ergebnisdarstellung.h"
 #include "graphics/Matrixdarstellung.h"
 #include "graphics/Systemdarstellung.h"
@@ -43,6 +44,11 @@ const Eintrag kZeichnungen[] = {
     {"BGS", zeichneBettungen},
     {"NGS", zeichneAusnutzung},
     {"IGS", zeichneImperfektionen},
+    {"VES", zeichneVerformungES},
+    {"SES", zeichneSchnittgroesseES},
+    {"BES", zeichneBettungES},
+    {"NES", zeichneAusnutzungES},
+    {"IES", zeichneImperfektionES},
 };
 
 } // namespace
