@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GrafikHilfen.h"
 #include "Hilfen.h"
 #include "graphics/Grundlagen.h"
 #include "graphics/Systemdarstellung.h"
@@ -77,22 +78,6 @@ double versatz(const Datensatz& d) {
     return 0.01 * berechneSystemabmessungen(d, 1.0).diagonale();
 }
 
-// The drawing's own content: what follows the global axes and the system picture.
-std::vector<Primitiv> inhalt(const Szene& s, const Datensatz& d) {
-    const Abmessungen ab = berechneSystemabmessungen(d, 1.0);
-    Szene basis = beginneZeichnung(ab, "", "", "");
-    zeichneSystem(basis, d, ab, true, true);
-    EXPECT_GE(s.elemente.size(), basis.elemente.size());
-    return {s.elemente.begin() + static_cast<std::ptrdiff_t>(basis.elemente.size()), s.elemente.end()};
-}
-
-template <class T> std::vector<T> nur(const std::vector<Primitiv>& v) {
-    std::vector<T> r;
-    for (const auto& e : v)
-        if (const T* p = std::get_if<T>(&e)) r.push_back(*p);
-    return r;
-}
-
 void erwartePunkt(const Linie& l, std::size_t i, double x, double z, const char* was) {
     ASSERT_GT(l.x.size(), i) << was;
     EXPECT_NEAR(l.x[i], x, 1e-9) << was << " x[" << i << "]";
@@ -110,7 +95,8 @@ TEST(GrafikEinwirkungen, GleichlastOberhalbUndUnterhalbDesBalkens) {
         double seite; // -1: above the beam (base line at -2d), +1 below
         const char* text;
     };
-    const Fall faelle[] = {{10.0, 0.0, "blue", -1.0, "q =  10.000"}, {0.0, -10.0, "red", 1.0, "q =  -10.000"}};
+    const Fall faelle[] = {{10.0, 0.0, "blue", -1.0, "q =  10.000"},
+                           {0.0, -10.0, "red", 1.0, "q =  -10.000"}};
     for (const Fall& f : faelle) {
         auto d = balken();
         ASSERT_TRUE(d);
@@ -186,7 +172,7 @@ TEST(GrafikEinwirkungen, ProjektionslastXStehtLinksOderRechtsVomSchraegenStab) {
         const char* farbe;
         double xBasis; // in offset units relative to the bar's horizontal range
         bool rechts;
-        double xLast;  // x of the load line relative to the base line
+        double xLast; // x of the load line relative to the base line
     };
     const Fall faelle[] = {{10.0, "blue", -0.8, false, -1.0}, {-10.0, "red", 0.8, true, 1.0}};
     for (const Fall& f : faelle) {
@@ -217,7 +203,8 @@ TEST(GrafikEinwirkungen, TemperaturlastenFarbenDerBeidenRaender) {
         const char* minusZ; // line on the local -z face (P1–P2)
         const char* plusZ;  // line on the local +z face (P4–P3)
     };
-    const Fall faelle[] = {{"t", 20.0, "blue", "red"}, {"t", -20.0, "red", "blue"}, {"T", 20.0, "red", "red"}};
+    const Fall faelle[] = {
+        {"t", 20.0, "blue", "red"}, {"t", -20.0, "red", "blue"}, {"T", 20.0, "red", "red"}};
     for (const Fall& f : faelle) {
         auto d = balken();
         ASSERT_TRUE(d);
@@ -263,7 +250,8 @@ TEST(GrafikEinwirkungen, EigengewichtNurImLastfallEins) {
 
     const Zeichnung z2 = zeichneAuswahl("STL", d.get(), anzeige(2));
     ASSERT_TRUE(z2.szene);
-    for (const auto& b : z2.szene->alle<Beschriftung>()) EXPECT_NE(b.text.rfind(" g = ", 0), 0u) << b.text;
+    for (const auto& b : z2.szene->alle<Beschriftung>())
+        EXPECT_NE(b.text.rfind(" g = ", 0), 0u) << b.text;
 }
 
 TEST(GrafikEinwirkungen, KnotenkraftUndKnotenmoment) {
@@ -390,7 +378,8 @@ TEST(GrafikEinwirkungen, LastkombinationWirdAbgelehnt) {
     };
     const Fall faelle[] = {
         {"STL",
-         " Stablasten werden nur für einen einzelnen Lastfall, \n nicht aber für Last- oder Einwirkungskombinationen "
+         " Stablasten werden nur für einen einzelnen Lastfall, \n nicht aber für Last- oder "
+         "Einwirkungskombinationen "
          "angezeigt.",
          " Wählen Sie einen der 2 Lastfälle aus.", 1},
         {"KNL",
@@ -398,11 +387,13 @@ TEST(GrafikEinwirkungen, LastkombinationWirdAbgelehnt) {
          "Einwirkungskombinationen angezeigt.",
          " Wählen Sie einen der 2 Lastfälle aus.", 1},
         {"EAV",
-         " eingeprägte Auflagerverschiebungen werden nur für einen einzelnen Lastfall, \n nicht aber für Last- oder "
+         " eingeprägte Auflagerverschiebungen werden nur für einen einzelnen Lastfall, \n nicht aber für "
+         "Last- oder "
          "Einwirkungskombinationen angezeigt.",
          " Wählen Sie einen der 2 Lastfälle aus.", 2},
         {"ELI",
-         " Ersatzlasten aus Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- oder "
+         " Ersatzlasten aus Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- "
+         "oder "
          "Einwirkungskombinationen angezeigt.",
          "Wählen Sie einen der 2 Lastfälle aus, \nbei welchem eine Imperfektion vorgesehen ist.", 0},
     };
@@ -436,8 +427,9 @@ TEST(GrafikEinwirkungen, OhneImperfektionNurWarnung) {
     const Zeichnung z = zeichneAuswahl("ELI", d.get(), anzeige(2));
     EXPECT_FALSE(z.szene);
     ASSERT_TRUE(z.warnung);
-    EXPECT_EQ(z.warnung->tx1, " Ersatzlasten aus Imperfektionen können nur dann angezeigt werden, \nwenn eine "
-                              "Imperfektion auch eingegeben worden ist.");
+    EXPECT_EQ(z.warnung->tx1,
+              " Ersatzlasten aus Imperfektionen können nur dann angezeigt werden, \nwenn eine "
+              "Imperfektion auch eingegeben worden ist.");
     EXPECT_EQ(z.warnung->tx2, "Die Anzahl der Imperfektionen beträgt aktuell 0.");
 }
 

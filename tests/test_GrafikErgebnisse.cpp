@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GrafikHilfen.h"
 #include "graphics/Grundlagen.h"
 #include "graphics/Systemdarstellung.h"
 #include "graphics/Zeichnungen.h"
@@ -26,14 +27,15 @@ const std::string kMat = "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100
 // Simply supported beam (0, 0)–(10, 0), load case 1 q = 10 kN/m downwards, load
 // case 2 a bow of l/200, action combination 1 = LF 1 + LF 2.
 // Columns: LF 1 = 0, LF 2 = 1, EK 1-I = 2, EK 1-II = 3.
-const std::string kEinfeldtraeger = "SYST:\nEinfeld 2 1 1 1 2 1 0 1 3 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 10.0 0.0\n" +
-                                    kMat +
-                                    "STAB:\n1 1 2 1\nLAFA:\n1 Gleichlast\n2 Imperfektion\nSLAS:\n1 1 q 1 10.0\n"
-                                    "IMPF:\n1 1 2 0 200 0.0\nRBED:\n1 1 1\n2 1 2\n3 2 2\nEWKO:\n1 1.0 1.0\nENDE:\n";
+const std::string kEinfeldtraeger =
+    "SYST:\nEinfeld 2 1 1 1 2 1 0 1 3 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 10.0 0.0\n" + kMat +
+    "STAB:\n1 1 2 1\nLAFA:\n1 Gleichlast\n2 Imperfektion\nSLAS:\n1 1 q 1 10.0\n"
+    "IMPF:\n1 1 2 0 200 0.0\nRBED:\n1 1 1\n2 1 2\n3 2 2\nEWKO:\n1 1.0 1.0\nENDE:\n";
 
 // Cantilever column (0, 0)–(0, -4), fixed at its foot, H = 10 kN in +x at its top.
-const std::string kStuetze = "SYST:\nStuetze 2 1 1 1 1 0 1 0 3 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 0.0 -4.0\n" + kMat +
-                             "STAB:\n1 1 2 1\nLAFA:\n1 H\nKLAS:\n1 2 1 1 10.0\nRBED:\n1 1 1\n2 1 2\n3 1 3\nENDE:\n";
+const std::string kStuetze =
+    "SYST:\nStuetze 2 1 1 1 1 0 1 0 3 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 0.0 -4.0\n" + kMat +
+    "STAB:\n1 1 2 1\nLAFA:\n1 H\nKLAS:\n1 2 1 1 10.0\nRBED:\n1 1 1\n2 1 2\n3 1 3\nENDE:\n";
 
 constexpr double q = 10.0, L = 10.0;
 
@@ -54,22 +56,6 @@ Anzeige anzeige(int j, int slider, int kg = 0, int vg = 0) {
     return a;
 }
 
-// The drawing's own content: what follows the global axes and the system picture.
-std::vector<Primitiv> inhalt(const Szene& s, const Datensatz& d) {
-    const Abmessungen ab = berechneSystemabmessungen(d, 1.0);
-    Szene basis = beginneZeichnung(ab, "", "", "");
-    zeichneSystem(basis, d, ab, true, true);
-    EXPECT_GE(s.elemente.size(), basis.elemente.size());
-    return {s.elemente.begin() + static_cast<std::ptrdiff_t>(basis.elemente.size()), s.elemente.end()};
-}
-
-template <class T> std::vector<T> nur(const std::vector<Primitiv>& v) {
-    std::vector<T> r;
-    for (const auto& e : v)
-        if (const T* p = std::get_if<T>(&e)) r.push_back(*p);
-    return r;
-}
-
 Szene szene(const std::string& code, const Datensatz& d, const Anzeige& a) {
     const Zeichnung z = zeichneAuswahl(code, &d, a);
     EXPECT_FALSE(z.warnung);
@@ -77,8 +63,12 @@ Szene szene(const std::string& code, const Datensatz& d, const Anzeige& a) {
     return z.szene ? *z.szene : Szene{};
 }
 
-double moment(double x) { return q * x * (L - x) / 2.0; }
-double durchbiegung(double x) { return q * x * (L * L * L - 2.0 * L * x * x + x * x * x) / (24.0 * EI); }
+double moment(double x) {
+    return q * x * (L - x) / 2.0;
+}
+double durchbiegung(double x) {
+    return q * x * (L * L * L - 2.0 * L * x * x + x * x * x) / (24.0 * EI);
+}
 
 std::string e3(double v) {
     char b[32];
@@ -199,8 +189,9 @@ TEST(GrafikErgebnisse, BiegelinieDesEinfeldtraegers) {
 TEST(GrafikErgebnisse, BiegelinieZweiterOrdnungMitImperfektionen) {
     auto r = gerechnet(kEinfeldtraeger);
     const Szene s = szene("VGS", *r->d, anzeige(4, 50));
-    EXPECT_EQ(s.titel, "Biegelinie in [m] ( 100.00-fach überhöht), EWKO 1 (Th. II. Ord. ohne Verformungsanteil "
-                       "aus Imperfektionen)");
+    EXPECT_EQ(s.titel,
+              "Biegelinie in [m] ( 100.00-fach überhöht), EWKO 1 (Th. II. Ord. ohne Verformungsanteil "
+              "aus Imperfektionen)");
     const auto linien = nur<Linie>(inhalt(s, *r->d));
     ASSERT_EQ(linien.size(), 2u);
     EXPECT_EQ(linien[1].stil, Linienstil::gestrichelt);
@@ -285,8 +276,9 @@ TEST(GrafikErgebnisse, EinspannmomentAlsDrehpfeilUnterDenKraeften) {
 TEST(GrafikErgebnisse, AusnutzungZwischenBalkenUndGrenzlinie) {
     auto r = gerechnet(kEinfeldtraeger);
     const Szene s = szene("NGS", *r->d, anzeige(1, 30)); // scale factor 1
-    EXPECT_EQ(s.titel, "Ausnutzung der Grenzspannung an den Querschnittsrändern [kN/m] ( 1.000-fach überhöht), "
-                       "Lastfall 1");
+    EXPECT_EQ(s.titel,
+              "Ausnutzung der Grenzspannung an den Querschnittsrändern [kN/m] ( 1.000-fach überhöht), "
+              "Lastfall 1");
     const auto c = inhalt(s, *r->d);
     const auto linien = nur<Linie>(c);
     ASSERT_EQ(linien.size(), 8u);
@@ -311,7 +303,8 @@ TEST(GrafikErgebnisse, BettungOhneBettungIstNulllinie) {
     EXPECT_EQ(s.titel, "Bettungsverlauf quer zur Stabachse [kN/m] ( 1.000-fach überhöht), Lastfall 1");
     const auto linien = nur<Linie>(inhalt(s, *r->d));
     ASSERT_EQ(linien.size(), 3u);
-    for (double z : linien[0].z) EXPECT_NEAR(z, 0.0, 1e-12);
+    for (double z : linien[0].z)
+        EXPECT_NEAR(z, 0.0, 1e-12);
 }
 
 TEST(GrafikErgebnisse, ImperfektionDesLastfallsInMillimetern) {
@@ -335,8 +328,9 @@ TEST(GrafikErgebnisse, ImperfektionDesLastfallsInMillimetern) {
     const Zeichnung z = zeichneAuswahl("IGS", r->d.get(), anzeige(3, 20));
     EXPECT_FALSE(z.szene);
     ASSERT_TRUE(z.warnung);
-    EXPECT_EQ(z.warnung->tx1, " Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- "
-                              "oder Einwirkungskombinationen angezeigt.");
+    EXPECT_EQ(z.warnung->tx1,
+              " Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- "
+              "oder Einwirkungskombinationen angezeigt.");
     EXPECT_EQ(z.warnung->tx2, "Wählen Sie einen der 2 Lastfälle aus.");
 }
 
@@ -345,7 +339,8 @@ TEST(GrafikErgebnisse, ImperfektionenOhneEingabeWarnen) {
     const Zeichnung z = zeichneAuswahl("IGS", r->d.get(), anzeige(1, 20));
     EXPECT_FALSE(z.szene);
     ASSERT_TRUE(z.warnung);
-    EXPECT_EQ(z.warnung->tx1, "Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion auch "
-                              "eingegeben worden ist.");
+    EXPECT_EQ(z.warnung->tx1,
+              "Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion auch "
+              "eingegeben worden ist.");
     EXPECT_EQ(z.warnung->tx2, "Die Anzahl der Imperfektionen beträgt aktuell 0.");
 }
