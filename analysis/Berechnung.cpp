@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/Elementdaten.h"
 #include "input/Meldungen.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Stablisten.h"
@@ -13,7 +14,7 @@ namespace fravo {
 namespace {
 
 // A data set without nodes, bars or load cases has nothing to calculate.
-void pruefeAnzahlen(const System& sy, Meldungen& m) {
+void pruefeAnzahlen(const Systemdaten& sy, Meldungen& m) {
     std::string was;
     auto fehlt = [&](const char* t) { was += (was.empty() ? "" : ", ") + std::string(t); };
     if (sy.anzKnoten < 2) fehlt("Knoten (mindestens 2)");
@@ -33,10 +34,29 @@ std::string zeitstempel(const std::tm& t) {
     return buf;
 }
 
+// One run: the data set it reads, the result it builds and where it reports.
+struct Lauf {
+    const Datensatz& d;
+    Ergebnis& e;
+    Protokoll& p;
+    Meldungen& m;
+    Fortschritt* f;
+
+    void schritt(const std::string& was, int nummer, int anzahl) const {
+        if (!f) return;
+        f->schritt(was, nummer, anzahl);
+        if (f->abbrechen()) throw Berechnungsabbruch{};
+    }
+    Stab2D& stab(int i) const { return e.s[static_cast<std::size_t>(i)]; }
+};
+
 // First-order part: all load cases, load combinations and influence lines.
-bool calcI(Datensatz& d, Protokoll& p, Meldungen& m) {
-    System& sy = d.syst;
-    sy.baueSystemmatrizenAuf(d, m);
+bool calcI(const Lauf& L) {
+    System& sy = L.e.syst;
+    Protokoll& p = L.p;
+    Meldungen& m = L.m;
+    L.schritt("Theorie I. Ordnung: Systemmatrix und Gleichungssystem", 0, 1);
+    sy.baueSystemmatrizenAuf(L.d, L.e.s, m);
     if (!sy.loeseGleichungssystem()) {
         meldeInfos(m,
                    std::string("Berechnung nach Theorie I. Ordnung: \n") +
@@ -49,7 +69,7 @@ bool calcI(Datensatz& d, Protokoll& p, Meldungen& m) {
 
     gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung:");
     for (int i = 1; i <= sy.anzStaebe; ++i) {
-        Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        Stab2D& st = L.stab(i);
         st.bestimmeStabendschnittgroessen(sy);
         gebeStabzustandsgroessenAus(st, sy, p);
     }
@@ -57,9 +77,12 @@ bool calcI(Datensatz& d, Protokoll& p, Meldungen& m) {
     gebeUeberschriftAus(
         p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für alle Stäbe und Lastsituationen:");
     for (int i = 1; i <= sy.anzStaebe; ++i) {
-        Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        L.schritt("Theorie I. Ordnung: Zustandsgrößen von Stab " + std::to_string(i) + " von " +
+                      std::to_string(sy.anzStaebe),
+                  i, sy.anzStaebe);
+        Stab2D& st = L.stab(i);
         st.berechneVerlaeufeZustandsgroessen(m);
-        st.berechneAusnutzungsgrad(0, d);
+        st.berechneAusnutzungsgrad(0, L.d);
         gebeVerlaeufeZustandsgroessenAus(st, sy, p);
     }
     return true;
@@ -67,14 +90,20 @@ bool calcI(Datensatz& d, Protokoll& p, Meldungen& m) {
 
 // Second-order part: every action combination pass by pass until the axial
 // forces settle, with its listings and distributions.
-bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
-    System& sy = d.syst;
+bool calcII(const Lauf& L) {
+    System& sy = L.e.syst;
+    const Datensatz& d = L.d;
+    Protokoll& p = L.p;
+    Meldungen& m = L.m;
     const double toleranz = 1e-05; // kN
     for (int iEK = 0; iEK < sy.anzEinwKomb; ++iEK) {
         const std::string ek = std::to_string(iEK + 1);
         int nite = 0;
         for (int ite = 0; ite < sy.maxIte; ++ite) {
-            sy.baueSystemmatrizenAufII(d, iEK, ite, m);
+            L.schritt("Theorie II. Ordnung: EK " + ek + " von " + std::to_string(sy.anzEinwKomb) +
+                          ", Iteration " + std::to_string(ite),
+                      iEK, sy.anzEinwKomb);
+            sy.baueSystemmatrizenAufII(d, L.e.s, iEK, ite, m);
             if (!sy.loeseGleichungssystemII(ite)) {
                 meldeInfos(m,
                            "Berechnung nach Theorie II. Ordnung mit ite = " + std::to_string(ite) + ": \n" +
@@ -85,7 +114,7 @@ bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
             if (ite == 0) sy.berechneAuflagerreaktionenII(iEK, 0);
             int konvergiert = 0;
             for (int i = 1; i <= sy.anzStaebe; ++i) {
-                Stab2D& st = d.s[static_cast<std::size_t>(i)];
+                Stab2D& st = L.stab(i);
                 st.bestimmeStabendschnittgroessenII(iEK, ite, sy);
                 if (ite > 0 && std::abs(st.hev(ite, iEK) - st.hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
             }
@@ -107,11 +136,11 @@ bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
         gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung " +
                                    std::string("für EK") + ek + "-II :");
         for (int i = 1; i <= sy.anzStaebe; ++i)
-            gebeStabzustandsgroessenAusII(d.s[static_cast<std::size_t>(i)], iEK, p);
+            gebeStabzustandsgroessenAusII(L.stab(i), iEK, p);
 
         gebeUeberschriftAus(p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK" + ek + "-II :");
         for (int i = 1; i <= sy.anzStaebe; ++i) {
-            Stab2D& st = d.s[static_cast<std::size_t>(i)];
+            Stab2D& st = L.stab(i);
             st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
             st.berechneVerlaeufeZustandsgroessenII(iEK, 2, m);
             st.berechneAusnutzungsgrad(1, d);
@@ -124,6 +153,17 @@ bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
     return true;
 }
 
+// A calculation's own copy of the system and the bars, sized for the data set.
+Ergebnis leeresErgebnis(const Datensatz& d) {
+    Ergebnis e;
+    e.syst = System(d.syst);
+    e.s.reserve(static_cast<std::size_t>(d.syst.anzStaebe) + 1);
+    e.s.emplace_back();
+    for (int i = 1; i <= d.syst.anzStaebe; ++i)
+        e.s.emplace_back(d.s[static_cast<std::size_t>(i)], d.syst);
+    return e;
+}
+
 } // namespace
 
 std::tm lokaleZeit() {
@@ -133,29 +173,23 @@ std::tm lokaleZeit() {
     return t;
 }
 
-bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m) {
-    return berechneSystem(d, p, m, lokaleZeit);
-}
-
-bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr) {
-    d.ergebnisse = false;
+Ergebnis berechne(const Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr, Fortschritt* f) {
     pruefeAnzahlen(d.syst, m);
-    // the imperfect axes, for the drawings (the equivalent loads take their
-    // slopes from the same parabola)
-    for (int i = 1; i <= d.syst.anzImperfektionen; ++i)
-        d.imp[static_cast<std::size_t>(i)].berechneImperfektion(d);
-    if (!calcI(d, p, m)) return false;
-    if (d.syst.anzEinwKomb > 0) {
-        if (!calcII(d, p, m)) return false;
-        d.syst.berechneKnicken();
+    Ergebnis e = leeresErgebnis(d);
+    const Lauf L{d, e, p, m, f};
+    if (!calcI(L)) return e;
+    if (e.syst.anzEinwKomb > 0) {
+        if (!calcII(L)) return e;
+        L.schritt("Knickuntersuchung", 0, 1);
+        e.syst.berechneKnicken();
     }
     p.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(uhr()));
-    d.ergebnisse = true;
-    return true;
+    e.vollstaendig = true;
+    return e;
 }
 
-std::string knicklastenZeilen(const Datensatz& d) {
-    const System& sy = d.syst;
+std::string knicklastenZeilen(const Ergebnis& e) {
+    const System& sy = e.syst;
     std::string t;
     for (int k = 0; k < sy.anzEinwKomb; ++k) {
         t += "EK " + std::to_string(k + 1) + ": lambda* = ";
@@ -169,15 +203,15 @@ std::string knicklastenZeilen(const Datensatz& d) {
     return t;
 }
 
-void gebeElementdatenAus(Datensatz& d, Protokoll& p, Meldungen& m) {
+void gebeElementdatenAus(const Datensatz& d, Protokoll& p, Meldungen& m) {
     pruefeAnzahlen(d.syst, m);
     const std::string titel = "Ausgabe sämtlicher Elementmatrizen vor der Systemberechnung:";
     p.anhaengen(" ********  NUR FÜR STUDIENZWECKE  ********\n\n\n" + titel + "\n" +
                 std::string(zeichenlaenge(titel), '-'));
     for (int i = 1; i <= d.syst.anzStaebe; ++i) {
-        Stab2D& st = d.s[static_cast<std::size_t>(i)];
-        p.anhaengen("\n  Stab " + std::to_string(i) + "  (Stabtyp = " + st.typ + ")");
-        gebeStabdatenAus(st, d, p, m);
+        const Elementdaten ed = berechneElementdaten(d, Stab2D(d.s[static_cast<std::size_t>(i)], d.syst), m);
+        p.anhaengen("\n  Stab " + std::to_string(i) + "  (Stabtyp = " + ed.stab.typ + ")");
+        gebeStabdatenAus(ed, d.syst, p);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// A straight bar between two nodes: its input fields (STAB:), the values it copies
-// from its cross-section and from the system when it is built, its geometry and
-// the matrices of the displacement method and of the transfer method.
+// A straight bar of a calculation: the data set's bar (Stabdaten) and the
+// matrices of the displacement method and of the transfer method computed for it.
 //
 // Local axes: x from the start node ak to the end node ek, z the global z axis
 // turned by the same angle. Local DOF order: u, w, φ at ak, then at ek; φ is
@@ -15,6 +14,8 @@
 #include <vector>
 
 #include "analysis/Feld3D.h"
+#include "input/Stabdaten.h"
+#include "input/Systemdaten.h"
 
 namespace fravo {
 
@@ -25,44 +26,13 @@ class System;
 using Matrix6 = Eigen::Matrix<double, 6, 6>;
 using Vektor6 = Eigen::Matrix<double, 6, 1>;
 
-class Stab2D {
+class Stab2D : public Stabdaten {
   public:
     Stab2D() = default;
-    Stab2D(int nr, int ak, int ek, int qsNr, std::string stabendgelenke = "000000", double bx = 0.0,
-           double bz = 0.0, double bphi = 0.0)
-        : nr(nr), ak(ak), ek(ek), qsNr(qsNr), stabendgelenke(std::move(stabendgelenke)), bettX(bx), bettZ(bz),
-          bettPhi(bphi) {}
-
-    // input
-    int nr = 0;
-    int ak = 0; // start node
-    int ek = 0; // end node
-    int qsNr = 0;
-    std::string stabendgelenke = "000000";
-    double bettX = 0.0;   // kN/m²
-    double bettZ = 0.0;   // kN/m²
-    double bettPhi = 0.0; // kN/rad
-
-    std::string typ = "Stab2D";
-    double ea = 0.0, ei = 0.0, qh = 0.0; // from the cross-section
-    int anzLastfaelle = 0, anzLastkomb = 0, anzELinien = 0, anzEinwKomb = 0, anzLastvekt = 0;
-    int anzKnoten = 0;
-    int nzg = 12;
-    int impNr = 0;
-
-    // Copies the cross-section values, the system counts and the node coordinates
-    // (only references that are in range; the check reports the others), and
-    // creates the result fields in the shapes of the data set.
-    void uebernehmeDaten(const Datensatz& d);
-    void kontrolliereEingabe(const Datensatz& d, Meldungen& m) const;
-
-    struct Koordinaten {
-        double xa, za, xe, ze;
-    };
-    Koordinaten knotenkoordinaten() const { return {xa_, za_, xe_, ze_}; }
-    double laenge() const;
-    double stabneigung() const; // degrees, positive when the bar rises (towards -z)
-    bool knotenGueltig() const { return knotenGueltig_; }
+    // A bar of a calculation: the data set's bar with its result fields created
+    // in the shapes of the data set (every calculation starts from the data
+    // set's values; what it clamps or computes stays with it).
+    Stab2D(const Stabdaten& daten, const Systemdaten& sy);
 
     // ---- stiffness and transformation (Stab2D_Steifigkeit.cpp) ----
     Matrix6 sm = Matrix6::Zero(); // local stiffness, after hinge condensation
@@ -82,7 +52,6 @@ class Stab2D {
     void transformationsmatrix();
     void berechnePosition();
     Eigen::MatrixXd positionsmatrix() const;
-    bool hatGelenke() const { return stabendgelenke != "000000"; }
     // The first-order element matrices: stiffness, loads, condensation, global forms.
     void erzeugeElementmatrizen(const Datensatz& d, Meldungen& m);
 
@@ -163,10 +132,6 @@ class Stab2D {
         bool ok = true;
     };
     Feldmatrizen feldmatrizen(double h, double delta);
-
-  private:
-    double xa_ = 0.0, za_ = 0.0, xe_ = 0.0, ze_ = 0.0;
-    bool knotenGueltig_ = false;
 };
 
 // n! as a product, fak(0) = 1.

@@ -17,7 +17,7 @@
 namespace fravo {
 
 void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     const int nLV = anzLastvekt, nLF = anzLastfaelle, nLK = anzLastkomb;
     const double l = laenge();
     const double beta = stabneigung() * std::numbers::pi / 180.0;

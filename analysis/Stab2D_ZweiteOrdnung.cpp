@@ -20,7 +20,7 @@ constexpr double kOhneNormalkraft = 5e-05;
 } // namespace
 
 void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen& m) {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     lvII.setZero();
     elvII.setZero();
     lastII.setZero();

@@ -8,19 +8,12 @@
 
 namespace fravo {
 
-System::System(std::string name, int nKn, int nWs, int nQs, int nSt, int nLf, int nSl, int nKl, int nImp,
-               int nRb, int nVb, int nLk, int nEl, int nEk)
-    : systemname(std::move(name)), anzKnoten(nKn), anzWerkstoffe(nWs), anzQuerschnitte(nQs), anzStaebe(nSt),
-      anzLastfaelle(nLf), anzStablasten(nSl), anzKnotenlasten(nKl), anzImperfektionen(nImp), anzRandbed(nRb),
-      anzVerfbed(nVb), anzLastkomb(nLk), anzELinien(nEl), anzEinwKomb(nEk) {
-    anzLastvekt = anzLastfaelle + anzLastkomb + anzELinien;
+System::System(const Systemdaten& daten) : Systemdaten(daten) {
     const int n = std::max(anzFreiheitsgrade(), 0);
     const int nLV = std::max(anzLastvekt, 0);
     sm = smt = ksmt = Eigen::MatrixXd::Zero(n, n);
     vv = lv = lvt = klvt = art = Eigen::MatrixXd::Zero(n, nLV);
-    if (anzLastkomb > 0) kombLK = Eigen::MatrixXd::Zero(anzLastfaelle, anzLastkomb);
     if (anzEinwKomb > 0) {
-        kombEK = Eigen::MatrixXd::Zero(anzLastfaelle, anzEinwKomb);
         maxIte = 10;
         vvII = vvtII = lvII = elvII = lvtII = klvtII = artI = artII = Eigen::VectorXd::Zero(n);
         aartI = aartII = Eigen::MatrixXd::Zero(n, anzEinwKomb);
@@ -29,23 +22,6 @@ System::System(std::string name, int nKn, int nWs, int nQs, int nSt, int nLf, in
         dm = Feld3D(100, 3, anzEinwKomb);
         dmExponent.assign(static_cast<std::size_t>(anzEinwKomb), 0);
     }
-}
-
-// Imperfection load cases never enter a load combination.
-void System::berechneFaktorenFuerLK(const Datensatz& d) {
-    kombLK = Eigen::MatrixXd::Zero(anzLastfaelle, anzLastkomb);
-    for (int j = 0; j < anzLastkomb; ++j)
-        for (int i = 0; i < anzLastfaelle; ++i) {
-            const auto lf = static_cast<std::size_t>(i + 1);
-            kombLK(i, j) = d.lafa[lf].impLF > 0 ? 0.0 : d.lako[static_cast<std::size_t>(j + 1)].faktoren[lf];
-        }
-}
-
-void System::berechneFaktorenFuerEK(const Datensatz& d) {
-    kombEK = Eigen::MatrixXd::Zero(anzLastfaelle, anzEinwKomb);
-    for (int j = 0; j < anzEinwKomb; ++j)
-        for (int i = 0; i < anzLastfaelle; ++i)
-            kombEK(i, j) = d.ewko[static_cast<std::size_t>(j + 1)].faktoren[static_cast<std::size_t>(i + 1)];
 }
 
 // Node axes are turned by the node inclination: u = c·u_t + s·w_t, w = −s·u_t + c·w_t.

@@ -9,40 +9,21 @@
 #include <vector>
 
 #include "analysis/Feld3D.h"
+#include "input/Systemdaten.h"
 
 namespace fravo {
 
 struct Datensatz;
 class Meldungen;
+class Stab2D;
 
-class System {
+// The global state of one calculation: the counts and factor tables it was
+// started with (a copy of the data set's), and every matrix it computes.
+class System : public Systemdaten {
   public:
     System() = default;
-    System(std::string systemname, int anzKnoten, int anzWerkstoffe, int anzQuerschnitte, int anzStaebe,
-           int anzLastfaelle, int anzStablasten, int anzKnotenlasten, int anzImperfektionen, int anzRandbed,
-           int anzVerfbed, int anzLastkomb, int anzELinien, int anzEinwKomb);
-
-    std::string systemname;
-    int anzKnoten = 2;
-    int anzWerkstoffe = 1;
-    int anzQuerschnitte = 1;
-    int anzStaebe = 1;
-    int anzLastfaelle = 1;
-    int anzStablasten = 1;
-    int anzKnotenlasten = 0;
-    int anzImperfektionen = 0;
-    int anzRandbed = 3;
-    int anzVerfbed = 0;
-    int anzLastkomb = 0;
-    int anzELinien = 0;
-    int anzEinwKomb = 0;
-
-    int anzLastvekt = 0;
-    int freiheitsgrade = 3;
-    int maxIte = 10;
-
-    Eigen::MatrixXd kombLK; // nLF x nLK
-    Eigen::MatrixXd kombEK; // nLF x nEK
+    // Sizes the matrices for the counts of the data set.
+    explicit System(const Systemdaten& daten);
 
     // First-order matrices; n = 3·anzKnoten rows, nLV = anzLastvekt columns.
     Eigen::MatrixXd sm;  // n × n assembled stiffness, global axes
@@ -89,28 +70,24 @@ class System {
     Feld3D dm;
     std::vector<int> dmExponent;
 
-    int anzFreiheitsgrade() const { return freiheitsgrade * anzKnoten; }
     bool knickfaktorGefunden(int iEK) const { return dm(0, 1, iEK) != 0.0; }
     double knickfaktor(int iEK) const { return dm(0, 1, iEK); }
     int knickSchritte(int iEK) const {
         return knickfaktorGefunden(iEK) ? static_cast<int>(dm(99, 1, iEK)) : 0;
     }
 
-    void berechneFaktorenFuerLK(const Datensatz& d);
-    void berechneFaktorenFuerEK(const Datensatz& d);
-
     // Builds tm and bGeneigteKnoten from the node inclinations.
     void erzeugeTransformationsmatrix(const Datensatz& d);
     // Assembly of all bars, node transformation, nodal loads, supports and
     // prescribed displacements (first order, all load-vector columns).
-    void baueSystemmatrizenAuf(Datensatz& d, Meldungen& m);
+    void baueSystemmatrizenAuf(const Datensatz& d, std::vector<Stab2D>& s, Meldungen& m);
     // Node displacements for all columns; false when smt is singular.
     bool loeseGleichungssystem();
     void berechneAuflagerreaktionen();
 
     // Second order, one pass ite of action combination iEK: assembly with the
     // axial forces of the previous pass (0 in pass 0), solution, reactions.
-    void baueSystemmatrizenAufII(Datensatz& d, int iEK, int ite, Meldungen& m);
+    void baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s, int iEK, int ite, Meldungen& m);
     // false when smt is singular
     bool loeseGleichungssystemII(int ite);
     void berechneAuflagerreaktionenII(int iEK, int ite);

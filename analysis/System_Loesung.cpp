@@ -8,6 +8,7 @@
 #include <Eigen/LU>
 
 #include "analysis/Lagerung.h"
+#include "analysis/Stab2D.h"
 #include "analysis/System.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
@@ -19,7 +20,7 @@ namespace {
 // A prescribed displacement needs a rigid support on its DOF: the solution puts
 // the value there through the unit row of that support.
 void pruefeVerformungsbedingungen(const Datensatz& d, Meldungen& m) {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     for (int i = 1; i <= sy.anzVerfbed; ++i) {
         const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
         bool starr = false;
@@ -41,7 +42,7 @@ void pruefeVerformungsbedingungen(const Datensatz& d, Meldungen& m) {
 
 } // namespace
 
-void System::baueSystemmatrizenAuf(Datensatz& d, Meldungen& m) {
+void System::baueSystemmatrizenAuf(const Datensatz& d, std::vector<Stab2D>& s, Meldungen& m) {
     const int n = anzFreiheitsgrade();
     const int nLV = anzLastvekt, nLF = anzLastfaelle, nLK = anzLastkomb;
     pruefeVerformungsbedingungen(d, m);
@@ -51,7 +52,7 @@ void System::baueSystemmatrizenAuf(Datensatz& d, Meldungen& m) {
     elv = Eigen::MatrixXd::Zero(n, nLV);
     // scatter every bar's 6 × 6 into its DOF rows (the same sums as dmᵀ·k·dm)
     for (int i = 1; i <= anzStaebe; ++i) {
-        Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        Stab2D& st = s[static_cast<std::size_t>(i)];
         st.erzeugeElementmatrizen(d, m);
         for (int a = 0; a < 6; ++a) {
             const int za = st.position[static_cast<std::size_t>(a)];

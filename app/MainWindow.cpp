@@ -292,6 +292,7 @@ void MainWindow::reset() {
     outMenu->setEnabled(false);
     datenCheck = 0;
     daten.reset();
+    ergebnis.reset();
 }
 
 void MainWindow::setzeSchriften() {
@@ -401,7 +402,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
         grafikFormat = fravo::grafikFormat(c->formatVorgabe);
     }
     fuehreAus("Zeichnung", [&] {
-        const Zeichnung z = zeichneAuswahl(code.toStdString(), daten.get(), anzeige());
+        const Zeichnung z = zeichneAuswahl(code.toStdString(), daten.get(), ergebnis.get(), anzeige());
         if (z.warnung) meldeEingabefehler(meldungen, z.warnung->tx1, z.warnung->tx2, false);
         if (z.szene) canvas->zeigeSzene(*z.szene);
         if (!z.stabinformation.empty()) {

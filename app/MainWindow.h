@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <memory>
 
+#include "analysis/Ergebnis.h"
 #include "app/Dialoge.h"
 #include "app/GuiMeldungen.h"
 #include "app/GuiProtokoll.h"
@@ -49,7 +50,10 @@ class MainWindow : public QMainWindow {
     int datenCheck = 0;
 
     // The data set of the last completed check; empty before the first one.
-    std::unique_ptr<Datensatz> daten;
+    std::shared_ptr<const Datensatz> daten;
+    // The results of the last completed calculation of that data set; empty
+    // before one and after a new check.
+    std::shared_ptr<const Ergebnis> ergebnis;
 
     // Widgets
     QPlainTextEdit* txtDaten;

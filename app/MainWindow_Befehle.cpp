@@ -19,6 +19,7 @@ bool MainWindow::clickCheck(bool bPrint) {
         auto neu = pruefeEingabedaten(txtDaten->toPlainText().toStdString(), meldungen,
                                       bPrint ? &protokoll : nullptr, (appPath + "/ZEMRA.tmp").toStdString());
         daten = std::move(neu);
+        ergebnis.reset();
         datenCheck = 1;
         if (auswahlAktualisiert == 0) {
             for (const std::string& e : zusatzeintraegeStab(daten->syst))
@@ -44,7 +45,9 @@ void MainWindow::clickCalc() {
     if (datenCheck == 0 && !clickCheck(false)) return;
     if (!daten) return;
     fuehreAus("Berechnung des Systems", [&] {
-        if (berechneSystem(*daten, protokoll, meldungen)) {
+        Ergebnis e = berechne(*daten, protokoll, meldungen);
+        if (e.vollstaendig) {
+            ergebnis = std::make_shared<const Ergebnis>(std::move(e));
             paintMenu->setEnabled(true);
             outMenu->setEnabled(true);
             statusBar()->showMessage("Berechnung abgeschlossen.", 5000);

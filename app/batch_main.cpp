@@ -133,7 +133,7 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
     } catch (const fravo::Eingabeabbruch&) {
         return 1;
     }
-    const fravo::System& sy = d->syst;
+    const fravo::Systemdaten& sy = d->syst;
 
     fravo::Anzeige a;
     a.auswahl = code->code;
@@ -169,16 +169,18 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
         if (code->formatVorgabe < 0) a.formatIndex = i;
     }
 
+    std::optional<fravo::Ergebnis> ergebnis;
     if (code->brauchtErgebnisse) {
         fravo::TextProtokoll protokoll; // only the picture is wanted
         try {
-            if (!fravo::berechneSystem(*d, protokoll, meldungen)) return 1;
+            ergebnis = fravo::berechne(*d, protokoll, meldungen);
+            if (!ergebnis->vollstaendig) return 1;
         } catch (const fravo::Eingabeabbruch&) {
             return 1;
         }
     }
 
-    const fravo::Zeichnung z = fravo::zeichneAuswahl(a.auswahl, d.get(), a);
+    const fravo::Zeichnung z = fravo::zeichneAuswahl(a.auswahl, d.get(), ergebnis ? &*ergebnis : nullptr, a);
     if (z.warnung) {
         meldungen.eingabefehler(z.warnung->tx1, z.warnung->tx2, false);
         return 1;
@@ -278,8 +280,14 @@ int main(int argc, char** argv) {
     std::string knickzeilen;
     try {
         auto datensatz = fravo::pruefeEingabedaten(*text, meldungen, &protokoll);
-        if (!nurPruefen && fravo::berechneSystem(*datensatz, protokoll, meldungen) && knicklasten)
-            knickzeilen = fravo::knicklastenZeilen(*datensatz);
+        if (!nurPruefen) {
+            const fravo::Ergebnis e = fravo::berechne(*datensatz, protokoll, meldungen);
+            // a run stopped by an unstable system is no success: its protocol is cut short
+            if (!e.vollstaendig)
+                status = 1;
+            else if (knicklasten)
+                knickzeilen = fravo::knicklastenZeilen(e);
+        }
     } catch (const fravo::Eingabeabbruch&) {
         status = 1;
     }

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
         std::FILE* aus = std::fopen("/dev/null", "wb");
         DateiProtokoll p(aus);
         auto d = fravo::pruefeEingabedaten(text, m, &p, "ZEMRA_bench.tmp");
-        if (!fravo::berechneSystem(*d, p, m)) {
+        if (!fravo::berechne(*d, p, m).vollstaendig) {
             std::cerr << "Berechnung nicht erfolgreich\n";
             return 1;
         }

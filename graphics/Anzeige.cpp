@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/System.h"
+#include "input/Systemdaten.h"
 #include "graphics/Grundlagen.h"
 
 namespace fravo {
@@ -130,11 +130,11 @@ const Auswahlcode* sucheAuswahlcode(std::string_view code) {
     return nullptr;
 }
 
-int anzLastsituationen(const System& sy) {
+int anzLastsituationen(const Systemdaten& sy) {
     return sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + 2 * sy.anzEinwKomb;
 }
 
-std::string lastsituationZusatz(const System& sy, int j) {
+std::string lastsituationZusatz(const Systemdaten& sy, int j) {
     const int nLF = sy.anzLastfaelle, nLK = sy.anzLastkomb, nEL = sy.anzELinien, nEK = sy.anzEinwKomb;
     if (j < 1) return {};
     if (j <= nLF) return ", Lastfall " + std::to_string(j);

@@ -10,7 +10,7 @@
 
 namespace fravo {
 
-class System;
+struct Systemdaten;
 
 struct Anzeige {
     std::string auswahl = "VGS"; // selection code of the drawing on the canvas
@@ -82,9 +82,9 @@ const Auswahlcode* sucheAuswahlcode(std::string_view code);
 // ---- load situations --------------------------------------------------------
 
 // Number of load situations: nLF + nLK + nEL + 2 nEK.
-int anzLastsituationen(const System& sy);
+int anzLastsituationen(const Systemdaten& sy);
 // The title suffix naming load situation j (1-based): ", Lastfall 2",
 // ", Einwirkungskombination 1 (Th. II. Ord.)"; empty for a j out of range.
-std::string lastsituationZusatz(const System& sy, int j);
+std::string lastsituationZusatz(const Systemdaten& sy, int j);
 
 } // namespace fravo

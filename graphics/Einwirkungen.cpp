@@ -39,12 +39,12 @@ const Knoten* knoten(const Datensatz& d, int nr) {
 struct Stabgeometrie {
     double xa = 0.0, za = 0.0, xe = 0.0, ze = 0.0;
     double L = 0.0, sb = 0.0, cb = 1.0;
-    const Stab2D* stab = nullptr;
+    const Stabdaten* stab = nullptr;
 };
 
 bool stabgeometrie(const Datensatz& d, int nr, Stabgeometrie& g) {
     if (nr < 1 || nr > anzahl(d.syst.anzStaebe, d.s.size())) return false;
-    const Stab2D& st = d.s[static_cast<std::size_t>(nr)];
+    const Stabdaten& st = d.s[static_cast<std::size_t>(nr)];
     const Knoten* a = knoten(d, st.ak);
     const Knoten* e = knoten(d, st.ek);
     if (!a || !e) return false;

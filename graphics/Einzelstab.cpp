@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Ergebnis.h"
 #include "graphics/Grundlagen.h"
 #include "input/Datensatz.h"
 
@@ -19,16 +20,19 @@ struct Verlauf {
 };
 
 // The bar numbered nr, or nullptr for a number out of range.
-const Stab2D* stab(const Datensatz& d, int nr) {
-    const int anz = std::min<int>(d.syst.anzStaebe, static_cast<int>(d.s.size()) - 1);
+const Stab2D* stab(const Ergebnis& e, int nr) {
+    const int anz = std::min<int>(e.syst.anzStaebe, static_cast<int>(e.s.size()) - 1);
     if (nr < 1 || nr > anz) return nullptr;
-    return &d.s[static_cast<std::size_t>(nr)];
+    return &e.s[static_cast<std::size_t>(nr)];
 }
 
-int punktzahl(const Stab2D& st) { return std::min(st.nzg + 1, st.zg.dim0()); }
+int punktzahl(const Stab2D& st) {
+    return std::min(st.nzg + 1, st.zg.dim0());
+}
 
 bool spalteVorhanden(const Stab2D& st, int spalte, int groesse) {
-    return punktzahl(st) > 0 && spalte >= 0 && spalte < st.zg.dim1() && groesse >= 0 && groesse < st.zg.dim2();
+    return punktzahl(st) > 0 && spalte >= 0 && spalte < st.zg.dim1() && groesse >= 0 &&
+           groesse < st.zg.dim2();
 }
 
 // The points (x_n, zg[n, spalte, groesse] × faktor).
@@ -48,7 +52,9 @@ void nimmAuf(const Verlauf& p, double& zmin, double& zmax) {
     }
 }
 
-double vorzeichen(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+double vorzeichen(double v) {
+    return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
+}
 
 // Grid, title, axis labels, positive values downwards; the view fits the content.
 Szene rahmen(std::string titel, std::string zBeschriftung, int nzg) {
@@ -150,13 +156,13 @@ struct Groesse {
 };
 
 // Common part of "VES", "SES" and "BES".
-Zeichnung zustandsgroesse(const Datensatz& d, const Anzeige& an, const Groesse& g) {
+Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& an, const Groesse& g) {
     Zeichnung z;
-    if (!d.ergebnisse) return z;
+    if (!e) return z;
     const int i = an.stab + 1, j = an.last + 1;
-    const Stab2D* st = stab(d, i);
+    const Stab2D* st = stab(*e, i);
     if (!st) return z;
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     const int nEK = sy.anzEinwKomb;
     const int nV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + nEK;
     const int spalte = j - 1;
@@ -166,10 +172,10 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Anzeige& an, const Groesse& 
 
     std::string zusatz;
     if (zweiteOrdnung) {
-        zusatz = ", EWKO " + std::to_string(j - nV) +
-                 (sy.anzImperfektionen > 0 && g.m < 4
-                      ? " (Th. II. Ord. ohne Verformungsanteil aus Imperfektionen)"
-                      : " (Th. II. Ord.)");
+        zusatz =
+            ", EWKO " + std::to_string(j - nV) +
+            (sy.anzImperfektionen > 0 && g.m < 4 ? " (Th. II. Ord. ohne Verformungsanteil aus Imperfektionen)"
+                                                 : " (Th. II. Ord.)");
     } else {
         zusatz = lastsituationZusatz(sy, j);
     }
@@ -186,7 +192,8 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Anzeige& an, const Groesse& 
     s.linie(strecke(0.0, 0.0, L, 0.0, "red", 2.0, Linienstil::durchgezogen, 0.8));
     s.linie(polylinie(p, "black", 1.0, Linienstil::durchgezogen));
     flaechen(s, p);
-    beschrifte(s, p, dz, 1.0, false, " %4.3E", [&](std::size_t n) { return st->zg(static_cast<int>(n), spalte, g.m); });
+    beschrifte(s, p, dz, 1.0, false, " %4.3E",
+               [&](std::size_t n) { return st->zg(static_cast<int>(n), spalte, g.m); });
 
     if (zweiteOrdnung) {
         const Verlauf w = verlauf(*st, spalte - nEK, g.m, g.faktor);
@@ -200,32 +207,33 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Anzeige& an, const Groesse& 
 
 } // namespace
 
-Zeichnung zeichneVerformungES(const Datensatz& d, const Anzeige& a) {
+Zeichnung zeichneVerformungES(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
     static const char* const texte[] = {"u(x) [mm]", "w(x) [mm]", "phi(x) [rad/1000]"};
     if (a.vg < 0 || a.vg > 2) return {};
-    return zustandsgroesse(d, a, {"lokale Verformungsgröße ", texte[a.vg], a.vg + 1, 1000.0});
+    return zustandsgroesse(d, e, a, {"lokale Verformungsgröße ", texte[a.vg], a.vg + 1, 1000.0});
 }
 
-Zeichnung zeichneSchnittgroesseES(const Datensatz& d, const Anzeige& a) {
-    static const char* const texte[] = {"N-I (H) [kN]", "Vz-I (T) [kN]", "My [kNm]", "N-II [kN]", "Vz-II [kN]"};
+Zeichnung zeichneSchnittgroesseES(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    static const char* const texte[] = {"N-I (H) [kN]", "Vz-I (T) [kN]", "My [kNm]", "N-II [kN]",
+                                        "Vz-II [kN]"};
     if (a.kg < 0 || a.kg > 4) return {};
-    return zustandsgroesse(d, a, {"lokale Schnittgröße ", texte[a.kg], a.kg + 4, 1.0});
+    return zustandsgroesse(d, e, a, {"lokale Schnittgröße ", texte[a.kg], a.kg + 4, 1.0});
 }
 
-Zeichnung zeichneBettungES(const Datensatz& d, const Anzeige& a) {
+Zeichnung zeichneBettungES(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
     static const char* const texte[] = {"bett(u) * u(x) [kN/m]", "bett(w) * w(x) [kN/m]",
                                         "bett(phi) * phi(x) [kNm/m]"};
     if (a.vg < 0 || a.vg > 2) return {};
-    return zustandsgroesse(d, a, {"lokale Bettungskräfte ", texte[a.vg], a.vg + 9, 1.0});
+    return zustandsgroesse(d, e, a, {"lokale Bettungskräfte ", texte[a.vg], a.vg + 9, 1.0});
 }
 
-Zeichnung zeichneAusnutzungES(const Datensatz& d, const Anzeige& an) {
+Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzeige& an) {
     Zeichnung z;
-    if (!d.ergebnisse) return z;
+    if (!e) return z;
     const int i = an.stab + 1, j = an.last + 1;
-    const Stab2D* st = stab(d, i);
+    const Stab2D* st = stab(*e, i);
     if (!st) return z;
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     const int nEK = sy.anzEinwKomb;
     const int nV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + nEK;
     const int spalte = j - 1;
@@ -267,29 +275,30 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Anzeige& an) {
     return z;
 }
 
-Zeichnung zeichneImperfektionES(const Datensatz& d, const Anzeige& an) {
+Zeichnung zeichneImperfektionES(const Datensatz& d, const Ergebnis* e, const Anzeige& an) {
     Zeichnung z;
-    if (!d.ergebnisse) return z;
-    const System& sy = d.syst;
+    if (!e) return z;
+    const Systemdaten& sy = d.syst;
     const int i = an.stab + 1, j = an.last + 1;
     if (sy.anzImperfektionen <= 0) {
-        z.warnung = Zeichenwarnung{" Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
-                                   "auch eingegeben worden ist.",
-                                   "Die Anzahl der Imperfektionen beträgt aktuell " +
-                                       std::to_string(sy.anzImperfektionen) + "."};
+        z.warnung = Zeichenwarnung{
+            " Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
+            "auch eingegeben worden ist.",
+            "Die Anzahl der Imperfektionen beträgt aktuell " + std::to_string(sy.anzImperfektionen) + "."};
         return z;
     }
     if (j > sy.anzLastfaelle) {
-        z.warnung = Zeichenwarnung{"Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- "
-                                   "oder Einwirkungskombinationen angezeigt.",
-                                   "Wählen Sie einen der " + std::to_string(sy.anzLastfaelle) + " Lastfälle aus."};
+        z.warnung =
+            Zeichenwarnung{"Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- "
+                           "oder Einwirkungskombinationen angezeigt.",
+                           "Wählen Sie einen der " + std::to_string(sy.anzLastfaelle) + " Lastfälle aus."};
         return z;
     }
     static const char* const texte[] = {"u_imp(x) [mm]", "w_imp(x) [mm]", "phi_imp(x) [rad/1000]"};
     static const double faktoren[] = {1000.0, 1000.0, -1000.0};
     if (an.vg < 0 || an.vg > 2) return z;
     const int m = an.vg + 1;
-    const Stab2D* st = stab(d, i);
+    const Stab2D* st = stab(*e, i);
     Szene s = rahmen("lokale Verformungsgröße " + std::string(texte[an.vg]) + ", Stab " + std::to_string(i) +
                          ", Lastfall " + std::to_string(j),
                      "lokale z-Achse", st ? st->nzg : 12);

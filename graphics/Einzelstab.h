@@ -10,17 +10,18 @@
 namespace fravo {
 
 struct Datensatz;
+struct Ergebnis;
 
 // "VES": local deformation u, w or φ (cboVG) in mm or rad/1000.
-Zeichnung zeichneVerformungES(const Datensatz& d, const Anzeige& a);
+Zeichnung zeichneVerformungES(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 // "SES": local internal force N, Vz, My, N-II or Vz-II (cboKG).
-Zeichnung zeichneSchnittgroesseES(const Datensatz& d, const Anzeige& a);
+Zeichnung zeichneSchnittgroesseES(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 // "BES": local bedding force of u, w or φ (cboVG).
-Zeichnung zeichneBettungES(const Datensatz& d, const Anzeige& a);
+Zeichnung zeichneBettungES(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 // "NES": utilisation at the upper and lower section edge.
-Zeichnung zeichneAusnutzungES(const Datensatz& d, const Anzeige& a);
+Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 // "IES": imperfect axis of the bar in a load case (cboVG: u, w or φ); warns for
 // a data set without imperfections and for any situation but a load case.
-Zeichnung zeichneImperfektionES(const Datensatz& d, const Anzeige& a);
+Zeichnung zeichneImperfektionES(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 
 } // namespace fravo

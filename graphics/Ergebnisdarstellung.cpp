@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Ergebnis.h"
 #include "graphics/Grundlagen.h"
 #include "graphics/Systemdarstellung.h"
 #include "input/Datensatz.h"
@@ -31,7 +32,7 @@ const Knoten* knoten(const Datensatz& d, int nr) {
 // The counts of the load situations.
 struct Lastsituationen {
     int nLF = 0, nLK = 0, nEL = 0, nEK = 0;
-    explicit Lastsituationen(const System& sy)
+    explicit Lastsituationen(const Systemdaten& sy)
         : nLF(sy.anzLastfaelle), nLK(sy.anzLastkomb), nEL(sy.anzELinien), nEK(sy.anzEinwKomb) {}
     int m() const { return nLF + nLK + nEL + nEK; }
     int gesamt() const { return m() + nEK; }
@@ -43,9 +44,9 @@ struct Ergebnisstab {
     double xa = 0.0, za = 0.0, xe = 0.0, ze = 0.0, beta = 0.0; // beta in degrees
 };
 
-bool ergebnisstab(const Datensatz& d, int nr, int c, Ergebnisstab& e) {
-    if (nr < 1 || nr > anzahl(d.syst.anzStaebe, d.s.size())) return false;
-    const Stab2D& st = d.s[static_cast<std::size_t>(nr)];
+bool ergebnisstab(const Datensatz& d, const Ergebnis& erg, int nr, int c, Ergebnisstab& e) {
+    if (nr < 1 || nr > anzahl(erg.syst.anzStaebe, erg.s.size())) return false;
+    const Stab2D& st = erg.s[static_cast<std::size_t>(nr)];
     const Knoten* a = knoten(d, st.ak);
     const Knoten* b = knoten(d, st.ek);
     if (!a || !b) return false;
@@ -76,8 +77,9 @@ Linie polylinie(std::vector<double> x, std::vector<double> z, const std::string&
 }
 
 // The 13 diagram points of a bar: local abscissa x(i), ordinate z(i).
-template <class FX, class FZ> Linie diagramm(const Ergebnisstab& e, FX fx, FZ fz, const std::string& farbe,
-                                             double breite, Linienstil stil) {
+template <class FX, class FZ>
+Linie diagramm(const Ergebnisstab& e, FX fx, FZ fz, const std::string& farbe, double breite,
+               Linienstil stil) {
     std::vector<double> X(kPunkte), Z(kPunkte);
     for (int i = 0; i < kPunkte; ++i)
         lokalNachGlobal(e.xa, e.za, e.beta, fx(i), fz(i), X[static_cast<std::size_t>(i)],
@@ -94,8 +96,8 @@ Szene rahmen(const Datensatz& d, const Abmessungen& ab, const std::string& titel
 }
 
 // Load situation j of the display state when results for it exist, otherwise 0.
-int lastsituation(const Datensatz& d, const Anzeige& a) {
-    if (!d.ergebnisse) return 0;
+int lastsituation(const Datensatz& d, const Ergebnis* erg, const Anzeige& a) {
+    if (!erg) return 0;
     const int j = a.last + 1;
     if (j < 1 || j > Lastsituationen(d.syst).gesamt()) return 0;
     return j;
@@ -118,8 +120,8 @@ std::string dreiWerte(double a, double b, double c, const char* format) {
 
 enum class Diagrammart { schnittgroesse, bettung };
 
-Zeichnung verlaufszeichnung(const Datensatz& d, const Anzeige& an, Diagrammart art) {
-    const int j = lastsituation(d, an);
+Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzeige& an, Diagrammart art) {
+    const int j = lastsituation(d, erg, an);
     if (j == 0) return {};
     const Lastsituationen n(d.syst);
     const int c = j - 1;
@@ -146,19 +148,21 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Anzeige& an, Diagrammart a
 
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
-        if (!ergebnisstab(d, nr, c, e)) continue;
+        if (!ergebnisstab(d, *erg, nr, c, e)) continue;
         const Feld3D& zg = e.stab->zg;
         const auto x = [&](int i) { return zg(i, c, 0); };
-        const Linie l = diagramm(e, x, [&](int i) { return zg(i, c, k) * ms; }, "blue", 2.0,
-                                 Linienstil::durchgezogen);
+        const Linie l = diagramm(
+            e, x, [&](int i) { return zg(i, c, k) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
         s.linie(l);
         if (zweiteOrdnung && c - n.nEK >= 0)
-            s.linie(diagramm(e, x, [&](int i) { return zg(i, c - n.nEK, k) * ms; }, "blue", 1.0,
-                             Linienstil::gestrichelt));
+            s.linie(diagramm(
+                e, x, [&](int i) { return zg(i, c - n.nEK, k) * ms; }, "blue", 1.0, Linienstil::gestrichelt));
         s.linie(strecke(e.xa, e.za, l.x.front(), l.z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         s.linie(strecke(e.xe, e.ze, l.x.back(), l.z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
-        s.beschriftung(wertbeschriftung(l.x.front() + 0.05, l.z.front() - 0.05, zahltext(zg(0, c, k), " %4.3F")));
-        s.beschriftung(wertbeschriftung(l.x.back() + 0.05, l.z.back() - 0.05, zahltext(zg(12, c, k), " %4.3F")));
+        s.beschriftung(
+            wertbeschriftung(l.x.front() + 0.05, l.z.front() - 0.05, zahltext(zg(0, c, k), " %4.3F")));
+        s.beschriftung(
+            wertbeschriftung(l.x.back() + 0.05, l.z.back() - 0.05, zahltext(zg(12, c, k), " %4.3F")));
     }
     Zeichnung z;
     z.szene = std::move(s);
@@ -167,16 +171,16 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Anzeige& an, Diagrammart a
 
 } // namespace
 
-Zeichnung zeichneSchnittgroessen(const Datensatz& d, const Anzeige& a) {
-    return verlaufszeichnung(d, a, Diagrammart::schnittgroesse);
+Zeichnung zeichneSchnittgroessen(const Datensatz& d, const Ergebnis* erg, const Anzeige& a) {
+    return verlaufszeichnung(d, erg, a, Diagrammart::schnittgroesse);
 }
 
-Zeichnung zeichneBettungen(const Datensatz& d, const Anzeige& a) {
-    return verlaufszeichnung(d, a, Diagrammart::bettung);
+Zeichnung zeichneBettungen(const Datensatz& d, const Ergebnis* erg, const Anzeige& a) {
+    return verlaufszeichnung(d, erg, a, Diagrammart::bettung);
 }
 
-Zeichnung zeichneAusnutzung(const Datensatz& d, const Anzeige& an) {
-    const int j = lastsituation(d, an);
+Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzeige& an) {
+    const int j = lastsituation(d, erg, an);
     if (j == 0) return {};
     const int c = j - 1;
     const double ms = an.massstab();
@@ -186,7 +190,7 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Anzeige& an) {
                                    lastsituationZusatz(d.syst, j)));
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
-        if (!ergebnisstab(d, nr, c, e)) continue;
+        if (!ergebnisstab(d, *erg, nr, c, e)) continue;
         const Feld3D& zg = e.stab->zg;
         const auto x = [&](int i) { return zg(i, c, 0); };
         // the limit lines of a utilisation of 1
@@ -196,15 +200,17 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Anzeige& an) {
             lokalNachGlobal(e.xa, e.za, e.beta, x(12), ordinate, X2, Z2);
             s.linie(strecke(X1, Z1, X2, Z2, farbe, 1.0, Linienstil::gestrichelt, 0.75));
         }
-        const Linie oben = diagramm(e, x, [&](int i) { return zg(i, c, 12) * ms; }, "red", 2.0,
-                                    Linienstil::durchgezogen);
-        const Linie unten = diagramm(e, x, [&](int i) { return zg(i, c, 13) * ms; }, "blue", 2.0,
-                                     Linienstil::durchgezogen);
+        const Linie oben = diagramm(
+            e, x, [&](int i) { return zg(i, c, 12) * ms; }, "red", 2.0, Linienstil::durchgezogen);
+        const Linie unten = diagramm(
+            e, x, [&](int i) { return zg(i, c, 13) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
         s.linie(oben);
         s.linie(unten);
         for (const Linie* l : {&oben, &unten}) {
-            s.linie(strecke(e.xa, e.za, l->x.front(), l->z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
-            s.linie(strecke(e.xe, e.ze, l->x.back(), l->z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
+            s.linie(
+                strecke(e.xa, e.za, l->x.front(), l->z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
+            s.linie(
+                strecke(e.xe, e.ze, l->x.back(), l->z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         }
         const auto wert = [&](const Linie& l, std::size_t p, int i, int q) {
             s.beschriftung(wertbeschriftung(l.x[p] + 0.05, l.z[p] - 0.05, zahltext(zg(i, c, q), " %4.3F")));
@@ -219,8 +225,8 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Anzeige& an) {
     return z;
 }
 
-Zeichnung zeichneBiegelinie(const Datensatz& d, const Anzeige& an) {
-    const int j = lastsituation(d, an);
+Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzeige& an) {
+    const int j = lastsituation(d, erg, an);
     if (j == 0) return {};
     const Lastsituationen n(d.syst);
     const int c = j - 1;
@@ -237,7 +243,7 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Anzeige& an) {
 
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
-        if (!ergebnisstab(d, nr, c, e)) continue;
+        if (!ergebnisstab(d, *erg, nr, c, e)) continue;
         const Feld3D& zg = e.stab->zg;
         const auto linie = [&](int spalte, double breite, Linienstil stil) {
             return diagramm(
@@ -252,44 +258,47 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Anzeige& an) {
         s.marker(Marker{l.x.front(), l.z.front(), Markerart::plus, "black", 2.0, 1.0});
         s.marker(Marker{l.x.back(), l.z.back(), Markerart::plus, "black", 2.0, 1.0});
         if (j > n.m() && c - n.nEK >= 0) s.linie(linie(c - n.nEK, 1.0, Linienstil::gestrichelt));
-        s.beschriftung(wertbeschriftung(l.x.front(), l.z.front() - 0.1, dreiWerte(ua, wa, zg(0, c, 3), "%6.3E")));
-        s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15, dreiWerte(ue, we, zg(12, c, 3), "%6.3E")));
+        s.beschriftung(
+            wertbeschriftung(l.x.front(), l.z.front() - 0.1, dreiWerte(ua, wa, zg(0, c, 3), "%6.3E")));
+        s.beschriftung(
+            wertbeschriftung(l.x.back(), l.z.back() + 0.15, dreiWerte(ue, we, zg(12, c, 3), "%6.3E")));
     }
     Zeichnung z;
     z.szene = std::move(s);
     return z;
 }
 
-Zeichnung zeichneImperfektionen(const Datensatz& d, const Anzeige& an) {
-    if (!d.ergebnisse) return {};
+Zeichnung zeichneImperfektionen(const Datensatz& d, const Ergebnis* erg, const Anzeige& an) {
+    if (!erg) return {};
     const int j = an.last + 1;
     const double ms = an.massstab();
     Zeichnung z;
     // both refusals leave the canvas as it is
     if (d.syst.anzImperfektionen == 0) {
-        z.warnung = Zeichenwarnung{"Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
-                                   "auch eingegeben worden ist.",
-                                   "Die Anzahl der Imperfektionen beträgt aktuell " +
-                                       std::to_string(d.syst.anzImperfektionen) + "."};
+        z.warnung =
+            Zeichenwarnung{"Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
+                           "auch eingegeben worden ist.",
+                           "Die Anzahl der Imperfektionen beträgt aktuell " +
+                               std::to_string(d.syst.anzImperfektionen) + "."};
         return z;
     }
     if (j > d.syst.anzLastfaelle) {
-        z.warnung = Zeichenwarnung{" Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für "
-                                   "Last- oder Einwirkungskombinationen angezeigt.",
-                                   "Wählen Sie einen der " + std::to_string(d.syst.anzLastfaelle) +
-                                       " Lastfälle aus."};
+        z.warnung = Zeichenwarnung{
+            " Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für "
+            "Last- oder Einwirkungskombinationen angezeigt.",
+            "Wählen Sie einen der " + std::to_string(d.syst.anzLastfaelle) + " Lastfälle aus."};
         return z;
     }
     if (j < 1) return {};
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
-    Szene s = rahmen(d, ab,
-                     ergebnistitel("Imperfektion in [mm] (", ms, ", Lastfall " + std::to_string(j), " %3.2F"));
+    Szene s = rahmen(
+        d, ab, ergebnistitel("Imperfektion in [mm] (", ms, ", Lastfall " + std::to_string(j), " %3.2F"));
     const double f = ms * 1000.0; // metres to millimetres
     for (int i = 1; i <= anzahl(d.syst.anzImperfektionen, d.imp.size()); ++i) {
         const Imperfektion& im = d.imp[static_cast<std::size_t>(i)];
         if (im.lastfall != j) continue;
         Ergebnisstab e;
-        if (!ergebnisstab(d, im.stNr, 0, e)) continue;
+        if (!ergebnisstab(d, *erg, im.stNr, 0, e)) continue;
         const auto& zgi = im.zgi;
         double ua, wa, ue, we;
         globaleEndwerte(*e.stab, zgi(0, 1), zgi(0, 2), zgi(0, 3), ua, wa);
@@ -311,23 +320,24 @@ Zeichnung zeichneImperfektionen(const Datensatz& d, const Anzeige& an) {
     return z;
 }
 
-Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Anzeige& an) {
-    const int j = lastsituation(d, an);
+Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Ergebnis* erg, const Anzeige& an) {
+    const int j = lastsituation(d, erg, an);
     if (j == 0) return {};
     const Lastsituationen n(d.syst);
     const int c = j - 1;
     const double ms = an.massstab();
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     const double du = 0.01 * ab.diagonale();
-    Szene s = rahmen(d, ab, ergebnistitel(" Auflagerreaktionen [kN] bzw. [kNm] (", ms, lastsituationZusatz(d.syst, j)));
+    Szene s = rahmen(
+        d, ab, ergebnistitel(" Auflagerreaktionen [kN] bzw. [kNm] (", ms, lastsituationZusatz(d.syst, j)));
 
     const int nLV = n.nLF + n.nLK + n.nEL;
     const auto reaktion = [&](int g, double& R) {
-        const Eigen::MatrixXd* m = &d.syst.art;
+        const Eigen::MatrixXd* m = &erg->syst.art;
         int spalte = c;
         if (j > nLV) {
             const int ek = j - nLV; // 1 … 2 nEK
-            m = ek <= n.nEK ? &d.syst.aartI : &d.syst.aartII;
+            m = ek <= n.nEK ? &erg->syst.aartI : &erg->syst.aartII;
             spalte = (ek <= n.nEK ? ek : ek - n.nEK) - 1;
         }
         if (g < 0 || g >= m->rows() || spalte < 0 || spalte >= m->cols()) return false;

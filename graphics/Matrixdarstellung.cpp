@@ -44,7 +44,7 @@ Szene zeichneMatrixdarstellung(const Datensatz& d, bool bMitRB, int stabIndex) {
     // Every bar adds its four node blocks; blocks shared by several bars are drawn
     // once per bar and so look darker.
     for (int i = 1; i <= anzStaebe; ++i) {
-        const Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
         const int p = st.ak, q = st.ek;
         if (!knotenOk(p) || !knotenOk(q)) continue;
         block(s, p, p);
@@ -55,7 +55,7 @@ Szene zeichneMatrixdarstellung(const Datensatz& d, bool bMitRB, int stabIndex) {
 
     const int gewaehlt = stabIndex + 1;
     if (gewaehlt >= 1 && gewaehlt <= anzStaebe) {
-        const Stab2D& st = d.s[static_cast<std::size_t>(gewaehlt)];
+        const Stabdaten& st = d.s[static_cast<std::size_t>(gewaehlt)];
         const int p = st.ak, q = st.ek;
         if (knotenOk(p) && knotenOk(q)) {
             for (int i1 = 0; i1 < 3; ++i1)

@@ -15,7 +15,7 @@ const char* kSystemtitel = "Systemdarstellung (";
 
 // Start and end of a bar, read from the node table; false when a node number is
 // out of range (a checked data set has none).
-bool stabenden(const Datensatz& d, const Stab2D& st, double& xa, double& za, double& xe, double& ze) {
+bool stabenden(const Datensatz& d, const Stabdaten& st, double& xa, double& za, double& xe, double& ze) {
     const int n = std::min<int>(d.syst.anzKnoten, static_cast<int>(d.k.size()) - 1);
     if (st.ak < 1 || st.ak > n || st.ek < 1 || st.ek > n) return false;
     const Knoten& a = d.k[static_cast<std::size_t>(st.ak)];
@@ -74,7 +74,7 @@ std::vector<Lagerung> lagerungen(const Datensatz& d) {
 
 } // namespace
 
-Stabstil stabstil(const Stab2D& s) {
+Stabstil stabstil(const Stabdaten& s) {
     if (std::abs(s.ea) < 1e-5) return {"green", Linienstil::gestrichelt};
     if (std::abs(s.ei) < 1e-5) return {"green", Linienstil::durchgezogen};
     return {"black", Linienstil::durchgezogen};
@@ -83,7 +83,7 @@ Stabstil stabstil(const Stab2D& s) {
 void zeichneSystem(Szene& s, const Datensatz& d, const Abmessungen& a, bool bPosFaser, bool bKnoten) {
     const double du = 0.01 * a.diagonale();
     for (int i = 1; i <= anzStaebe(d); ++i) {
-        const Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
         double xa, za, xe, ze;
         if (!stabenden(d, st, xa, za, xe, ze)) continue;
         const Stabstil stil = stabstil(st);
@@ -121,7 +121,7 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
                                "globale z-Achse [m]");
 
     for (int i = 1; i <= anzStaebe(d); ++i) {
-        const Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
         double xa, za, xe, ze;
         if (!stabenden(d, st, xa, za, xe, ze)) continue;
         const Stabstil stil = stabstil(st);
@@ -176,7 +176,7 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
 
 std::string stabinformation(const Datensatz& d, int i) {
     if (i < 1 || i >= static_cast<int>(d.s.size())) return {};
-    const Stab2D& st = d.s[static_cast<std::size_t>(i)];
+    const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
     const auto f = [](double v) { return zahltext(v, " %4.2F"); };
     std::string t;
     t += " Stab " + std::to_string(i) + " :\n";

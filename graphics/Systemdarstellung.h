@@ -11,7 +11,7 @@
 namespace fravo {
 
 struct Datensatz;
-class Stab2D;
+class Stabdaten;
 struct Anzeige;
 
 // Colour and line style of a bar: green dashed without axial stiffness, green
@@ -20,7 +20,7 @@ struct Stabstil {
     std::string farbe;
     Linienstil stil;
 };
-Stabstil stabstil(const Stab2D& s);
+Stabstil stabstil(const Stabdaten& s);
 
 // The system picture: bars, fibre lines (bPosFaser) and node labels with markers
 // (bKnoten). Leaves title, labels and view of the scene as they are.

@@ -11,7 +11,7 @@ namespace fravo {
 
 namespace {
 
-using Zeichenfunktion = Zeichnung (*)(const Datensatz&, const Anzeige&);
+using Zeichenfunktion = Zeichnung (*)(const Datensatz&, const Ergebnis*, const Anzeige&);
 
 Zeichnung system(const Datensatz& d, const Anzeige& a, bool mitInfo) {
     Zeichnung z;
@@ -30,14 +30,16 @@ struct Eintrag {
 
 // The drawings that exist; the action and result drawings join this table.
 const Eintrag kZeichnungen[] = {
-    {"SYO", [](const Datensatz& d, const Anzeige& a) { return system(d, a, false); }},
-    {"SYM", [](const Datensatz& d, const Anzeige& a) { return system(d, a, true); }},
-    {"MAT", [](const Datensatz& d, const Anzeige& a) { return matrix(d, a, false); }},
-    {"MRB", [](const Datensatz& d, const Anzeige& a) { return matrix(d, a, true); }},
-    {"STL", zeichneStablasten},
-    {"KNL", zeichneKnotenlasten},
-    {"EAV", zeichneAuflagerverschiebungen},
-    {"ELI", zeichneErsatzlastenImperfektion},
+    {"SYO", [](const Datensatz& d, const Ergebnis*, const Anzeige& a) { return system(d, a, false); }},
+    {"SYM", [](const Datensatz& d, const Ergebnis*, const Anzeige& a) { return system(d, a, true); }},
+    {"MAT", [](const Datensatz& d, const Ergebnis*, const Anzeige& a) { return matrix(d, a, false); }},
+    {"MRB", [](const Datensatz& d, const Ergebnis*, const Anzeige& a) { return matrix(d, a, true); }},
+    {"STL", [](const Datensatz& d, const Ergebnis*, const Anzeige& a) { return zeichneStablasten(d, a); }},
+    {"KNL", [](const Datensatz& d, const Ergebnis*, const Anzeige& a) { return zeichneKnotenlasten(d, a); }},
+    {"EAV", [](const Datensatz& d, const Ergebnis*,
+               const Anzeige& a) { return zeichneAuflagerverschiebungen(d, a); }},
+    {"ELI", [](const Datensatz& d, const Ergebnis*,
+               const Anzeige& a) { return zeichneErsatzlastenImperfektion(d, a); }},
     {"VGS", zeichneBiegelinie},
     {"SGS", zeichneSchnittgroessen},
     {"AGS", zeichneAuflagerreaktionen},
@@ -53,10 +55,10 @@ const Eintrag kZeichnungen[] = {
 
 } // namespace
 
-Zeichnung zeichneAuswahl(const std::string& code, const Datensatz* d, const Anzeige& a) {
+Zeichnung zeichneAuswahl(const std::string& code, const Datensatz* d, const Ergebnis* e, const Anzeige& a) {
     if (!d) return {};
-    for (const Eintrag& e : kZeichnungen)
-        if (code == e.code) return e.f(*d, a);
+    for (const Eintrag& eintrag : kZeichnungen)
+        if (code == eintrag.code) return eintrag.f(*d, e, a);
     return {};
 }
 

@@ -11,6 +11,7 @@
 namespace fravo {
 
 struct Datensatz;
+struct Ergebnis;
 
 struct Zeichenwarnung {
     std::string tx1, tx2; // shown as a warning ("Warnmeldung"); the work goes on
@@ -25,9 +26,14 @@ struct Zeichnung {
     std::string stabinformation;
 };
 
-// Draws the drawing of the code for the display state. Without a data set, for
-// "NEW", for an unknown code and for result drawings while no calculated results
-// exist, nothing is drawn; it never throws for such cases.
-Zeichnung zeichneAuswahl(const std::string& code, const Datensatz* d, const Anzeige& a);
+// Draws the drawing of the code for the display state. Result drawings read the
+// results e of a calculation of d. Without a data set, for "NEW", for an unknown
+// code and for result drawings without results (e == nullptr), nothing is drawn;
+// it never throws for such cases.
+Zeichnung zeichneAuswahl(const std::string& code, const Datensatz* d, const Ergebnis* e, const Anzeige& a);
+// The same without results: the system, matrix and action drawings.
+inline Zeichnung zeichneAuswahl(const std::string& code, const Datensatz* d, const Anzeige& a) {
+    return zeichneAuswahl(code, d, nullptr, a);
+}
 
 } // namespace fravo

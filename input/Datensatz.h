@@ -1,23 +1,24 @@
 #pragma once
 // One checked data set: the system record and the thirteen record tables.
 // Tables are 1-based: element 0 is a placeholder that nothing reads, element i
-// holds the record numbered i.
+// holds the record numbered i. A calculation reads a data set and never changes
+// it; its results are a value of their own (analysis/Ergebnis.h).
 
 #include <vector>
 
-#include "analysis/Stab2D.h"
-#include "analysis/System.h"
 #include "input/Eingabesaetze.h"
 #include "input/Imperfektion.h"
+#include "input/Stabdaten.h"
+#include "input/Systemdaten.h"
 
 namespace fravo {
 
 struct Datensatz {
-    System syst;
+    Systemdaten syst;
     std::vector<Knoten> k;
     std::vector<Werkstoff> ws;
     std::vector<Querschnitt> qs;
-    std::vector<Stab2D> s;
+    std::vector<Stabdaten> s;
     std::vector<Lastfall> lafa;
     std::vector<Stablasten> slast;
     std::vector<Knotenlasten> klast;
@@ -27,10 +28,6 @@ struct Datensatz {
     std::vector<Einflusslinie> efli;
     std::vector<Lastkombination> lako;
     std::vector<EWKombination> ewko;
-
-    // True once a calculation of this data set has completed; the result
-    // drawings draw nothing before.
-    bool ergebnisse = false;
 };
 
 } // namespace fravo

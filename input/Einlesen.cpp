@@ -35,14 +35,14 @@ void pruefeString(const std::string& tx, const std::string& block, Meldungen& m)
                 true);
 }
 
-std::vector<std::string> zusatzeintraegeStab(const System& syst) {
+std::vector<std::string> zusatzeintraegeStab(const Systemdaten& syst) {
     std::vector<std::string> items;
     for (int n = 2; n <= syst.anzStaebe; ++n)
         items.push_back("Stab " + std::to_string(n));
     return items;
 }
 
-std::vector<std::string> zusatzeintraegeLast(const System& syst) {
+std::vector<std::string> zusatzeintraegeLast(const Systemdaten& syst) {
     std::vector<std::string> items;
     for (int n = 2; n <= syst.anzLastfaelle; ++n)
         items.push_back("LF " + std::to_string(n));
@@ -223,8 +223,8 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
                      "Die " + std::to_string(i + 1) + ". Anzahl (Feld " + std::to_string(i + 2) + ", \"" +
                          sf[i + 1] + "\") ist negativ. Anzahlen müssen >= 0 sein.");
     }
-    d.syst = System(sf[0], n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10], n[11], n[12]);
-    const System& sy = d.syst;
+    d.syst = Systemdaten(sf[0], n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10], n[11], n[12]);
+    const Systemdaten& sy = d.syst;
 
     struct Grenze {
         int anzahl;
@@ -313,7 +313,7 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
              d.qs.push_back(r);
          });
 
-    d.s = {Stab2D()};
+    d.s = {Stabdaten()};
     lies("STAB:", sy.anzStaebe,
          {"Fehler beim Einlesen der Stabdaten (STAB) für Stab ",
           "Die Mindestanzahl der erforderlichen Parameter ist 4. Bei Vorgabe von Stabendgelenken ist 1 "
@@ -323,7 +323,7 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
           " Die eingelesene Stabnummer entspricht nicht der erwarteten Stabnummer.", "."},
          {4, 5, 8}, [&](const auto& f, int i) {
              const bool gebettet = f.size() == 8;
-             Stab2D r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), L.ganz(f, 3), opt(4, f) ? f[4] : "000000",
+             Stabdaten r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), L.ganz(f, 3), opt(4, f) ? f[4] : "000000",
                       gebettet ? L.reell(f, 5) : 0.0, gebettet ? L.reell(f, 6) : 0.0,
                       gebettet ? L.reell(f, 7) : 0.0);
              r.uebernehmeDaten(d);

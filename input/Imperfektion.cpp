@@ -19,7 +19,7 @@ Imperfektion::Parabel Imperfektion::parabel(double l) const {
 void Imperfektion::berechneImperfektion(const Datensatz& d) {
     zgi.setZero();
     if (stNr < 1 || stNr >= static_cast<int>(d.s.size())) return;
-    const Stab2D& st = d.s[static_cast<std::size_t>(stNr)];
+    const Stabdaten& st = d.s[static_cast<std::size_t>(stNr)];
     const double l = st.laenge();
     if (!(l > 0.0)) return;
     const Parabel p = parabel(l);

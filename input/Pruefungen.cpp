@@ -65,8 +65,8 @@ void Knoten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
     melde(m, "Eingabefehler bei Knotendaten: \n", tx2);
 }
 
-void Stab2D::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
-    const System& sy = d.syst;
+void Stabdaten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
+    const Systemdaten& sy = d.syst;
     const std::string& g = stabendgelenke;
     std::string tx2;
     if (g.size() == 6) {
@@ -99,7 +99,7 @@ void Stab2D::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
 }
 
 void Stablasten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     std::string tx2;
     if (nr > sy.anzStablasten) tx2 = "Die Stablastnummer größer als die Anzahl der vorgesehenen Stablasten";
     if (stNr > sy.anzStaebe) tx2 = "Die Stabnummer ist größer als die Anzahl der vorgesehenen Stäbe";
@@ -115,7 +115,7 @@ void Stablasten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
 }
 
 void Knotenlasten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     std::string tx2;
     if (knNr > sy.anzKnoten) tx2 = "Die Knotennummer ist größer als die Anzahl der vorgesehenen Systemknoten";
     if (lastfall > sy.anzLastfaelle)
@@ -127,7 +127,7 @@ void Knotenlasten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
 }
 
 void Imperfektion::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     std::string tx2;
     if (stNr > sy.anzStaebe) tx2 = "Die Stabnummer ist größer als die Anzahl der vorgesehenen Stäbe";
     if (lastfall > sy.anzLastfaelle)
@@ -145,7 +145,7 @@ void Imperfektion::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
 }
 
 void Auflagerverformungen::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     std::string tx2;
     if (nr > sy.anzVerfbed) tx2 = "Die Nummer der Bedingung ist größer als die Anzahl der vorgesehenen Bedingungen";
     if (knNr > sy.anzKnoten) tx2 = "Die Knotennummer ist größer als die Anzahl der vorgesehenen Systemknoten";
@@ -158,7 +158,7 @@ void Auflagerverformungen::kontrolliereEingabe(const Datensatz& d, Meldungen& m)
 }
 
 void Auflager::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     std::string tx2;
     if (nr > sy.anzRandbed) tx2 = "Die Auflagernummer ist größer als die Anzahl der vorgesehenen Randbedingungen";
     if (knNr > sy.anzKnoten) tx2 = "Die Knotennummer ist größer als die Anzahl der vorgesehenen Systemknoten";
@@ -178,7 +178,7 @@ void Lastfall::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
 }
 
 void Lastkombination::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     const std::string kopf = "Eingabefehler bei Lastkombinationen (LAKO): \n";
     std::string tx2, tx3;
     if (nr > sy.anzLastkomb)
@@ -198,7 +198,7 @@ void Lastkombination::kontrolliereEingabe(const Datensatz& d, Meldungen& m) cons
 }
 
 void Einflusslinie::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     const std::string kopf = "Eingabefehler bei Daten für Einflusslinien (EFLI): \n";
     std::string tx2;
     // A code of wrong length or with other characters than digits; digits 2 to 9

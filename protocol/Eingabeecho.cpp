@@ -33,7 +33,7 @@ std::string anzahlTitel(const std::string& vor, int n, const std::string& nach) 
 } // namespace
 
 void gebeEingabedatenAus(const Datensatz& d, Protokoll& p) {
-    const System& sy = d.syst;
+    const Systemdaten& sy = d.syst;
     p.anhaengen(" *************  NUR FÜR STUDIENZWECKE  *************\n");
 
     {
@@ -87,7 +87,7 @@ void gebeEingabedatenAus(const Datensatz& d, Protokoll& p) {
             7, "STAB:",
             sy.anzStaebe == 1 ? "Kontrollausgabe für 1 Stab:"
                               : anzahlTitel("Kontrollausgabe für ", sy.anzStaebe, " Stäbe:"),
-            [](const Stab2D& r) {
+            [](const Stabdaten& r) {
                 return std::vector<std::string>{F(r.ak, "2d"),           F(r.ek, "2d"),
                                                 F(r.qsNr, "2d"),         F(r.ea, "9.1f"),
                                                 F(r.ei, "6.1f"),         F(r.laenge(), "3.2F"),

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Elementdaten.h"
 #include "analysis/Stab2D.h"
+#include "analysis/System.h"
 #include "input/Datensatz.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Systemlisten.h"
@@ -95,45 +97,29 @@ void gebeVerlaeufeZustandsgroessenAusII(const Stab2D& st, int iEK, Protokoll& p)
     }
 }
 
-void gebeStabdatenAus(Stab2D& st, const Datensatz& d, Protokoll& p, Meldungen& m) {
-    const System& sy = d.syst;
+void gebeStabdatenAus(const Elementdaten& e, const Systemdaten& sy, Protokoll& p) {
+    const Stab2D& st = e.stab;
     const auto kn = endknoten(st);
     const auto spalten = lastspaltenbezeichnungen(sy);
     const std::string T = " mit Bezug auf lokales KOS:\n";
-    const double l = st.laenge();
 
-    st.stabsteifigkeitsmatrix(0.0, 0.0, 0.0);
-    const Matrix6 k0 = st.sm;
-    gebeMatrizenAus(p, k0, 3, 3, kn, kn, "\n    Stab-Steifigkeitsmatrix k(EL)" + T);
-
-    // The rotational bedding is part of the bedding share: it stiffens the bar
-    // like a tension.
-    if (std::abs(st.bettX) > 0.001 || std::abs(st.bettZ) > 0.001 || std::abs(st.bettPhi) > 0.001) {
-        st.stabsteifigkeitsmatrix(0.0, st.bettX, st.bettZ, st.bettPhi);
-        gebeMatrizenAus(p, Matrix6(st.sm - k0), 3, 3, kn, kn,
-                        "\n    Anteil an Stab-Steifigkeitsmatrix k(Bett)" + T);
-    }
-    if (sy.anzEinwKomb > 0) {
-        const double h = -st.ei / (l * l);
-        st.stabsteifigkeitsmatrix(h, 0.0, 0.0);
-        gebeMatrizenAus(p, Matrix6(st.sm - k0), 3, 3, kn, kn,
-                        "\n    Anteil an Stab-Steifigkeitsmatrix k(H) für H = " + formatiere(h, "%5.2f") +
+    gebeMatrizenAus(p, e.k0, 3, 3, kn, kn, "\n    Stab-Steifigkeitsmatrix k(EL)" + T);
+    if (e.mitBettung)
+        gebeMatrizenAus(p, e.kBettung, 3, 3, kn, kn, "\n    Anteil an Stab-Steifigkeitsmatrix k(Bett)" + T);
+    if (e.mitH)
+        gebeMatrizenAus(p, e.kH, 3, 3, kn, kn,
+                        "\n    Anteil an Stab-Steifigkeitsmatrix k(H) für H = " + formatiere(e.h, "%5.2f") +
                             "[kN] (eps = 1.0)" + T);
-    }
 
-    st.lastmatrix(d, m);
-    if (sy.anzELinien > 0) st.lastmatrixEL(d, m);
-    gebeMatrizenAus(p, st.lv, 3, 1, kn, spalten, std::string("\n") + "    Lastspalten (rechte Seite)" + T);
+    gebeMatrizenAus(p, e.lv, 3, 1, kn, spalten, std::string("\n") + "    Lastspalten (rechte Seite)" + T);
 
     if (st.hatGelenke()) {
-        st.modifiziereMatrizen(m);
         gebeMatrizenAus(p, st.sm, 3, 3, kn, kn,
                         "\n    modifizierte Stab-Steifigkeitsmatrix (SEG = " + st.stabendgelenke + ")" + T);
         gebeMatrizenAus(p, st.lv, 3, 1, kn, spalten,
                         "\n    modifizierte Lastspalten (SEG = " + st.stabendgelenke + ")" + T);
     }
 
-    st.transformationsmatrix();
     const double beta = st.stabneigung();
     if (std::abs(beta) > 1e-05)
         gebeMatrizenAus(p, st.tm, 3, 3, kn, kn,
@@ -143,7 +129,6 @@ void gebeStabdatenAus(Stab2D& st, const Datensatz& d, Protokoll& p, Meldungen& m
     gebeMatrizenAus(p, Eigen::MatrixXd(st.tm.transpose() * st.lv), 3, 1, kn, spalten,
                     "\n    Lastmatrix (aus Stablasten) im globalen KOS:\n");
 
-    st.uebertragungsmatrizen(1, m);
     gebeMatrizenAus(p, st.um, 6, 6, {""}, {""}, "\n    Übertragungsmatrix U_ab (mit H = 0):\n");
     gebeMatrizenAus(p, st.um0, 6, 6, {""}, {""},
                     std::string("\n") + "    Übertragungsmatrix U_ab,0 (konstante Lastanteile):" + "\n");

@@ -5,10 +5,10 @@
 namespace fravo {
 
 class Protokoll;
-class Meldungen;
 class Stab2D;
 class System;
-struct Datensatz;
+struct Elementdaten;
+struct Systemdaten;
 
 // Stiffness, end displacements and end forces after the first-order solution.
 void gebeStabzustandsgroessenAus(const Stab2D& st, const System& sy, Protokoll& p);
@@ -19,7 +19,7 @@ void gebeVerlaeufeZustandsgroessenAus(const Stab2D& st, const System& sy, Protok
 void gebeStabzustandsgroessenAusII(const Stab2D& st, int iEK, Protokoll& p);
 // The tables of action combination iEK: first order (pass 0), then second order.
 void gebeVerlaeufeZustandsgroessenAusII(const Stab2D& st, int iEK, Protokoll& p);
-// Element data of one bar; recomputes the bar's matrices on the way.
-void gebeStabdatenAus(Stab2D& st, const Datensatz& d, Protokoll& p, Meldungen& m);
+// Element data of one bar, as the element steps computed them.
+void gebeStabdatenAus(const Elementdaten& e, const Systemdaten& sy, Protokoll& p);
 
 } // namespace fravo

@@ -22,7 +22,7 @@ std::vector<std::string> knotenbezeichnungen(int anzKnoten) {
     return t;
 }
 
-std::vector<std::string> lastspaltenbezeichnungen(const System& sy) {
+std::vector<std::string> lastspaltenbezeichnungen(const Systemdaten& sy) {
     std::vector<std::string> t;
     for (int i = 1; i <= sy.anzLastfaelle; ++i)
         t.push_back("LF" + std::to_string(i));

@@ -8,13 +8,14 @@ namespace fravo {
 
 class Protokoll;
 class System;
+struct Systemdaten;
 
 // "[i]", the label of node i.
 std::string klammer(int i);
 // "[1]", "[2]", … for the nodes of the system.
 std::vector<std::string> knotenbezeichnungen(int anzKnoten);
 // "LF1" …, "LK1" …, "EL1" … in load-vector column order.
-std::vector<std::string> lastspaltenbezeichnungen(const System& sy);
+std::vector<std::string> lastspaltenbezeichnungen(const Systemdaten& sy);
 
 // The system matrices after the first-order solution, all load-vector columns.
 void gebeSystemmatrizenAus(const System& sy, Protokoll& p);

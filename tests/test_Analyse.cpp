@@ -169,14 +169,14 @@ TEST(AnalyseErsteOrdnung, GeneigterKnotenMitRollenlager) {
                     "STAB:\n1 1 2 1\nLAFA:\n1 q\nSLAS:\n1 1 q 1 10.0\nRBED:\n1 1 1\n2 1 2\n3 2 2\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
     const double b = 30.0 * std::numbers::pi / 180.0, qL2 = 30.0;
-    EXPECT_TRUE(r->d->syst.bGeneigteKnoten);
+    EXPECT_TRUE(r->e.syst.bGeneigteKnoten);
     erwarteNah(r->art(2, 2, 0), -qL2 / std::cos(b), 1e-9, "Reaktion in Knotenachse");
     erwarteNah(r->art(2, 1, 0), 0.0, 1e-9, "frei verschieblich entlang der Rollbahn");
     erwarteNah(r->art(1, 1, 0), qL2 * std::tan(b), 1e-9, "Horizontalreaktion links");
     erwarteNah(r->art(1, 2, 0), -qL2, 1e-9, "Vertikalreaktion links");
     erwarteNah(r->zg(1, 6, 0, N), -qL2 * std::tan(b), 1e-9, "Druck im Träger");
     // the node moves along its own u axis only: global w = −s·u_t = −0.5·u_t
-    const auto& sy = r->d->syst;
+    const auto& sy = r->e.syst;
     erwarteNah(sy.vv(4, 0), -std::sin(b) * sy.vvt(3, 0), 1e-9, "w global");
 }
 

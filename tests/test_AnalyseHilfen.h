@@ -26,15 +26,16 @@ inline std::tm festeUhr() {
 
 struct Rechnung {
     std::unique_ptr<Datensatz> d;
+    Ergebnis e;
     TextProtokoll p;
     AufzeichnendeMeldungen m;
-    bool ok = false;          // berechneSystem returned true
+    bool ok = false;          // the run completed
     bool abgebrochen = false; // an input error stopped the command
 
-    const Stab2D& stab(int i) const { return d->s[static_cast<std::size_t>(i)]; }
+    const Stab2D& stab(int i) const { return e.stab(i); }
     // node displacement / reaction in node axes: node kn, art 1 = u, 2 = w, 3 = φ
-    double vvt(int kn, int art, int spalte) const { return d->syst.vvt(3 * (kn - 1) + art - 1, spalte); }
-    double art(int kn, int art, int spalte) const { return d->syst.art(3 * (kn - 1) + art - 1, spalte); }
+    double vvt(int kn, int art, int spalte) const { return e.syst.vvt(3 * (kn - 1) + art - 1, spalte); }
+    double art(int kn, int art, int spalte) const { return e.syst.art(3 * (kn - 1) + art - 1, spalte); }
     // state quantity q at point i of bar st, load situation c
     double zg(int st, int i, int c, int q) const { return stab(st).zg(i, c, q); }
 };
@@ -43,7 +44,8 @@ inline std::unique_ptr<Rechnung> rechne(const std::string& text) {
     auto r = std::make_unique<Rechnung>();
     try {
         r->d = pruefeEingabedaten(text, r->m, nullptr, "ZEMRA_analyse.tmp");
-        r->ok = berechneSystem(*r->d, r->p, r->m, festeUhr);
+        r->e = berechne(*r->d, r->p, r->m, festeUhr);
+        r->ok = r->e.vollstaendig;
     } catch (const Eingabeabbruch&) {
         r->abgebrochen = true;
     }

@@ -255,7 +255,7 @@ std::unique_ptr<Datensatz> einStab(const std::string& gelenke = "000000") {
 
 TEST(AnalyseSteifigkeit, AxialkraftUndStabilitaetsfunktionen) {
     auto d = einStab();
-    Stab2D& st = d->s[1];
+    Stab2D st(d->s[1], d->syst);
     const double l = 4.0, ei = 21000.0;
     st.stabsteifigkeitsmatrix(0.0, 0.0, 0.0);
     const Matrix6 k0 = st.sm;
@@ -309,7 +309,7 @@ TEST(AnalyseSteifigkeit, AxialkraftUndStabilitaetsfunktionen) {
 
 TEST(AnalyseSteifigkeit, GelenkeKondensieren) {
     auto d = einStab("001001");
-    Stab2D& st = d->s[1];
+    Stab2D st(d->s[1], d->syst);
     AufzeichnendeMeldungen m;
     st.stabsteifigkeitsmatrix(0.0, 0.0, 0.0);
     st.lastmatrix(*d, m);
@@ -329,7 +329,7 @@ TEST(AnalyseUebertragung, OhneBettungVierTermeExakt) {
     EXPECT_EQ(fak(17), 355687428096000LL);
 
     auto d = einStab();
-    Stab2D& st = d->s[1];
+    Stab2D st(d->s[1], d->syst);
     AufzeichnendeMeldungen m;
     st.lastmatrix(*d, m);
     st.uebertragungsmatrizen(1, m);
@@ -359,14 +359,14 @@ TEST(AnalyseLasten, ImperfektionsErsatzlasten) {
         "STAB:\n1 1 2 1\n2 3 4 1\nLAFA:\n1 L\n2 Imp\nIMPF:\n1 1 2 200 0 0.0\n2 2 2 0 300 0.0\n"
         "RBED:\n1 1 1\n2 1 2\n3 2 2\nLAKO:\n1 1.0 1.0\nEWKO:\n1 1.0 1.0\nENDE:\n",
         m, nullptr, "ZEMRA_analyse.tmp");
-    Stab2D& schief = d->s[1];
+    Stab2D schief(d->s[1], d->syst);
     schief.lastmatrix(*d, m);
     EXPECT_NEAR(schief.elv(1, 1), 0.5, 1e-12);
     EXPECT_NEAR(schief.elv(4, 1), -0.5, 1e-12);
     EXPECT_EQ(schief.impe(0, 1), 0.0);
     EXPECT_EQ(schief.lv.col(1).cwiseAbs().maxCoeff(), 0.0);
 
-    Stab2D& bogen = d->s[2];
+    Stab2D bogen(d->s[2], d->syst);
     bogen.lastmatrix(*d, m);
     const double qs = 8.0 * 100.0 / (6.0 * 300.0);
     EXPECT_NEAR(bogen.impe(0, 1), qs, 1e-12);

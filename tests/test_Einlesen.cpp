@@ -268,7 +268,7 @@ TEST(Einlesen, TemporaereDateiUndAuswahllisten) {
     EXPECT_NE(m2.liste[0].tx1.find("/nicht/vorhanden/ZEMRA.tmp"), std::string::npos);
 
     // 2 load cases, 1 load combination, 1 influence line, 2 action combinations.
-    System s("x", 2, 1, 1, 3, 2, 0, 0, 0, 0, 0, 1, 1, 2);
+    Systemdaten s("x", 2, 1, 1, 3, 2, 0, 0, 0, 0, 0, 1, 1, 2);
     EXPECT_EQ(zusatzeintraegeLast(s),
               (std::vector<std::string>{"LF 2", "LK 1", "EL 1", "EK 1-I", "EK 2-I", "EK 1-II", "EK 2-II"}));
     EXPECT_EQ(zusatzeintraegeStab(s), (std::vector<std::string>{"Stab 2", "Stab 3"}));

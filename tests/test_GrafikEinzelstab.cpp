@@ -71,11 +71,12 @@ Anzeige anzeige(int last, int kg = 0, int vg = 0) {
 std::unique_ptr<Rechnung> gerechnet(const std::string& text) {
     auto r = rechne(text);
     EXPECT_TRUE(r->ok) << (r->m.liste.empty() ? "" : r->m.liste.front().tx1 + r->m.liste.front().tx2);
-    EXPECT_TRUE(r->d && r->d->ergebnisse);
+    EXPECT_TRUE(r->d && r->e.vollstaendig);
     return r;
 }
 
-std::vector<Linie> linien(const Szene& s, const std::string& farbe, Linienstil stil = Linienstil::durchgezogen) {
+std::vector<Linie> linien(const Szene& s, const std::string& farbe,
+                          Linienstil stil = Linienstil::durchgezogen) {
     std::vector<Linie> r;
     for (const auto& l : s.alle<Linie>())
         if (l.farbe == farbe && l.stil == stil) r.push_back(l);
@@ -112,10 +113,9 @@ TEST(GrafikEinzelstab, OhneErgebnisseWirdNichtsGezeichnet) {
     AufzeichnendeMeldungen m;
     auto d = pruefeEingabedaten(kEinfeldtraeger, m);
     ASSERT_TRUE(d);
-    ASSERT_FALSE(d->ergebnisse);
     for (auto f : {zeichneVerformungES, zeichneSchnittgroesseES, zeichneBettungES, zeichneAusnutzungES,
                    zeichneImperfektionES}) {
-        const Zeichnung z = f(*d, anzeige(1));
+        const Zeichnung z = f(*d, nullptr, anzeige(1));
         EXPECT_FALSE(z.szene);
         EXPECT_FALSE(z.warnung);
     }
@@ -133,7 +133,7 @@ TEST(GrafikEinzelstab, MomentEinfeldtraegerUntenBlauKragarmObenRot) {
     for (const Fall& f : faelle) {
         auto r = gerechnet(f.text);
         ASSERT_TRUE(r->ok);
-        const Zeichnung z = zeichneSchnittgroesseES(*r->d, anzeige(1, 2));
+        const Zeichnung z = zeichneSchnittgroesseES(*r->d, &r->e, anzeige(1, 2));
         ASSERT_TRUE(z.szene);
         const Szene& s = *z.szene;
         EXPECT_EQ(s.titel, "lokale Schnittgröße My [kNm], Stab 1, Lastfall 2");
@@ -188,7 +188,7 @@ TEST(GrafikEinzelstab, DurchbiegungInMillimeternBeschriftungInMetern) {
     auto r = gerechnet(kEinfeldtraeger);
     ASSERT_TRUE(r->ok);
     const double w = 5.0 * kQ * std::pow(kL, 4) / (384.0 * kEI); // m
-    const Zeichnung z = zeichneVerformungES(*r->d, anzeige(1, 0, 1));
+    const Zeichnung z = zeichneVerformungES(*r->d, &r->e, anzeige(1, 0, 1));
     ASSERT_TRUE(z.szene);
     EXPECT_EQ(z.szene->titel, "lokale Verformungsgröße w(x) [mm], Stab 1, Lastfall 2");
     const auto kurve = linien(*z.szene, "black");
@@ -205,7 +205,7 @@ TEST(GrafikEinzelstab, ZweiteOrdnungMitGestricheltemPartnerInnen) {
     ASSERT_TRUE(r->ok);
     // no axial force: both orders carry (g + q) L² / 8 at mid-span
     const double m = (kG + kQ) * kL * kL / 8.0;
-    const Zeichnung z = zeichneSchnittgroesseES(*r->d, anzeige(kSpalteEK2, 2));
+    const Zeichnung z = zeichneSchnittgroesseES(*r->d, &r->e, anzeige(kSpalteEK2, 2));
     ASSERT_TRUE(z.szene);
     const Szene& s = *z.szene;
     EXPECT_EQ(s.titel, "lokale Schnittgröße My [kNm], Stab 1, EWKO 1 (Th. II. Ord.)");
@@ -223,12 +223,12 @@ TEST(GrafikEinzelstab, ZweiteOrdnungMitGestricheltemPartnerInnen) {
     EXPECT_TRUE(weiss[3].kursiv);
 
     // the deformation title names the missing imperfection part
-    const Zeichnung v = zeichneVerformungES(*r->d, anzeige(kSpalteEK2, 0, 1));
+    const Zeichnung v = zeichneVerformungES(*r->d, &r->e, anzeige(kSpalteEK2, 0, 1));
     ASSERT_TRUE(v.szene);
     EXPECT_EQ(v.szene->titel, "lokale Verformungsgröße w(x) [mm], Stab 1, EWKO 1 (Th. II. Ord. ohne "
                               "Verformungsanteil aus Imperfektionen)");
     // first-order column of the combination: the ordinary suffix
-    const Zeichnung v1 = zeichneVerformungES(*r->d, anzeige(kSpalteEK2 - 1, 0, 1));
+    const Zeichnung v1 = zeichneVerformungES(*r->d, &r->e, anzeige(kSpalteEK2 - 1, 0, 1));
     ASSERT_TRUE(v1.szene);
     EXPECT_EQ(v1.szene->titel,
               "lokale Verformungsgröße w(x) [mm], Stab 1, Einwirkungskombination 1 (Th. I. Ord.)");
@@ -237,7 +237,7 @@ TEST(GrafikEinzelstab, ZweiteOrdnungMitGestricheltemPartnerInnen) {
 TEST(GrafikEinzelstab, NullverlaufOhneBettungZeigtGruenenMarker) {
     auto r = gerechnet(kEinfeldtraeger);
     ASSERT_TRUE(r->ok);
-    const Zeichnung z = zeichneBettungES(*r->d, anzeige(1, 0, 1));
+    const Zeichnung z = zeichneBettungES(*r->d, &r->e, anzeige(1, 0, 1));
     ASSERT_TRUE(z.szene);
     const Szene& s = *z.szene;
     EXPECT_EQ(s.titel, "lokale Bettungskräfte bett(w) * w(x) [kN/m], Stab 1, Lastfall 2");
@@ -257,10 +257,11 @@ TEST(GrafikEinzelstab, NullverlaufOhneBettungZeigtGruenenMarker) {
 TEST(GrafikEinzelstab, AusnutzungZwischenDenGrenzlinien) {
     auto r = gerechnet(kEinfeldtraeger);
     ASSERT_TRUE(r->ok);
-    const Zeichnung z = zeichneAusnutzungES(*r->d, anzeige(1));
+    const Zeichnung z = zeichneAusnutzungES(*r->d, &r->e, anzeige(1));
     ASSERT_TRUE(z.szene);
     const Szene& s = *z.szene;
-    EXPECT_EQ(s.titel, "Ausnutzungsgrad an Querschnittsrändern (oben/unten = rote/blaue Linie), Stab 1, Lastfall 2");
+    EXPECT_EQ(s.titel,
+              "Ausnutzungsgrad an Querschnittsrändern (oben/unten = rote/blaue Linie), Stab 1, Lastfall 2");
     EXPECT_EQ(s.zBeschriftung, "Skala für Ausnutzungsgrade");
     // σ = M / W with W = I / (h/2) = 1940 / 10 cm³; fy = 23.5 kN/cm²: 12500 / 194 / 23.5 at mid-span
     const double eta = 125.0 * 100.0 / 194.0 / 23.5;
@@ -273,7 +274,8 @@ TEST(GrafikEinzelstab, AusnutzungZwischenDenGrenzlinien) {
     EXPECT_LT(rot[0].z[6] * blau[0].z[6], 0.0); // one edge pressed, the other pulled
     const double zmax = std::max(eta, 1.0);
     EXPECT_NEAR(s.verhaeltnis, 0.4 * kL / (2.0 * zmax), 1e-3);
-    const auto r1 = linien(s, "red", Linienstil::gestrichelt), b1 = linien(s, "blue", Linienstil::gestrichelt);
+    const auto r1 = linien(s, "red", Linienstil::gestrichelt),
+               b1 = linien(s, "blue", Linienstil::gestrichelt);
     ASSERT_EQ(r1.size(), 1u);
     ASSERT_EQ(b1.size(), 1u);
     EXPECT_EQ(r1[0].z, (std::vector<double>{-1.0, -1.0}));
@@ -291,11 +293,11 @@ TEST(GrafikEinzelstab, ImperfektionStichUndWarnungen) {
         const char* titel;
         const char* text;
     };
-    const Fall faelle[] = {{1, 6, 50.0, "lokale Verformungsgröße w_imp(x) [mm], Stab 1, Lastfall 3", " 50.0"},
-                           {2, 0, -20.0, "lokale Verformungsgröße phi_imp(x) [rad/1000], Stab 1, Lastfall 3",
-                            " -20.0"}};
+    const Fall faelle[] = {
+        {1, 6, 50.0, "lokale Verformungsgröße w_imp(x) [mm], Stab 1, Lastfall 3", " 50.0"},
+        {2, 0, -20.0, "lokale Verformungsgröße phi_imp(x) [rad/1000], Stab 1, Lastfall 3", " -20.0"}};
     for (const Fall& f : faelle) {
-        const Zeichnung z = zeichneImperfektionES(*r->d, anzeige(2, 0, f.vg));
+        const Zeichnung z = zeichneImperfektionES(*r->d, &r->e, anzeige(2, 0, f.vg));
         ASSERT_TRUE(z.szene);
         EXPECT_FALSE(z.warnung);
         EXPECT_EQ(z.szene->titel, f.titel);
@@ -310,22 +312,24 @@ TEST(GrafikEinzelstab, ImperfektionStichUndWarnungen) {
         EXPECT_EQ(linien(*z.szene, "red", Linienstil::gestrichelt).size(), 1u);
     }
     // a load case without an imperfection of the bar: the empty frame
-    const Zeichnung leer = zeichneImperfektionES(*r->d, anzeige(1, 0, 1));
+    const Zeichnung leer = zeichneImperfektionES(*r->d, &r->e, anzeige(1, 0, 1));
     ASSERT_TRUE(leer.szene);
     EXPECT_TRUE(leer.szene->leer());
     // an action combination: refused, the canvas stays
-    const Zeichnung ek = zeichneImperfektionES(*r->d, anzeige(3, 0, 1));
+    const Zeichnung ek = zeichneImperfektionES(*r->d, &r->e, anzeige(3, 0, 1));
     EXPECT_FALSE(ek.szene);
     ASSERT_TRUE(ek.warnung);
-    EXPECT_EQ(ek.warnung->tx1, "Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- oder "
-                               "Einwirkungskombinationen angezeigt.");
+    EXPECT_EQ(ek.warnung->tx1,
+              "Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- oder "
+              "Einwirkungskombinationen angezeigt.");
     EXPECT_EQ(ek.warnung->tx2, "Wählen Sie einen der 3 Lastfälle aus.");
     // no imperfection at all
     r->d->syst.anzImperfektionen = 0;
-    const Zeichnung keine = zeichneImperfektionES(*r->d, anzeige(2, 0, 1));
+    const Zeichnung keine = zeichneImperfektionES(*r->d, &r->e, anzeige(2, 0, 1));
     EXPECT_FALSE(keine.szene);
     ASSERT_TRUE(keine.warnung);
-    EXPECT_EQ(keine.warnung->tx1, " Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion auch "
-                                  "eingegeben worden ist.");
+    EXPECT_EQ(keine.warnung->tx1,
+              " Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion auch "
+              "eingegeben worden ist.");
     EXPECT_EQ(keine.warnung->tx2, "Die Anzahl der Imperfektionen beträgt aktuell 0.");
 }

@@ -65,7 +65,7 @@ TEST(Knicken, GelenkstabUndZweiGleicheStaebe) {
         const std::string was = std::to_string(n) + " Stäbe";
         auto r = rechne(gelenkstaebe(n, l, p));
         ASSERT_TRUE(r->ok) << r->p.text();
-        const System& sy = r->d->syst;
+        const System& sy = r->e.syst;
         ASSERT_TRUE(sy.knickfaktorGefunden(0)) << was;
         EXPECT_NEAR(sy.knickfaktor(0), lambdaStern, 1e-6) << was;
         for (int lam = 1; lam <= 3; ++lam)
@@ -102,7 +102,7 @@ TEST(Knicken, GrosseDeterminantenBleibenEndlich) {
                     std::to_string(n + 1) + " 1 1 " + std::to_string(-pE / 2.0) + "\nRBED:\n" + rbed +
                     "EWKO:\n1 1.0\nENDE:\n");
     ASSERT_TRUE(r->ok);
-    const System& sy = r->d->syst;
+    const System& sy = r->e.syst;
     EXPECT_GT(sy.dmExponent[0], 300);
     for (int zeile = 0; zeile < 100; ++zeile)
         for (int sp = 0; sp < 3; ++sp)
@@ -112,5 +112,5 @@ TEST(Knicken, GrosseDeterminantenBleibenEndlich) {
     EXPECT_LT(sy.dm(1, 0, 0), 10.0);
     EXPECT_NEAR(sy.dm(2, 0, 0) / sy.dm(1, 0, 0), sy.dm(2, 2, 0), 1e-12);
     EXPECT_NEAR(sy.knickfaktor(0), 2.0, 2e-3);
-    EXPECT_EQ(knicklastenZeilen(*r->d).rfind("EK 1: lambda* = 2.00", 0), 0u) << knicklastenZeilen(*r->d);
+    EXPECT_EQ(knicklastenZeilen(r->e).rfind("EK 1: lambda* = 2.00", 0), 0u) << knicklastenZeilen(r->e);
 }

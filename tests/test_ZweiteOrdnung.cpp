@@ -46,7 +46,7 @@ TEST(ZweiteOrdnung, KragstuetzeGegenGeschlosseneLoesung) {
     auto r = rechne(kragstuetze(l, 400.0, 10.0, "1 1.25 1.0\n2 1.35 1.5\n", 2));
     ASSERT_TRUE(r->ok) << r->p.text();
     EXPECT_TRUE(r->m.liste.empty());
-    const System& sy = r->d->syst;
+    const System& sy = r->e.syst;
     const int nLV = 2, nEK = 2;
     const struct {
         int ek;
@@ -196,7 +196,7 @@ TEST(ZweiteOrdnung, OhneNormalkraftKonvergenzImErstenSchritt) {
                     "STAB:\n1 1 2 1\nLAFA:\n1 q\nSLAS:\n1 1 q 1 10.0\nRBED:\n1 1 1\n2 1 2\n3 2 2\n"
                     "EWKO:\n1 1.5\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
-    const System& sy = r->d->syst;
+    const System& sy = r->e.syst;
     EXPECT_EQ(sy.nite[0], 1);
     EXPECT_EQ(r->stab(1).hev(0, 0), 0.0);
     EXPECT_EQ(r->stab(1).hev(1, 0), 0.0);
@@ -206,7 +206,7 @@ TEST(ZweiteOrdnung, OhneNormalkraftKonvergenzImErstenSchritt) {
         for (int sp = 0; sp < 3; ++sp)
             EXPECT_TRUE(std::isfinite(sy.dm(zeile, sp, 0)));
     EXPECT_EQ(sy.dm(99, 1, 0), 99.0); // the scan went through
-    EXPECT_EQ(knicklastenZeilen(*r->d),
+    EXPECT_EQ(knicklastenZeilen(r->e),
               "EK 1: lambda* = kein Knickversagen gefunden, Verfeinerungsschritte = 0\n");
     const std::string& t = r->p.text();
     EXPECT_NE(
@@ -229,7 +229,7 @@ TEST(ZweiteOrdnung, ZweiteEinwirkungskombinationBeginntBeiNull) {
     auto a = rechne(ersetze(ersetze(rahmen, "%EK%", "2"), "%ZEILEN%", "1 1.35 0.0\n2 1.0 1.5\n"));
     auto b = rechne(ersetze(ersetze(rahmen, "%EK%", "1"), "%ZEILEN%", "1 1.0 1.5\n"));
     ASSERT_TRUE(a->ok && b->ok);
-    const System &sa = a->d->syst, &sb = b->d->syst;
+    const System &sa = a->e.syst, &sb = b->e.syst;
     EXPECT_GT(sa.nite[1], 1);
     EXPECT_EQ(sa.nite[1], sb.nite[0]);
     for (int i = 0; i < sa.anzFreiheitsgrade(); ++i)
@@ -251,7 +251,7 @@ TEST(ZweiteOrdnung, KeineKonvergenzNachZehnSchritten) {
         "KLAS:\n1 2 1 2 8.0\nRBED:\n1 1 1\n2 1 2\n3 4 1\n4 4 2\nEWKO:\n1 %F% 1.0\nENDE:\n";
     auto r = rechne(ersetze(text, "%F%", "8.0"));
     ASSERT_TRUE(r->ok) << r->p.text();
-    EXPECT_EQ(r->d->syst.nite[0], 9);
+    EXPECT_EQ(r->e.syst.nite[0], 9);
     const auto warnungen = r->m.mitArt("Warnung");
     ASSERT_EQ(warnungen.size(), 1u);
     EXPECT_EQ(warnungen[0].tx1,
@@ -260,8 +260,8 @@ TEST(ZweiteOrdnung, KeineKonvergenzNachZehnSchritten) {
     EXPECT_EQ(warnungen[0].tx2, "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.");
     EXPECT_NE(r->p.text().find("nach Theorie II. Ordnung mit 9 Iteration(en) für EK1"), std::string::npos);
     // close to its buckling load, the frame still has a factor just above 1
-    EXPECT_GT(r->d->syst.knickfaktor(0), 1.0);
-    EXPECT_LT(r->d->syst.knickfaktor(0), 1.1);
+    EXPECT_GT(r->e.syst.knickfaktor(0), 1.0);
+    EXPECT_LT(r->e.syst.knickfaktor(0), 1.1);
 }
 
 // A bow makes a transverse line load along the bar, which the distributions
@@ -276,7 +276,7 @@ TEST(ZweiteOrdnung, VorkruemmungVerlaeufeTreffenEndwerte) {
                     "IMPF:\n1 1 3 0 250 0.0 -100\n2 1 4 300 0 0.0 -250\nRBED:\n1 1 1\n2 1 2\n3 1 3\n"
                     "EWKO:\n1 1.0 1.0 1.0 1.0\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
-    const System& sy = r->d->syst;
+    const System& sy = r->e.syst;
     const Stab2D& st = r->stab(1);
     const int nLV = 4, c1 = nLV, c2 = nLV + 1;
     for (int q : {W, PHI, N, V, M}) {

@@ -48,7 +48,7 @@ Szene szene(const std::string& code, int stab = 0) {
     Anzeige a;
     a.auswahl = code;
     a.stab = stab;
-    return *zeichneAuswahl(code, d.get(), a).szene;
+    return *zeichneAuswahl(code, d.get(), nullptr, a).szene;
 }
 
 // Pixels per data unit on the screen, in x and in z.

@@ -1,13 +1,14 @@
+#include "input/Stabdaten.h"
+
 #include <cmath>
 #include <numbers>
 
-#include "analysis/Stab2D.h"
 #include "input/Datensatz.h"
 
 namespace fravo {
 
-void Stab2D::uebernehmeDaten(const Datensatz& d) {
-    const System& sy = d.syst;
+void Stabdaten::uebernehmeDaten(const Datensatz& d) {
+    const Systemdaten& sy = d.syst;
     if (qsNr >= 1 && qsNr <= sy.anzQuerschnitte) {
         const Querschnitt& q = d.qs[static_cast<std::size_t>(qsNr)];
         ea = q.dehnsteifigkeit;
@@ -22,11 +23,6 @@ void Stab2D::uebernehmeDaten(const Datensatz& d) {
     anzKnoten = sy.anzKnoten;
     nzg = 12;
     impNr = 0;
-    const int nLV = anzLastvekt;
-    vv = Eigen::MatrixXd::Zero(6, nLV);
-    vvglob = Eigen::MatrixXd::Zero(6, nLV);
-    zg = Feld3D(nzg + 1, nLV + 2 * anzEinwKomb, 14);
-    if (anzEinwKomb > 0) hev = Eigen::MatrixXd::Zero(sy.maxIte + 1, anzEinwKomb);
     knotenGueltig_ = ak >= 1 && ak <= sy.anzKnoten && ek >= 1 && ek <= sy.anzKnoten;
     if (knotenGueltig_) {
         const Knoten& a = d.k[static_cast<std::size_t>(ak)];
@@ -38,11 +34,11 @@ void Stab2D::uebernehmeDaten(const Datensatz& d) {
     }
 }
 
-double Stab2D::laenge() const {
+double Stabdaten::laenge() const {
     return std::sqrt((xe_ - xa_) * (xe_ - xa_) + (ze_ - za_) * (ze_ - za_));
 }
 
-double Stab2D::stabneigung() const {
+double Stabdaten::stabneigung() const {
     const double dx = xe_ - xa_;
     const double dz = ze_ - za_;
     const double sgn = dz >= 0.0 ? 1.0 : -1.0;
