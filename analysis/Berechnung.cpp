@@ -1,7 +1,9 @@
 #include "analysis/Berechnung.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "analysis/KnickenExakt.h"
 #include "input/Meldungen.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Stablisten.h"
@@ -70,10 +72,34 @@ bool calcI(Datensatz& d, Protokoll& p, Meldungen& m) {
 bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
     System& sy = d.syst;
     const double toleranz = 1e-05; // kN
-    for (int iEK = 0; iEK < sy.anzEinwKomb; ++iEK) {
+    const int nEK = sy.anzEinwKomb;
+    // Passes beyond maxIte are under-relaxed: H of the next pass is the mean of
+    // the last one used and the new one. Combinations that settle within maxIte
+    // passes never reach them and keep their results.
+    const int maxPaesse = std::max(sy.maxIte, 50);
+    const double relaxation = 0.5;
+    const auto nk = static_cast<std::size_t>(nEK);
+    sy.lambdaExakt.assign(nk, 0.0);
+    sy.knickform.assign(nk, Eigen::VectorXd());
+    sy.oberhalbKnicklast.assign(nk, 0);
+    sy.nichtKonvergiert.assign(nk, 0);
+    sy.divergiert.assign(nk, 0);
+    for (int i = 1; i <= sy.anzStaebe; ++i) {
+        Stab2D& st = d.s[static_cast<std::size_t>(i)];
+        st.knickverlauf.assign(nk, Eigen::Matrix<double, 13, 4>::Zero());
+        if (st.hev.rows() < maxPaesse + 1) {
+            const Eigen::Index alt = st.hev.rows();
+            st.hev.conservativeResize(maxPaesse + 1, nEK);
+            st.hev.bottomRows(maxPaesse + 1 - alt).setZero();
+        }
+    }
+    for (int iEK = 0; iEK < nEK; ++iEK) {
         const std::string ek = std::to_string(iEK + 1);
+        const auto ik = static_cast<std::size_t>(iEK);
         int nite = 0;
-        for (int ite = 0; ite < sy.maxIte; ++ite) {
+        bool konvergent = false, divergent = false;
+        double hMax0 = 0.0; // largest axial force of pass 0 (first order)
+        for (int ite = 0; ite < maxPaesse; ++ite) {
             sy.baueSystemmatrizenAufII(d, iEK, ite, m);
             if (!sy.loeseGleichungssystemII(ite)) {
                 meldeInfos(m,
@@ -87,29 +113,79 @@ bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
             for (int i = 1; i <= sy.anzStaebe; ++i) {
                 Stab2D& st = d.s[static_cast<std::size_t>(i)];
                 st.bestimmeStabendschnittgroessenII(iEK, ite, sy);
-                if (ite > 0 && std::abs(st.hev(ite, iEK) - st.hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
+                const double hNeu = st.hev(ite, iEK);
+                if (!std::isfinite(hNeu)) divergent = true;
+                if (ite == 0) hMax0 = std::max(hMax0, std::abs(hNeu));
+                // a plausible axial force stays within a thousandfold of the
+                // largest first-order one; beyond it the passes run away
+                if (ite > 0 && std::abs(hNeu) > 1e3 * (hMax0 + 1.0)) divergent = true;
+                if (ite > 0 && std::abs(hNeu - st.hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
+                if (ite >= sy.maxIte && std::isfinite(hNeu))
+                    st.hev(ite, iEK) = st.hev(ite - 1, iEK) + relaxation * (hNeu - st.hev(ite - 1, iEK));
             }
             nite = ite;
+            if (divergent) break;
             // pass 0 is the first-order state: convergence at pass 1 at the earliest
-            if (ite > 0 && konvergiert == sy.anzStaebe) break;
+            if (ite > 0 && konvergiert == sy.anzStaebe) {
+                konvergent = true;
+                break;
+            }
         }
-        if (nite >= sy.maxIte - 1)
+        if (divergent) {
+            sy.divergiert[ik] = 1;
+            sy.nichtKonvergiert[ik] = 1;
+            meldeEingabefehler(
+                m,
+                "Berechnung nach Theorie II. Ordnung: Die Iteration divergiert – das System ist "
+                "unter dieser Einwirkungskombination instabil.",
+                "Einwirkungskombination EK" + ek + ": Es gibt keine Ergebnisse nach Theorie II. Ordnung.",
+                false);
+            gebeUeberschriftAus(p, "Einwirkungskombination EK" + ek +
+                                       "-II : Die Iteration divergiert – das "
+                                       "System ist instabil.");
+            // the first-order state of the combination (pass 0) stays valid
+            for (int i = 1; i <= sy.anzStaebe; ++i) {
+                Stab2D& st = d.s[static_cast<std::size_t>(i)];
+                st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
+                st.berechneAusnutzungsgrad(1, d);
+            }
+            sy.nite[ik] = nite;
+            sy.aartI.col(iEK) = sy.artI;
+            continue;
+        }
+        if (!konvergent) {
+            sy.nichtKonvergiert[ik] = 1;
             meldeEingabefehler(m,
                                "Bei der Einwirkungskombination EK" + ek + " ist keine Konvergenz " + "\n" +
                                    " bezüglich der H-Kraft erreicht worden (Anzahl der Iterationen = " +
-                                   std::to_string(sy.maxIte) + ")",
+                                   std::to_string(maxPaesse) + ")",
                                "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.", false);
-        sy.nite[static_cast<std::size_t>(iEK)] = nite;
-        sy.aksmtII[static_cast<std::size_t>(iEK)] = sy.smt.sparseView();
+        }
+        sy.nite[ik] = nite;
+        sy.aksmtII[ik] = sy.smt.sparseView();
+        // K(1) with a negative pivot: the state lies beyond the first buckling load
+        std::string zusatz;
+        if (sy.negativePivotsII(iEK) > 0) {
+            sy.oberhalbKnicklast[ik] = 1;
+            zusatz = " (oberhalb der Knicklast – Ergebnisse ungültig)";
+            meldeEingabefehler(m,
+                               "Die Einwirkungskombination EK" + ek +
+                                   " liegt oberhalb ihrer ersten Knicklast (lambda* < 1).\n",
+                               "Die Ergebnisse nach Theorie II. Ordnung dieser Einwirkungskombination sind "
+                               "ungültig: Die Steifigkeitsmatrix ist nicht mehr positiv definit.",
+                               false);
+        }
+        if (!konvergent) zusatz += " (nicht konvergiert)";
         sy.berechneAuflagerreaktionenII(iEK, nite);
         gebeSystemmatrizenAusII(sy, iEK, nite, p);
 
         gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung " +
-                                   std::string("für EK") + ek + "-II :");
+                                   std::string("für EK") + ek + "-II :" + zusatz);
         for (int i = 1; i <= sy.anzStaebe; ++i)
             gebeStabzustandsgroessenAusII(d.s[static_cast<std::size_t>(i)], iEK, p);
 
-        gebeUeberschriftAus(p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK" + ek + "-II :");
+        gebeUeberschriftAus(p,
+                            "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK" + ek + "-II :" + zusatz);
         for (int i = 1; i <= sy.anzStaebe; ++i) {
             Stab2D& st = d.s[static_cast<std::size_t>(i)];
             st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
@@ -120,6 +196,13 @@ bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
         }
         sy.aartI.col(iEK) = sy.artI;
         sy.aartII.col(iEK) = sy.artII;
+
+        // exact critical load factor with the axial forces of the last pass
+        std::vector<double> h(static_cast<std::size_t>(sy.anzStaebe), 0.0);
+        for (int i = 1; i <= sy.anzStaebe; ++i)
+            h[static_cast<std::size_t>(i - 1)] =
+                nite > 0 ? d.s[static_cast<std::size_t>(i)].hev(nite - 1, iEK) : 0.0;
+        berechneKnickenExakt(d, iEK, h);
     }
     return true;
 }
@@ -148,6 +231,7 @@ bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr) {
     if (d.syst.anzEinwKomb > 0) {
         if (!calcII(d, p, m)) return false;
         d.syst.berechneKnicken();
+        gebeKnicklastenAus(d.syst, p);
     }
     p.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(uhr()));
     d.ergebnisse = true;
@@ -156,14 +240,27 @@ bool berechneSystem(Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr) {
 
 std::string knicklastenZeilen(const Datensatz& d) {
     const System& sy = d.syst;
+    auto flag = [](const std::vector<char>& v, int k) {
+        return static_cast<std::size_t>(k) < v.size() && v[static_cast<std::size_t>(k)];
+    };
     std::string t;
     for (int k = 0; k < sy.anzEinwKomb; ++k) {
         t += "EK " + std::to_string(k + 1) + ": lambda* = ";
+        if (flag(sy.divergiert, k)) {
+            t += "nicht berechnet, Iteration divergiert\n";
+            continue;
+        }
         if (sy.knickfaktorGefunden(k))
             t += klartext(sy.knickfaktor(k)) +
                  ", Verfeinerungsschritte = " + std::to_string(sy.knickSchritte(k));
         else
             t += "kein Knickversagen gefunden, Verfeinerungsschritte = 0";
+        if (flag(sy.oberhalbKnicklast, k)) t += ", oberhalb der Knicklast";
+        if (flag(sy.nichtKonvergiert, k)) t += ", nicht konvergiert";
+        const double le = static_cast<std::size_t>(k) < sy.lambdaExakt.size()
+                              ? sy.lambdaExakt[static_cast<std::size_t>(k)]
+                              : 0.0;
+        if (le > 0.0) t += ", kritischer Lastfaktor (exakt) = " + klartext(le);
         t += "\n";
     }
     return t;
