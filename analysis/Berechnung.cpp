@@ -73,11 +73,13 @@ bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
     System& sy = d.syst;
     const double toleranz = 1e-05; // kN
     const int nEK = sy.anzEinwKomb;
-    // Passes beyond maxIte are under-relaxed: H of the next pass is the mean of
-    // the last one used and the new one. Combinations that settle within maxIte
-    // passes never reach them and keep their results.
+    // An iteration that oscillates (the axial forces overshoot from pass to pass)
+    // gets further passes beyond maxIte with relaxed axial forces:
+    // H_next = H_used + ω·(H_new − H_used), ω by Aitken's rule from the last two
+    // residuals, which for a linear overshoot with gain g gives ω = 1/(1 − g).
+    // Combinations that settle within maxIte passes never reach them and keep
+    // their results; a monotone, slow iteration ends after maxIte as before.
     const int maxPaesse = std::max(sy.maxIte, 50);
-    const double relaxation = 0.5;
     const auto nk = static_cast<std::size_t>(nEK);
     sy.lambdaExakt.assign(nk, 0.0);
     sy.knickform.assign(nk, Eigen::VectorXd());
@@ -99,7 +101,10 @@ bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
         int nite = 0;
         bool konvergent = false, divergent = false;
         double hMax0 = 0.0; // largest axial force of pass 0 (first order)
-        for (int ite = 0; ite < maxPaesse; ++ite) {
+        int grenze = sy.maxIte;
+        double omega = 1.0;
+        Eigen::VectorXd rAlt; // residual H_new − H_used of the pass before
+        for (int ite = 0; ite < grenze; ++ite) {
             sy.baueSystemmatrizenAufII(d, iEK, ite, m);
             if (!sy.loeseGleichungssystemII(ite)) {
                 meldeInfos(m,
@@ -120,8 +125,6 @@ bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
                 // largest first-order one; beyond it the passes run away
                 if (ite > 0 && std::abs(hNeu) > 1e3 * (hMax0 + 1.0)) divergent = true;
                 if (ite > 0 && std::abs(hNeu - st.hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
-                if (ite >= sy.maxIte && std::isfinite(hNeu))
-                    st.hev(ite, iEK) = st.hev(ite - 1, iEK) + relaxation * (hNeu - st.hev(ite - 1, iEK));
             }
             nite = ite;
             if (divergent) break;
@@ -129,6 +132,30 @@ bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
             if (ite > 0 && konvergiert == sy.anzStaebe) {
                 konvergent = true;
                 break;
+            }
+            if (ite < 2) continue;
+            Eigen::VectorXd r(sy.anzStaebe), rVor(sy.anzStaebe);
+            for (int i = 1; i <= sy.anzStaebe; ++i) {
+                const Stab2D& st = d.s[static_cast<std::size_t>(i)];
+                r(i - 1) = st.hev(ite, iEK) - st.hev(ite - 1, iEK);
+                rVor(i - 1) = st.hev(ite - 1, iEK) - st.hev(ite - 2, iEK);
+            }
+            if (ite == sy.maxIte - 1) {
+                // oscillation: the largest change has turned its sign
+                Eigen::Index j = 0;
+                r.cwiseAbs().maxCoeff(&j);
+                if (r(j) * rVor(j) < 0.0) grenze = maxPaesse;
+                rAlt = r;
+            } else if (ite >= sy.maxIte) {
+                // r is the residual of the H used in this pass
+                const Eigen::VectorXd dr = r - rAlt;
+                if (dr.squaredNorm() > 0.0) omega = -omega * rAlt.dot(dr) / dr.squaredNorm();
+                omega = std::clamp(omega, 0.05, 1.0);
+                rAlt = r;
+                for (int i = 1; i <= sy.anzStaebe; ++i) {
+                    Stab2D& st = d.s[static_cast<std::size_t>(i)];
+                    st.hev(ite, iEK) = st.hev(ite - 1, iEK) + omega * r(i - 1);
+                }
             }
         }
         if (divergent) {
@@ -153,14 +180,16 @@ bool calcII(Datensatz& d, Protokoll& p, Meldungen& m) {
             sy.aartI.col(iEK) = sy.artI;
             continue;
         }
-        if (!konvergent) {
-            sy.nichtKonvergiert[ik] = 1;
+        // The warning of an iteration that has used its ten passes stays, also when
+        // the relaxed passes settle it afterwards; only a combination that has not
+        // settled at all carries the mark "nicht konvergiert".
+        if (nite >= sy.maxIte - 1)
             meldeEingabefehler(m,
                                "Bei der Einwirkungskombination EK" + ek + " ist keine Konvergenz " + "\n" +
                                    " bezüglich der H-Kraft erreicht worden (Anzahl der Iterationen = " +
-                                   std::to_string(maxPaesse) + ")",
+                                   std::to_string(sy.maxIte) + ")",
                                "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.", false);
-        }
+        if (!konvergent) sy.nichtKonvergiert[ik] = 1;
         sy.nite[ik] = nite;
         sy.aksmtII[ik] = sy.smt.sparseView();
         // K(1) with a negative pivot: the state lies beyond the first buckling load

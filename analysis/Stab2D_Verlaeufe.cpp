@@ -123,7 +123,7 @@ void schreibeSehne(Stab2D& st, const Eigen::MatrixXd& za, const Eigen::MatrixXd&
             const double phi = za(2, c);
             st.zg(i, sp, 2) = (1.0 - t) * za(1, c) + t * ze(1, c);
             st.zg(i, sp, 3) = phi;
-            st.zg(i, sp, 5) = -h * phi;
+            st.zg(i, sp, 5) = h == 0.0 ? 0.0 : -h * phi;
             st.zg(i, sp, 6) = 0.0;
             st.zg(i, sp, 8) = st.zg(i, sp, 5);
             st.zg(i, sp, 10) = -st.zg(i, sp, 2) * st.bettZ;
