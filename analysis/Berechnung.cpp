@@ -1,8 +1,10 @@
 #include "analysis/Berechnung.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/Elementdaten.h"
+#include "analysis/KnickenExakt.h"
 #include "input/Meldungen.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Stablisten.h"
@@ -96,10 +98,39 @@ bool calcII(const Lauf& L) {
     Protokoll& p = L.p;
     Meldungen& m = L.m;
     const double toleranz = 1e-05; // kN
-    for (int iEK = 0; iEK < sy.anzEinwKomb; ++iEK) {
+    const int nEK = sy.anzEinwKomb;
+    // An iteration that oscillates (the axial forces overshoot from pass to pass)
+    // gets further passes beyond maxIte with relaxed axial forces:
+    // H_next = H_used + ω·(H_new − H_used), ω by Aitken's rule from the last two
+    // residuals, which for a linear overshoot with gain g gives ω = 1/(1 − g).
+    // Combinations that settle within maxIte passes never reach them and keep
+    // their results; a monotone, slow iteration ends after maxIte as before.
+    const int maxPaesse = std::max(sy.maxIte, 50);
+    const auto nk = static_cast<std::size_t>(nEK);
+    sy.lambdaExakt.assign(nk, 0.0);
+    sy.knickform.assign(nk, Eigen::VectorXd());
+    sy.oberhalbKnicklast.assign(nk, 0);
+    sy.nichtKonvergiert.assign(nk, 0);
+    sy.divergiert.assign(nk, 0);
+    for (int i = 1; i <= sy.anzStaebe; ++i) {
+        Stab2D& st = L.stab(i);
+        st.knickverlauf.assign(nk, Eigen::Matrix<double, 13, 4>::Zero());
+        if (st.hev.rows() < maxPaesse + 1) {
+            const Eigen::Index alt = st.hev.rows();
+            st.hev.conservativeResize(maxPaesse + 1, nEK);
+            st.hev.bottomRows(maxPaesse + 1 - alt).setZero();
+        }
+    }
+    for (int iEK = 0; iEK < nEK; ++iEK) {
         const std::string ek = std::to_string(iEK + 1);
+        const auto ik = static_cast<std::size_t>(iEK);
         int nite = 0;
-        for (int ite = 0; ite < sy.maxIte; ++ite) {
+        bool konvergent = false, divergent = false;
+        double hMax0 = 0.0; // largest axial force of pass 0 (first order)
+        int grenze = sy.maxIte;
+        double omega = 1.0;
+        Eigen::VectorXd rAlt; // residual H_new − H_used of the pass before
+        for (int ite = 0; ite < grenze; ++ite) {
             L.schritt("Theorie II. Ordnung: EK " + ek + " von " + std::to_string(sy.anzEinwKomb) +
                           ", Iteration " + std::to_string(ite),
                       iEK, sy.anzEinwKomb);
@@ -116,29 +147,103 @@ bool calcII(const Lauf& L) {
             for (int i = 1; i <= sy.anzStaebe; ++i) {
                 Stab2D& st = L.stab(i);
                 st.bestimmeStabendschnittgroessenII(iEK, ite, sy);
-                if (ite > 0 && std::abs(st.hev(ite, iEK) - st.hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
+                const double hNeu = st.hev(ite, iEK);
+                if (!std::isfinite(hNeu)) divergent = true;
+                if (ite == 0) hMax0 = std::max(hMax0, std::abs(hNeu));
+                // a plausible axial force stays within a thousandfold of the
+                // largest first-order one; beyond it the passes run away
+                if (ite > 0 && std::abs(hNeu) > 1e3 * (hMax0 + 1.0)) divergent = true;
+                if (ite > 0 && std::abs(hNeu - st.hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
             }
             nite = ite;
+            if (divergent) break;
             // pass 0 is the first-order state: convergence at pass 1 at the earliest
-            if (ite > 0 && konvergiert == sy.anzStaebe) break;
+            if (ite > 0 && konvergiert == sy.anzStaebe) {
+                konvergent = true;
+                break;
+            }
+            if (ite < 2) continue;
+            Eigen::VectorXd r(sy.anzStaebe), rVor(sy.anzStaebe);
+            for (int i = 1; i <= sy.anzStaebe; ++i) {
+                const Stab2D& st = L.stab(i);
+                r(i - 1) = st.hev(ite, iEK) - st.hev(ite - 1, iEK);
+                rVor(i - 1) = st.hev(ite - 1, iEK) - st.hev(ite - 2, iEK);
+            }
+            if (ite == sy.maxIte - 1) {
+                // oscillation: the largest change has turned its sign
+                Eigen::Index j = 0;
+                r.cwiseAbs().maxCoeff(&j);
+                if (r(j) * rVor(j) < 0.0) grenze = maxPaesse;
+                rAlt = r;
+            } else if (ite >= sy.maxIte) {
+                // r is the residual of the H used in this pass
+                const Eigen::VectorXd dr = r - rAlt;
+                if (dr.squaredNorm() > 0.0) omega = -omega * rAlt.dot(dr) / dr.squaredNorm();
+                omega = std::clamp(omega, 0.05, 1.0);
+                rAlt = r;
+                for (int i = 1; i <= sy.anzStaebe; ++i) {
+                    Stab2D& st = L.stab(i);
+                    st.hev(ite, iEK) = st.hev(ite - 1, iEK) + omega * r(i - 1);
+                }
+            }
         }
+        if (divergent) {
+            sy.divergiert[ik] = 1;
+            sy.nichtKonvergiert[ik] = 1;
+            meldeEingabefehler(
+                m,
+                "Berechnung nach Theorie II. Ordnung: Die Iteration divergiert – das System ist "
+                "unter dieser Einwirkungskombination instabil.",
+                "Einwirkungskombination EK" + ek + ": Es gibt keine Ergebnisse nach Theorie II. Ordnung.",
+                false);
+            gebeUeberschriftAus(p, "Einwirkungskombination EK" + ek +
+                                       "-II : Die Iteration divergiert – das "
+                                       "System ist instabil.");
+            // the first-order state of the combination (pass 0) stays valid
+            for (int i = 1; i <= sy.anzStaebe; ++i) {
+                Stab2D& st = L.stab(i);
+                st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
+                st.berechneAusnutzungsgrad(1, d);
+            }
+            sy.nite[ik] = nite;
+            sy.aartI.col(iEK) = sy.artI;
+            continue;
+        }
+        // The warning of an iteration that has used its ten passes stays, also when
+        // the relaxed passes settle it afterwards; only a combination that has not
+        // settled at all carries the mark "nicht konvergiert".
         if (nite >= sy.maxIte - 1)
             meldeEingabefehler(m,
                                "Bei der Einwirkungskombination EK" + ek + " ist keine Konvergenz " + "\n" +
                                    " bezüglich der H-Kraft erreicht worden (Anzahl der Iterationen = " +
                                    std::to_string(sy.maxIte) + ")",
                                "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.", false);
-        sy.nite[static_cast<std::size_t>(iEK)] = nite;
-        sy.aksmtII[static_cast<std::size_t>(iEK)] = sy.smt.sparseView();
+        if (!konvergent) sy.nichtKonvergiert[ik] = 1;
+        sy.nite[ik] = nite;
+        sy.aksmtII[ik] = sy.smt.sparseView();
+        // K(1) with a negative pivot: the state lies beyond the first buckling load
+        std::string zusatz;
+        if (sy.negativePivotsII(iEK) > 0) {
+            sy.oberhalbKnicklast[ik] = 1;
+            zusatz = " (oberhalb der Knicklast – Ergebnisse ungültig)";
+            meldeEingabefehler(m,
+                               "Die Einwirkungskombination EK" + ek +
+                                   " liegt oberhalb ihrer ersten Knicklast (lambda* < 1).\n",
+                               "Die Ergebnisse nach Theorie II. Ordnung dieser Einwirkungskombination sind "
+                               "ungültig: Die Steifigkeitsmatrix ist nicht mehr positiv definit.",
+                               false);
+        }
+        if (!konvergent) zusatz += " (nicht konvergiert)";
         sy.berechneAuflagerreaktionenII(iEK, nite);
         gebeSystemmatrizenAusII(sy, iEK, nite, p);
 
         gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung " +
-                                   std::string("für EK") + ek + "-II :");
+                                   std::string("für EK") + ek + "-II :" + zusatz);
         for (int i = 1; i <= sy.anzStaebe; ++i)
             gebeStabzustandsgroessenAusII(L.stab(i), iEK, p);
 
-        gebeUeberschriftAus(p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK" + ek + "-II :");
+        gebeUeberschriftAus(p,
+                            "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK" + ek + "-II :" + zusatz);
         for (int i = 1; i <= sy.anzStaebe; ++i) {
             Stab2D& st = L.stab(i);
             st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
@@ -149,6 +254,12 @@ bool calcII(const Lauf& L) {
         }
         sy.aartI.col(iEK) = sy.artI;
         sy.aartII.col(iEK) = sy.artII;
+
+        // exact critical load factor with the axial forces of the last pass
+        std::vector<double> h(static_cast<std::size_t>(sy.anzStaebe), 0.0);
+        for (int i = 1; i <= sy.anzStaebe; ++i)
+            h[static_cast<std::size_t>(i - 1)] = nite > 0 ? L.stab(i).hev(nite - 1, iEK) : 0.0;
+        berechneKnickenExakt(d, L.e, iEK, h);
     }
     return true;
 }
@@ -182,6 +293,7 @@ Ergebnis berechne(const Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr
         if (!calcII(L)) return e;
         L.schritt("Knickuntersuchung", 0, 1);
         e.syst.berechneKnicken();
+        gebeKnicklastenAus(e.syst, p);
     }
     p.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(uhr()));
     e.vollstaendig = true;
@@ -190,14 +302,27 @@ Ergebnis berechne(const Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr
 
 std::string knicklastenZeilen(const Ergebnis& e) {
     const System& sy = e.syst;
+    auto flag = [](const std::vector<char>& v, int k) {
+        return static_cast<std::size_t>(k) < v.size() && v[static_cast<std::size_t>(k)];
+    };
     std::string t;
     for (int k = 0; k < sy.anzEinwKomb; ++k) {
         t += "EK " + std::to_string(k + 1) + ": lambda* = ";
+        if (flag(sy.divergiert, k)) {
+            t += "nicht berechnet, Iteration divergiert\n";
+            continue;
+        }
         if (sy.knickfaktorGefunden(k))
             t += klartext(sy.knickfaktor(k)) +
                  ", Verfeinerungsschritte = " + std::to_string(sy.knickSchritte(k));
         else
             t += "kein Knickversagen gefunden, Verfeinerungsschritte = 0";
+        if (flag(sy.oberhalbKnicklast, k)) t += ", oberhalb der Knicklast";
+        if (flag(sy.nichtKonvergiert, k)) t += ", nicht konvergiert";
+        const double le = static_cast<std::size_t>(k) < sy.lambdaExakt.size()
+                              ? sy.lambdaExakt[static_cast<std::size_t>(k)]
+                              : 0.0;
+        if (le > 0.0) t += ", kritischer Lastfaktor (exakt) = " + klartext(le);
         t += "\n";
     }
     return t;

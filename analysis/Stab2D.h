@@ -125,13 +125,24 @@ class Stab2D : public Stabdaten {
                                         Meldungen& m);
 
     // Field matrices of one field of length delta for the axial force h: U, U0, U1
-    // and their backward forms. Clamps ea and ei to 1e-06 first. ok = false when U
-    // cannot be inverted.
+    // and their backward forms, exact for every ε = Δ·√(|h|/EI) (matrix
+    // exponential). A zero ea or ei enters A as 1e-06; the bar keeps its own
+    // values. ok = false when an entry leaves the range of double.
     struct Feldmatrizen {
         Matrix6 u, u0, u1, ui, ui0, ui1;
         bool ok = true;
     };
     Feldmatrizen feldmatrizen(double h, double delta);
+
+    // A bar without bending stiffness, for the axial force h: EI = 0, or
+    // ε = l·√(|h|/EI) of the whole bar above 50. Such a bar is a string: axial
+    // stiffness EA/l, lateral stiffness h/l, no bending moment and a shear force
+    // that is the transverse share h·(chord slope) of its axial force.
+    bool ohneBiegesteifigkeit(double h) const;
+
+    // Buckling mode of every action combination along the bar (local axes):
+    // columns x, u, w, φ at the nzg + 1 points; zeros when no mode was found.
+    std::vector<Eigen::Matrix<double, 13, 4>> knickverlauf;
 };
 
 // n! as a product, fak(0) = 1.

@@ -29,9 +29,25 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
     temp = Eigen::MatrixXd::Zero(2, nLV);
     impe = Eigen::MatrixXd::Zero(1, nLV);
 
+    // A bar without bending stiffness cannot carry a load across its axis: the
+    // transverse share goes to its end nodes by statics (the reactions of a
+    // simple beam) as terms that act on the nodes, not on the bar, so that the
+    // bar keeps M = V = 0. The axial share stays a member load.
+    const bool seil = ohneBiegesteifigkeit(0.0);
+
     // A linearly varying force load with axial factor fx and transverse factor fz.
     auto kraftlast = [&](int k, double fx, double fz, double a, double e) {
         const double Aa = (2.0 * a + e) * l / 6.0, Ae = (a + 2.0 * e) * l / 6.0;
+        if (seil) {
+            lv(0, k) -= fx * Aa;
+            lv(3, k) -= fx * Ae;
+            last(0, k) += fx * a;
+            last(3, k) += fx * e;
+            // elv enters the nodes as lv − elv: the nodes receive fz·Aa and fz·Ae
+            elv(1, k) += fz * Aa;
+            elv(4, k) += fz * Ae;
+            return;
+        }
         const double Qa = (0.35 * a + 0.15 * e) * l, Qe = (0.15 * a + 0.35 * e) * l;
         const double Ma = (1.5 * a + e) * l * l / 30.0, Me = (a + 1.5 * e) * l * l / 30.0;
         lv(0, k) -= fx * Aa;
@@ -149,29 +165,23 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
 Eigen::MatrixXd Stab2D::festeinspannkraefte(double h, const Eigen::MatrixXd& pa, const Eigen::MatrixXd& pe,
                                             Meldungen& m) {
     const double l = laenge();
-    const double delta = l / nzg;
-    const Feldmatrizen f = feldmatrizen(h, delta);
+    // The load varies linearly over the whole bar, so one field of length l
+    // carries it exactly: z(l) = U·z(0) + U0·pa + U1·(pe − pa)/l. (A power of the
+    // matrix of one twelfth would overflow for a large axial force.)
+    const Feldmatrizen f = feldmatrizen(h, l);
     if (!f.ok)
         meldeEingabefehler(m,
                            h == 0.0 ? "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden."
                                     : "Die inverse Ü-Matrix (II) konnte nicht ermittelt werden.",
                            "Die Berechnung wird abgebrochen.", true);
-    Matrix6 uGesamt = Matrix6::Identity();
-    for (int i = 0; i < nzg; ++i)
-        uGesamt = f.u * uGesamt;
+    const Matrix6& uGesamt = f.u;
     // The start forces are chosen so that the end displacements vanish.
-    const Eigen::PartialPivLU<Eigen::Matrix3d> lu(Eigen::Matrix3d(uGesamt.block<3, 3>(0, 3)));
+    const Eigen::FullPivLU<Eigen::Matrix3d> lu(Eigen::Matrix3d(uGesamt.block<3, 3>(0, 3)));
     const Eigen::Index n = pa.cols();
     Eigen::MatrixXd kraefte(6, n);
     for (Eigen::Index k = 0; k < n; ++k) {
         // load part of the end state, from a start state of zero
-        Vektor6 r = Vektor6::Zero();
-        for (int i = 0; i < nzg; ++i) {
-            const double t0 = static_cast<double>(i) / nzg, t1 = static_cast<double>(i + 1) / nzg;
-            const Vektor6 p0 = (1.0 - t0) * pa.col(k) + t0 * pe.col(k);
-            const Vektor6 p1 = ((1.0 - t1) * pa.col(k) + t1 * pe.col(k) - p0) / delta;
-            r = f.u * r + f.u0 * p0 + f.u1 * p1;
-        }
+        const Vektor6 r = f.u0 * pa.col(k) + f.u1 * ((pe.col(k) - pa.col(k)) / l);
         // internal forces at the start; the force on the bar there is their negative
         const Eigen::Vector3d kraftA = lu.solve(Eigen::Vector3d(-r.head<3>()));
         const Eigen::Vector3d kraftE = uGesamt.block<3, 3>(3, 3) * kraftA + r.tail<3>();

@@ -8,6 +8,12 @@
 
 namespace fravo {
 
+// Writes the bending part of a string (bar without bending stiffness) into zg:
+// columns spalte0 … spalte0 + anzSpalten − 1 from the end states za, ze (one
+// column each, chord rotation in row 2) and the axial force h.
+void schreibeSehne(Stab2D& st, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze, double h, int spalte0,
+                   int anzSpalten);
+
 void Stab2D::berechneVerlaeufeZustandsgroessen(Meldungen& m) {
     const int nLV = anzLastvekt;
     const double l = laenge();
@@ -21,7 +27,8 @@ void Stab2D::berechneVerlaeufeZustandsgroessen(Meldungen& m) {
     ze.bottomRows(3) = sev.bottomRows(3);
 
     // A bar without bending stiffness carries no V and M; it rotates with its chord.
-    if (ei <= 1e-06) {
+    const bool seil = ohneBiegesteifigkeit(0.0);
+    if (seil) {
         for (int c = 0; c < nLV; ++c) {
             const double sehne = (vv(1, c) - vv(4, c)) / l;
             za(2, c) = sehne;
@@ -43,7 +50,9 @@ void Stab2D::berechneVerlaeufeZustandsgroessen(Meldungen& m) {
         if (stabendgelenke[static_cast<std::size_t>(i)] == '1') gelenkeA.push_back(i);
         if (stabendgelenke[static_cast<std::size_t>(3 + i)] != '1') bedingungenE.push_back(i);
     }
-    const int n = static_cast<int>(gelenkeA.size());
+    // (A string needs no correction: its chord fixes w and φ, and its axial
+    // part has no released start DOF that the transfer could not carry.)
+    const int n = seil ? 0 : static_cast<int>(gelenkeA.size());
     if (n > 0) {
         uebertragungsmatrizen(1, m);
         const Eigen::MatrixXd p1 = (pme - pma) / l;
@@ -100,6 +109,26 @@ void Stab2D::berechneVerlaeufeZustandsgroessen(Meldungen& m) {
         schreibePunkt(i + 1, (i + 1) * delta, z);
         p0 = pNaechst;
     }
+    if (seil) schreibeSehne(*this, za, ze, 0.0, 0, nLV);
+}
+
+void schreibeSehne(Stab2D& st, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze, double h, int spalte0,
+                   int anzSpalten) {
+    // w along the chord, φ the chord rotation, no moment, and across the
+    // undeformed axis the share V = −h·φ of the string force (w' = −φ)
+    for (int c = 0; c < anzSpalten; ++c)
+        for (int i = 0; i <= st.nzg; ++i) {
+            const double t = static_cast<double>(i) / st.nzg;
+            const int sp = spalte0 + c;
+            const double phi = za(2, c);
+            st.zg(i, sp, 2) = (1.0 - t) * za(1, c) + t * ze(1, c);
+            st.zg(i, sp, 3) = phi;
+            st.zg(i, sp, 5) = h == 0.0 ? 0.0 : -h * phi;
+            st.zg(i, sp, 6) = 0.0;
+            st.zg(i, sp, 8) = st.zg(i, sp, 5);
+            st.zg(i, sp, 10) = -st.zg(i, sp, 2) * st.bettZ;
+            st.zg(i, sp, 11) = -phi * st.bettPhi;
+        }
 }
 
 } // namespace fravo

@@ -14,6 +14,9 @@
 
 namespace fravo {
 
+void schreibeSehne(Stab2D& st, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze, double h, int spalte0,
+                   int anzSpalten);
+
 namespace {
 
 // Least-squares solution of the hinge conditions: rows are the conditions at the
@@ -80,10 +83,12 @@ void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Meldungen& m
     za << v.head<3>(), -s.head<3>();
     ze << v.tail<3>(), s.tail<3>();
 
-    // A bar without bending stiffness is a string: it carries no V and M and
-    // turns with its chord. The transfer with the clamped EI of 1e-06 would
-    // multiply H by 1e6 in the series, so it marches without H.
-    if (ei <= 1e-06) {
+    // A bar without bending stiffness is a string: it carries no M, turns with
+    // its chord and its shear force is the transverse share of its axial force.
+    // Its axial part marches without H; the bending part is written afterwards.
+    const bool seil = ohneBiegesteifigkeit(h);
+    const double hSeil = h;
+    if (seil) {
         h = 0.0;
         const double sehne = (v(1) - v(4)) / l;
         za(2) = sehne;
@@ -94,6 +99,7 @@ void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Meldungen& m
 
     std::vector<int> gelenkeA, gelenkeE, festA, festE;
     for (int i = 0; i < 3; ++i) {
+        if (seil) break; // the chord fixes w and φ at both ends
         if (stabendgelenke[static_cast<std::size_t>(i)] == '1')
             gelenkeA.push_back(i);
         else
@@ -172,6 +178,8 @@ void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Meldungen& m
         z = umiII * z - umi0II * p0 - umi1II * p1;
         addiere(i - 1, z, static_cast<double>(i - 1) / nzg);
     }
+
+    if (seil) schreibeSehne(*this, za, ze, hSeil, spalte, 1);
 
     for (int i = 0; i <= nzg; ++i) {
         const double phi = zg(i, spalte, 3);

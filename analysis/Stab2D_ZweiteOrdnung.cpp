@@ -52,9 +52,12 @@ void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen&
     // Those of the bar under H (every load kind, temperature and the bow load
     // alike) come from the transfer with H, unreduced; the hinge condensation
     // of the pass reduces them with the stiffness of the same H. A bar without
-    // bending stiffness has no second-order fixed-end moments: it keeps its
-    // first-order column.
-    if (std::abs(hKraft) >= kOhneNormalkraft && ei > 1e-06) {
+    // bending stiffness (a string) has no fixed-end moments: it keeps its
+    // first-order end forces across and along the axis.
+    if (ohneBiegesteifigkeit(hKraft)) {
+        lvII(2) = 0.0;
+        lvII(5) = 0.0;
+    } else if (std::abs(hKraft) >= kOhneNormalkraft) {
         Eigen::MatrixXd pa(6, 1), pe(6, 1);
         pa << tempII(0), 0.0, tempII(1), -lastII(0), -lastII(1) - impeII, -lastII(2);
         pe << tempII(0), 0.0, tempII(1), -lastII(3), -lastII(4) - impeII, -lastII(5);

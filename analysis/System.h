@@ -70,6 +70,22 @@ class System : public Systemdaten {
     Feld3D dm;
     std::vector<int> dmExponent;
 
+    // Exact critical load factor of every action combination: the smallest λ at
+    // which the system matrix with every bar's axial force times λ (stability
+    // functions at λ·H) is singular; 0 when none was found. knickform holds the
+    // buckling mode at that λ (all global DOFs, the largest node displacement u
+    // or w equal to 1; empty when none).
+    std::vector<double> lambdaExakt;
+    std::vector<Eigen::VectorXd> knickform;
+    // per action combination: the second-order state lies beyond the first
+    // buckling load (K(1) indefinite; its results are invalid), the iteration has
+    // not settled, the iteration diverged (no results)
+    std::vector<char> oberhalbKnicklast, nichtKonvergiert, divergiert;
+
+    // Number of negative pivots of the symmetric factorisation of the
+    // second-order system matrix of action combination iEK (its negative
+    // eigenvalues); > 0 means the combination lies beyond its first buckling load.
+    int negativePivotsII(int iEK) const;
     bool knickfaktorGefunden(int iEK) const { return dm(0, 1, iEK) != 0.0; }
     double knickfaktor(int iEK) const { return dm(0, 1, iEK); }
     int knickSchritte(int iEK) const {

@@ -85,14 +85,30 @@ double alsZahl(int vorzeichen, double logBetrag) {
 
 } // namespace
 
+int System::negativePivotsII(int iEK) const {
+    const Eigen::SparseMatrix<double>& k = aksmtII[static_cast<std::size_t>(iEK)];
+    if (k.rows() != anzFreiheitsgrade() || k.nonZeros() == 0) return -1;
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(k);
+    if (ldlt.info() != Eigen::Success) return -1;
+    const Eigen::VectorXd diag = ldlt.vectorD();
+    int neg = 0;
+    for (Eigen::Index i = 0; i < diag.size(); ++i)
+        if (diag(i) < 0.0) ++neg;
+    return neg;
+}
+
 void System::berechneKnicken() {
     const int n = anzFreiheitsgrade();
     const double ln10 = std::log(10.0);
     dm = Feld3D(100, 3, anzEinwKomb);
     dmExponent.assign(static_cast<std::size_t>(anzEinwKomb), 0);
     const Eigen::SparseMatrix<double> k1 = ksmtI.sparseView();
+    oberhalbKnicklast.resize(static_cast<std::size_t>(anzEinwKomb), 0);
 
     for (int k = 0; k < anzEinwKomb; ++k) {
+        // a diverged combination has no second-order matrix
+        if (static_cast<std::size_t>(k) < divergiert.size() && divergiert[static_cast<std::size_t>(k)])
+            continue;
         Eigen::SparseMatrix<double> g = aksmtII[static_cast<std::size_t>(k)];
         if (g.rows() != n) g.resize(n, n);
         g -= k1;
@@ -118,6 +134,31 @@ void System::berechneKnicken() {
         eintragen(1, d1, 1.0);
         // |det| < 1e-07·|D1| ends the refinement
         const double logToleranz = std::log(1e-07) + d1.logBetrag;
+
+        if (d1.negativ > 0) {
+            // K(1) is indefinite: the combination lies beyond its first buckling
+            // load. K(0) = ksmtI is positive definite, so the first loss of
+            // definiteness lies in (0, 1): bisection on the number of negative
+            // pivots finds it.
+            double lu = 0.0, lo = 1.0, lx = 1.0;
+            Determinante dx = d1;
+            int j = 0;
+            for (j = 0; j < 100; ++j) {
+                lx = 0.5 * (lu + lo);
+                dx = det(lx);
+                if (dx.vorzeichen == 0) break;
+                if (dx.negativ == 0)
+                    lu = lx;
+                else
+                    lo = lx;
+                if (lo - lu <= 1e-12 * lo) break;
+            }
+            if (j == 100) j = 99;
+            eintragen(0, dx, lx);
+            dm(99, 1, k) = j;
+            oberhalbKnicklast[static_cast<std::size_t>(k)] = 1;
+            continue;
+        }
 
         Determinante vorher = d1, jetzt;
         int lambda = 1;

@@ -24,6 +24,11 @@ void gebeSystemmatrizenAus(const System& sy, Protokoll& p);
 // (0-based); nIteration is the index of that pass.
 void gebeSystemmatrizenAusII(const System& sy, int iEK, int nIteration, Protokoll& p);
 
+// The buckling load factors of every action combination after the buckling
+// analysis: the linear one (with its marks "oberhalb der Knicklast" and "nicht
+// konvergiert") and the exact critical load factor.
+void gebeKnicklastenAus(const System& sy, Protokoll& p);
+
 // A section heading of the calculation run: line break, text, line break, dashes.
 void gebeUeberschriftAus(Protokoll& p, const std::string& text);
 

@@ -17,12 +17,12 @@ using namespace fravo::test;
 namespace {
 
 // A braced portal with everything that has working values of its own: a
-// diagonal without bending stiffness (I = 0), a bedded
+// diagonal without bending stiffness (I = 0) hinged at both ends, a bedded
 // stub without axial stiffness (A = 0), an end hinge, self weight, and an
 // action combination with a sway imperfection.
 const std::string kRahmen = R"(Rahmen mit Fachwerkdiagonale
 SYST:
-Rahmen 5 1 3 5 3 2 2 1 6 0 0 0 1
+Rahmen 5 1 3 5 3 2 2 1 7 0 0 0 1
 KNOT:
 1 0.0 0.0
 2 0.0 -4.0
@@ -39,8 +39,8 @@ STAB:
 1 1 2 1
 2 2 3 1 000001
 3 3 4 1
-4 1 3 2
-5 4 5 3 000000 1000 1000 0
+4 1 3 2 001001
+5 4 5 3 000000 0 1000 0
 LAFA:
 1 Eigenlast
 2 Wind
@@ -59,7 +59,8 @@ RBED:
 3 1 3
 4 4 1
 5 4 2
-6 5 2
+6 5 1
+7 5 2
 EWKO:
 1 1.35 1.5 1.0
 ENDE:

@@ -240,8 +240,9 @@ TEST(ZweiteOrdnung, ZweiteEinwirkungskombinationBeginntBeiNull) {
     EXPECT_NEAR(sa.knickfaktor(1), sb.knickfaktor(0), 1e-9);
 }
 
-// A frame loaded close to its buckling load converges too slowly for ten
-// passes: the warning comes once, the results are still listed.
+// A frame loaded close to its buckling load does not settle in ten passes (its
+// axial forces overshoot from pass to pass): the warning comes once, then the
+// relaxed passes settle it, and the results of the settled state are listed.
 TEST(ZweiteOrdnung, KeineKonvergenzNachZehnSchritten) {
     const std::string text =
         "SYST:\nRahmen 4 1 1 3 2 1 1 0 4 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 0.0 -5.0\n3 8.0 -5.0\n"
@@ -251,14 +252,21 @@ TEST(ZweiteOrdnung, KeineKonvergenzNachZehnSchritten) {
         "KLAS:\n1 2 1 2 8.0\nRBED:\n1 1 1\n2 1 2\n3 4 1\n4 4 2\nEWKO:\n1 %F% 1.0\nENDE:\n";
     auto r = rechne(ersetze(text, "%F%", "8.0"));
     ASSERT_TRUE(r->ok) << r->p.text();
-    EXPECT_EQ(r->e.syst.nite[0], 9);
+    const int nite = r->e.syst.nite[0];
+    EXPECT_GT(nite, 9);
+    EXPECT_LT(nite, 50);
+    EXPECT_EQ(r->e.syst.nichtKonvergiert[0], 0);
+    for (int st = 1; st <= 3; ++st)
+        EXPECT_NEAR(r->stab(st).hev(nite, 0), r->stab(st).hev(nite - 1, 0), 1e-5) << st;
     const auto warnungen = r->m.mitArt("Warnung");
     ASSERT_EQ(warnungen.size(), 1u);
     EXPECT_EQ(warnungen[0].tx1,
               "Bei der Einwirkungskombination EK1 ist keine Konvergenz \n bezüglich der H-Kraft "
               "erreicht worden (Anzahl der Iterationen = 10)");
     EXPECT_EQ(warnungen[0].tx2, "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.");
-    EXPECT_NE(r->p.text().find("nach Theorie II. Ordnung mit 9 Iteration(en) für EK1"), std::string::npos);
+    EXPECT_NE(
+        r->p.text().find("nach Theorie II. Ordnung mit " + std::to_string(nite) + " Iteration(en) für EK1"),
+        std::string::npos);
     // close to its buckling load, the frame still has a factor just above 1
     EXPECT_GT(r->e.syst.knickfaktor(0), 1.0);
     EXPECT_LT(r->e.syst.knickfaktor(0), 1.1);
