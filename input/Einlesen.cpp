@@ -182,8 +182,9 @@ struct TemporaereDatei {
 
 [[noreturn]] void tmpFehler(Meldungen& m, const std::string& pfad, const char* was,
                             const std::string& grund) {
-    meldeEingabefehler(m, "Die temporäre Datei " + pfad + " kann nicht " + was + " werden.\n",
-                       "Der Ordner für temporäre Dateien muss beschreibbar sein (" + grund + ").", true);
+    meldeEingabefehler(
+        m, "Die temporäre Datei" + (pfad.empty() ? "" : " " + pfad) + " kann nicht " + was + " werden.\n",
+        "Der Ordner für temporäre Dateien muss beschreibbar sein (" + grund + ").", true);
     throw Eingabeabbruch("", ""); // not reached: the message throws
 }
 
@@ -193,7 +194,7 @@ struct TemporaereDatei {
 std::vector<std::string> ueberTemporaereDatei(const std::string& text, TemporaereDatei& tmp, Meldungen& m) {
     std::error_code ec;
     const fs::path ordner = fs::temp_directory_path(ec);
-    if (ec) tmpFehler(m, "im Ordner für temporäre Dateien", "angelegt", ec.message());
+    if (ec) tmpFehler(m, "", "angelegt", ec.message());
     std::string muster = (ordner / "fravo-pruefung-XXXXXX").string();
     const int fd = ::mkstemp(muster.data());
     if (fd < 0) {

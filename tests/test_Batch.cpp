@@ -126,6 +126,9 @@ TEST(Batch, LangesZahlenfeld) {
 // is valid but large: 99 nodes, 98 bars and 5000 load combinations need well over
 // the 300 MB the process may take here, while an ordinary data set runs within it.
 TEST(Batch, ArbeitsspeicherReichtNicht) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows.";
+#endif
     std::string t = "SYST:\nGross 99 1 1 98 1 0 0 0 3 0 5000 0 0\nKNOT:\n";
     for (int i = 1; i <= 99; ++i)
         t += std::to_string(i) + " " + std::to_string(i - 1) + ".0 0.0\n";
