@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <new>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -266,7 +267,13 @@ int main(int argc, char** argv) {
         if (bilddatei.empty()) return aufruffehler("--bild braucht --datei BILD.png.");
         bild->bilddatei = bilddatei;
         bild->werte = werte;
-        return zeichneBild(*bild, datei, argc, argv);
+        try {
+            return zeichneBild(*bild, datei, argc, argv);
+        } catch (const std::bad_alloc&) {
+            StderrMeldungen meldungen;
+            fravo::meldeSpeichermangel(meldungen);
+            return 1;
+        }
     }
 
     const auto text = leseDatei(datei);
@@ -289,6 +296,9 @@ int main(int argc, char** argv) {
                 knickzeilen = fravo::knicklastenZeilen(e);
         }
     } catch (const fravo::Eingabeabbruch&) {
+        status = 1;
+    } catch (const std::bad_alloc&) {
+        fravo::meldeSpeichermangel(meldungen);
         status = 1;
     }
     if (!protokoll.leer()) std::cout << '\n';

@@ -1,13 +1,17 @@
 #include "input/Einlesen.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <functional>
-#include <regex>
-#include <sstream>
+#include <unistd.h>
 
 #include "input/Meldungen.h"
 #include "protocol/Eingabeecho.h"
@@ -19,6 +23,21 @@ const std::vector<std::string> kSchluesselwoerter = {
     "KNOT:", "MATE:", "QUER:", "STAB:", "LAFA:", "SLAS:", "KLAS:",
     "IMPF:", "RBED:", "VBED:", "LAKO:", "EFLI:", "EWKO:", "ENDE:"};
 
+namespace {
+
+const std::string kKurzerBlockInfo =
+    "Die Anzahl der Nachfolgezeilen entspricht nicht der vorgegebenen Anzahl unter SYST: !";
+
+std::string kurzerBlockText(const std::string& block) {
+    return "Die Eingabe bei " + block + " ist fehlerhaft.\n";
+}
+
+bool istSchluesselwort(const std::string& tx) {
+    return std::find(kSchluesselwoerter.begin(), kSchluesselwoerter.end(), tx) != kSchluesselwoerter.end();
+}
+
+} // namespace
+
 std::optional<std::size_t> sucheZeileAusEingabedaten(const std::vector<std::string>& data,
                                                      std::string_view suchwort) {
     for (std::size_t i = 0; i < data.size(); ++i)
@@ -27,12 +46,7 @@ std::optional<std::size_t> sucheZeileAusEingabedaten(const std::vector<std::stri
 }
 
 void pruefeString(const std::string& tx, const std::string& block, Meldungen& m) {
-    for (const auto& kw : kSchluesselwoerter)
-        if (tx == kw)
-            meldeEingabefehler(
-                m, "Die Eingabe bei " + block + " ist fehlerhaft.\n",
-                "Die Anzahl der Nachfolgezeilen entspricht nicht der vorgegebenen Anzahl unter SYST: !",
-                true);
+    if (istSchluesselwort(tx)) meldeEingabefehler(m, kurzerBlockText(block), kKurzerBlockInfo, true);
 }
 
 std::vector<std::string> zusatzeintraegeStab(const Systemdaten& syst) {
@@ -59,6 +73,8 @@ std::vector<std::string> zusatzeintraegeLast(const Systemdaten& syst) {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::vector<std::string> zerlege(const std::string& zeile) {
     std::vector<std::string> felder;
     std::size_t i = 0;
@@ -74,23 +90,140 @@ std::vector<std::string> zerlege(const std::string& zeile) {
     return felder;
 }
 
-// Writes the text to the temporary file and reads its lines back.
-std::vector<std::string> ueberTemporaereDatei(const std::string& text, const std::string& tmpDatei,
-                                              Meldungen& m) {
-    {
-        std::ofstream aus(tmpDatei, std::ios::binary | std::ios::trunc);
-        if (aus) aus << text;
-        if (!aus || (aus.close(), aus.fail()))
-            meldeEingabefehler(m, "Die temporäre Datei " + tmpDatei + " kann nicht geschrieben werden.\n",
-                               "Das Arbeitsverzeichnis muss beschreibbar sein (" +
-                                   std::string(std::strerror(errno)) + ").",
-                               true);
+// ---- numbers ----
+// Fields are read with from_chars: no locale (a German locale would otherwise take
+// the decimal point for the end of the number), and time and stack linear in the
+// length of the field, however long it is.
+
+bool istZiffer(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A leading '+' is allowed in front of digits or a point; from_chars reads only '-'.
+std::string_view ohnePlus(std::string_view t) {
+    if (t.size() > 1 && t[0] == '+' && (istZiffer(t[1]) || t[1] == '.')) t.remove_prefix(1);
+    return t;
+}
+
+// Whole numbers: optional sign and digits, nothing else, within ±1e9.
+std::optional<int> alsGanzzahl(std::string_view t) {
+    t = ohnePlus(t);
+    long long v = 0;
+    const char* ende = t.data() + t.size();
+    const auto [p, ec] = std::from_chars(t.data(), ende, v);
+    if (ec != std::errc() || p != ende || v < -1000000000LL || v > 1000000000LL) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+// For a number outside the range of double: true when it lies too close to 0,
+// false when it is too large. The order of magnitude is the number of places
+// before the decimal point, counted from the first nonzero digit, plus the exponent.
+bool zuNahAnNull(std::string_view t) {
+    const std::size_t e = t.find_first_of("eE");
+    const std::string_view mantisse = t.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        const std::string_view ex = ohnePlus(t.substr(e + 1));
+        const auto [p, ec] = std::from_chars(ex.data(), ex.data() + ex.size(), exponent);
+        if (ec == std::errc::result_out_of_range) return !ex.empty() && ex[0] == '-';
     }
-    std::ifstream ein(tmpDatei, std::ios::binary);
-    if (!ein)
-        meldeEingabefehler(
-            m, "Die temporäre Datei " + tmpDatei + " kann nicht gelesen werden.\n",
-            "Das Arbeitsverzeichnis muss lesbar sein (" + std::string(std::strerror(errno)) + ").", true);
+    const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+    const std::size_t ziffer = mantisse.find_first_of("123456789");
+    const long long ordnung =
+        ziffer < punkt ? static_cast<long long>(punkt - ziffer) : -static_cast<long long>(ziffer - punkt - 1);
+    if (ordnung > 0 && exponent > 0) return false;
+    if (ordnung <= 0 && exponent <= 0) return true;
+    return ordnung + exponent <= 0;
+}
+
+// Reals: the forms 1, 1., .5, -2.5, 1.2e-05 and 1E5; no inf or nan. A value too
+// close to 0 for a double reads as 0; one too large is no number.
+std::optional<double> alsZahl(std::string_view t) {
+    t = ohnePlus(t);
+    double v = 0.0;
+    const char* ende = t.data() + t.size();
+    const auto [p, ec] = std::from_chars(t.data(), ende, v, std::chars_format::general);
+    if (p != ende) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        if (!zuNahAnNull(t)) return std::nullopt;
+        return !t.empty() && t[0] == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A field as it is quoted in a message: a very long one is shortened.
+std::string feldZitat(const std::string& t) {
+    constexpr std::size_t kLang = 40, kAnfang = 20;
+    if (t.size() <= kLang) return t;
+    std::size_t n = kAnfang;
+    while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80)
+        --n; // never cut a UTF-8 character
+    return t.substr(0, n) + "… (" + std::to_string(t.size()) + " Zeichen)";
+}
+
+std::string zeilenAnzahl(std::size_t n) {
+    return std::to_string(n) + (n == 1 ? " Zeile" : " Zeilen");
+}
+
+// ---- temporary file ----
+
+// Removes the temporary file when the check ends, also after a message.
+struct TemporaereDatei {
+    TemporaereDatei() = default;
+    TemporaereDatei(const TemporaereDatei&) = delete;
+    TemporaereDatei& operator=(const TemporaereDatei&) = delete;
+    ~TemporaereDatei() {
+        std::error_code ec;
+        if (!pfad.empty()) fs::remove(pfad, ec);
+    }
+    std::string pfad;
+};
+
+[[noreturn]] void tmpFehler(Meldungen& m, const std::string& pfad, const char* was,
+                            const std::string& grund) {
+    meldeEingabefehler(
+        m, "Die temporäre Datei" + (pfad.empty() ? "" : " " + pfad) + " kann nicht " + was + " werden.\n",
+        "Der Ordner für temporäre Dateien muss beschreibbar sein (" + grund + ").", true);
+    throw Eingabeabbruch("", ""); // not reached: the message throws
+}
+
+// Writes the text into a new file of its own in the temporary folder and reads
+// its lines back. Its name is unique (mkstemp), so two checks at the same time
+// never share a file.
+std::vector<std::string> ueberTemporaereDatei(const std::string& text, TemporaereDatei& tmp, Meldungen& m) {
+    std::error_code ec;
+    const fs::path ordner = fs::temp_directory_path(ec);
+    if (ec) tmpFehler(m, "", "angelegt", ec.message());
+    std::string muster = (ordner / "fravo-pruefung-XXXXXX").string();
+    const int fd = ::mkstemp(muster.data());
+    if (fd < 0) {
+        const std::string grund = std::strerror(errno);
+        tmpFehler(m, muster, "angelegt", grund);
+    }
+    tmp.pfad = muster;
+    const char* p = text.data();
+    std::size_t rest = text.size();
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, rest);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::string grund = std::strerror(errno);
+            ::close(fd);
+            tmpFehler(m, tmp.pfad, "geschrieben", grund);
+        }
+        p += n;
+        rest -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        const std::string grund = std::strerror(errno);
+        tmpFehler(m, tmp.pfad, "geschrieben", grund);
+    }
+    std::ifstream ein(tmp.pfad, std::ios::binary);
+    if (!ein) {
+        const std::string grund = std::strerror(errno);
+        tmpFehler(m, tmp.pfad, "gelesen", grund);
+    }
     std::vector<std::string> zeilen;
     std::string z;
     while (std::getline(ein, z))
@@ -98,7 +231,46 @@ std::vector<std::string> ueberTemporaereDatei(const std::string& text, const std
     return zeilen;
 }
 
-// One block of the data set: the record lines after its keyword line.
+// ---- blocks ----
+
+// One keyword block as the SYST line announces it.
+struct Block {
+    std::string kw;
+    int anzahl = 0;
+    // conversion of each field: g whole number, r real, t text; the optional
+    // fields at the end
+    std::string form;
+    std::vector<std::size_t> erlaubt; // allowed field counts; empty: form.size() or more
+    std::string satz;                 // one record in messages: "Knoten", "Stab", …
+    std::optional<std::size_t> kwZeile;
+    // Record lines right after the counted ones: (number, 0-based line).
+    std::vector<std::pair<int, std::size_t>> ueberzaehlig;
+};
+
+// A line that reads as a record of the block: an allowed number of fields, each
+// of the kind its position requires.
+bool istDatensatz(const Block& b, const std::vector<std::string>& f) {
+    if (b.erlaubt.empty() ? f.size() < b.form.size()
+                          : std::find(b.erlaubt.begin(), b.erlaubt.end(), f.size()) == b.erlaubt.end())
+        return false;
+    for (std::size_t i = 0; i < f.size() && i < b.form.size(); ++i) {
+        if (b.form[i] == 'g' && !alsGanzzahl(f[i])) return false;
+        if (b.form[i] == 'r' && !alsZahl(f[i])) return false;
+    }
+    return true;
+}
+
+// Lines of a block up to the next keyword, the next blank line or the end of the
+// text: what the reading takes for its record lines.
+std::size_t blockzeilen(const std::vector<std::string>& zeilen, std::size_t kwZeile) {
+    std::size_t n = 0;
+    for (std::size_t z = kwZeile + 1; z < zeilen.size(); ++z, ++n) {
+        const auto f = zerlege(zeilen[z]);
+        if (f.empty() || istSchluesselwort(f[0])) break;
+    }
+    return n;
+}
+
 class Leser {
   public:
     Leser(const std::vector<std::string>& zeilen, Meldungen& m) : zeilen_(zeilen), m_(m) {}
@@ -109,59 +281,57 @@ class Leser {
             info, true);
     }
 
-    std::size_t sucheBlock(const std::string& kw) {
-        auto pos = sucheZeileAusEingabedaten(zeilen_, kw);
-        if (!pos)
-            meldeEingabefehler(m_, "Der Block " + kw + " fehlt im Datensatz.\n",
-                               "Nach den Angaben unter SYST: werden Zeilen unter " + kw +
-                                   " erwartet. Das Schlüsselwort muss am Zeilenanfang stehen.",
-                               true);
-        return *pos;
+    void setzeSystzeile(std::size_t z) { systZeile_ = z; }
+    std::string systOrt() const { return "SYST: (Zeile " + std::to_string(systZeile_ + 1) + ")"; }
+
+    [[noreturn]] void blockFehlt(const Block& b) {
+        meldeEingabefehler(m_, "Der Block " + b.kw + " fehlt im Datensatz.\n",
+                           "Nach den Angaben unter SYST: werden Zeilen unter " + b.kw +
+                               " erwartet. Das Schlüsselwort muss am Zeilenanfang stehen. Die Anzahl " +
+                               std::to_string(b.anzahl) + " steht unter SYST: in Zeile " +
+                               std::to_string(systZeile_ + 1) + ".",
+                           true);
+        throw Eingabeabbruch("", ""); // not reached
     }
 
-    // Record line i (1-based) of the block whose keyword line is kwZeile.
-    std::vector<std::string> satz(std::size_t kwZeile, int i, const std::string& kw) {
-        std::size_t z = kwZeile + static_cast<std::size_t>(i);
-        if (z >= zeilen_.size())
-            meldeEingabefehler(m_, "Die Eingabe bei " + kw + " ist unvollständig.\n",
-                               "Der Datensatz endet nach Zeile " + std::to_string(zeilen_.size()) +
-                                   ", bevor die " + std::to_string(i) + ". Zeile des Blocks " + kw +
-                                   " gelesen werden konnte. Die Anzahl der Zeilen entspricht nicht der " +
-                                   "vorgegebenen Anzahl unter SYST:.",
-                               true);
+    // The block has fewer record lines than SYST: announces.
+    [[noreturn]] void kurzerBlock(const Block& b, std::size_t gefunden) {
+        meldeEingabefehler(
+            m_, mitZeile(kurzerBlockText(b.kw), *b.kwZeile + 1),
+            kKurzerBlockInfo + "\nUnter " + systOrt() + " sind für " + b.kw + " " +
+                zeilenAnzahl(static_cast<std::size_t>(b.anzahl)) + " angegeben, der Block hat " +
+                (gefunden == 0 ? std::string("aber keine.") : "aber nur " + std::to_string(gefunden) + "."),
+            true);
+        throw Eingabeabbruch("", ""); // not reached
+    }
+
+    // Record line i (1-based) of the block.
+    std::vector<std::string> satz(const Block& b, int i) {
+        const std::size_t z = *b.kwZeile + static_cast<std::size_t>(i);
+        if (z >= zeilen_.size()) kurzerBlock(b, static_cast<std::size_t>(i - 1));
         aktuelleZeile_ = z;
-        aktuellerBlock_ = kw;
+        aktuellerBlock_ = b.kw;
         auto felder = zerlege(zeilen_[z]);
         if (felder.empty())
-            fehler(z, kw,
+            fehler(z, b.kw,
                    "Die Zeile ist leer. Die Datenzeilen eines Blocks müssen ohne Leer- oder Kommentarzeilen "
                    "direkt auf das Schlüsselwort folgen.");
+        if (istSchluesselwort(felder[0])) kurzerBlock(b, static_cast<std::size_t>(i - 1));
         return felder;
     }
 
     int ganz(const std::vector<std::string>& f, std::size_t pos) {
-        static const std::regex re(R"([+-]?[0-9]+)");
-        const std::string& t = f[pos];
-        if (std::regex_match(t, re)) {
-            errno = 0;
-            long long v = std::strtoll(t.c_str(), nullptr, 10);
-            if (errno == 0 && v >= -1000000000LL && v <= 1000000000LL) return static_cast<int>(v);
-        }
+        if (auto v = alsGanzzahl(f[pos])) return *v;
         fehler(aktuelleZeile_, aktuellerBlock_,
-               "Feld " + std::to_string(pos + 1) + " (\"" + t +
+               "Feld " + std::to_string(pos + 1) + " (\"" + feldZitat(f[pos]) +
                    "\") ist keine gültige ganze Zahl. Ganze Zahlen werden ohne Dezimalpunkt geschrieben.");
         return 0;
     }
 
     double reell(const std::vector<std::string>& f, std::size_t pos) {
-        static const std::regex re(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
-        const std::string& t = f[pos];
-        if (std::regex_match(t, re)) {
-            double v = std::strtod(t.c_str(), nullptr);
-            if (std::isfinite(v)) return v;
-        }
+        if (auto v = alsZahl(f[pos])) return *v;
         fehler(aktuelleZeile_, aktuellerBlock_,
-               "Feld " + std::to_string(pos + 1) + " (\"" + t +
+               "Feld " + std::to_string(pos + 1) + " (\"" + feldZitat(f[pos]) +
                    "\") ist keine gültige Zahl. Zahlen werden mit Dezimalpunkt geschrieben, z. B. 2.5 oder "
                    "1.2e-05.");
         return 0.0;
@@ -173,10 +343,47 @@ class Leser {
         aktuellerBlock_ = block;
     }
 
+    // Surplus record lines of a block are not read: a warning names them.
+    void warneUeberzaehlig(const Block& b) {
+        if (b.ueberzaehlig.empty()) return;
+        const std::size_t z = b.ueberzaehlig.front().second + 1;
+        meldeEingabefehler(
+            m_, mitZeile(ueberzaehligText(b), z),
+            "Unter " + systOrt() + " sind für " + b.kw + " " +
+                zeilenAnzahl(static_cast<std::size_t>(b.anzahl)) + " angegeben; ab Zeile " +
+                std::to_string(z) +
+                " folgen weitere Datenzeilen, die nicht gelesen werden. Sollen sie gelten, ist "
+                "die Anzahl unter SYST: zu erhöhen.",
+            false);
+    }
+
+    // The record wer refers to record nr of block ziel. When nr lies beyond the
+    // count of ziel but is written on one of its surplus lines, the count in SYST:
+    // is the fault, not the reference: that is reported.
+    void verweis(int nr, const Block& ziel, const std::string& wer) {
+        if (nr <= ziel.anzahl) return;
+        for (const auto& [n, z] : ziel.ueberzaehlig)
+            if (n == nr)
+                meldeEingabefehler(m_, mitZeile(ueberzaehligText(ziel), z + 1),
+                                   wer + " in Zeile " + std::to_string(aktuelleZeile_ + 1) +
+                                       " verweist auf " + ziel.satz + " " + std::to_string(nr) +
+                                       " in Zeile " + std::to_string(z + 1) + ". " + systOrt() +
+                                       " gibt für " + ziel.kw + " aber nur " +
+                                       zeilenAnzahl(static_cast<std::size_t>(ziel.anzahl)) +
+                                       " an, deshalb wird diese Zeile nicht gelesen. Korrigieren Sie die "
+                                       "Anzahl unter SYST:.",
+                                   true);
+    }
+
   private:
+    static std::string ueberzaehligText(const Block& b) {
+        return "Unter " + b.kw + " stehen mehr Zeilen als unter SYST: angegeben.";
+    }
+
     const std::vector<std::string>& zeilen_;
     Meldungen& m_;
     std::size_t aktuelleZeile_ = 0;
+    std::size_t systZeile_ = 0;
     std::string aktuellerBlock_;
 };
 
@@ -189,8 +396,13 @@ struct BlockTexte {
 } // namespace
 
 std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m, Protokoll* echo,
-                                              const std::string& tmpDatei) {
-    const std::vector<std::string> zeilen = ueberTemporaereDatei(text, tmpDatei, m);
+                                              const std::string& /*tmpDatei*/) {
+    return pruefeEingabedaten(text, m, echo);
+}
+
+std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m, Protokoll* echo) {
+    TemporaereDatei tmp;
+    const std::vector<std::string> zeilen = ueberTemporaereDatei(text, tmp, m);
     Leser L(zeilen, m);
     auto ds = std::make_unique<Datensatz>();
     Datensatz& d = *ds;
@@ -205,15 +417,17 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
             true);
     if (*systPos + 1 >= zeilen.size())
         meldeEingabefehler(
-            m, "Die Eingabe bei SYST: ist unvollständig.\n",
+            m, mitZeile("Die Eingabe bei SYST: ist unvollständig.\n", *systPos + 1),
             "Der Datensatz endet mit der Zeile SYST:; es fehlt die Zeile mit dem Systemnamen und den "
             "13 Anzahlen.",
             true);
-    const auto sf = zerlege(zeilen[*systPos + 1]);
-    L.setzeZeile(*systPos + 1, "SYST:");
+    const std::size_t systZeile = *systPos + 1;
+    const auto sf = zerlege(zeilen[systZeile]);
+    L.setzeZeile(systZeile, "SYST:");
+    L.setzeSystzeile(systZeile);
     if (sf.size() != 14)
         meldeEingabefehler(
-            m, " Fehler beim Einlesen der Systemdaten (SYST)",
+            m, mitZeile(" Fehler beim Einlesen der Systemdaten (SYST)", systZeile + 1),
             " Die Anzahl der erforderlichen Parameter ist 14, nicht " + std::to_string(sf.size()), true);
     std::array<int, 13> n{};
     for (std::size_t i = 0; i < 13; ++i) {
@@ -221,116 +435,169 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
         if (n[i] < 0)
             L.fehler(L.aktuelleZeile(), "SYST:",
                      "Die " + std::to_string(i + 1) + ". Anzahl (Feld " + std::to_string(i + 2) + ", \"" +
-                         sf[i + 1] + "\") ist negativ. Anzahlen müssen >= 0 sein.");
+                         feldZitat(sf[i + 1]) + "\") ist negativ. Anzahlen müssen >= 0 sein.");
     }
-    d.syst = Systemdaten(sf[0], n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7], n[8], n[9], n[10], n[11], n[12]);
-    const Systemdaten& sy = d.syst;
+    const int anzKnoten = n[0], anzWerkstoffe = n[1], anzQuerschnitte = n[2], anzStaebe = n[3],
+              anzLastfaelle = n[4], anzStablasten = n[5], anzKnotenlasten = n[6], anzImperfektionen = n[7],
+              anzRandbed = n[8], anzVerfbed = n[9], anzLastkomb = n[10], anzELinien = n[11],
+              anzEinwKomb = n[12];
 
+    // Every count is checked before anything is sized from it: first the limits,
+    // then against the lines the text holds under the block's keyword.
     struct Grenze {
         int anzahl;
         const char* t1;
         const char* t2;
     };
     const Grenze grenzen[] = {
-        {sy.anzKnoten, "Die zulässige Anzahl der Knoten ist auf 99 begrenzt.",
+        {anzKnoten, "Die zulässige Anzahl der Knoten ist auf 99 begrenzt.",
          "Korrigieren Sie die Anzahl der Knoten in SYST: und passen Sie die Anzahl der Zeilen unter KNOT: "
          "an."},
-        {sy.anzStaebe, "Die zulässige Anzahl der Stäbe ist auf 99 begrenzt.",
+        {anzStaebe, "Die zulässige Anzahl der Stäbe ist auf 99 begrenzt.",
          "Korrigieren Sie die Anzahl der Stäbe in SYST: und passen Sie die Anzahl der Zeilen unter STAB: "
          "an."},
-        {sy.anzLastfaelle, "Die zulässige Anzahl der Lastfälle ist auf 99 begrenzt.",
+        {anzLastfaelle, "Die zulässige Anzahl der Lastfälle ist auf 99 begrenzt.",
          "Korrigieren Sie die Anzahl der Lastfälle in SYST: und passen Sie die Anzahl der Zeilen unter LAFA: "
          "an."},
-        {sy.anzELinien, "Die zulässige Anzahl der E-Linien ist auf 99 begrenzt.",
+        {anzELinien, "Die zulässige Anzahl der E-Linien ist auf 99 begrenzt.",
          "Korrigieren Sie die Anzahl der E-Linien in SYST: und passen Sie die Anzahl der Zeilen unter EFLI: "
          "an."},
-        {sy.anzEinwKomb, "Die zulässige Anzahl der Einwirkungskomb. ist auf 99 begrenzt.",
+        {anzEinwKomb, "Die zulässige Anzahl der Einwirkungskomb. ist auf 99 begrenzt.",
          "Korrigieren Sie die Anzahl der Einw.-kombination in SYST: und passen Sie die Anzahl der Zeilen "
          "unter "
          "EWKO: an."},
-        {sy.anzImperfektionen, "Die zulässige Anzahl der Imperfektionen ist auf 99 begrenzt.",
+        {anzImperfektionen, "Die zulässige Anzahl der Imperfektionen ist auf 99 begrenzt.",
          "Korrigieren Sie die Anzahl der Imperfektionen in SYST: und passen Sie die Anzahl der Zeilen unter "
          "IMPE: an."},
     };
     for (const auto& g : grenzen)
-        if (g.anzahl > 99) meldeEingabefehler(m, g.t1, g.t2, true);
+        if (g.anzahl > 99) meldeEingabefehler(m, mitZeile(g.t1, systZeile + 1), g.t2, true);
 
-    // Reads one block: keyword lookup, record lines, short-block test, field count,
-    // record construction (with its own check), number test.
-    auto lies = [&](const std::string& kw, int anzahl, const BlockTexte& bt,
-                    std::initializer_list<std::size_t> erlaubt, auto&& baue) {
-        if (anzahl <= 0) return;
-        std::size_t kwZeile = L.sucheBlock(kw);
-        for (int i = 1; i <= anzahl; ++i) {
-            auto f = L.satz(kwZeile, i, kw);
-            pruefeString(f[0], kw, m);
-            if (erlaubt.size() > 0 && std::find(erlaubt.begin(), erlaubt.end(), f.size()) == erlaubt.end())
-                meldeEingabefehler(m, bt.anzahl1 + std::to_string(i) + bt.anzahlEnde, bt.anzahl2, true);
-            baue(f, i);
-            if (!bt.nummer1.empty() && L.ganz(f, 0) != i)
-                meldeEingabefehler(m, bt.nummer1 + std::to_string(i), bt.nummer2, true);
+    // The blocks in reading order. Combination lines hold the number and one
+    // factor per load case (anzLastfaelle <= 99 here).
+    const std::string kombForm = "g" + std::string(static_cast<std::size_t>(anzLastfaelle), 'r');
+    Block KNOT{"KNOT:", anzKnoten, "grrr", {3, 4}, "Knoten", {}, {}};
+    Block MATE{"MATE:", anzWerkstoffe, "gtrrrr", {5, 6}, "Werkstoff", {}, {}};
+    Block QUER{"QUER:", anzQuerschnitte, "ggrrrr", {5, 6}, "Querschnitt", {}, {}};
+    Block STAB{"STAB:", anzStaebe, "ggggtrrr", {4, 5, 8}, "Stab", {}, {}};
+    Block LAFA{"LAFA:", anzLastfaelle, "gtr", {2, 3}, "Lastfall", {}, {}};
+    Block SLAS{"SLAS:", anzStablasten, "ggtgrr", {5, 6}, "Stablast", {}, {}};
+    Block KLAS{"KLAS:", anzKnotenlasten, "ggggr", {5}, "Knotenlast", {}, {}};
+    Block IMPF{"IMPF:", anzImperfektionen, "gggrrrr", {6, 7}, "Imperfektion", {}, {}};
+    Block RBED{"RBED:", anzRandbed, "gggr", {3, 4}, "Randbedingung", {}, {}};
+    Block VBED{"VBED:", anzVerfbed, "ggggr", {5}, "EAV", {}, {}};
+    Block EFLI{"EFLI:", anzELinien, "ggt", {3}, "E-Linie", {}, {}};
+    Block LAKO{"LAKO:", anzLastkomb, kombForm, {}, "Lastkombination", {}, {}};
+    Block EWKO{"EWKO:", anzEinwKomb, kombForm, {}, "Einwirkungskombination", {}, {}};
+    for (Block* b :
+         {&KNOT, &MATE, &QUER, &STAB, &LAFA, &SLAS, &KLAS, &IMPF, &RBED, &VBED, &EFLI, &LAKO, &EWKO}) {
+        if (b->anzahl <= 0) continue;
+        const auto anzahl = static_cast<std::uint64_t>(b->anzahl);
+        b->kwZeile = sucheZeileAusEingabedaten(zeilen, b->kw);
+        if (!b->kwZeile) {
+            // The reading reports the missing block in its turn; a count that no
+            // text of this length could hold is reported at once.
+            if (anzahl > zeilen.size()) L.blockFehlt(*b);
+            continue;
         }
+        const std::size_t kw = *b->kwZeile;
+        if (anzahl > zeilen.size() - kw - 1) L.kurzerBlock(*b, blockzeilen(zeilen, kw));
+        for (std::size_t z = kw + 1 + static_cast<std::size_t>(anzahl); z < zeilen.size(); ++z) {
+            const auto f = zerlege(zeilen[z]);
+            if (!istDatensatz(*b, f)) break;
+            b->ueberzaehlig.emplace_back(*alsGanzzahl(f[0]), z);
+        }
+    }
+
+    d.syst = Systemdaten(sf[0], anzKnoten, anzWerkstoffe, anzQuerschnitte, anzStaebe, anzLastfaelle, anzStablasten,
+                    anzKnotenlasten, anzImperfektionen, anzRandbed, anzVerfbed, anzLastkomb, anzELinien,
+                    anzEinwKomb);
+    const Systemdaten& sy = d.syst;
+
+    // Reads one block: record lines, short-block test, field count, record
+    // construction with its own check, number test; then the surplus lines. Every
+    // message names the line it is about.
+    auto lies = [&](Block& b, const BlockTexte& bt, auto&& baue) {
+        if (b.anzahl <= 0) return;
+        if (!b.kwZeile) L.blockFehlt(b);
+        for (int i = 1; i <= b.anzahl; ++i) {
+            auto f = L.satz(b, i);
+            const std::size_t zeile = L.aktuelleZeile() + 1;
+            if (!b.erlaubt.empty() &&
+                std::find(b.erlaubt.begin(), b.erlaubt.end(), f.size()) == b.erlaubt.end())
+                meldeEingabefehler(m, mitZeile(bt.anzahl1 + std::to_string(i) + bt.anzahlEnde, zeile),
+                                   bt.anzahl2, true);
+            meldeMitZeile(m, zeile, [&](Meldungen& mz) { baue(f, i, mz); });
+            if (!bt.nummer1.empty() && L.ganz(f, 0) != i)
+                meldeEingabefehler(m, mitZeile(bt.nummer1 + std::to_string(i), zeile), bt.nummer2, true);
+        }
+        L.warneUeberzaehlig(b);
     };
     auto opt = [&](std::size_t pos, const std::vector<std::string>& f) { return pos < f.size(); };
+    auto wer = [](const char* was, int nr) { return std::string(was) + " " + std::to_string(nr); };
 
     d.k = {Knoten()};
-    lies("KNOT:", sy.anzKnoten,
+    lies(KNOT,
          {" Fehler beim Einlesen der Knotendaten (KNOT) für Knoten ",
           " Die Anzahl der Parameter ist mindestens 3 (und ein weiterer optional).",
           " Fehler beim Einlesen der Knotendaten (KNOT) bei Knoten ",
           " Die eingelesene Knotennummer entspricht nicht der erwarteten Knotennummer.", ""},
-         {3, 4}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              Knoten r(L.ganz(f, 0), L.reell(f, 1), L.reell(f, 2), opt(3, f) ? L.reell(f, 3) : 0.0);
-             r.kontrolliereEingabe(d, m);
+             r.kontrolliereEingabe(d, mz);
              d.k.push_back(r);
          });
 
     d.ws = {Werkstoff()};
-    lies("MATE:", sy.anzWerkstoffe,
+    lies(MATE,
          {" Fehler beim Einlesen der Werkstoffdaten (MATE) für Werkstoff ",
           " Die Anzahl der erforderlichen Parameter ist mindestens 5 (und ein weiterer optional).",
           " Fehler beim Einlesen der Werkstoffdaten (MATE) bei Material ",
           " Die eingelesene Materialnummer entspricht nicht der erwarteten Materialnummer.", ""},
-         {5, 6}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              Werkstoff r(L.ganz(f, 0), f[1], L.reell(f, 2), L.reell(f, 3), L.reell(f, 4),
                          opt(5, f) ? L.reell(f, 5) : 0.0);
-             r.kontrolliereEingabe(d, m);
+             r.kontrolliereEingabe(d, mz);
              d.ws.push_back(r);
          });
 
     d.qs = {Querschnitt()};
-    lies("QUER:", sy.anzQuerschnitte,
+    lies(QUER,
          {" Fehler beim Einlesen der Querschnittdaten (QUER) für Querschnitt",
           " Die Mindestanzahl der erforderlichen Parameter ist 5. Bei Querschnitten, die unsymmetrisch zur "
           "y-Achse sind, ist hu vorzugeben.",
           " Fehler beim Einlesen der Querschnittsdaten (QUER) bei Querschnitt ",
           " Die eingelesene Querschnittsnummer entspricht nicht der erwarteten Querschnittsnummer.", ""},
-         {5, 6}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              Querschnitt r(L.ganz(f, 0), L.ganz(f, 1), L.reell(f, 2), L.reell(f, 3), L.reell(f, 4),
                            opt(5, f) ? L.reell(f, 5) : 0.0);
+             L.verweis(r.wsNr, MATE, wer("Querschnitt", r.nr));
              r.leiteWerteAb(d);
-             r.kontrolliereEingabe(d, m);
+             r.kontrolliereEingabe(d, mz);
              d.qs.push_back(r);
          });
 
     d.s = {Stabdaten()};
-    lies("STAB:", sy.anzStaebe,
+    lies(STAB,
          {"Fehler beim Einlesen der Stabdaten (STAB) für Stab ",
           "Die Mindestanzahl der erforderlichen Parameter ist 4. Bei Vorgabe von Stabendgelenken ist 1 "
           "weiterer "
           "Parameter erforderlich. Bei Berücksichtigung der Bettung sind 3 weitere Parameter vorzugeben.",
           " Fehler beim Einlesen der Stabdaten (STAB) bei Stab ",
           " Die eingelesene Stabnummer entspricht nicht der erwarteten Stabnummer.", "."},
-         {4, 5, 8}, [&](const auto& f, int i) {
+         [&](const auto& f, int i, Meldungen& mz) {
              const bool gebettet = f.size() == 8;
              Stabdaten r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), L.ganz(f, 3), opt(4, f) ? f[4] : "000000",
                       gebettet ? L.reell(f, 5) : 0.0, gebettet ? L.reell(f, 6) : 0.0,
                       gebettet ? L.reell(f, 7) : 0.0);
+             L.verweis(r.ak, KNOT, wer("Stab", r.nr));
+             L.verweis(r.ek, KNOT, wer("Stab", r.nr));
+             L.verweis(r.qsNr, QUER, wer("Stab", r.nr));
              r.uebernehmeDaten(d);
-             r.kontrolliereEingabe(d, m);
+             r.kontrolliereEingabe(d, mz);
              d.s.push_back(r);
              if (gebettet && r.laenge() > 1.0)
-                 meldeEingabefehler(m, "Warnung",
+                 meldeEingabefehler(mz, "Warnung",
                                     "Der Stab " + std::to_string(i) +
                                         " ist gebettet. Die Stablänge ist mit l = " + klartext(r.laenge()) +
                                         " m zu lang. Empfohlen ist max. 1,0 m.",
@@ -338,52 +605,58 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
          });
 
     d.lafa = {Lastfall()};
-    lies("LAFA:", sy.anzLastfaelle,
+    lies(LAFA,
          {" Fehler beim Einlesen der Lastfalldaten (LAFA) für Lastfall ",
           " Die Anzahl der erf. Parameter ist mindestens 2. Ein weiterer ist optional.",
           " Fehler beim Einlesen der Lastfalldaten (LAFA) bei Lastfall ",
           " Die eingelesene Nummer des Lastfalls entspricht nicht der erwarteten Nummer.", ""},
-         {2, 3}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              Lastfall r(L.ganz(f, 0), f[1], opt(2, f) ? L.reell(f, 2) : 1.0);
-             r.kontrolliereEingabe(d, m);
+             r.kontrolliereEingabe(d, mz);
              d.lafa.push_back(r);
          });
 
     d.slast = {Stablasten()};
-    lies("SLAS:", sy.anzStablasten,
+    lies(SLAS,
          {" Fehler beim Einlesen der Stablastdaten (SLAST) für Stablast ",
           " Die Anzahl der erforderlichen Parameter ist 5, ein weiterer ist optional.",
           " Fehler beim Einlesen der Stablastdaten (SLAS) bei Stablast ",
           " Die eingelesene Stablastnummer entspricht nicht der erwarteten Stablastnummer.", ""},
-         {5, 6}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              Stablasten r(L.ganz(f, 0), L.ganz(f, 1), f[2], L.ganz(f, 3), L.reell(f, 4),
                           opt(5, f) ? L.reell(f, 5) : Stablasten::kNichtGegeben);
-             r.kontrolliereEingabe(d, m);
+             L.verweis(r.stNr, STAB, wer("Stablast", r.nr));
+             L.verweis(r.lastfall, LAFA, wer("Stablast", r.nr));
+             r.kontrolliereEingabe(d, mz);
              d.slast.push_back(r);
          });
 
     d.klast = {Knotenlasten()};
-    lies("KLAS:", sy.anzKnotenlasten,
+    lies(KLAS,
          {" Fehler beim Einlesen der Knotenlastdaten (KLAS) für Knotenlast ",
           " Die Anzahl der erforderlichen Parameter ist 5.",
           " Fehler beim Einlesen der Knotenlastdaten (KLAS) bei Knotenlast ",
           " Die eingelesene Nummer der Knotenlast entspricht nicht der erwarteten Nummer.", ""},
-         {5}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              Knotenlasten r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), L.ganz(f, 3), L.reell(f, 4));
-             r.kontrolliereEingabe(d, m);
+             L.verweis(r.knNr, KNOT, wer("Knotenlast", r.nr));
+             L.verweis(r.lastfall, LAFA, wer("Knotenlast", r.nr));
+             r.kontrolliereEingabe(d, mz);
              d.klast.push_back(r);
          });
 
     d.imp = {Imperfektion()};
-    lies("IMPF:", sy.anzImperfektionen,
+    lies(IMPF,
          {" Fehler beim Einlesen der Daten (IMPF) für Imperfektion ",
           " Die Anzahl der erforderlichen Parameter ist 6 oder optional 7",
           " Fehler beim Einlesen der Imperfektionen (IMPF) bei Imperfektion ",
           " Die eingelesene Nummer der Imperfektion entspricht nicht der erwarteten Nummer.", ""},
-         {6, 7}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              Imperfektion r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), L.reell(f, 3), L.reell(f, 4),
                             L.reell(f, 5), opt(6, f) ? L.reell(f, 6) : -100.0);
-             r.kontrolliereEingabe(d, m);
+             L.verweis(r.stNr, STAB, wer("Imperfektion", r.nr));
+             L.verweis(r.lastfall, LAFA, wer("Imperfektion", r.nr));
+             r.kontrolliereEingabe(d, mz);
              d.s[static_cast<std::size_t>(r.stNr)].impNr = r.nr;
              d.lafa[static_cast<std::size_t>(r.lastfall)].impLF = 1;
              r.berechneImperfektion(d); // the imperfect axis exists from the check on
@@ -391,38 +664,42 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
          });
 
     d.rb = {Auflager()};
-    lies("RBED:", sy.anzRandbed,
+    lies(RBED,
          {" Fehler beim Einlesen der Randbedingungen (RBED) für Randbedingung ",
           " Die Anzahl der erf. Parameter ist mindesrens 3. Ein weiterer ist optional.",
           " Fehler beim Einlesen der Randbedingungen (RBED) bei Randbedingung ",
           " Die eingelesene Nummer der Randbedingung entspricht nicht der erwarteten Nummer.", ""},
-         {3, 4}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              Auflager r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), opt(3, f) ? L.reell(f, 3) : -1.0);
-             r.kontrolliereEingabe(d, m);
+             L.verweis(r.knNr, KNOT, wer("Randbedingung", r.nr));
+             r.kontrolliereEingabe(d, mz);
              d.rb.push_back(r);
          });
 
     d.eav = {Auflagerverformungen()};
-    lies("VBED:", sy.anzVerfbed,
+    lies(VBED,
          {" Fehler beim Einlesen der eingepr. Auflagerverschiebungen (VBED) für EAV ",
           " Die Anzahl der erforderlichen Parameter ist 5.",
           " Fehler beim Einlesen der eingeprägten Auflagerverschiebung (VBED) bei EAV ",
           " Die eingelesene Nummer der EAV entspricht nicht der erwarteten Nummer.", ""},
-         {5}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              Auflagerverformungen r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), L.ganz(f, 3), L.reell(f, 4));
-             r.kontrolliereEingabe(d, m);
+             L.verweis(r.knNr, KNOT, wer("EAV", r.nr));
+             L.verweis(r.lastfall, LAFA, wer("EAV", r.nr));
+             r.kontrolliereEingabe(d, mz);
              d.eav.push_back(r);
          });
 
     d.efli = {Einflusslinie()};
-    lies("EFLI:", sy.anzELinien,
+    lies(EFLI,
          {" Fehler beim Einlesen der Einlusslininedaten (EFLI) für E-Linie ",
           " Die Anzahl der erforderlichen Parameter ist 3.",
           " Fehler beim Einlesen der Daten zur Einflusslinie (EFLI) bei EF-Linie ",
           " Die eingelesene Nummer der EF-Linie entspricht nicht der erwarteten Nummer.", ""},
-         {3}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              Einflusslinie r(L.ganz(f, 0), L.ganz(f, 1), f[2]);
-             r.kontrolliereEingabe(d, m);
+             L.verweis(r.stab, STAB, wer("E-Linie", r.nr));
+             r.kontrolliereEingabe(d, mz);
              d.efli.push_back(r);
          });
 
@@ -443,22 +720,22 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
     };
 
     d.lako = {Lastkombination()};
-    lies("LAKO:", sy.anzLastkomb, {}, {}, [&](const auto& f, int) {
+    lies(LAKO, {}, [&](const auto& f, int, Meldungen& mz) {
         Lastkombination r;
         static_cast<Kombination&>(r) = kombination(f, "LAKO:");
-        r.kontrolliereEingabe(d, m);
+        r.kontrolliereEingabe(d, mz);
         d.lako.push_back(r);
     });
     if (sy.anzLastkomb > 0) d.syst.berechneFaktorenFuerLK(d);
 
     d.ewko = {EWKombination()};
-    lies("EWKO:", sy.anzEinwKomb,
+    lies(EWKO,
          {"", "", " Fehler beim Einlesen der Einwirk.-kombination (EWKO) bei Kombinaton ",
           " Die eingelesene Nummer der Einwirkungskomb. entspricht nicht der erwarteten Nummer.", ""},
-         {}, [&](const auto& f, int) {
+         [&](const auto& f, int, Meldungen& mz) {
              EWKombination r;
              static_cast<Kombination&>(r) = kombination(f, "EWKO:");
-             r.kontrolliereEingabe(d, m);
+             r.kontrolliereEingabe(d, mz);
              d.ewko.push_back(r);
          });
     if (sy.anzEinwKomb > 0) d.syst.berechneFaktorenFuerEK(d);

@@ -2,6 +2,8 @@
 // informative text, so the last applicable test in the order below is the one
 // shown; one record produces at most one error box.
 
+#include <cmath>
+
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
 #include "protocol/Zahlformat.h"
@@ -28,6 +30,8 @@ void Werkstoff::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
         tx2 = "Die gewählte Materialart " + art + " ist nicht implementiert.";
     if (emodul == 0.0 || fliessgrenze == 0.0)
         tx2 = "E-Modul oder Fließgrenze sind bei der Werkstoffnr." + T(nr) + "gleich Null.";
+    // A negative modulus turns every stiffness of the material negative.
+    if (emodul < 0.0) tx2 = "Der E-Modul der Werkstoffnr. " + T(nr) + " darf nicht negativ sein.";
     if (nr < 1 || nr > n) tx2 = "Die Werkstoffnummer muss >= 1 und kleiner als " + T(n + 1) + " sein.";
     if (gamma < 0.0) tx2 = "Das spezifische Gewicht des Materials darf nicht negativ sein.";
     melde(m, "Eingabefehler bei Materialdaten: \n", tx2);
@@ -53,6 +57,17 @@ void Querschnitt::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
     if (hoehe == 0.0) tx2 = "Die Querschnittshöhe ist bei Querschnittsnr." + T(nr) + "gleich Null.";
     if (hoehe - achsabstand < 0)
         tx2 = "Bei Querschnittsnr. " + T(nr) + " liegt die Schwerachse außerhalb (hu > h).";
+    if (flaeche < 0.0 || traegheitsmoment < 0.0)
+        tx2 = "Fläche und Trägheitsmoment dürfen bei Querschnittsnr. " + T(nr) +
+              " nicht negativ sein (A = " + T(flaeche) + " cm², I = " + T(traegheitsmoment) + " cm⁴).";
+    // Values that are each finite can still give a product beyond the range of
+    // double, which would spread inf and nan through the whole calculation.
+    if (wsGueltig &&
+        !(std::isfinite(dehnsteifigkeit) && std::isfinite(biegesteifigkeit) && std::isfinite(eigengewicht)))
+        tx2 = "Bei Querschnittsnr. " + T(nr) +
+              " sind Steifigkeiten oder Eigengewicht nicht darstellbar (EA = " + T(dehnsteifigkeit) +
+              " kN, EI = " + T(biegesteifigkeit) + " kNm², g = " + T(eigengewicht) +
+              " kN/m). Die Querschnitts- oder Werkstoffwerte sind zu groß.";
     if (!wsGueltig) tx2 = "Die zugehörige Werkstoffnummer muss >= 1 und <= " + T(nWs) + " sein.";
     if (nr < 1 || nr > n) tx2 = "Die Querschnittsnummer muss >= 1 und kleiner als " + T(n + 1) + " sein.";
     melde(m, "Eingabefehler bei Querschnittsdaten: \n", tx2);

@@ -21,12 +21,13 @@ struct Lauf {
     std::string aus, fehler;
 };
 
-Lauf starte(const std::string& argumente) {
+// vorspann: shell commands before the call, such as a ulimit.
+Lauf starte(const std::string& argumente, const std::string& vorspann = "") {
     namespace fs = std::filesystem;
     const fs::path dir = fs::current_path(); // one per test process
     const std::string aus = (dir / "aus.txt").string(), err = (dir / "err.txt").string();
-    const std::string cmd = "cd " + dir.string() + " && " + std::string(FRAVO_BIN) + "/fravo-batch " +
-                            argumente + " >" + aus + " 2>" + err;
+    const std::string cmd = "cd " + dir.string() + " && " + vorspann + std::string(FRAVO_BIN) +
+                            "/fravo-batch " + argumente + " >" + aus + " 2>" + err;
     const int rc = std::system(cmd.c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, leseDatei(aus), leseDatei(err)};
 }
@@ -54,17 +55,17 @@ TEST(Batch, MeldungenUndStatus) {
     auto l = starte("--nur-pruefen " +
                     schreibe("fravo_q.txt", ersetze(kZweifeldtraeger, "1 1 q 2 5.0", "1 1 Q 2 5.0")));
     EXPECT_EQ(l.status, 1);
-    EXPECT_EQ(
-        l.fehler,
-        "Fehlermeldung:\nEingabefehler bei Stablasten (SLAS): \n\nDie LastartQist nicht definiert.\n\n");
+    EXPECT_EQ(l.fehler, "Fehlermeldung:\nEingabefehler bei Stablasten (SLAS): (Zeile 19) \n\nDie LastartQist "
+                        "nicht definiert.\n\n");
 
     std::string t =
         ersetze(ersetze(kZweifeldtraeger, "2 4.0 0.0", "2 1.5 0.0"), "1 1 2 1\n", "1 1 2 1 000000 1 2 3\n");
     l = starte("--nur-pruefen " + schreibe("fravo_warn.txt", t));
     EXPECT_EQ(l.status, 0);
-    EXPECT_EQ(l.fehler,
-              "Warnmeldung:\nWarnung\nDer Stab 1 ist gebettet. Die Stablänge ist mit l = 1.5 m zu lang. "
-              "Empfohlen ist max. 1,0 m.\n\n");
+    EXPECT_EQ(
+        l.fehler,
+        "Warnmeldung:\nWarnung (Zeile 13)\nDer Stab 1 ist gebettet. Die Stablänge ist mit l = 1.5 m zu lang. "
+        "Empfohlen ist max. 1,0 m.\n\n");
 
     EXPECT_EQ(starte("/nicht/da.txt").status, 2);
     EXPECT_EQ(starte("").status, 2);
@@ -110,4 +111,39 @@ ENDE:
     EXPECT_NE(zeilen.find("\nEK 2: lambda* = kein Knickversagen gefunden"), std::string::npos) << zeilen;
 
     EXPECT_EQ(starte("--knicklasten --nur-pruefen x.txt").status, 2);
+}
+
+// A number field of 50000 digits is an input error like any other, not a crash.
+TEST(Batch, LangesZahlenfeld) {
+    const std::string text = "SYST:\nX " + std::string(50000, '1') + " 1 1 1 1 0 0 0 0 0 0 0 0\n";
+    auto l = starte("--nur-pruefen " + schreibe("fravo_lang.txt", text));
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.fehler.rfind("Fehlermeldung:\nDie Eingabe bei SYST: in Zeile 2 ist fehlerhaft.\n", 0), 0u)
+        << l.fehler.substr(0, 300);
+}
+
+// Memory that runs out is reported in German with exit status 1. A data set that
+// is valid but large: 99 nodes, 98 bars and 5000 load combinations need well over
+// the 300 MB the process may take here, while an ordinary data set runs within it.
+TEST(Batch, ArbeitsspeicherReichtNicht) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows.";
+#endif
+    std::string t = "SYST:\nGross 99 1 1 98 1 0 0 0 3 0 5000 0 0\nKNOT:\n";
+    for (int i = 1; i <= 99; ++i)
+        t += std::to_string(i) + " " + std::to_string(i - 1) + ".0 0.0\n";
+    t += "MATE:\n1 STAHL1 21000 23.5 1.2e-05\nQUER:\n1 1 28.5 1940 20\nSTAB:\n";
+    for (int i = 1; i <= 98; ++i)
+        t += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + " 1\n";
+    t += "LAFA:\n1 Eigenlast\nRBED:\n1 1 1\n2 1 2\n3 99 2\nLAKO:\n";
+    for (int k = 1; k <= 5000; ++k)
+        t += std::to_string(k) + " 1.0\n";
+    t += "ENDE:\n";
+    const std::string begrenzt = "ulimit -v 300000; ";
+    auto l = starte(schreibe("fravo_gross.txt", t), begrenzt);
+    EXPECT_EQ(l.status, 1);
+    EXPECT_NE(l.fehler.find("Fehlermeldung:\nFür diesen Datensatz reicht der Arbeitsspeicher nicht.\n"),
+              std::string::npos)
+        << l.fehler.substr(0, 300);
+    EXPECT_EQ(starte("--nur-pruefen " + schreibe("fravo_klein.txt", kZweifeldtraeger), begrenzt).status, 0);
 }

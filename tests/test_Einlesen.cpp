@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
 
 #include "Hilfen.h"
 #include "input/Einlesen.h"
@@ -34,66 +37,99 @@ AufzeichnendeMeldungen liesMitFehler(const std::string& text) {
     return m;
 }
 
+// Sets TMPDIR for the lifetime of the object.
+class TmpdirSetzen {
+  public:
+    explicit TmpdirSetzen(const std::string& pfad) {
+        if (const char* alt = std::getenv("TMPDIR")) alt_ = alt;
+        ::setenv("TMPDIR", pfad.c_str(), 1);
+    }
+    ~TmpdirSetzen() {
+        if (alt_)
+            ::setenv("TMPDIR", alt_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+
+  private:
+    std::optional<std::string> alt_;
+};
+
+// Records the messages and runs beiWarnung at each warning, while the check is
+// still running.
+class BeobachtendeMeldungen : public AufzeichnendeMeldungen {
+  public:
+    std::function<void()> beiWarnung;
+    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override {
+        AufzeichnendeMeldungen::eingabefehler(tx1, tx2, abbruch);
+        if (!abbruch && beiWarnung) beiWarnung();
+    }
+};
+
 } // namespace
 
 TEST(Einlesen, FehlerhafteDatensaetzeMeldenGenauEinenEingabefehler) {
     const std::vector<Fehlerfall> faelle = {
         {"SYST mit 13 Feldern", syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0"),
-         " Fehler beim Einlesen der Systemdaten (SYST)",
+         " Fehler beim Einlesen der Systemdaten (SYST) (Zeile 3)",
          " Die Anzahl der erforderlichen Parameter ist 14, nicht 13"},
         {"100 Knoten", syst("Zweifeldtraeger 100 1 1 2 2 2 1 0 4 0 1 0 0"),
-         "Die zulässige Anzahl der Knoten ist auf 99 begrenzt.",
+         "Die zulässige Anzahl der Knoten ist auf 99 begrenzt. (Zeile 3)",
          "Korrigieren Sie die Anzahl der Knoten in SYST: und passen Sie die Anzahl der Zeilen unter KNOT: "
          "an."},
         {"100 Einwirkungskombinationen", syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 100"),
-         "Die zulässige Anzahl der Einwirkungskomb. ist auf 99 begrenzt.",
+         "Die zulässige Anzahl der Einwirkungskomb. ist auf 99 begrenzt. (Zeile 3)",
          "Korrigieren Sie die Anzahl der Einw.-kombination in SYST: und passen Sie die Anzahl der Zeilen "
          "unter "
          "EWKO: an."},
+        // A short block names its keyword line, the count and the lines found.
         {"KNOT-Block zu kurz", syst("Zweifeldtraeger 4 1 1 2 2 2 1 0 4 0 1 0 0"),
-         "Die Eingabe bei KNOT: ist fehlerhaft.\n",
-         "Die Anzahl der Nachfolgezeilen entspricht nicht der vorgegebenen Anzahl unter SYST: !"},
+         "Die Eingabe bei KNOT: ist fehlerhaft. (Zeile 4)\n",
+         "Die Anzahl der Nachfolgezeilen entspricht nicht der vorgegebenen Anzahl unter SYST: !\n"
+         "Unter SYST: (Zeile 3) sind für KNOT: 4 Zeilen angegeben, der Block hat aber nur 3."},
         {"letzter Block vor ENDE zu kurz", syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 2 0 0"),
-         "Die Eingabe bei LAKO: ist fehlerhaft.\n",
-         "Die Anzahl der Nachfolgezeilen entspricht nicht der vorgegebenen Anzahl unter SYST: !"},
+         "Die Eingabe bei LAKO: ist fehlerhaft. (Zeile 28)\n",
+         "Die Anzahl der Nachfolgezeilen entspricht nicht der vorgegebenen Anzahl unter SYST: !\n"
+         "Unter SYST: (Zeile 3) sind für LAKO: 2 Zeilen angegeben, der Block hat aber nur 1."},
         {"Stabzeile mit 6 Feldern", ersetze(Z, "2 2 3 1 001000", "2 2 3 1 001000 0.0"),
-         "Fehler beim Einlesen der Stabdaten (STAB) für Stab 2.",
+         "Fehler beim Einlesen der Stabdaten (STAB) für Stab 2. (Zeile 14)",
          "Die Mindestanzahl der erforderlichen Parameter ist 4. Bei Vorgabe von Stabendgelenken ist 1 "
          "weiterer "
          "Parameter erforderlich. Bei Berücksichtigung der Bettung sind 3 weitere Parameter vorzugeben."},
         {"Knoten 1, 3, 2", ersetze(Z, "2 4.0 0.0\n3 8.0 0.0", "3 4.0 0.0\n2 8.0 0.0"),
-         " Fehler beim Einlesen der Knotendaten (KNOT) bei Knoten 2",
+         " Fehler beim Einlesen der Knotendaten (KNOT) bei Knoten 2 (Zeile 6)",
          " Die eingelesene Knotennummer entspricht nicht der erwarteten Knotennummer."},
         {"Werkstoff: letzter zutreffender Test zählt",
          ersetze(Z, "21000 23.5 1.2e-05 78.5", "0.0 23.5 1.2e-05 -1.0"),
-         "Eingabefehler bei Materialdaten: \n",
+         "Eingabefehler bei Materialdaten: (Zeile 9) \n",
          "Das spezifische Gewicht des Materials darf nicht negativ sein."},
         {"Querschnitt ohne Höhe", ersetze(Z, "1 1 28.5 1940 20", "1 1 28.5 1940 0.0"),
-         "Eingabefehler bei Querschnittsdaten: \n",
+         "Eingabefehler bei Querschnittsdaten: (Zeile 11) \n",
          "Die Querschnittshöhe ist bei Querschnittsnr.1gleich Null."},
         {"kinematische Stabendgelenke", ersetze(Z, "2 2 3 1 001000", "2 2 3 1 100100"),
-         "Eingabefehler bei Stabdaten (Stab2D): \n",
+         "Eingabefehler bei Stabdaten (Stab2D): (Zeile 14) \n",
          "Gewählte Stabendgelenke bei Stab 2 führen zu kinematischem System.\nDie vorgegebene Kombination "
          "100100 "
          "ist nicht zulässig."},
         {"Gelenkcode mit 5 Zeichen", ersetze(Z, "2 2 3 1 001000", "2 2 3 1 00100"),
-         "Eingabefehler bei Stabdaten (Stab2D): \n",
+         "Eingabefehler bei Stabdaten (Stab2D): (Zeile 14) \n",
          "Die eingegebene Zeichenkette für Stabendgelenke ist aufgrund ihrer Länge ungültig: 00100"},
-        {"Stab der Länge 0", ersetze(Z, "1 1 2 1\n", "1 1 1 1\n"), "Eingabefehler bei Stabdaten (Stab2D): \n",
+        {"Stab der Länge 0", ersetze(Z, "1 1 2 1\n", "1 1 1 1\n"),
+         "Eingabefehler bei Stabdaten (Stab2D): (Zeile 13) \n",
          "Die Stablänge beträgt unzulässigerweise 0.0 m. "},
-        {"Lastart Q", ersetze(Z, "1 1 q 2 5.0", "1 1 Q 2 5.0"), "Eingabefehler bei Stablasten (SLAS): \n",
-         "Die LastartQist nicht definiert."},
+        {"Lastart Q", ersetze(Z, "1 1 q 2 5.0", "1 1 Q 2 5.0"),
+         "Eingabefehler bei Stablasten (SLAS): (Zeile 19) \n", "Die LastartQist nicht definiert."},
         {"Stablast auf Stab ohne EI", ersetze(Z, "1 1 28.5 1940 20", "1 1 28.5 0.0 20"),
-         "Eingabefehler bei Stablasten (SLAS): \n",
+         "Eingabefehler bei Stablasten (SLAS): (Zeile 19) \n",
          "Die Stablast 1 belastet einen Stab ohne Biegesteifigkeit."},
         {"Feder -1.5", ersetze(Z, "4 3 2\n", "4 3 2 -1.5\n"),
-         "Eingabefehler bei Auflagerbedingungen (RBED): \n",
+         "Eingabefehler bei Auflagerbedingungen (RBED): (Zeile 27) \n",
          "Negative Federsteifigkeiten sind nicht möglich.\nAusnahme: Starre Auflagerbedingunen werden mit -1 "
          "eingegeben."},
         {"Imperfektion ohne Einwirkungskombination",
          ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 1 4 0 1 0 0"),
                  "RBED:", "IMPF:\n1 1 2 200 300 0.0\nRBED:"),
-         "Eingabefehler bei Imperfektionen (IMPF): \n",
+         "Eingabefehler bei Imperfektionen (IMPF): (Zeile 24) \n",
          "Es ist keine Einwirkungskombination vorgesehen, die nach Theorie II. Ordnung \nberechnet werden "
          "soll. "
          "Imperfektionen werden deshalb nicht berücksichtigt."},
@@ -113,33 +149,36 @@ TEST(Einlesen, FehlerhafteDatensaetzeMeldenGenauEinenEingabefehler) {
         {"eingerücktes Schlüsselwort zählt nicht", ersetze(Z, "MATE:", " MATE:"),
          "Der Block MATE: fehlt im Datensatz.\n", "MATE:", true},
         {"Text endet im Block", ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 2 0 0"), "ENDE:\n", ""),
-         "Die Eingabe bei LAKO: ist unvollständig.\n", "Der Datensatz endet nach Zeile 29", true},
+         "Die Eingabe bei LAKO: ist fehlerhaft. (Zeile 28)\n", "der Block hat aber nur 1.", true},
         {"LAKO mit zu wenigen Faktoren", ersetze(Z, "1 1.35 1.5", "1 1.35"),
          "Die Eingabe bei LAKO: in Zeile 29 ist fehlerhaft.\n", "Die Zeile hat 2 Felder", true},
         {"negative Anzahl", syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 -1 1 0 0"),
          "Die Eingabe bei SYST: in Zeile 3 ist fehlerhaft.\n", "ist negativ", true},
         {"Endknoten außerhalb", ersetze(Z, "1 1 2 1\n", "1 1 7 1\n"),
-         "Eingabefehler bei Stabdaten (Stab2D): \n", "Der Endknoten 7 des Stabes 1 muss >= 1 und <= 3 sein."},
+         "Eingabefehler bei Stabdaten (Stab2D): (Zeile 13) \n",
+         "Der Endknoten 7 des Stabes 1 muss >= 1 und <= 3 sein."},
         {"Stabnummer 0 einer Stablast", ersetze(Z, "1 1 q 2 5.0", "1 0 q 2 5.0"),
-         "Eingabefehler bei Stablasten (SLAS): \n", "Die Stabnummer der Stablast 1 muss >= 1 sein."},
+         "Eingabefehler bei Stablasten (SLAS): (Zeile 19) \n",
+         "Die Stabnummer der Stablast 1 muss >= 1 sein."},
         {"Knotennummer 0 einer Knotenlast", ersetze(Z, "1 3 1 2 20.0", "1 0 1 2 20.0"),
-         "Eingabefehler bei Knotenlasten (KLAS): \n", "Die Knotennummer der Knotenlast 1 muss >= 1 sein."},
+         "Eingabefehler bei Knotenlasten (KLAS): (Zeile 22) \n",
+         "Die Knotennummer der Knotenlast 1 muss >= 1 sein."},
         {"Ziffer 2 im Gelenkcode", ersetze(Z, "2 2 3 1 001000", "2 2 3 1 002000"),
-         "Eingabefehler bei Stabdaten (Stab2D): \n",
+         "Eingabefehler bei Stabdaten (Stab2D): (Zeile 14) \n",
          "Die Zeichenkette für Stabendgelenke 002000 des Stabes 2 darf nur die Ziffern 0 und 1 enthalten."},
         {"Kennung mit Buchstaben",
          ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 1 0"), "ENDE:", "EFLI:\n1 1 01x000\nENDE:"),
-         "Eingabefehler bei Daten für Einflusslinien (EFLI): \n",
+         "Eingabefehler bei Daten für Einflusslinien (EFLI): (Zeile 31) \n",
          "muss aus genau sechs Ziffern 0 oder 1 bestehen", true},
         {"Kennung mit zwei Einsen",
          ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 1 0"), "ENDE:", "EFLI:\n1 1 010010\nENDE:"),
-         "Eingabefehler bei Daten für Einflusslinien (EFLI): \n",
+         "Eingabefehler bei Daten für Einflusslinien (EFLI): (Zeile 31) \n",
          "Eine Ziffernfolge mit mehr als einer 1 ist nicht zulässig."},
         {"Imperfektion mit N-Schätzwert 0",
          ersetze(ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 1 4 0 1 0 1"),
                          "RBED:", "IMPF:\n1 1 2 200 300 0.0 0.0\nRBED:"),
                  "ENDE:", "EWKO:\n1 1.0 1.0\nENDE:"),
-         "Eingabefehler bei Imperfektionen (IMPF): \n", "darf nicht 0 sein", true},
+         "Eingabefehler bei Imperfektionen (IMPF): (Zeile 24) \n", "darf nicht 0 sein", true},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -164,7 +203,7 @@ TEST(Einlesen, WarnungenLassenDasLesenWeiterlaufen) {
         auto d = pruefeEingabedaten(t, m);
         ASSERT_EQ(m.liste.size(), 1u);
         EXPECT_EQ(m.liste[0].art, "Warnung");
-        EXPECT_EQ(m.liste[0].tx1, "Warnung");
+        EXPECT_EQ(m.liste[0].tx1, "Warnung (Zeile 13)");
         EXPECT_EQ(
             m.liste[0].tx2,
             "Der Stab 1 ist gebettet. Die Stablänge ist mit l = 1.5 m zu lang. Empfohlen ist max. 1,0 m.");
@@ -179,7 +218,7 @@ TEST(Einlesen, WarnungenLassenDasLesenWeiterlaufen) {
         auto d = pruefeEingabedaten(t, m);
         ASSERT_EQ(m.liste.size(), 1u);
         EXPECT_EQ(m.liste[0].art, "Warnung");
-        EXPECT_EQ(m.liste[0].tx1, "Eingabefehler bei Lastkombinationen (LAKO): \n");
+        EXPECT_EQ(m.liste[0].tx1, "Eingabefehler bei Lastkombinationen (LAKO): (Zeile 31) \n");
         EXPECT_EQ(m.liste[0].tx2,
                   "Bei der Lastkombination 1 wird unzulässigerweise der Lastfall 2 mit dem Faktor 1.5 "
                   "aufgeführt. Es wird als Imperfektionslastfall bei einer Lastkombination nicht "
@@ -212,13 +251,18 @@ TEST(Einlesen, BloeckeUndZeilen) {
     const std::string original = echo(Z);
 
     // Block order, text between blocks, surplus lines, a second block of the same
-    // keyword and a caption behind the keyword change nothing.
+    // keyword and a caption behind the keyword change nothing read; the surplus
+    // node line (line 14) draws a warning.
     std::string umgestellt = ersetze(Z, "RBED:\n1 1 1\n2 1 2\n3 2 2\n4 3 2\n", "");
     umgestellt =
         ersetze(umgestellt, "KNOT:\n", "RBED:\n1 1 1\n2 1 2\n3 2 2\n4 3 2\nFreier Text\nKNOT: Knoten\n");
     umgestellt = ersetze(umgestellt, "3 8.0 0.0\n", "3 8.0 0.0\n4 12.0 0.0\n");
     umgestellt += "KNOT:\n1 99.0 0.0\n2 98.0 0.0\n3 97.0 0.0\n";
     EXPECT_EQ(echo(umgestellt), original);
+    ASSERT_EQ(m.liste.size(), 1u);
+    EXPECT_EQ(m.liste[0].art, "Warnung");
+    EXPECT_EQ(m.liste[0].tx1, "Unter KNOT: stehen mehr Zeilen als unter SYST: angegeben. (Zeile 14)");
+    m.liste.clear();
 
     // Defaults of omitted fields.
     auto d = pruefeEingabedaten(ersetze(Z, "2 2 q 2 5.0 10.0", "2 2 q 2 7.0 -987654"), m);
@@ -257,15 +301,48 @@ TEST(Einlesen, BloeckeUndZeilen) {
 
 TEST(Einlesen, TemporaereDateiUndAuswahllisten) {
     namespace fs = std::filesystem;
-    AufzeichnendeMeldungen m;
-    const std::string tmp = (fs::current_path() / "ZEMRA_eigen.tmp").string();
-    auto d = pruefeEingabedaten(Z, m, nullptr, tmp);
-    EXPECT_EQ(leseDatei(tmp), Z);
+    // The text goes through a file of its own in the temporary folder; two checks
+    // at the same time (the second one started from a message box of the first)
+    // each have their file, and both are gone afterwards. Nothing is written to
+    // the working directory.
+    const fs::path tmp = fs::current_path() / "tmp_pruefung";
+    fs::create_directories(tmp);
+    const TmpdirSetzen tmpdir(tmp.string());
+    auto inhalte = [&] {
+        std::multiset<std::string> r;
+        for (const auto& e : fs::directory_iterator(tmp))
+            r.insert(leseDatei(e.path().string()));
+        return r;
+    };
+    const std::string a =
+        ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 1 0"), "ENDE:", "EFLI:\n1 2 000000\nENDE:");
+    const std::string b = ersetze(a, "1 2 000000", "1 1 000000");
+    std::multiset<std::string> waehrendA, waehrendB;
+    BeobachtendeMeldungen innen, aussen;
+    innen.beiWarnung = [&] { waehrendB = inhalte(); };
+    aussen.beiWarnung = [&] {
+        waehrendA = inhalte();
+        pruefeEingabedaten(b, innen);
+    };
+    pruefeEingabedaten(a, aussen);
+    EXPECT_EQ(waehrendA, (std::multiset<std::string>{a}));
+    EXPECT_EQ(waehrendB, (std::multiset<std::string>{a, b}));
+    EXPECT_TRUE(inhalte().empty());
+    EXPECT_FALSE(fs::exists("ZEMRA.tmp"));
 
-    auto m2 = AufzeichnendeMeldungen();
-    EXPECT_THROW(pruefeEingabedaten(Z, m2, nullptr, "/nicht/vorhanden/ZEMRA.tmp"), Eingabeabbruch);
-    ASSERT_EQ(m2.liste.size(), 1u);
-    EXPECT_NE(m2.liste[0].tx1.find("/nicht/vorhanden/ZEMRA.tmp"), std::string::npos);
+    // After an input error the file is removed as well.
+    AufzeichnendeMeldungen m;
+    EXPECT_THROW(pruefeEingabedaten(ersetze(Z, "1 1 q 2 5.0", "1 1 Q 2 5.0"), m), Eingabeabbruch);
+    EXPECT_TRUE(inhalte().empty());
+
+    // A temporary folder that does not exist is an input error naming the file.
+    {
+        const TmpdirSetzen fehlt("/nicht/vorhanden");
+        AufzeichnendeMeldungen m2;
+        EXPECT_THROW(pruefeEingabedaten(Z, m2), Eingabeabbruch);
+        ASSERT_EQ(m2.liste.size(), 1u);
+        EXPECT_NE(m2.liste[0].tx1.find("Die temporäre Datei"), std::string::npos);
+    }
 
     // 2 load cases, 1 load combination, 1 influence line, 2 action combinations.
     Systemdaten s("x", 2, 1, 1, 3, 2, 0, 0, 0, 0, 0, 1, 1, 2);
