@@ -113,6 +113,9 @@ class Stab2D {
     // zg(i, c, q): point i = 0 … nzg, load situation c (LF, LK, EL, EK-I, EK-II),
     // quantity q = x, u, w, φ, N, Vz, My, N-II, Vz-II, Bx*u, Bz*w, Bφ*φ, σo/fy, σu/fy.
     Feld3D zg;
+    // The buckling mode along the bar, per action combination: 13 points with the
+    // columns x, u, w, φ in local axes; empty = none.
+    std::vector<Eigen::Matrix<double, 13, 4>> knickverlauf;
     void berechneVerlaeufeZustandsgroessen(Meldungen& m);
     void berechneAusnutzungsgrad(int theo, const Datensatz& d);
 

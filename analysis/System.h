@@ -89,6 +89,15 @@ class System {
     Feld3D dm;
     std::vector<int> dmExponent;
 
+    // Buckling modes, per action combination (index iEK):
+    //   lambdaExakt      buckling load factor of the mode, 0 = none
+    //   knickform        all global DOFs, scaled so that the largest node
+    //                    displacement is 1; empty = none
+    //   oberhalbKnicklast, nichtKonvergiert  flags of the second-order run
+    std::vector<double> lambdaExakt;
+    std::vector<Eigen::VectorXd> knickform;
+    std::vector<char> oberhalbKnicklast, nichtKonvergiert;
+
     int anzFreiheitsgrade() const { return freiheitsgrade * anzKnoten; }
     bool knickfaktorGefunden(int iEK) const { return dm(0, 1, iEK) != 0.0; }
     double knickfaktor(int iEK) const { return dm(0, 1, iEK); }

@@ -25,10 +25,13 @@ const Stab2D* stab(const Datensatz& d, int nr) {
     return &d.s[static_cast<std::size_t>(nr)];
 }
 
-int punktzahl(const Stab2D& st) { return std::min(st.nzg + 1, st.zg.dim0()); }
+int punktzahl(const Stab2D& st) {
+    return std::min(st.nzg + 1, st.zg.dim0());
+}
 
 bool spalteVorhanden(const Stab2D& st, int spalte, int groesse) {
-    return punktzahl(st) > 0 && spalte >= 0 && spalte < st.zg.dim1() && groesse >= 0 && groesse < st.zg.dim2();
+    return punktzahl(st) > 0 && spalte >= 0 && spalte < st.zg.dim1() && groesse >= 0 &&
+           groesse < st.zg.dim2();
 }
 
 // The points (x_n, zg[n, spalte, groesse] × faktor).
@@ -48,7 +51,9 @@ void nimmAuf(const Verlauf& p, double& zmin, double& zmax) {
     }
 }
 
-double vorzeichen(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+double vorzeichen(double v) {
+    return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
+}
 
 // Grid, title, axis labels, positive values downwards; the view fits the content.
 Szene rahmen(std::string titel, std::string zBeschriftung, int nzg) {
@@ -166,10 +171,10 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Anzeige& an, const Groesse& 
 
     std::string zusatz;
     if (zweiteOrdnung) {
-        zusatz = ", EWKO " + std::to_string(j - nV) +
-                 (sy.anzImperfektionen > 0 && g.m < 4
-                      ? " (Th. II. Ord. ohne Verformungsanteil aus Imperfektionen)"
-                      : " (Th. II. Ord.)");
+        zusatz =
+            ", EWKO " + std::to_string(j - nV) +
+            (sy.anzImperfektionen > 0 && g.m < 4 ? " (Th. II. Ord. ohne Verformungsanteil aus Imperfektionen)"
+                                                 : " (Th. II. Ord.)");
     } else {
         zusatz = lastsituationZusatz(sy, j);
     }
@@ -186,7 +191,8 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Anzeige& an, const Groesse& 
     s.linie(strecke(0.0, 0.0, L, 0.0, "red", 2.0, Linienstil::durchgezogen, 0.8));
     s.linie(polylinie(p, "black", 1.0, Linienstil::durchgezogen));
     flaechen(s, p);
-    beschrifte(s, p, dz, 1.0, false, " %4.3E", [&](std::size_t n) { return st->zg(static_cast<int>(n), spalte, g.m); });
+    beschrifte(s, p, dz, 1.0, false, " %4.3E",
+               [&](std::size_t n) { return st->zg(static_cast<int>(n), spalte, g.m); });
 
     if (zweiteOrdnung) {
         const Verlauf w = verlauf(*st, spalte - nEK, g.m, g.faktor);
@@ -207,7 +213,8 @@ Zeichnung zeichneVerformungES(const Datensatz& d, const Anzeige& a) {
 }
 
 Zeichnung zeichneSchnittgroesseES(const Datensatz& d, const Anzeige& a) {
-    static const char* const texte[] = {"N-I (H) [kN]", "Vz-I (T) [kN]", "My [kNm]", "N-II [kN]", "Vz-II [kN]"};
+    static const char* const texte[] = {"N-I (H) [kN]", "Vz-I (T) [kN]", "My [kNm]", "N-II [kN]",
+                                        "Vz-II [kN]"};
     if (a.kg < 0 || a.kg > 4) return {};
     return zustandsgroesse(d, a, {"lokale Schnittgröße ", texte[a.kg], a.kg + 4, 1.0});
 }
@@ -273,16 +280,17 @@ Zeichnung zeichneImperfektionES(const Datensatz& d, const Anzeige& an) {
     const System& sy = d.syst;
     const int i = an.stab + 1, j = an.last + 1;
     if (sy.anzImperfektionen <= 0) {
-        z.warnung = Zeichenwarnung{" Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
-                                   "auch eingegeben worden ist.",
-                                   "Die Anzahl der Imperfektionen beträgt aktuell " +
-                                       std::to_string(sy.anzImperfektionen) + "."};
+        z.warnung = Zeichenwarnung{
+            " Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
+            "auch eingegeben worden ist.",
+            "Die Anzahl der Imperfektionen beträgt aktuell " + std::to_string(sy.anzImperfektionen) + "."};
         return z;
     }
     if (j > sy.anzLastfaelle) {
-        z.warnung = Zeichenwarnung{"Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- "
-                                   "oder Einwirkungskombinationen angezeigt.",
-                                   "Wählen Sie einen der " + std::to_string(sy.anzLastfaelle) + " Lastfälle aus."};
+        z.warnung =
+            Zeichenwarnung{"Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- "
+                           "oder Einwirkungskombinationen angezeigt.",
+                           "Wählen Sie einen der " + std::to_string(sy.anzLastfaelle) + " Lastfälle aus."};
         return z;
     }
     static const char* const texte[] = {"u_imp(x) [mm]", "w_imp(x) [mm]", "phi_imp(x) [rad/1000]"};

@@ -76,8 +76,9 @@ Linie polylinie(std::vector<double> x, std::vector<double> z, const std::string&
 }
 
 // The 13 diagram points of a bar: local abscissa x(i), ordinate z(i).
-template <class FX, class FZ> Linie diagramm(const Ergebnisstab& e, FX fx, FZ fz, const std::string& farbe,
-                                             double breite, Linienstil stil) {
+template <class FX, class FZ>
+Linie diagramm(const Ergebnisstab& e, FX fx, FZ fz, const std::string& farbe, double breite,
+               Linienstil stil) {
     std::vector<double> X(kPunkte), Z(kPunkte);
     for (int i = 0; i < kPunkte; ++i)
         lokalNachGlobal(e.xa, e.za, e.beta, fx(i), fz(i), X[static_cast<std::size_t>(i)],
@@ -149,16 +150,18 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Anzeige& an, Diagrammart a
         if (!ergebnisstab(d, nr, c, e)) continue;
         const Feld3D& zg = e.stab->zg;
         const auto x = [&](int i) { return zg(i, c, 0); };
-        const Linie l = diagramm(e, x, [&](int i) { return zg(i, c, k) * ms; }, "blue", 2.0,
-                                 Linienstil::durchgezogen);
+        const Linie l = diagramm(
+            e, x, [&](int i) { return zg(i, c, k) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
         s.linie(l);
         if (zweiteOrdnung && c - n.nEK >= 0)
-            s.linie(diagramm(e, x, [&](int i) { return zg(i, c - n.nEK, k) * ms; }, "blue", 1.0,
-                             Linienstil::gestrichelt));
+            s.linie(diagramm(
+                e, x, [&](int i) { return zg(i, c - n.nEK, k) * ms; }, "blue", 1.0, Linienstil::gestrichelt));
         s.linie(strecke(e.xa, e.za, l.x.front(), l.z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         s.linie(strecke(e.xe, e.ze, l.x.back(), l.z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
-        s.beschriftung(wertbeschriftung(l.x.front() + 0.05, l.z.front() - 0.05, zahltext(zg(0, c, k), " %4.3F")));
-        s.beschriftung(wertbeschriftung(l.x.back() + 0.05, l.z.back() - 0.05, zahltext(zg(12, c, k), " %4.3F")));
+        s.beschriftung(
+            wertbeschriftung(l.x.front() + 0.05, l.z.front() - 0.05, zahltext(zg(0, c, k), " %4.3F")));
+        s.beschriftung(
+            wertbeschriftung(l.x.back() + 0.05, l.z.back() - 0.05, zahltext(zg(12, c, k), " %4.3F")));
     }
     Zeichnung z;
     z.szene = std::move(s);
@@ -196,15 +199,17 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Anzeige& an) {
             lokalNachGlobal(e.xa, e.za, e.beta, x(12), ordinate, X2, Z2);
             s.linie(strecke(X1, Z1, X2, Z2, farbe, 1.0, Linienstil::gestrichelt, 0.75));
         }
-        const Linie oben = diagramm(e, x, [&](int i) { return zg(i, c, 12) * ms; }, "red", 2.0,
-                                    Linienstil::durchgezogen);
-        const Linie unten = diagramm(e, x, [&](int i) { return zg(i, c, 13) * ms; }, "blue", 2.0,
-                                     Linienstil::durchgezogen);
+        const Linie oben = diagramm(
+            e, x, [&](int i) { return zg(i, c, 12) * ms; }, "red", 2.0, Linienstil::durchgezogen);
+        const Linie unten = diagramm(
+            e, x, [&](int i) { return zg(i, c, 13) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
         s.linie(oben);
         s.linie(unten);
         for (const Linie* l : {&oben, &unten}) {
-            s.linie(strecke(e.xa, e.za, l->x.front(), l->z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
-            s.linie(strecke(e.xe, e.ze, l->x.back(), l->z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
+            s.linie(
+                strecke(e.xa, e.za, l->x.front(), l->z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
+            s.linie(
+                strecke(e.xe, e.ze, l->x.back(), l->z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         }
         const auto wert = [&](const Linie& l, std::size_t p, int i, int q) {
             s.beschriftung(wertbeschriftung(l.x[p] + 0.05, l.z[p] - 0.05, zahltext(zg(i, c, q), " %4.3F")));
@@ -252,8 +257,10 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Anzeige& an) {
         s.marker(Marker{l.x.front(), l.z.front(), Markerart::plus, "black", 2.0, 1.0});
         s.marker(Marker{l.x.back(), l.z.back(), Markerart::plus, "black", 2.0, 1.0});
         if (j > n.m() && c - n.nEK >= 0) s.linie(linie(c - n.nEK, 1.0, Linienstil::gestrichelt));
-        s.beschriftung(wertbeschriftung(l.x.front(), l.z.front() - 0.1, dreiWerte(ua, wa, zg(0, c, 3), "%6.3E")));
-        s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15, dreiWerte(ue, we, zg(12, c, 3), "%6.3E")));
+        s.beschriftung(
+            wertbeschriftung(l.x.front(), l.z.front() - 0.1, dreiWerte(ua, wa, zg(0, c, 3), "%6.3E")));
+        s.beschriftung(
+            wertbeschriftung(l.x.back(), l.z.back() + 0.15, dreiWerte(ue, we, zg(12, c, 3), "%6.3E")));
     }
     Zeichnung z;
     z.szene = std::move(s);
@@ -267,29 +274,31 @@ Zeichnung zeichneImperfektionen(const Datensatz& d, const Anzeige& an) {
     Zeichnung z;
     // both refusals leave the canvas as it is
     if (d.syst.anzImperfektionen == 0) {
-        z.warnung = Zeichenwarnung{"Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
-                                   "auch eingegeben worden ist.",
-                                   "Die Anzahl der Imperfektionen beträgt aktuell " +
-                                       std::to_string(d.syst.anzImperfektionen) + "."};
+        z.warnung =
+            Zeichenwarnung{"Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
+                           "auch eingegeben worden ist.",
+                           "Die Anzahl der Imperfektionen beträgt aktuell " +
+                               std::to_string(d.syst.anzImperfektionen) + "."};
         return z;
     }
     if (j > d.syst.anzLastfaelle) {
-        z.warnung = Zeichenwarnung{" Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für "
-                                   "Last- oder Einwirkungskombinationen angezeigt.",
-                                   "Wählen Sie einen der " + std::to_string(d.syst.anzLastfaelle) +
-                                       " Lastfälle aus."};
+        z.warnung = Zeichenwarnung{
+            " Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für "
+            "Last- oder Einwirkungskombinationen angezeigt.",
+            "Wählen Sie einen der " + std::to_string(d.syst.anzLastfaelle) + " Lastfälle aus."};
         return z;
     }
     if (j < 1) return {};
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
-    Szene s = rahmen(d, ab,
-                     ergebnistitel("Imperfektion in [mm] (", ms, ", Lastfall " + std::to_string(j), " %3.2F"));
+    Szene s = rahmen(
+        d, ab, ergebnistitel("Imperfektion in [mm] (", ms, ", Lastfall " + std::to_string(j), " %3.2F"));
     const double f = ms * 1000.0; // metres to millimetres
     for (int i = 1; i <= anzahl(d.syst.anzImperfektionen, d.imp.size()); ++i) {
         const Imperfektion& im = d.imp[static_cast<std::size_t>(i)];
         if (im.lastfall != j) continue;
         Ergebnisstab e;
         if (!ergebnisstab(d, im.stNr, 0, e)) continue;
+        // zgi holds the slope w0' of the imperfect axis; the rotation is -w0'
         const auto& zgi = im.zgi;
         double ua, wa, ue, we;
         globaleEndwerte(*e.stab, zgi(0, 1), zgi(0, 2), zgi(0, 3), ua, wa);
@@ -303,9 +312,9 @@ Zeichnung zeichneImperfektionen(const Datensatz& d, const Anzeige& an) {
         s.marker(Marker{l.x.front(), l.z.front(), Markerart::plus, "black", 2.0, 1.0});
         s.marker(Marker{l.x.back(), l.z.back(), Markerart::plus, "black", 2.0, 1.0});
         s.beschriftung(wertbeschriftung(l.x.front(), l.z.front() - 0.1,
-                                        dreiWerte(ua * 1000.0, wa * 1000.0, zgi(0, 3) * 1000.0, "%4.1F")));
+                                        dreiWerte(ua * 1000.0, wa * 1000.0, -zgi(0, 3) * 1000.0, "%4.1F")));
         s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15,
-                                        dreiWerte(ue * 1000.0, we * 1000.0, zgi(12, 3) * 1000.0, "%4.1F")));
+                                        dreiWerte(ue * 1000.0, we * 1000.0, -zgi(12, 3) * 1000.0, "%4.1F")));
     }
     z.szene = std::move(s);
     return z;
@@ -319,7 +328,8 @@ Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Anzeige& an) {
     const double ms = an.massstab();
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     const double du = 0.01 * ab.diagonale();
-    Szene s = rahmen(d, ab, ergebnistitel(" Auflagerreaktionen [kN] bzw. [kNm] (", ms, lastsituationZusatz(d.syst, j)));
+    Szene s = rahmen(
+        d, ab, ergebnistitel(" Auflagerreaktionen [kN] bzw. [kNm] (", ms, lastsituationZusatz(d.syst, j)));
 
     const int nLV = n.nLF + n.nLK + n.nEL;
     const auto reaktion = [&](int g, double& R) {
@@ -346,14 +356,22 @@ Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Anzeige& an) {
         const double r = R * ms;
         const double phi = k->phi * kGrad;
         Pfeil p;
+        // heads and moment arcs of a fixed size on the screen; only shafts scale
+        const double groesse = symbolgroesse(ab);
         if (t == 1)
-            p = berechneVektorpfeil(k->x, k->z, r, du, phi);
+            p = berechneVektorpfeil(k->x, k->z, r, du, phi, 0.5 * groesse);
         else if (t == 2)
-            p = berechneVektorpfeil(k->x, k->z, r, du, phi - std::numbers::pi / 2.0);
+            p = berechneVektorpfeil(k->x, k->z, r, du, phi - std::numbers::pi / 2.0, 0.5 * groesse);
+        else if (std::abs(r) >= 1e-7)
+            p = berechneDrehpfeil(k->x, k->z, r >= 0.0 ? groesse : -groesse, phi, r >= 0.0 ? 1 : -1);
         else
-            p = berechneDrehpfeil(k->x, k->z, r, phi, r >= 0.0 ? 1 : -1); // radius |r|
-        if (!p.verschwindend()) s.linie(polylinie(p.x, p.z, "green", 2.0, Linienstil::durchgezogen, 1.0));
-        s.beschriftung(wertbeschriftung(k->x + 0.5 * du, k->z + t * du,
+            p = verschwindenderPfeil();
+        if (!p.verschwindend()) {
+            s.linie(polylinie(p.x, p.z, "green", 2.0, Linienstil::durchgezogen, 1.0));
+            umfasseAnsicht(s, p.x, p.z);
+        }
+        // beside the arrow, not on its shaft
+        s.beschriftung(wertbeschriftung(k->x + 0.5 * symbolgroesse(ab), k->z + t * du,
                                         " Art " + std::to_string(t) + ": " + vorzeichentext(R, " %3.3F")));
     }
     Zeichnung z;

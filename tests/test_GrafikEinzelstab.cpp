@@ -75,7 +75,8 @@ std::unique_ptr<Rechnung> gerechnet(const std::string& text) {
     return r;
 }
 
-std::vector<Linie> linien(const Szene& s, const std::string& farbe, Linienstil stil = Linienstil::durchgezogen) {
+std::vector<Linie> linien(const Szene& s, const std::string& farbe,
+                          Linienstil stil = Linienstil::durchgezogen) {
     std::vector<Linie> r;
     for (const auto& l : s.alle<Linie>())
         if (l.farbe == farbe && l.stil == stil) r.push_back(l);
@@ -260,7 +261,8 @@ TEST(GrafikEinzelstab, AusnutzungZwischenDenGrenzlinien) {
     const Zeichnung z = zeichneAusnutzungES(*r->d, anzeige(1));
     ASSERT_TRUE(z.szene);
     const Szene& s = *z.szene;
-    EXPECT_EQ(s.titel, "Ausnutzungsgrad an Querschnittsrändern (oben/unten = rote/blaue Linie), Stab 1, Lastfall 2");
+    EXPECT_EQ(s.titel,
+              "Ausnutzungsgrad an Querschnittsrändern (oben/unten = rote/blaue Linie), Stab 1, Lastfall 2");
     EXPECT_EQ(s.zBeschriftung, "Skala für Ausnutzungsgrade");
     // σ = M / W with W = I / (h/2) = 1940 / 10 cm³; fy = 23.5 kN/cm²: 12500 / 194 / 23.5 at mid-span
     const double eta = 125.0 * 100.0 / 194.0 / 23.5;
@@ -273,7 +275,8 @@ TEST(GrafikEinzelstab, AusnutzungZwischenDenGrenzlinien) {
     EXPECT_LT(rot[0].z[6] * blau[0].z[6], 0.0); // one edge pressed, the other pulled
     const double zmax = std::max(eta, 1.0);
     EXPECT_NEAR(s.verhaeltnis, 0.4 * kL / (2.0 * zmax), 1e-3);
-    const auto r1 = linien(s, "red", Linienstil::gestrichelt), b1 = linien(s, "blue", Linienstil::gestrichelt);
+    const auto r1 = linien(s, "red", Linienstil::gestrichelt),
+               b1 = linien(s, "blue", Linienstil::gestrichelt);
     ASSERT_EQ(r1.size(), 1u);
     ASSERT_EQ(b1.size(), 1u);
     EXPECT_EQ(r1[0].z, (std::vector<double>{-1.0, -1.0}));
@@ -291,9 +294,9 @@ TEST(GrafikEinzelstab, ImperfektionStichUndWarnungen) {
         const char* titel;
         const char* text;
     };
-    const Fall faelle[] = {{1, 6, 50.0, "lokale Verformungsgröße w_imp(x) [mm], Stab 1, Lastfall 3", " 50.0"},
-                           {2, 0, -20.0, "lokale Verformungsgröße phi_imp(x) [rad/1000], Stab 1, Lastfall 3",
-                            " -20.0"}};
+    const Fall faelle[] = {
+        {1, 6, 50.0, "lokale Verformungsgröße w_imp(x) [mm], Stab 1, Lastfall 3", " 50.0"},
+        {2, 0, -20.0, "lokale Verformungsgröße phi_imp(x) [rad/1000], Stab 1, Lastfall 3", " -20.0"}};
     for (const Fall& f : faelle) {
         const Zeichnung z = zeichneImperfektionES(*r->d, anzeige(2, 0, f.vg));
         ASSERT_TRUE(z.szene);
@@ -317,15 +320,17 @@ TEST(GrafikEinzelstab, ImperfektionStichUndWarnungen) {
     const Zeichnung ek = zeichneImperfektionES(*r->d, anzeige(3, 0, 1));
     EXPECT_FALSE(ek.szene);
     ASSERT_TRUE(ek.warnung);
-    EXPECT_EQ(ek.warnung->tx1, "Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- oder "
-                               "Einwirkungskombinationen angezeigt.");
+    EXPECT_EQ(ek.warnung->tx1,
+              "Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- oder "
+              "Einwirkungskombinationen angezeigt.");
     EXPECT_EQ(ek.warnung->tx2, "Wählen Sie einen der 3 Lastfälle aus.");
     // no imperfection at all
     r->d->syst.anzImperfektionen = 0;
     const Zeichnung keine = zeichneImperfektionES(*r->d, anzeige(2, 0, 1));
     EXPECT_FALSE(keine.szene);
     ASSERT_TRUE(keine.warnung);
-    EXPECT_EQ(keine.warnung->tx1, " Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion auch "
-                                  "eingegeben worden ist.");
+    EXPECT_EQ(keine.warnung->tx1,
+              " Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion auch "
+              "eingegeben worden ist.");
     EXPECT_EQ(keine.warnung->tx2, "Die Anzahl der Imperfektionen beträgt aktuell 0.");
 }
