@@ -148,7 +148,13 @@ Zeichnung zeichneKnickfigur(const Datensatz& d, const Anzeige& an) {
     bool verlaufVorhanden = false;
     for (int nr = 1; nr < static_cast<int>(d.s.size()); ++nr)
         verlaufVorhanden = verlaufVorhanden || ergebnis::knickverlauf(d, nr, iEK);
-    if (lambda == 0.0 || (!form && !verlaufVorhanden)) {
+    if (lambda != 0.0 && !form && !verlaufVorhanden) {
+        z.warnung = Zeichenwarnung{"Für diese Einwirkungskombination liegt keine Knickfigur vor.",
+                                   "Die Knicklast wurde gefunden (λ =" + zahltext(lambda, " %4.3F") +
+                                       "), ihre Knickform aber nicht berechnet."};
+        return z;
+    }
+    if (lambda == 0.0) {
         z.warnung =
             Zeichenwarnung{"Für diese Einwirkungskombination wurde keine Knicklast gefunden.",
                            "Die Determinante der Systemmatrix wechselt bis λ = 99 ihr Vorzeichen nicht; "
