@@ -4,12 +4,14 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
 
+#include "graphics/Massstabwahl.h"
 #include "graphics/Zeichnungen.h"
 #include "graphics/gui/PlotCanvas.h"
 #include "protocol/gui/SubWindow.h"
@@ -82,6 +84,7 @@ void MainWindow::initUI() {
     for (QWidget* w : std::initializer_list<QWidget*>{cboGrafikformat, cboStab, cboLast, cboKG, cboVG, lblMS})
         zeile->addWidget(w);
     zeile->addWidget(sliMS, 1);
+    zeile->addWidget(findChild<QPushButton*>("btnMassstab"));
     spalte->addLayout(zeile);
     fenster0->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
     setCentralWidget(fenster0);
@@ -144,7 +147,12 @@ void MainWindow::baueMenues() {
     // belongs to one action only.
     a = neueAktion(calcMenu, "&Plausibilitätsprüfung", "ico_view.png", "Ctrl+P",
                    "Plausibilitätsprüfung der Eingabedaten");
-    connect(a, &QAction::triggered, this, [this] { clickCheck(true); });
+    connect(a, &QAction::triggered, this, [this] {
+        // the system drawing needs no calculation: show it after a check
+        if (!clickCheck(true)) return;
+        paintMenu->setEnabled(true);
+        zeichneNachCode("SYO", true);
+    });
     a = neueAktion(calcMenu, "&Elementdaten", "ico_viewfile.png", "Ctrl+E", "Anzeige der Elementdaten");
     connect(a, &QAction::triggered, this, &MainWindow::clickListElementData);
     a = neueAktion(calcMenu, "Berechnung des &Systems", "ico_calc.png", "F5",
@@ -222,12 +230,28 @@ void MainWindow::baueDarstellungsmenue() {
           {"Imperfektionen", "IGS"}}},
         {"Knicklast und Knickfigur", {{"Knicklasten", "KLA"}, {"Knickfigur", "KFG"}}},
     };
+    // Drawings of results need a calculation; the system, matrix and action
+    // drawings only a checked data set.
+    connect(paintMenu, &QMenu::aboutToShow, this, [this] {
+        const bool mitErgebnissen = daten && ergebnis;
+        for (QAction* um : paintMenu->actions()) {
+            if (!um->menu()) continue;
+            bool eines = false;
+            for (QAction* a : um->menu()->actions()) {
+                const Auswahlcode* c = sucheAuswahlcode(a->data().toString().toStdString());
+                a->setEnabled(!c || !c->brauchtErgebnisse || mitErgebnissen);
+                eines = eines || a->isEnabled();
+            }
+            um->setEnabled(eines);
+        }
+    });
     for (const auto& um : tabelle) {
         QMenu* m = paintMenu->addMenu(QString::fromUtf8(um.titel));
         m->setStyleSheet(kMenuStil);
         for (const auto& e : um.eintraege) {
             QAction* a = m->addAction(QString::fromUtf8(e.text));
             const QString code = e.code;
+            a->setData(code);
             connect(a, &QAction::triggered, this, [this, code] { zeichneNachCode(code, true); });
         }
     }
@@ -273,6 +297,17 @@ void MainWindow::baueSteuerleiste() {
     for (QComboBox* c : {cboStab, cboLast, cboKG, cboVG})
         connect(c, &QComboBox::currentIndexChanged, this, &MainWindow::onChangeCbos);
     connect(sliMS, &QSlider::valueChanged, this, &MainWindow::onChangeSliScal);
+
+    // Fits the scale to the values of the drawing on the canvas again.
+    auto* anpassen = new QPushButton("Maßstab anpassen", this);
+    anpassen->setObjectName("btnMassstab");
+    anpassen->setToolTip(
+        "Schieberegler so stellen, dass die größte Ordinate etwa 12 % der Zeichnung einnimmt");
+    connect(anpassen, &QPushButton::clicked, this, [this] {
+        if (!daten) return;
+        const int v = passenderSliderwert(auswahl.toStdString(), *daten, ergebnis.get(), anzeige());
+        if (v >= 0) sliMS->setValue(v);
+    });
 }
 
 void MainWindow::reset() {
@@ -347,6 +382,7 @@ void MainWindow::setzeCombos(int cFormat, int cSt, int cLF, int cKG, int cVG, in
             boxen[i]->setStyleSheet("color: black; background-color: white");
     }
     sliMS->setEnabled(cScal == 1);
+    if (auto* anpassen = findChild<QPushButton*>("btnMassstab")) anpassen->setEnabled(cScal == 1);
     lblMS->setEnabled(cScal == 1);
     lblMS->setStyleSheet(cScal == 1 ? "color: black" : "color: grey");
 }
@@ -382,29 +418,39 @@ void MainWindow::onChangeCbos() {
     if (auswahl != "NEW") zeichneNachCode(auswahl, false);
 }
 
-// The drawing skeleton on the window's side: selection code, control states,
-// presets (made without notification, so nothing draws twice and no warning is
-// repeated), then the Szene of the code on the canvas.
+// The drawing skeleton on the window's side: the drawing is made for the
+// controls it will have (selection code, presets, a scale that fits its values),
+// and only a drawing that is shown sets them: a refused one leaves controls,
+// scale label and canvas as they were. Presets are made without notification, so
+// nothing draws twice and no warning is repeated.
 void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
     const Auswahlcode* c = sucheAuswahlcode(code.toStdString());
     if (!c) return;
-    auswahl = code;
-    const auto f = c->steuerung.flags();
-    setzeCombos(f[0], f[1], f[2], f[3], f[4], f[5]);
-    if (ausMenue && c->sliderVorgabe >= 0) {
-        const QSignalBlocker sperre(sliMS);
-        sliMS->setValue(c->sliderVorgabe);
-        lblMS->setText(massstabText(c->sliderVorgabe));
-    }
-    if (c->formatVorgabe >= 0) {
-        const QSignalBlocker sperre(cboGrafikformat);
-        cboGrafikformat->setCurrentIndex(c->formatVorgabe);
-        grafikFormat = fravo::grafikFormat(c->formatVorgabe);
-    }
     fuehreAus("Zeichnung", [&] {
-        const Zeichnung z = zeichneAuswahl(code.toStdString(), daten.get(), ergebnis.get(), anzeige());
+        Anzeige a = anzeige();
+        a.auswahl = code.toStdString();
+        if (c->formatVorgabe >= 0) a.formatIndex = c->formatVorgabe;
+        const bool vorgabe = ausMenue && c->sliderVorgabe >= 0;
+        if (vorgabe)
+            a.slider = daten ? passenderSliderwert(a.auswahl, *daten, ergebnis.get(), a) : c->sliderVorgabe;
+        const Zeichnung z = zeichneAuswahl(a.auswahl, daten.get(), ergebnis.get(), a);
         if (z.warnung) meldeEingabefehler(meldungen, z.warnung->tx1, z.warnung->tx2, false);
-        if (z.szene) canvas->zeigeSzene(*z.szene);
+        if (!z.szene) return;
+
+        auswahl = code;
+        const auto f = c->steuerung.flags();
+        setzeCombos(f[0], f[1], f[2], f[3], f[4], f[5]);
+        if (vorgabe) {
+            const QSignalBlocker sperre(sliMS);
+            sliMS->setValue(a.slider);
+            lblMS->setText(massstabText(a.slider));
+        }
+        if (c->formatVorgabe >= 0) {
+            const QSignalBlocker sperre(cboGrafikformat);
+            cboGrafikformat->setCurrentIndex(c->formatVorgabe);
+            grafikFormat = fravo::grafikFormat(c->formatVorgabe);
+        }
+        canvas->zeigeSzene(*z.szene);
         if (!z.stabinformation.empty()) {
             QMessageBox box(this);
             box.setWindowTitle("Stabinformation");

@@ -7,6 +7,8 @@
 // Exit status: 0 success, 1 input error or impossible selection, 2 wrong call or
 // unreadable / unwritable file.
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
@@ -16,10 +18,14 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/Berechnung.h"
 #include "graphics/Anzeige.h"
+#include "graphics/Beschriftungslayout.h"
+#include "graphics/Massstabwahl.h"
+#include "graphics/SzeneJson.h"
 #include "graphics/Zeichnungen.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
@@ -49,11 +55,11 @@ int aufruffehler(const std::string& text) {
     std::cerr << "fravo-batch: " << text << "\n"
               << "Aufruf: fravo-batch [--nur-pruefen | --knicklasten] DATEI\n"
               << "        fravo-batch --bild CODE [--last J] [--stab I] [--kg K] [--vg V] [--skala WERT]\n"
-              << "                    [--format B/H] --datei BILD.png DATEI\n";
+              << "                    [--format B/H] [--groesse BREITExHOEHE] --datei "
+                 "BILD.png|.svg|.pdf|.json DATEI\n";
     return 2;
 }
 
-#ifdef FRAVO_MIT_BILDERN
 // An impossible selection: reported like an input error, exit status 1.
 int auswahlfehler(const std::string& tx1, const std::string& tx2) {
     StderrMeldungen::schreibe("Fehlermeldung:", tx1, tx2);
@@ -67,7 +73,25 @@ std::optional<int> ganzzahl(const std::string& text) {
     if (ec != std::errc() || p != ende) return std::nullopt;
     return wert;
 }
-#endif
+
+// "1920x1080" (also with "X" or "×"): width and height in pixels.
+std::optional<std::pair<int, int>> groesse(std::string text) {
+    for (const std::string trenner : {"×", "X"})
+        if (auto p = text.find(trenner); p != std::string::npos) text.replace(p, trenner.size(), "x");
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto b = ganzzahl(text.substr(0, x)), h = ganzzahl(text.substr(x + 1));
+    if (!b || !h) return std::nullopt;
+    return std::pair{*b, *h};
+}
+
+bool endetAuf(const std::string& t, const std::string& endung) {
+    if (t.size() < endung.size()) return false;
+    for (std::size_t i = 0; i < endung.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(t[t.size() - endung.size() + i])) != endung[i])
+            return false;
+    return true;
+}
 
 std::optional<std::string> leseDatei(const std::string& datei) {
     std::ifstream ein(datei, std::ios::binary);
@@ -82,14 +106,12 @@ int unlesbar(const std::string& datei) {
     return 2;
 }
 
-#ifdef FRAVO_MIT_BILDERN
 std::string alleCodes() {
     std::string t;
     for (const auto& c : fravo::auswahlcodes())
         t += (t.empty() ? "" : ", ") + std::string(c.code);
     return t;
 }
-#endif
 
 // The options of --bild, as given (numbers still 1-based where the user counts).
 struct Bildaufruf {
@@ -99,15 +121,14 @@ struct Bildaufruf {
 };
 
 int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** argv) {
+    const bool json = endetAuf(b.bilddatei, ".json");
 #ifndef FRAVO_MIT_BILDERN
-    (void)b;
-    (void)datei;
-    (void)argc;
-    (void)argv;
-    std::cerr << "fravo-batch: Diese Version wurde ohne Qt gebaut (FRAVO_GUI=OFF) und kann keine Bilder "
-                 "zeichnen.\n";
-    return 2;
-#else
+    if (!json) {
+        std::cerr << "fravo-batch: Diese Version wurde ohne Qt gebaut (FRAVO_GUI=OFF) und kann keine Bilder "
+                     "zeichnen (nur die Anzeigeliste als .json).\n";
+        return 2;
+    }
+#endif
     const fravo::Auswahlcode* code = fravo::sucheAuswahlcode(b.code);
     if (!code)
         return auswahlfehler("Unbekannter Darstellungscode \"" + b.code + "\".",
@@ -115,8 +136,19 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
 
     // Numbers first: a malformed value is a wrong call, not a selection.
     std::map<std::string, int> zahl;
+    int breite = 800, hoehe = 480; // the standard figure, 10 x 6 inches at 80 dpi
+    if (auto it = b.werte.find("--groesse"); it != b.werte.end()) {
+        const auto g = groesse(it->second);
+        if (!g)
+            return aufruffehler("Die Option --groesse erwartet BREITExHOEHE in Pixeln, nicht \"" +
+                                it->second + "\".");
+        std::tie(breite, hoehe) = *g;
+        if (breite < 200 || hoehe < 120 || breite > 3840 || hoehe > 2160)
+            return auswahlfehler("Unmögliche Auswahl: Die Bildgröße " + it->second + " gibt es nicht.",
+                                 "Möglich ist 200x120 bis 3840x2160 Pixel.");
+    }
     for (const auto& [option, text] : b.werte) {
-        if (option == "--format") continue;
+        if (option == "--format" || option == "--groesse") continue;
         const auto z = ganzzahl(text);
         if (!z)
             return aufruffehler("Die Option " + option + " erwartet eine ganze Zahl, nicht \"" + text +
@@ -181,18 +213,33 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
         }
     }
 
-    const fravo::Zeichnung z = fravo::zeichneAuswahl(a.auswahl, d.get(), ergebnis ? &*ergebnis : nullptr, a);
+    // Without --skala the scale fits the values, as the menu presets it.
+    if (zahl.find("--skala") == zahl.end() && code->sliderVorgabe >= 0)
+        a.slider = fravo::passenderSliderwert(a.auswahl, *d, ergebnis ? &*ergebnis : nullptr, a);
+
+    fravo::Zeichnung z = fravo::zeichneAuswahl(a.auswahl, d.get(), ergebnis ? &*ergebnis : nullptr, a);
     if (z.warnung) {
         meldungen.eingabefehler(z.warnung->tx1, z.warnung->tx2, false);
         return 1;
     }
     if (!z.szene)
-        return auswahlfehler(
-            "Die Darstellung \"" + b.code + "\" (" + code->menue +
-                ") kann für diese Auswahl nicht gezeichnet werden.",
-            "Die Knicklasten und die Knickfigur (KLA, KFG) gibt es im Stapelbetrieb noch nicht; "
-            "die übrigen Darstellungen brauchen eine passende Lastsituation und einen "
-            "vorhandenen Stab.");
+        return auswahlfehler("Die Darstellung \"" + b.code + "\" (" + code->menue +
+                                 ") kann für diese Auswahl nicht gezeichnet werden.",
+                             "Sie braucht eine passende Lastsituation und einen vorhandenen Stab.");
+
+    if (json) {
+        // the display list with its labels laid out for the picture's size
+        const double f = std::max(1.0, std::min(breite / 800.0, hoehe / 480.0));
+        fravo::ordneBeschriftungenAn(*z.szene, breite / f, hoehe / f);
+        std::string fehler;
+        if (!fravo::schreibeSzeneJson(*z.szene, b.bilddatei, &fehler)) {
+            std::cerr << "fravo-batch: " << fehler << "\n";
+            return 2;
+        }
+        if (!z.stabinformation.empty()) std::cout << z.stabinformation;
+        return 0;
+    }
+#ifdef FRAVO_MIT_BILDERN
 
     // Rendering needs a GUI application; without a display it draws offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -202,7 +249,7 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
     });
     QApplication app(argc, argv);
     std::string fehler;
-    if (!fravo::gui::speichereSzene(*z.szene, b.bilddatei, &fehler)) {
+    if (!fravo::gui::speichereSzene(*z.szene, b.bilddatei, &fehler, breite, hoehe)) {
         std::cerr << "fravo-batch: Das Bild " << b.bilddatei << " konnte nicht gespeichert werden. " << fehler
                   << "\n";
         return 2;
@@ -210,6 +257,10 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
     // The window shows this text in its "Stabinformation" box.
     if (!z.stabinformation.empty()) std::cout << z.stabinformation;
     return 0;
+#else
+    (void)argc;
+    (void)argv;
+    return 2;
 #endif
 }
 
@@ -223,8 +274,8 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> werte;
     std::string bilddatei;
     std::string datei;
-    static const char* kWertoptionen[] = {"--last",  "--stab",   "--kg",   "--vg",
-                                          "--skala", "--format", "--datei"};
+    static const char* kWertoptionen[] = {"--last",  "--stab",   "--kg",      "--vg",
+                                          "--skala", "--format", "--groesse", "--datei"};
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         bool wertoption = false;
@@ -257,7 +308,7 @@ int main(int argc, char** argv) {
     if (datei.empty()) return aufruffehler("keine Datei angegeben");
     if (!bild && (!werte.empty() || !bilddatei.empty()))
         return aufruffehler(
-            "Die Optionen --last, --stab, --kg, --vg, --skala, --format und --datei gehören zu "
+            "Die Optionen --last, --stab, --kg, --vg, --skala, --format, --groesse und --datei gehören zu "
             "--bild.");
     if (nurPruefen && knicklasten)
         return aufruffehler("--nur-pruefen und --knicklasten schließen einander aus.");

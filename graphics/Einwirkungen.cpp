@@ -156,15 +156,23 @@ void zeichneStablast(Szene& s, const Stabgeometrie& g, const std::string& art, d
         linie(s, p.x, p.z, q.x, q.z, f, b, 0.8);
     };
     const auto zweipunktpfeil = [&](const Punkt& p, const Punkt& q, const Abmessungen& ab) {
-        pfeil(s, berechnePfeil(p.x, q.x, p.z, q.z, ab), farbe, 2.0, 0.8);
+        const Pfeil pf = berechnePfeil(p.x, q.x, p.z, q.z, ab);
+        pfeil(s, pf, farbe, 2.0, 0.8);
+        umfasseAnsicht(s, pf.x, pf.z);
     };
     const Abmessungen ab{s.ansicht->minX, s.ansicht->minZ, s.ansicht->maxX, s.ansicht->maxZ};
 
     if (art == "n") {
         strich(P3, P2, farbe, 1.0);
         strich(P4, P1, farbe, 1.0);
-        zweipunktpfeil(P1, P2, ab);
-        zweipunktpfeil(P4, P3, ab);
+        // the arrows point the way the load acts: a negative one towards the start
+        if (negativ) {
+            zweipunktpfeil(P2, P1, ab);
+            zweipunktpfeil(P3, P4, ab);
+        } else {
+            zweipunktpfeil(P1, P2, ab);
+            zweipunktpfeil(P4, P3, ab);
+        }
     } else if (art == "m") {
         strich(P3, P2, farbe, 1.0);
         strich(P4, P1, farbe, 1.0);
@@ -190,20 +198,22 @@ void zeichneStablast(Szene& s, const Stabgeometrie& g, const std::string& art, d
 
 // A force or displacement arrow at a node along its x axis (kind 1) or z axis
 // (kind 2), or a moment arrow (kind 3), with its signed value label.
-void zeichneKnotenwert(Szene& s, const Knoten& k, int art, double A, double a, double d, const char* vorsatz,
-                       const char* format) {
+void zeichneKnotenwert(Szene& s, const Knoten& k, int art, double A, double a, double d,
+                       const Abmessungen& ab, const char* vorsatz, const char* format) {
     const double phi = k.phi * kGrad;
+    const double groesse = symbolgroesse(ab);
     Pfeil p;
     if (art == 1)
-        p = berechneVektorpfeil(k.x, k.z, a, d, phi);
+        p = berechneVektorpfeil(k.x, k.z, a, d, phi, 0.5 * groesse);
     else if (art == 2)
-        p = berechneVektorpfeil(k.x, k.z, a, d, phi - std::numbers::pi / 2.0);
-    else if (art == 3)
-        p = berechneDrehpfeil(k.x, k.z, a, phi, a >= 0.0 ? 1 : -1);
+        p = berechneVektorpfeil(k.x, k.z, a, d, phi - std::numbers::pi / 2.0, 0.5 * groesse);
+    else if (art == 3 && std::abs(a) >= 1e-7) // an arc of fixed size: the label gives the value
+        p = berechneDrehpfeil(k.x, k.z, a >= 0.0 ? groesse : -groesse, phi, a >= 0.0 ? 1 : -1);
     else
         return;
     if (p.verschwindend()) return; // nothing visible, so no label beside the origin
     pfeil(s, p, a < 0.0 ? "red" : "blue", 2.0, 1.0);
+    umfasseAnsicht(s, p.x, p.z);
     const std::string text = std::string(vorsatz) + std::to_string(art) + ": " + vorzeichentext(A, format);
     const std::size_t i = A > 0.0 ? 0 : 1;
     s.beschriftung(wertbeschriftung(p.x[i] + d, p.z[i] + d, text));
@@ -238,7 +248,7 @@ Zeichnung knotenzeichnung(const Datensatz& d, const Anzeige& an, const std::stri
         if (!k) continue;
         const double A = w.wert * f;
         if (std::abs(A) < 1e-7) continue;
-        zeichneKnotenwert(s, *k, w.art, A, A * ms, du, vorsatz, format);
+        zeichneKnotenwert(s, *k, w.art, A, A * ms, du, ab, vorsatz, format);
     }
     z.szene = std::move(s);
     return z;
@@ -309,8 +319,8 @@ Zeichnung zeichneAuflagerverschiebungen(const Datensatz& d, const Anzeige& an) {
         const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
         werte.push_back({v.knNr, v.art, v.lastfall, v.verformungswert});
     }
-    return knotenzeichnung(d, an, "eingeprägte Auflagerverschiebungen (", " eingeprägte Auflagerverschiebungen",
-                           true, werte, " VB-Art ", " %3.3F");
+    return knotenzeichnung(d, an, "eingeprägte Auflagerverschiebungen (",
+                           " eingeprägte Auflagerverschiebungen", true, werte, " VB-Art ", " %3.3F");
 }
 
 Zeichnung zeichneErsatzlastenImperfektion(const Datensatz& d, const Anzeige& an) {
@@ -319,18 +329,19 @@ Zeichnung zeichneErsatzlastenImperfektion(const Datensatz& d, const Anzeige& an)
     Zeichnung z;
     // both refusals leave the canvas as it is
     if (d.syst.anzImperfektionen == 0) {
-        z.warnung = Zeichenwarnung{
-            " Ersatzlasten aus Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion auch "
-            "eingegeben worden ist.",
-            "Die Anzahl der Imperfektionen beträgt aktuell " + std::to_string(d.syst.anzImperfektionen) + "."};
+        z.warnung = Zeichenwarnung{" Ersatzlasten aus Imperfektionen können nur dann angezeigt werden, "
+                                   "\nwenn eine Imperfektion auch "
+                                   "eingegeben worden ist.",
+                                   "Die Anzahl der Imperfektionen beträgt aktuell " +
+                                       std::to_string(d.syst.anzImperfektionen) + "."};
         return z;
     }
     if (j > d.syst.anzLastfaelle) {
-        z.warnung = Zeichenwarnung{
-            " Ersatzlasten aus Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- oder "
-            "Einwirkungskombinationen angezeigt.",
-            "Wählen Sie einen der " + std::to_string(d.syst.anzLastfaelle) +
-                " Lastfälle aus, \nbei welchem eine Imperfektion vorgesehen ist."};
+        z.warnung = Zeichenwarnung{" Ersatzlasten aus Imperfektionen werden nur für einen einzelnen "
+                                   "Lastfall, \nnicht aber für Last- oder "
+                                   "Einwirkungskombinationen angezeigt.",
+                                   "Wählen Sie einen der " + std::to_string(d.syst.anzLastfaelle) +
+                                       " Lastfälle aus, \nbei welchem eine Imperfektion vorgesehen ist."};
         return z;
     }
 
@@ -370,8 +381,11 @@ Zeichnung zeichneErsatzlastenImperfektion(const Datensatz& d, const Anzeige& an)
             const Punkt P3{P2.x - a * g.sb, P2.z - a * g.cb};
             linie(s, P1.x, P1.z, P2.x, P2.z, farbe, 1.0, 0.8);
             linie(s, P4.x, P4.z, P3.x, P3.z, farbe, 1.0, 0.8);
-            pfeil(s, berechnePfeil(P4.x, P1.x, P4.z, P1.z, ab), farbe, 2.0, 0.8);
-            pfeil(s, berechnePfeil(P3.x, P2.x, P3.z, P2.z, ab), farbe, 2.0, 0.8);
+            for (const Pfeil& pf :
+                 {berechnePfeil(P4.x, P1.x, P4.z, P1.z, ab), berechnePfeil(P3.x, P2.x, P3.z, P2.z, ab)}) {
+                pfeil(s, pf, farbe, 2.0, 0.8);
+                umfasseAnsicht(s, pf.x, pf.z);
+            }
             s.beschriftung(wertbeschriftung(P4.x + du, P4.z - du, "q* = " + zahltext(qs, " %3.2F")));
         }
 
@@ -382,9 +396,11 @@ Zeichnung zeichneErsatzlastenImperfektion(const Datensatz& d, const Anzeige& an)
             const double fz = F * g.sb * std::sin(phi) + F * g.cb * std::cos(phi);
             const auto komponente = [&](double wert, double richtung, const char* vorsatz) {
                 if (std::abs(wert) <= 1e-5) return;
-                const Pfeil p = berechneVektorpfeil(k.x, k.z, wert * ms / 2.0, du, richtung);
+                const Pfeil p =
+                    berechneVektorpfeil(k.x, k.z, wert * ms / 2.0, du, richtung, 0.5 * symbolgroesse(ab));
                 if (p.verschwindend()) return;
                 pfeil(s, p, wert < 0.0 ? "red" : "blue", 2.0, 1.0);
+                umfasseAnsicht(s, p.x, p.z);
                 const std::size_t i = wert > 0.0 ? 0 : 1;
                 s.beschriftung(
                     wertbeschriftung(p.x[i] + du, p.z[i] + du, vorsatz + vorzeichentext(wert, " %4.3F")));

@@ -299,6 +299,7 @@ Zeichnung zeichneImperfektionen(const Datensatz& d, const Ergebnis* erg, const A
         if (im.lastfall != j) continue;
         Ergebnisstab e;
         if (!ergebnisstab(d, *erg, im.stNr, 0, e)) continue;
+        // zgi holds the slope w0' of the imperfect axis; the rotation is -w0'
         const auto& zgi = im.zgi;
         double ua, wa, ue, we;
         globaleEndwerte(*e.stab, zgi(0, 1), zgi(0, 2), zgi(0, 3), ua, wa);
@@ -312,9 +313,9 @@ Zeichnung zeichneImperfektionen(const Datensatz& d, const Ergebnis* erg, const A
         s.marker(Marker{l.x.front(), l.z.front(), Markerart::plus, "black", 2.0, 1.0});
         s.marker(Marker{l.x.back(), l.z.back(), Markerart::plus, "black", 2.0, 1.0});
         s.beschriftung(wertbeschriftung(l.x.front(), l.z.front() - 0.1,
-                                        dreiWerte(ua * 1000.0, wa * 1000.0, zgi(0, 3) * 1000.0, "%4.1F")));
+                                        dreiWerte(ua * 1000.0, wa * 1000.0, -zgi(0, 3) * 1000.0, "%4.1F")));
         s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15,
-                                        dreiWerte(ue * 1000.0, we * 1000.0, zgi(12, 3) * 1000.0, "%4.1F")));
+                                        dreiWerte(ue * 1000.0, we * 1000.0, -zgi(12, 3) * 1000.0, "%4.1F")));
     }
     z.szene = std::move(s);
     return z;
@@ -356,14 +357,22 @@ Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Ergebnis* erg, con
         const double r = R * ms;
         const double phi = k->phi * kGrad;
         Pfeil p;
+        // heads and moment arcs of a fixed size on the screen; only shafts scale
+        const double groesse = symbolgroesse(ab);
         if (t == 1)
-            p = berechneVektorpfeil(k->x, k->z, r, du, phi);
+            p = berechneVektorpfeil(k->x, k->z, r, du, phi, 0.5 * groesse);
         else if (t == 2)
-            p = berechneVektorpfeil(k->x, k->z, r, du, phi - std::numbers::pi / 2.0);
+            p = berechneVektorpfeil(k->x, k->z, r, du, phi - std::numbers::pi / 2.0, 0.5 * groesse);
+        else if (std::abs(r) >= 1e-7)
+            p = berechneDrehpfeil(k->x, k->z, r >= 0.0 ? groesse : -groesse, phi, r >= 0.0 ? 1 : -1);
         else
-            p = berechneDrehpfeil(k->x, k->z, r, phi, r >= 0.0 ? 1 : -1); // radius |r|
-        if (!p.verschwindend()) s.linie(polylinie(p.x, p.z, "green", 2.0, Linienstil::durchgezogen, 1.0));
-        s.beschriftung(wertbeschriftung(k->x + 0.5 * du, k->z + t * du,
+            p = verschwindenderPfeil();
+        if (!p.verschwindend()) {
+            s.linie(polylinie(p.x, p.z, "green", 2.0, Linienstil::durchgezogen, 1.0));
+            umfasseAnsicht(s, p.x, p.z);
+        }
+        // beside the arrow, not on its shaft
+        s.beschriftung(wertbeschriftung(k->x + 0.5 * symbolgroesse(ab), k->z + t * du,
                                         " Art " + std::to_string(t) + ": " + vorzeichentext(R, " %3.3F")));
     }
     Zeichnung z;

@@ -79,16 +79,21 @@ Pfeil berechnePfeil(double x1, double x2, double z1, double z2, const Abmessunge
     return Pfeil{{x1, x2, qx + b * nx, qx - b * nx, x2}, {z1, z2, qz + b * nz, qz - b * nz, z2}};
 }
 
-Pfeil berechneVektorpfeil(double xa, double za, double vektor, double delta, double phi) {
+Pfeil berechneVektorpfeil(double xa, double za, double vektor, double delta, double phi, double kopfMax) {
     if (std::abs(vektor) < 1e-5) return verschwindenderPfeil();
+    // The head is a fifth of the arrow, but no longer than kopfMax: a large value
+    // then gives a long shaft, not a huge head.
+    const double kopf = std::min(0.2 * std::abs(vektor), kopfMax);
+    const double kf = kopf / std::abs(vektor);
     const double ex = std::cos(phi), ez = -std::sin(phi);
     const double sg = vektor > 0.0 ? 1.0 : -1.0;
     const double tx = xa - sg * delta * ex, tz = za - sg * delta * ez;
     const double vx = vektor * ex, vz = vektor * ez;
     const double ax = tx - vx, az = tz - vz;
     const double nx = -vz, nz = vx;
-    const double b1x = ax + 0.8 * vx + 0.03 * nx, b1z = az + 0.8 * vz + 0.03 * nz;
-    const double b2x = ax + 0.8 * vx - 0.03 * nx, b2z = az + 0.8 * vz - 0.03 * nz;
+    const double b = 0.15 * kf; // half-width 0.03 of the arrow for the standard head
+    const double b1x = ax + (1.0 - kf) * vx + b * nx, b1z = az + (1.0 - kf) * vz + b * nz;
+    const double b2x = ax + (1.0 - kf) * vx - b * nx, b2z = az + (1.0 - kf) * vz - b * nz;
     return Pfeil{{ax, tx, b1x, b2x, tx}, {az, tz, b1z, b2z, tz}};
 }
 
@@ -107,6 +112,22 @@ Pfeil berechneDrehpfeil(double xa, double za, double wert, double /*phi*/, int v
     p.x.insert(p.x.end(), {x18, 2.0 * x17 - x18, x18});
     p.z.insert(p.z.end(), {z17, z17, z18});
     return p;
+}
+
+double symbolgroesse(const Abmessungen& a) {
+    return 0.035 * std::max(a.breite(), a.hoehe());
+}
+
+void umfasseAnsicht(Szene& s, const std::vector<double>& x, const std::vector<double>& z) {
+    if (!s.ansicht || x.empty()) return;
+    Ansicht& v = *s.ansicht;
+    const double rand = 0.02 * std::max(v.maxX - v.minX, v.maxZ - v.minZ);
+    for (std::size_t i = 0; i < x.size() && i < z.size(); ++i) {
+        v.minX = std::min(v.minX, x[i] - rand);
+        v.maxX = std::max(v.maxX, x[i] + rand);
+        v.minZ = std::min(v.minZ, z[i] - rand);
+        v.maxZ = std::max(v.maxZ, z[i] + rand);
+    }
 }
 
 Szene beginneZeichnung(const Abmessungen& a, std::string titel, std::string xBeschriftung,
@@ -134,10 +155,30 @@ void lokalNachGlobal(double xa, double za, double betaGrad, double x, double z, 
     Z = za - x * std::sin(b) + z * std::cos(b);
 }
 
+namespace {
+
+// A value that rounds to zero in its format ("-0.000", "-0.0E+00") is written
+// without its sign: a minus on a zero only puzzles the reader.
+std::string ohneNegativeNull(std::string t) {
+    const auto minus = t.find('-');
+    if (minus == std::string::npos) return t;
+    const auto exponent = t.find_first_of("eE");
+    const std::string_view mantisse = std::string_view(t).substr(0, exponent);
+    if (mantisse.find_first_of("123456789") != std::string_view::npos) return t;
+    if (mantisse.find('0') == std::string_view::npos || minus > mantisse.size()) return t;
+    t.erase(minus, 1);
+    // keep the width of a right-aligned number
+    if (minus > 0 && t.find_first_not_of(' ') == minus) t.insert(0, 1, ' ');
+    return t;
+}
+
+} // namespace
+
 std::string zahltext(double wert, std::string_view format) {
     const auto prozent = format.find('%');
-    if (prozent == std::string_view::npos) return formatiere(wert, format);
-    return std::string(format.substr(0, prozent)) + formatiere(wert, format.substr(prozent));
+    if (prozent == std::string_view::npos) return ohneNegativeNull(formatiere(wert, format));
+    return std::string(format.substr(0, prozent)) +
+           ohneNegativeNull(formatiere(wert, format.substr(prozent)));
 }
 
 std::string vorzeichentext(double wert, const char* format) {

@@ -2,6 +2,7 @@
 // What every drawing of the system shares: the drawing extent, the global axes,
 // the arrow builders and the frame of a drawing (title, labels, view).
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,9 @@ struct Pfeil {
 Pfeil berechnePfeil(double x1, double x2, double z1, double z2, const Abmessungen& a);
 // Arrow of signed length vektor along the direction phi (radians, 0 = global +x,
 // counterclockwise on the screen) pointing at (xa, za) and stopping delta short of it.
-Pfeil berechneVektorpfeil(double xa, double za, double vektor, double delta, double phi);
+// The head is a fifth of the arrow but never longer than kopfMax.
+Pfeil berechneVektorpfeil(double xa, double za, double vektor, double delta, double phi,
+                          double kopfMax = std::numeric_limits<double>::infinity());
 // Moment arrow of radius |wert| around (xa, za): 270° from below the point,
 // counterclockwise on the screen for vz = 1, clockwise for vz = −1. phi is accepted
 // and does not change the arrow.
@@ -66,6 +69,14 @@ void lokalNachGlobal(double xa, double za, double betaGrad, double x, double z, 
 // A number written with a printf-style format whose leading text (a blank in
 // " %4.2F") belongs to it: "%4.2F" of 1.0 is "1.00", " %4.2F" is " 1.00".
 std::string zahltext(double wert, std::string_view format);
+
+// Size of arrow heads and moment arcs on the screen: a few per cent of the
+// larger side of the extent, whatever the value.
+double symbolgroesse(const Abmessungen& a);
+
+// Widens the view of the scene so that it takes in the points (arrows must lie
+// inside the view), with a small margin.
+void umfasseAnsicht(Szene& s, const std::vector<double>& x, const std::vector<double>& z);
 
 // A value beside an arrow: positive plainly, anything else as "(-)" and the magnitude.
 std::string vorzeichentext(double wert, const char* format);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "graphics/Grundlagen.h"
@@ -72,6 +73,150 @@ std::vector<Lagerung> lagerungen(const Datensatz& d) {
     return t;
 }
 
+// ---- textbook symbols of supports and hinges --------------------------------
+
+struct V2 {
+    double x, z;
+};
+V2 operator+(V2 a, V2 b) {
+    return {a.x + b.x, a.z + b.z};
+}
+V2 operator-(V2 a, V2 b) {
+    return {a.x - b.x, a.z - b.z};
+}
+V2 operator*(double f, V2 a) {
+    return {f * a.x, f * a.z};
+}
+
+constexpr const char* kSymbolfarbe = "green";
+
+void zug(Szene& s, std::initializer_list<V2> p, double breite = 1.5) {
+    Linie l;
+    for (const V2& q : p) {
+        l.x.push_back(q.x);
+        l.z.push_back(q.z);
+    }
+    l.farbe = kSymbolfarbe;
+    l.breite = breite;
+    l.deckkraft = 0.9;
+    s.linie(std::move(l));
+}
+
+// A ground line across the direction d at c, hatched on its far side.
+void boden(Szene& s, V2 c, V2 d, double g, double halbeLaenge, double breite = 1.5) {
+    const V2 n{-d.z, d.x};
+    zug(s, {c - halbeLaenge * n, c + halbeLaenge * n}, breite);
+    const int striche = 5;
+    for (int i = 0; i < striche; ++i) {
+        const double t = -halbeLaenge + (i + 0.5) * 2.0 * halbeLaenge / striche;
+        const V2 a = c + t * n;
+        zug(s, {a, a + 0.3 * g * d - 0.3 * g * n}, 0.8);
+    }
+}
+
+// A triangle with its apex at p, its base g further along d.
+void dreieck(Szene& s, V2 p, V2 d, double g) {
+    const V2 n{-d.z, d.x};
+    const V2 b = p + g * d;
+    zug(s, {p, b + 0.6 * g * n, b - 0.6 * g * n, p});
+}
+
+// A spring from p along d, grounded at its end.
+void feder(Szene& s, V2 p, V2 d, double g) {
+    const V2 n{-d.z, d.x};
+    const double L = 1.4 * g;
+    Linie l;
+    const auto nimm = [&](V2 q) {
+        l.x.push_back(q.x);
+        l.z.push_back(q.z);
+    };
+    nimm(p);
+    nimm(p + 0.2 * L * d);
+    for (int i = 1; i <= 6; ++i)
+        nimm(p + (0.2 + 0.6 * i / 7.0) * L * d + ((i % 2) ? 0.3 : -0.3) * g * n);
+    nimm(p + 0.8 * L * d);
+    nimm(p + L * d);
+    l.farbe = kSymbolfarbe;
+    l.breite = 1.5;
+    l.deckkraft = 0.9;
+    s.linie(std::move(l));
+    boden(s, p + L * d, d, g, 0.5 * g);
+}
+
+// A rotational spring: a spiral around p, grounded at its outer end.
+void drehfeder(Szene& s, V2 p, V2 d, double g) {
+    Linie l;
+    const double pi = std::numbers::pi;
+    const double start = std::atan2(d.z, d.x) - 3.0 * pi;
+    for (int i = 0; i <= 36; ++i) {
+        const double t = i / 36.0;
+        const double r = (0.25 + 0.5 * t) * g, th = start + 3.0 * pi * t;
+        l.x.push_back(p.x + r * std::cos(th));
+        l.z.push_back(p.z + r * std::sin(th));
+    }
+    const V2 ende{l.x.back(), l.z.back()};
+    l.farbe = kSymbolfarbe;
+    l.breite = 1.5;
+    l.deckkraft = 0.9;
+    s.linie(std::move(l));
+    zug(s, {ende, ende + 0.4 * g * d});
+    boden(s, ende + 0.4 * g * d, d, g, 0.4 * g);
+}
+
+// The support symbols of every node, turned with the node's inclination: the
+// node's x axis is (cos φ, −sin φ), its z axis (sin φ, cos φ).
+void zeichneAuflagersymbole(Szene& s, const Datensatz& d, const Abmessungen& a) {
+    const double g = symbolgroesse(a);
+    const std::vector<Lagerung> lager = lagerungen(d);
+    for (int i = 1; i <= anzKnoten(d); ++i) {
+        const Lagerung& l = lager[static_cast<std::size_t>(i)];
+        if (!l.vorhanden) continue;
+        const Knoten& k = d.k[static_cast<std::size_t>(i)];
+        const double phi = k.phi * std::numbers::pi / 180.0;
+        const V2 p{k.x, k.z}, ex{std::cos(phi), -std::sin(phi)}, ez{std::sin(phi), std::cos(phi)};
+        const auto starr = [&](int q) { return l.wert[static_cast<std::size_t>(q)] < 0.0; };
+        const auto federnd = [&](int q) { return l.wert[static_cast<std::size_t>(q)] > 0.0; };
+        const V2 links = -1.0 * ex;
+        if (starr(0) && starr(1)) {
+            if (starr(2)) {
+                boden(s, p, ez, g, 0.9 * g, 2.5); // fixed support
+            } else {
+                dreieck(s, p, ez, g); // pin
+                boden(s, p + g * ez, ez, g, 0.9 * g);
+            }
+        } else {
+            // a roller: the triangle stands on a line, the ground a little further
+            const auto rolle = [&](V2 richtung) {
+                dreieck(s, p, richtung, g);
+                boden(s, p + 1.3 * g * richtung, richtung, g, 0.8 * g);
+            };
+            if (starr(1)) rolle(ez);
+            if (starr(0)) rolle(links);
+            if (starr(2)) boden(s, p, ez, g, 0.6 * g, 2.5);
+        }
+        if (federnd(0)) feder(s, p, links, g);
+        if (federnd(1)) feder(s, p, ez, g);
+        if (federnd(2)) drehfeder(s, p, ez, g);
+    }
+}
+
+// A released member-end moment is a hinge: a small open circle at the bar end.
+void zeichneGelenksymbole(Szene& s, const Datensatz& d, const Abmessungen& a) {
+    const double r = 0.3 * symbolgroesse(a);
+    for (int i = 1; i <= anzStaebe(d); ++i) {
+        const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
+        double xa, za, xe, ze;
+        if (!stabenden(d, st, xa, za, xe, ze) || st.stabendgelenke.size() != 6) continue;
+        const double L = std::hypot(xe - xa, ze - za);
+        if (!(L > 0.0)) continue;
+        const double t = std::min(r / L, 0.25);
+        if (st.stabendgelenke[2] == '1')
+            s.marker({xa + t * (xe - xa), za + t * (ze - za), Markerart::kreis, "black", 1.5, 1.0});
+        if (st.stabendgelenke[5] == '1')
+            s.marker({xe - t * (xe - xa), ze - t * (ze - za), Markerart::kreis, "black", 1.5, 1.0});
+    }
+}
+
 } // namespace
 
 Stabstil stabstil(const Stabdaten& s) {
@@ -90,7 +235,9 @@ void zeichneSystem(Szene& s, const Datensatz& d, const Abmessungen& a, bool bPos
         s.linie(strecke(xa, za, xe, ze, stil.farbe, 2.0, stil.stil, 0.8));
         if (bPosFaser) s.linie(faserlinie(xa, za, xe, ze, du, stil.farbe, 0.8));
     }
+    zeichneAuflagersymbole(s, d, a);
     if (!bKnoten) return;
+    zeichneGelenksymbole(s, d, a);
     for (int i = 1; i <= anzKnoten(d); ++i) {
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
         std::string text = "[";
@@ -139,6 +286,9 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
         if (seg.substr(3, 3) != "000") gelenk(0.95, seg.substr(3, 3));
     }
 
+    zeichneAuflagersymbole(s, d, a);
+    zeichneGelenksymbole(s, d, a);
+
     const int gewaehlt = stabIndex + 1;
     if (bMitInfo && gewaehlt >= 1 && gewaehlt <= anzStaebe(d)) {
         double xa, za, xe, ze;
@@ -163,8 +313,9 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
         const Lagerung& l = lager[static_cast<std::size_t>(i)];
         if (!l.vorhanden) continue;
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
-        s.beschriftung({k.x + du, k.z + 3.0 * du, auflagertext(l.wert[0], l.wert[1], l.wert[2]), "green", 0.8,
-                        2.0, true});
+        // beside the support symbol, not on it
+        s.beschriftung({k.x + 0.8 * symbolgroesse(a), k.z + 3.0 * du,
+                        auflagertext(l.wert[0], l.wert[1], l.wert[2]), "green", 0.8, 2.0, true});
     }
     for (int i = 1; i <= anzKnoten(d); ++i) {
         if (!lager[static_cast<std::size_t>(i)].vorhanden) continue;

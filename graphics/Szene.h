@@ -25,7 +25,8 @@ struct Linie {
     double deckkraft = 1.0;
 };
 
-enum class Markerart { plus, kreuz, punkt }; // punkt: one pixel
+// punkt: one pixel; kreis: a small open circle (a member end hinge)
+enum class Markerart { plus, kreuz, punkt, kreis };
 
 struct Marker {
     double x = 0.0, z = 0.0;
@@ -44,6 +45,12 @@ struct Beschriftung {
     double rand = 1.0;      // inner margin of the box
     bool kursiv = false;
     double schriftgroesse = 0.0; // 0: the default text size of the style
+    // Set by the label layout (Beschriftungslayout.h): where the text really
+    // starts, moved off other labels and into the plot area, and its box
+    // (left, top, right, bottom in data units). (x, z) stays the anchor.
+    bool platziert = false;
+    double px = 0.0, pz = 0.0;
+    double box[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
 // Axis-parallel rectangle from (x, z) with the extents breite and hoehe.

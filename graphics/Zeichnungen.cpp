@@ -3,6 +3,7 @@
 #include "graphics/Einwirkungen.h"
 #include "graphics/Einzelstab.h"
 #include "graphics/Ergebnisdarstellung.h"
+#include "graphics/Knickdarstellung.h"
 #include "graphics/Matrixdarstellung.h"
 #include "graphics/Systemdarstellung.h"
 #include "input/Datensatz.h"
@@ -51,6 +52,8 @@ const Eintrag kZeichnungen[] = {
     {"BES", zeichneBettungES},
     {"NES", zeichneAusnutzungES},
     {"IES", zeichneImperfektionES},
+    {"KLA", zeichneKnicklast},
+    {"KFG", zeichneKnickfigur},
 };
 
 } // namespace

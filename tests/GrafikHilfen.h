@@ -30,3 +30,49 @@ template <class T> std::vector<T> nur(const std::vector<Primitiv>& v) {
 }
 
 } // namespace fravo::test
+
+#include <string>
+
+#include "graphics/Beschriftungslayout.h"
+
+namespace fravo::test {
+
+// Lays out the labels of a drawing for the standard canvas of 800 × 480 pixels
+// and checks what a reader needs: every box inside the plot area, no box on
+// another, and no "-0.000" (a minus on a zero).
+inline void pruefeBeschriftungen(Szene s, const std::string& was) {
+    constexpr double B = 800.0, H = 480.0;
+    ordneBeschriftungenAn(s, B, H);
+    const Bildgeometrie g = bildgeometrie(s, B, H);
+    const double L = g.flaecheLinks(), O = g.flaecheOben();
+    const double R = L + g.flaecheBreite(), U = O + g.flaecheHoehe();
+    std::vector<Pixelbox> boxen;
+    std::vector<std::string> texte;
+    for (const Beschriftung& b : s.alle<Beschriftung>()) {
+        ASSERT_TRUE(b.platziert) << was;
+        const Pixelbox k = beschriftungsbox(b, g.nachPixelX(b.px), g.nachPixelZ(b.pz));
+        if (k.breite() <= R - L) { // a box wider than the area cannot fit: it starts at the left edge
+            EXPECT_GE(k.l, L - 0.01) << was << ": \"" << b.text << "\" links außerhalb";
+            EXPECT_LE(k.r, R + 0.01) << was << ": \"" << b.text << "\" rechts außerhalb";
+        }
+        EXPECT_GE(k.o, O - 0.01) << was << ": \"" << b.text << "\" oben außerhalb";
+        EXPECT_LE(k.u, U + 0.01) << was << ": \"" << b.text << "\" unten außerhalb";
+        for (std::size_t i = 0; i < boxen.size(); ++i) {
+            Pixelbox a = boxen[i];
+            // touching edges are no overlap
+            a.l += 0.01;
+            a.r -= 0.01;
+            a.o += 0.01;
+            a.u -= 0.01;
+            EXPECT_FALSE(a.schneidet(k)) << was << ": \"" << texte[i] << "\" und \"" << b.text << "\"";
+        }
+        boxen.push_back(k);
+        texte.push_back(b.text);
+        const auto p = b.text.find("-0.0");
+        const bool negativeNull = p != std::string::npos &&
+                                  b.text.find_first_of("123456789", p) > b.text.find_first_not_of("-0.", p);
+        EXPECT_FALSE(negativeNull) << was << ": \"" << b.text << "\"";
+    }
+}
+
+} // namespace fravo::test

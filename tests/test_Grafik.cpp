@@ -258,6 +258,11 @@ TEST(Grafik, ZahlenMitFuehrendemText) {
     EXPECT_EQ(vorzeichentext(2.5, "%3.1F"), "2.5");
     EXPECT_EQ(vorzeichentext(-2.5, "%3.1F"), "(-)2.5");
     EXPECT_EQ(vorzeichentext(0.0, "%3.1F"), "(-)0.0");
+    // a value that rounds to zero has no minus, whatever its sign
+    EXPECT_EQ(zahltext(-0.0001, " %4.3F"), " 0.000");
+    EXPECT_EQ(zahltext(-0.0, "%4.3F"), "0.000");
+    EXPECT_EQ(zahltext(-0.0006, "%4.3F"), "-0.001");
+    EXPECT_EQ(zahltext(-1.5e-19, "%6.3E"), "-1.500E-19");
     EXPECT_EQ(ergebnistitel("Biegelinie (", 100.0, ", Lastfall 1", " %3.2F"),
               "Biegelinie ( 100.00-fach überhöht), Lastfall 1");
 }

@@ -273,11 +273,15 @@ TEST(GrafikEinwirkungen, KnotenkraftUndKnotenmoment) {
     EXPECT_EQ(linien[0].deckkraft, 1.0);
     erwartePunkt(linien[0], 0, 10.0, -du - 5.0, "Schaft");
     erwartePunkt(linien[0], 1, 10.0, -du, "Spitze");
-    // My = -12: a red clockwise arc of radius 1.2, from below the node to its right
+    // My = -12: a red clockwise arc from below the node to its right; its radius is
+    // a fixed size on the screen (3.5 % of the extent's larger side), the label
+    // gives the value
+    const double r = 0.035 * std::max(berechneSystemabmessungen(*d, 1.0).breite(),
+                                      berechneSystemabmessungen(*d, 1.0).hoehe());
     EXPECT_EQ(linien[1].farbe, "red");
     ASSERT_EQ(linien[1].x.size(), 22u);
-    erwartePunkt(linien[1], 0, 10.0, 1.2, "Bogenanfang");
-    erwartePunkt(linien[1], 18, 11.2, 0.0, "Bogenende");
+    erwartePunkt(linien[1], 0, 10.0, r, "Bogenanfang");
+    erwartePunkt(linien[1], 18, 10.0 + r, 0.0, "Bogenende");
 
     const auto texte = nur<Beschriftung>(teil);
     ASSERT_EQ(texte.size(), 2u);

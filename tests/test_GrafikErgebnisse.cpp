@@ -231,12 +231,15 @@ TEST(GrafikErgebnisse, AuflagerreaktionenAlsGrueneePfeileMitBeschriftung) {
     }
     const auto texte = nur<Beschriftung>(c);
     ASSERT_EQ(texte.size(), 3u);
+    // beside the arrows: half a symbol size (3.5 % of the larger side) to the right
+    const Abmessungen ab = berechneSystemabmessungen(*r->d, 1.0);
+    const double rechts = 0.5 * 0.035 * std::max(ab.breite(), ab.hoehe());
     struct Soll {
         const char* text;
         double x, z;
-    } soll[] = {{" Art 1: (-) 0.000", 0.5 * du, du},
-                {" Art 2: (-) 50.000", 0.5 * du, 2 * du},
-                {" Art 2: (-) 50.000", 10.0 + 0.5 * du, 2 * du}};
+    } soll[] = {{" Art 1: (-) 0.000", rechts, du},
+                {" Art 2: (-) 50.000", rechts, 2 * du},
+                {" Art 2: (-) 50.000", 10.0 + rechts, 2 * du}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(texte[i].text, soll[i].text);
         EXPECT_NEAR(texte[i].x, soll[i].x, 1e-9);
@@ -260,9 +263,10 @@ TEST(GrafikErgebnisse, EinspannmomentAlsDrehpfeilUnterDenKraeften) {
     ASSERT_EQ(linien.size(), 2u); // the horizontal force and the moment; the vertical one is zero
     EXPECT_EQ(linien[1].x.size(), 22u);
     EXPECT_EQ(linien[1].farbe, "green");
-    // radius 40 kNm × 0.1, starting directly below the node
+    // an arc of fixed size (3.5 % of the larger side), starting directly below the node
+    const Abmessungen ab = berechneSystemabmessungen(*r->d, 1.0);
     EXPECT_NEAR(linien[1].x[0], 0.0, 1e-9);
-    EXPECT_NEAR(linien[1].z[0], 4.0, 1e-6);
+    EXPECT_NEAR(linien[1].z[0], 0.035 * std::max(ab.breite(), ab.hoehe()), 1e-9);
     const auto texte = nur<Beschriftung>(c);
     ASSERT_EQ(texte.size(), 3u);
     EXPECT_NEAR(zahl(texte[0].text), 10.0, 1e-9);

@@ -135,7 +135,9 @@ TEST(GrafikSystem, KnotenImSystembild) {
     EXPECT_EQ(texte[1].flaechenfarbe, "white");
     EXPECT_EQ(texte[1].deckkraft, 0.8);
     EXPECT_FALSE(texte[1].kursiv);
-    const auto marker = s.alle<Marker>();
+    std::vector<Marker> marker; // node crosses (hinges are open circles)
+    for (const Marker& m : s.alle<Marker>())
+        if (m.art == Markerart::plus) marker.push_back(m);
     ASSERT_EQ(marker.size(), 3u);
     EXPECT_EQ(marker[2].art, Markerart::plus);
     EXPECT_EQ(marker[2].farbe, "black");
@@ -204,7 +206,9 @@ TEST(GrafikSystem, AuflagerUndKnotenbeschriftung) {
 
     const Beschriftung* rb = sucheText(texte, "RBED (X ,  500.0,  - )");
     ASSERT_NE(rb, nullptr);
-    EXPECT_NEAR(rb->x, du, 1e-12);
+    // beside the support symbol (its size is 3.5 % of the extent's larger side)
+    const Abmessungen ab = berechneSystemabmessungen(*d, 1.0);
+    EXPECT_NEAR(rb->x, 0.8 * 0.035 * std::max(ab.breite(), ab.hoehe()), 1e-12);
     EXPECT_NEAR(rb->z, 3.0 * du, 1e-12);
     EXPECT_EQ(rb->flaechenfarbe, "green");
     EXPECT_EQ(rb->deckkraft, 0.8);

@@ -1,9 +1,15 @@
 #include "graphics/gui/PlotCanvas.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QStyle>
 #include <algorithm>
 
@@ -38,6 +44,45 @@ void setzeGitterstil(QCustomPlot* plot) {
 }
 
 } // namespace
+
+bool frageBildgroesse(QWidget* eltern, int& breite, int& hoehe) {
+    QDialog dlg(eltern);
+    dlg.setWindowTitle("Bildgröße");
+    auto* form = new QFormLayout(&dlg);
+    auto* vorlage = new QComboBox(&dlg);
+    vorlage->addItem("wie die Zeichenfläche", QSize(breite, hoehe));
+    vorlage->addItem("Standard (800 x 480)", QSize(800, 480));
+    vorlage->addItem("HD (1280 x 720)", QSize(1280, 720));
+    vorlage->addItem("Full HD (1920 x 1080)", QSize(1920, 1080));
+    vorlage->addItem("4K UHD (3840 x 2160)", QSize(3840, 2160));
+    auto* b = new QSpinBox(&dlg);
+    auto* h = new QSpinBox(&dlg);
+    b->setRange(kMinBildBreite, kMaxBildBreite);
+    h->setRange(kMinBildHoehe, kMaxBildHoehe);
+    b->setSuffix(" Pixel");
+    h->setSuffix(" Pixel");
+    b->setValue(breite);
+    h->setValue(hoehe);
+    QObject::connect(vorlage, &QComboBox::currentIndexChanged, &dlg, [=](int i) {
+        const QSize g = vorlage->itemData(i).toSize();
+        b->setValue(g.width());
+        h->setValue(g.height());
+    });
+    form->addRow("Vorlage:", vorlage);
+    form->addRow("Breite:", b);
+    form->addRow("Höhe:", h);
+    form->addRow(new QLabel("PNG und JPEG werden in dieser Größe gerastert (Schrift wächst mit),\n"
+                            "PDF und SVG als Vektorgrafik geschrieben.",
+                            &dlg));
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    QObject::connect(knoepfe, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(knoepfe, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    form->addRow(knoepfe);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    breite = b->value();
+    hoehe = h->value();
+    return true;
+}
 
 PlotCanvas::PlotCanvas(QWidget* parent) : QCustomPlot(parent) {
     setzeGitterstil(this);
@@ -101,7 +146,9 @@ void PlotCanvas::setzeAnsicht(double minX, double minZ, double maxX, double maxZ
 
 void PlotCanvas::zeigeSzene(const Szene& s) {
     setzeModus(modus_);
-    rendereSzene(*this, s);
+    if (&s != &szene_) szene_ = s;
+    gezoomt_ = false;
+    rendereSzene(*this, szene_);
     hatAnsicht_ = false;
     gleicheSkalierung_ = false;
     hatSzene_ = true;
@@ -113,8 +160,8 @@ void PlotCanvas::zeigeSzene(const Szene& s) {
 
 void PlotCanvas::volleAnsicht() {
     if (hatSzene_) {
-        szeneBereich_ = szeneAnsicht_;
-        setzeBereich(*this, szeneBereich_, szeneArt_, szeneVerhaeltnis_);
+        zeigeSzene(szene_);
+        return;
     } else if (hatAnsicht_)
         zeigeBereich(ansicht_[0], ansicht_[1], ansicht_[2], ansicht_[3]);
     else
@@ -154,6 +201,7 @@ void PlotCanvas::zoomeAufRechteck(const QRect& rect) {
     const double z1 = yAxis->pixelToCoord(rect.top()), z2 = yAxis->pixelToCoord(rect.bottom());
     if (hatSzene_) {
         szeneBereich_ = {std::min(x1, x2), std::min(z1, z2), std::max(x1, x2), std::max(z1, z2)};
+        gezoomt_ = true;
         setzeBereich(*this, szeneBereich_, szeneArt_, szeneVerhaeltnis_);
         replot();
         return;
@@ -166,10 +214,19 @@ void PlotCanvas::resizeEvent(QResizeEvent* event) {
     QCustomPlot::resizeEvent(event);
     if (hatSzene_) {
         // a pan moves the ranges: keep what is on the screen now
-        szeneBereich_ = {xAxis->range().lower, yAxis->range().lower, xAxis->range().upper,
-                         yAxis->range().upper};
-        setzeBereich(*this, szeneBereich_, szeneArt_, szeneVerhaeltnis_);
-        replot();
+        const Ansicht jetzt{xAxis->range().lower, yAxis->range().lower, xAxis->range().upper,
+                            yAxis->range().upper};
+        const bool verschoben = gezoomt_ || jetzt.minX != szeneAnsicht_.minX ||
+                                jetzt.maxX != szeneAnsicht_.maxX || jetzt.minZ != szeneAnsicht_.minZ ||
+                                jetzt.maxZ != szeneAnsicht_.maxZ;
+        // the labels are laid out anew for the new size
+        zeigeSzene(szene_);
+        if (verschoben) {
+            szeneBereich_ = jetzt;
+            gezoomt_ = true;
+            setzeBereich(*this, szeneBereich_, szeneArt_, szeneVerhaeltnis_);
+            replot();
+        }
     } else if (gleicheSkalierung_) {
         updateLayout();
         zeigeBereich(bereich_[0], bereich_[1], bereich_[2], bereich_[3]);
@@ -191,9 +248,20 @@ QString PlotCanvas::bildFilter() {
 #endif
 }
 
-QString PlotCanvas::speichereBild(const QString& pfad) {
+QString PlotCanvas::speichereBild(const QString& pfad, int breite, int hoehe) {
     const QString endung = QFileInfo(pfad).suffix().toLower();
-    const int w = width(), h = height();
+    if (breite <= 0 || hoehe <= 0) {
+        breite = width();
+        hoehe = height();
+    }
+    if (hatSzene_ && !gezoomt_) {
+        // the drawing itself, laid out for the picture's size
+        std::string fehler;
+        if (!speichereSzene(szene_, pfad.toStdString(), &fehler, breite, hoehe))
+            return QString::fromStdString(fehler);
+        return {};
+    }
+    const int w = breite, h = hoehe;
     bool ok = false;
     if (endung == "png")
         ok = savePng(pfad, w, h);
@@ -257,6 +325,9 @@ NavigationsLeiste::NavigationsLeiste(PlotCanvas* canvas, QWidget* parent)
     connect(aktSpeichern, &QAction::triggered, this, &NavigationsLeiste::speichern);
 
     dateiSpeichern = standardDialoge().dateiSpeichern;
+    bildgroesse = [](QWidget* eltern, int& breite, int& hoehe) {
+        return frageBildgroesse(eltern, breite, hoehe);
+    };
     dateifehler = [this](const QString& tx1, const QString& pfad, const QString& grund) {
         zeigeDateifehler(this, tx1, pfad, grund);
     };
@@ -266,7 +337,9 @@ void NavigationsLeiste::speichern() {
     const QString pfad = dateiSpeichern(this, "Zeichnung speichern", QDir::currentPath() + "/Zeichnung.png",
                                         PlotCanvas::bildFilter());
     if (pfad.isEmpty()) return;
-    const QString grund = canvas_->speichereBild(pfad);
+    int breite = canvas_->width(), hoehe = canvas_->height();
+    if (bildgroesse && !bildgroesse(this, breite, hoehe)) return;
+    const QString grund = canvas_->speichereBild(pfad, breite, hoehe);
     if (!grund.isEmpty() && dateifehler)
         dateifehler("Das Bild konnte nicht gespeichert werden.", pfad, grund);
 }

@@ -38,8 +38,10 @@ class PlotCanvas : public QCustomPlot {
     void setzeModus(Modus m);
     Modus modus() const { return modus_; }
     // Writes the picture; the kind follows the suffix (png, jpg, pdf, and svg where
-    // available). Returns the reason of a failure, or an empty text.
-    QString speichereBild(const QString& pfad);
+    // available). A drawing is written at breite × hoehe pixels (0: the size of
+    // the canvas) with fonts scaled for large pictures. Returns the reason of a
+    // failure, or an empty text.
+    QString speichereBild(const QString& pfad, int breite = 0, int hoehe = 0);
     static QString bildFilter();
 
   protected:
@@ -53,6 +55,8 @@ class PlotCanvas : public QCustomPlot {
     bool hatAnsicht_ = false;
     // the drawing on the canvas (set by zeigeSzene)
     bool hatSzene_ = false;
+    bool gezoomt_ = false;
+    Szene szene_;
     Ansicht szeneAnsicht_;
     Ansicht szeneBereich_;
     Seitenverhaeltnis szeneArt_ = Seitenverhaeltnis::frei;
@@ -61,6 +65,10 @@ class PlotCanvas : public QCustomPlot {
     double ansicht_[4] = {0, 0, 1, 1}; // the extent of the drawing
     double bereich_[4] = {0, 0, 1, 1}; // the part of it on the screen
 };
+
+// The dialog "Bildgröße": width and height of a saved picture in pixels, with
+// presets up to 4K; false when cancelled.
+bool frageBildgroesse(QWidget* eltern, int& breite, int& hoehe);
 
 // The navigation toolbar of a canvas.
 class NavigationsLeiste : public QToolBar {
@@ -78,6 +86,9 @@ class NavigationsLeiste : public QToolBar {
                           const QString& filter)>
         dateiSpeichern;
     std::function<void(const QString& tx1, const QString& pfad, const QString& grund)> dateifehler;
+    // Asks for the size of the picture (pixels), starting from the given one;
+    // false when the user cancels.
+    std::function<bool(QWidget*, int& breite, int& hoehe)> bildgroesse;
 
   public slots:
     void speichern();

@@ -1,10 +1,15 @@
 #include "graphics/gui/SzeneRenderer.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <qcustomplot.h>
+
+#include "graphics/Beschriftungslayout.h"
 
 #ifdef FRAVO_MIT_SVG
 #include <QSvgGenerator>
@@ -15,9 +20,8 @@ namespace fravo::gui {
 namespace {
 
 // Sizes in the scene are points; the figure has 80 pixels per inch.
-constexpr double kPixelJePunkt = 80.0 / 72.0;
-constexpr double kSchrift = 10.0;      // default text size, points
-constexpr double kTitelSchrift = 13.0; // title, points
+constexpr double kSchrift = kSchriftPunkte;
+constexpr double kTitelSchrift = kTitelSchriftPunkte;
 constexpr double kMarkergroesse = 7.0; // plus and cross, points
 
 const QColor kHintergrund(234, 234, 242); // plot area of the grid style
@@ -144,10 +148,26 @@ QCPTextElement* titelelement(QCustomPlot& plot, bool anlegen) {
     return t;
 }
 
-void setzeTitel(QCustomPlot& plot, const Szene& s) {
+// Text widths measured with the fonts the renderer uses.
+Textbreite gemesseneBreite() {
+    return [](const std::string& text, double punkte, bool kursiv) {
+        const QFontMetricsF fm(schrift(punkte, kursiv));
+        double w = 0.0;
+        for (const QString& z : QString::fromStdString(text).split('\n'))
+            w = std::max(w, fm.horizontalAdvance(z));
+        return w;
+    };
+}
+
+// The title, broken into lines that fit, in a band of the height the label
+// layout reckoned with (its lines and the distance to the plot area).
+void setzeTitel(QCustomPlot& plot, const Szene& s, const Bildgeometrie& g) {
     QCPTextElement* t = titelelement(plot, !s.titel.empty());
     if (!t) return;
-    t->setText(QString::fromStdString(s.titel));
+    QString text;
+    for (const std::string& z : titelzeilen(s.titel, g.breite - 20.0, gemesseneBreite()))
+        text += (text.isEmpty() ? "" : "\n") + QString::fromStdString(z);
+    t->setText(text);
     t->setFont(schrift(kTitelSchrift));
     t->setTextColor(Qt::black);
     const int abstand = static_cast<int>(std::lround(px(s.titelabstand)));
@@ -163,16 +183,23 @@ void zeichne(QCustomPlot& plot, const Linie& l) {
     c->setSelectable(QCP::stNone);
 }
 
+// Markers (node crosses, hinges) lie on a layer above the labels.
+constexpr const char* kMarkerebene = "symbole";
+
 void zeichne(QCustomPlot& plot, const Marker& m) {
     auto* c = new QCPCurve(plot.xAxis, plot.yAxis);
+    c->setLayer(kMarkerebene);
     c->setData(QVector<double>{m.x}, QVector<double>{m.z});
     c->setLineStyle(QCPCurve::lsNone);
     QCPScatterStyle::ScatterShape form = QCPScatterStyle::ssDot;
     if (m.art == Markerart::plus) form = QCPScatterStyle::ssPlus;
     if (m.art == Markerart::kreuz) form = QCPScatterStyle::ssCross;
+    if (m.art == Markerart::kreis) form = QCPScatterStyle::ssCircle;
     QPen p = stift(m.farbe, m.breite, m.deckkraft);
     if (m.art == Markerart::punkt) p.setWidthF(1.0); // one pixel
-    c->setScatterStyle(QCPScatterStyle(form, p, Qt::NoBrush, px(kMarkergroesse)));
+    // a hinge is an open circle: the bar line does not run through it
+    const QBrush fuellung = m.art == Markerart::kreis ? QBrush(Qt::white) : QBrush(Qt::NoBrush);
+    c->setScatterStyle(QCPScatterStyle(form, p, fuellung, px(kMarkergroesse)));
     c->setSelectable(QCP::stNone);
 }
 
@@ -183,11 +210,11 @@ void zeichne(QCustomPlot& plot, const Beschriftung& b) {
     auto* punkt = new QCPItemTracer(&plot);
     punkt->setStyle(QCPItemTracer::tsNone);
     punkt->position->setType(QCPItemPosition::ptPlotCoords);
-    punkt->position->setCoords(b.x, b.z);
+    punkt->position->setCoords(b.platziert ? b.px : b.x, b.platziert ? b.pz : b.z);
     punkt->setSelectable(false);
 
     const QFont f = schrift(b.schriftgroesse > 0.0 ? b.schriftgroesse : kSchrift, b.kursiv);
-    const int r = std::max(1, static_cast<int>(std::lround(px(b.rand) + 1.0)));
+    const int r = static_cast<int>(beschriftungsrand(b));
     auto* t = new QCPItemText(&plot);
     t->position->setParentAnchor(punkt->position);
     t->position->setType(QCPItemPosition::ptAbsolute);
@@ -200,7 +227,7 @@ void zeichne(QCustomPlot& plot, const Beschriftung& b) {
     t->setBrush(QBrush(farbe(b.flaechenfarbe, b.deckkraft)));
     t->setPen(QPen(farbe("black", b.deckkraft), 1.0));
     t->setPadding(QMargins(r, r, r, r));
-    t->setClipToAxisRect(false); // a label near the edge stays readable beyond the plot area
+    t->setClipToAxisRect(false); // the layout keeps it inside; a zoom must not cut it in half
     t->setSelectable(false);
 }
 
@@ -225,35 +252,6 @@ void zeichne(QCustomPlot& plot, const Flaeche& f) {
     c->setSelectable(QCP::stNone);
 }
 
-// The content's bounding box, for scenes without a view.
-Ansicht umgebung(const Szene& s) {
-    double minX = INFINITY, minZ = INFINITY, maxX = -INFINITY, maxZ = -INFINITY;
-    const auto nimm = [&](double x, double z) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minZ = std::min(minZ, z);
-        maxZ = std::max(maxZ, z);
-    };
-    for (const auto& e : s.elemente) {
-        if (const auto* l = std::get_if<Linie>(&e))
-            for (std::size_t i = 0; i < l->x.size(); ++i)
-                nimm(l->x[i], l->z[i]);
-        else if (const auto* m = std::get_if<Marker>(&e))
-            nimm(m->x, m->z);
-        else if (const auto* b = std::get_if<Beschriftung>(&e))
-            nimm(b->x, b->z);
-        else if (const auto* r = std::get_if<Rechteck>(&e)) {
-            nimm(r->x, r->z);
-            nimm(r->x + r->breite, r->z + r->hoehe);
-        } else if (const auto* f = std::get_if<Flaeche>(&e))
-            for (std::size_t i = 0; i < f->x.size(); ++i)
-                nimm(f->x[i], f->z[i]);
-    }
-    if (!(minX <= maxX)) return {0.0, 0.0, 1.0, 1.0};
-    const double rx = std::max(0.05 * (maxX - minX), 1e-9), rz = std::max(0.05 * (maxZ - minZ), 1e-9);
-    return {minX - rx, minZ - rz, maxX + rx, maxZ + rz};
-}
-
 void layout(QCustomPlot& plot) {
     plot.plotLayout()->update(QCPLayoutElement::upPreparation);
     plot.plotLayout()->update(QCPLayoutElement::upMargins);
@@ -264,40 +262,53 @@ void layout(QCustomPlot& plot) {
 
 void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, double verhaeltnis) {
     QCPAxisRect* ar = plot.axisRect();
-    ar->setAutoMargins(QCP::msAll);
-    // A title stays its fixed distance above the plot area, also when the area
-    // shrinks to keep the aspect: the title row takes the space above it.
+    // the margins the label layout reckoned with (set by rendereSzene)
+    const QVariant gemerkt = plot.property("fravoRaender");
+    const QVariant titelHoehe = plot.property("fravoTitelhoehe");
+    QMargins m = gemerkt.isValid() ? gemerkt.value<QMargins>() : QMargins(64, 0, 14, 46);
     QCPTextElement* titel = titelelement(plot, false);
-    if (titel && !titel->text().isEmpty()) {
-        QMargins tm = titel->margins();
-        tm.setTop(6);
-        titel->setMargins(tm);
-    } else {
-        titel = nullptr;
+    if (titel && titel->text().isEmpty()) titel = nullptr;
+    const int th = titelHoehe.isValid() ? titelHoehe.toInt() : 0;
+    if (titel) {
+        titel->setMinimumSize(0, th);
+        titel->setMaximumSize(QWIDGETSIZE_MAX, th);
     }
+    ar->setAutoMargins(QCP::msNone);
+    ar->setMargins(m);
     plot.xAxis->setRange(b.minX, b.maxX);
     plot.yAxis->setRange(b.minZ, b.maxZ);
     layout(plot);
     const double dx = b.maxX - b.minX, dz = b.maxZ - b.minZ;
     if (art == Seitenverhaeltnis::frei || !(dx > 0.0) || !(dz > 0.0)) return;
 
-    // The view stays as given; the plot area shrinks in one direction until a
-    // data unit in z is k times as long on the screen as one in x.
-    const double k = art == Seitenverhaeltnis::fest && verhaeltnis > 0.0 ? verhaeltnis : 1.0;
     const QRect innen = ar->rect();
     const double w = std::max(1, innen.width()), h = std::max(1, innen.height());
+    if (art == Seitenverhaeltnis::gleich) {
+        // The view widens to the shape of the plot area, the drawing centred, so
+        // the drawing fills the canvas and a metre is as long both ways.
+        const double s = std::max(dx / w, dz / h);
+        const double mx = 0.5 * (b.minX + b.maxX), mz = 0.5 * (b.minZ + b.maxZ);
+        plot.xAxis->setRange(mx - 0.5 * s * w, mx + 0.5 * s * w);
+        plot.yAxis->setRange(mz - 0.5 * s * h, mz + 0.5 * s * h);
+        return;
+    }
+
+    // A fixed ratio: the view stays as given; the plot area shrinks in one
+    // direction until a data unit in z is k times as long on the screen as one
+    // in x, and the title stays its distance above it.
+    const double k = verhaeltnis > 0.0 ? verhaeltnis : 1.0;
     const double soll = dx / (k * dz); // width / height of the plot area
     double sollW = w, sollH = h;
     if (w / h > soll)
         sollW = h * soll;
     else
         sollH = w / soll;
-    const int ex = std::max(0, static_cast<int>(std::lround(w - sollW)));
-    const int ez = std::max(0, static_cast<int>(std::lround(h - sollH)));
-    const QMargins m = ar->margins();
-    ar->setAutoMargins(QCP::msNone);
+    const int ex = std::max(0, static_cast<int>(std::floor(w - sollW)));
+    const int ez = std::max(0, static_cast<int>(std::floor(h - sollH)));
     int oben = ez / 2;
     if (titel) {
+        titel->setMinimumSize(0, th + oben);
+        titel->setMaximumSize(QWIDGETSIZE_MAX, th + oben);
         QMargins tm = titel->margins();
         tm.setTop(6 + oben);
         titel->setMargins(tm);
@@ -308,12 +319,34 @@ void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, do
     layout(plot);
 }
 
-void rendereSzene(QCustomPlot& plot, const Szene& s) {
+void rendereSzene(QCustomPlot& plot, const Szene& szene) {
     plot.clearPlottables();
     plot.clearItems();
+    if (!plot.layer(kMarkerebene)) plot.addLayer(kMarkerebene, plot.layer("main"), QCustomPlot::limAbove);
     plot.setCurrentLayer("main");
+    plot.plotLayout()->setRowSpacing(0);
+
+    // the labels laid out for this canvas, with the fonts that draw them
+    Szene s = szene;
+    const QRect vp = plot.viewport();
+    const Textbreite mass = gemesseneBreite();
+    ordneBeschriftungenAn(s, vp.width(), vp.height(), mass);
+    Bildgeometrie g = bildgeometrie(s, vp.width(), vp.height(), mass);
+    if (s.seitenverhaeltnis == Seitenverhaeltnis::fest) {
+        // the shrinking belongs to setzeBereich; here only the base margins
+        Szene frei = s;
+        frei.seitenverhaeltnis = Seitenverhaeltnis::frei;
+        g = bildgeometrie(frei, vp.width(), vp.height(), mass);
+    }
+    const bool mitTitel = !s.titel.empty();
+    plot.setProperty("fravoRaender",
+                     QVariant::fromValue(QMargins(
+                         static_cast<int>(g.raender.links), mitTitel ? 0 : static_cast<int>(g.raender.oben),
+                         static_cast<int>(g.raender.rechts), static_cast<int>(g.raender.unten))));
+    plot.setProperty("fravoTitelhoehe", static_cast<int>(g.raender.oben));
+
     setzeStil(plot, s);
-    setzeTitel(plot, s);
+    setzeTitel(plot, s, g);
     plot.xAxis->setLabel(QString::fromStdString(s.xBeschriftung));
     plot.yAxis->setLabel(QString::fromStdString(s.zBeschriftung));
     setzeTeilung(plot.xAxis, s.xTeilung);
@@ -323,9 +356,14 @@ void rendereSzene(QCustomPlot& plot, const Szene& s) {
     for (const auto& e : s.elemente)
         std::visit([&plot](const auto& p) { zeichne(plot, p); }, e);
 
-    const Ansicht bereich = s.ansicht ? *s.ansicht : umgebung(s);
+    const Ansicht bereich = s.ansicht ? *s.ansicht : inhaltsumgebung(s);
     setzeBereich(plot, bereich, s.seitenverhaeltnis, s.verhaeltnis);
     plot.replot();
+}
+
+double bildfaktor(int breite, int hoehe) {
+    return std::max(
+        1.0, std::min(breite / static_cast<double>(kBildBreite), hoehe / static_cast<double>(kBildHoehe)));
 }
 
 bool speichereSzene(const Szene& s, const std::string& pfad, std::string* fehler, int breite, int hoehe) {
@@ -335,31 +373,54 @@ bool speichereSzene(const Szene& s, const std::string& pfad, std::string* fehler
     };
     const QString datei = QString::fromStdString(pfad);
     const QString endung = QFileInfo(datei).suffix().toLower();
+    if (breite < kMinBildBreite || hoehe < kMinBildHoehe || breite > kMaxBildBreite || hoehe > kMaxBildHoehe)
+        return fehlschlag("Die Bildgröße " + std::to_string(breite) + " x " + std::to_string(hoehe) +
+                          " ist nicht möglich (" + std::to_string(kMinBildBreite) + " x " +
+                          std::to_string(kMinBildHoehe) + " bis " + std::to_string(kMaxBildBreite) + " x " +
+                          std::to_string(kMaxBildHoehe) + " Pixel).");
+
+    // The drawing is laid out at the size of the standard figure and scaled up,
+    // so a large picture has large fonts and lines, not a tiny drawing.
+    const double f = bildfaktor(breite, hoehe);
+    const int lb = static_cast<int>(std::lround(breite / f)), lh = static_cast<int>(std::lround(hoehe / f));
     QCustomPlot plot;
-    plot.resize(breite, hoehe);
-    plot.setViewport(QRect(0, 0, breite, hoehe));
+    plot.resize(lb, lh);
+    plot.setViewport(QRect(0, 0, lb, lh));
     rendereSzene(plot, s);
 
+    const auto male = [&](QPaintDevice& geraet) {
+        QCPPainter painter;
+        if (!painter.begin(&geraet)) return false;
+        if (geraet.devType() != QInternal::Image) painter.setMode(QCPPainter::pmVectorized);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(breite / static_cast<double>(lb), hoehe / static_cast<double>(lh));
+        plot.toPainter(&painter, lb, lh);
+        painter.end();
+        return true;
+    };
+
     bool ok = false;
-    if (endung == "png")
-        ok = plot.savePng(datei, breite, hoehe, 1.0, -1, 80);
-    else if (endung == "jpg" || endung == "jpeg")
-        ok = plot.saveJpg(datei, breite, hoehe, 1.0, -1, 80);
-    else if (endung == "pdf")
-        ok = plot.savePdf(datei, breite, hoehe);
+    if (endung == "png" || endung == "jpg" || endung == "jpeg") {
+        QImage bild(breite, hoehe, QImage::Format_ARGB32);
+        bild.fill(Qt::white);
+        bild.setDotsPerMeterX(static_cast<int>(std::lround(80.0 * f / 0.0254)));
+        bild.setDotsPerMeterY(static_cast<int>(std::lround(80.0 * f / 0.0254)));
+        ok = male(bild) && bild.save(datei, endung == "png" ? "PNG" : "JPG");
+    } else if (endung == "pdf") {
+        QPdfWriter pdf(datei);
+        pdf.setResolution(static_cast<int>(std::lround(80.0 * f)));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setPageSize(QPageSize(QSizeF(breite / (80.0 * f), hoehe / (80.0 * f)), QPageSize::Inch));
+        ok = male(pdf);
+    }
 #ifdef FRAVO_MIT_SVG
     else if (endung == "svg") {
         QSvgGenerator gen;
         gen.setFileName(datei);
         gen.setSize(QSize(breite, hoehe));
         gen.setViewBox(QRect(0, 0, breite, hoehe));
-        gen.setResolution(80);
-        QCPPainter painter;
-        ok = painter.begin(&gen);
-        if (ok) {
-            plot.toPainter(&painter, breite, hoehe);
-            painter.end();
-        }
+        gen.setResolution(static_cast<int>(std::lround(80.0 * f)));
+        ok = male(gen);
     }
 #endif
     else {

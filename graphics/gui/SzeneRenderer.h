@@ -13,20 +13,29 @@ namespace fravo::gui {
 // The default figure: 10 × 6 inches at 80 dots per inch.
 inline constexpr int kBildBreite = 800;
 inline constexpr int kBildHoehe = 480;
+// Sizes a picture may have (pixels): up to 4K UHD.
+inline constexpr int kMinBildBreite = 200, kMinBildHoehe = 120;
+inline constexpr int kMaxBildBreite = 3840, kMaxBildHoehe = 2160;
 
 // Clears the plot (primitives, title, labels, limits, ticks) and draws the scene
-// into its one axis rect, in the light grid style. Replots once.
+// into its one axis rect, in the light grid style, with its labels laid out for
+// the plot's viewport (Beschriftungslayout.h). Replots once.
 void rendereSzene(QCustomPlot& plot, const Szene& s);
 
 // Sets the axis ranges to the view (minX … maxX, minZ … maxZ) and keeps the
-// aspect: for an equal or fixed aspect the plot area shrinks in one direction
-// and is centred in the space it had. Call it again after a resize (or with a
-// zoomed view) to keep the aspect; rendereSzene calls it once.
+// aspect: at equal scaling the view widens to the shape of the plot area; for a
+// fixed ratio the plot area shrinks in one direction, centred in its space. Call it again after a resize (or
+// with a zoomed view) to keep the aspect; rendereSzene calls it once.
 void setzeBereich(QCustomPlot& plot, const Ansicht& bereich, Seitenverhaeltnis art, double verhaeltnis = 1.0);
 
-// Renders the scene offscreen at the default figure size and writes it; the kind
-// follows the file suffix (png, pdf, jpg; svg when built with Qt SVG). Needs a
-// QGuiApplication. On failure returns false with the reason in *fehler.
+// Renders the scene offscreen and writes it at breite × hoehe pixels; the kind
+// follows the file suffix (png, jpg; pdf and svg as vectors where available).
+// Pictures larger than the standard figure are laid out at its size and scaled,
+// so fonts and lines grow with them. Needs a QGuiApplication. On failure
+// returns false with the reason in *fehler.
+// The scale of a picture of breite × hoehe over the standard figure (at least 1).
+double bildfaktor(int breite, int hoehe);
+
 bool speichereSzene(const Szene& s, const std::string& pfad, std::string* fehler = nullptr,
                     int breite = kBildBreite, int hoehe = kBildHoehe);
 

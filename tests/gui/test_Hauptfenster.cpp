@@ -453,7 +453,8 @@ TEST_F(Hauptfenster, SystemUndMatrixZeichnen) {
     auto titelDerZeichnung = [&]() -> QString {
         if (w->canvas->plotLayout()->rowCount() < 2) return {};
         auto* t = qobject_cast<QCPTextElement*>(w->canvas->plotLayout()->element(0, 0));
-        return t ? t->text() : QString();
+        // a narrow canvas breaks a title onto two lines
+        return t ? t->text().replace('\n', ' ') : QString();
     };
 
     eintrag("System", "ohne Stabinformationen")->trigger();

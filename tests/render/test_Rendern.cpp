@@ -132,8 +132,10 @@ TEST(Rendern, PrimitiveAchsenUndTitel) {
     EXPECT_FALSE(plot.xAxis->grid()->visible());
     const QVector<QString> marken = plot.xAxis->tickVectorLabels();
     EXPECT_TRUE(marken.contains("[1]") && marken.contains("[3]")) << marken.join(" ").toStdString();
-    EXPECT_DOUBLE_EQ(plot.xAxis->range().lower, 0.5);
-    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 3.5);
+    // equal scaling: the view widens to the plot area around the matrix
+    EXPECT_LE(plot.xAxis->range().lower, 0.5);
+    EXPECT_GE(plot.xAxis->range().upper, 3.5);
+    EXPECT_NEAR(plot.xAxis->range().center(), 2.0, 1e-9);
 }
 
 TEST(Rendern, SeitenverhaeltnisBleibtBeiGroessenaenderung) {
@@ -146,8 +148,13 @@ TEST(Rendern, SeitenverhaeltnisBleibtBeiGroessenaenderung) {
     gui::rendereSzene(plot, s);
     auto [sx, sz] = massstaebe(plot);
     EXPECT_NEAR(sx, sz, 0.02 * sx);
-    EXPECT_DOUBLE_EQ(plot.xAxis->range().lower, 0.0); // the view itself is kept
-    EXPECT_DOUBLE_EQ(plot.yAxis->range().upper, 2.0);
+    // the view is widened to the shape of the plot area, the drawing centred:
+    // the canvas is used, not a band in its middle
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().lower, 0.0);
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 10.0);
+    EXPECT_NEAR(plot.yAxis->range().center(), 1.0, 1e-9);
+    EXPECT_GT(plot.yAxis->range().size(), 2.0);
+    EXPECT_GT(plot.axisRect()->width(), 700); // the whole width of the figure, less its margins
 
     for (const QRect r : {QRect(0, 0, 400, 700), QRect(0, 0, 1200, 300)}) {
         plot.setViewport(r);
@@ -179,6 +186,28 @@ TEST(Rendern, BatchBild) {
     EXPECT_TRUE(QFile::exists(dir.filePath("m.png")));
 }
 
+TEST(Rendern, BildgroesseUndAnzeigeliste) {
+    QTemporaryDir dir;
+    // a slide picture: the asked size, with the drawing scaled up, not shrunk
+    Lauf l = batch(dir, "--bild SYO --groesse 1920x1080 --datei " + dir.filePath("gross.png").toStdString() +
+                            " " + kBeispiel1);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(QImage(dir.filePath("gross.png")).size(), QSize(1920, 1080));
+    l = batch(dir, "--bild SYO --groesse 1920x1080 --datei " + dir.filePath("gross.pdf").toStdString() + " " +
+                       kBeispiel1);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(lese(dir.filePath("gross.pdf").toStdString()).rfind("%PDF", 0), 0u);
+
+    // the display list: labels with anchor and box, and the fitted scale in the title
+    l = batch(dir, "--bild AGS --datei " + dir.filePath("ags.json").toStdString() + " " + kBeispiel1);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    const std::string j = lese(dir.filePath("ags.json").toStdString());
+    EXPECT_EQ(j.rfind("{\n  \"titel\": \" Auflagerreaktionen [kN] bzw. [kNm] (", 0), 0u) << j;
+    EXPECT_NE(j.find("\"beschriftungen\": [\n    {\"text\": "), std::string::npos) << j;
+    EXPECT_NE(j.find("\"box\": ["), std::string::npos) << j;
+    EXPECT_EQ(j.find("\"box\": null"), std::string::npos) << j;
+}
+
 TEST(Rendern, BatchBildFehler) {
     QTemporaryDir dir;
     const std::string ziel = " --datei " + dir.filePath("x.png").toStdString() + " " + kBeispiel1;
@@ -196,7 +225,9 @@ TEST(Rendern, BatchBildFehler) {
          "Fehlermeldung:\nUnmögliche Auswahl: Lastsituation 4 gibt es nicht.\n"},
         {"--bild SYO --skala 61" + ziel, 1, "Fehlermeldung:\nUnmögliche Auswahl: Schiebereglerwert 61"},
         {"--bild SYO --format 4/1" + ziel, 1, "Fehlermeldung:\nUnmögliche Auswahl: Das Grafikformat \"4/1\""},
-        {"--bild KLA" + ziel, 1, "Fehlermeldung:\nDie Darstellung \"KLA\""},
+        {"--bild KLA" + ziel, 1, "Warnmeldung:\nKnicklasten werden nur für Einwirkungskombinationen"},
+        {"--bild SYO --groesse 5000x100" + ziel, 1, "Fehlermeldung:\nUnmögliche Auswahl: Die Bildgröße"},
+        {"--bild SYO --groesse breit" + ziel, 2, "fravo-batch: Die Option --groesse erwartet"},
         {"--bild SYO --skala abc" + ziel, 2, "fravo-batch: Die Option --skala erwartet eine ganze Zahl"},
         {"--bild SYO " + kBeispiel1, 2, "fravo-batch: --bild braucht --datei"},
         {"--stab 1 " + kBeispiel1, 2, "fravo-batch: Die Optionen --last"},

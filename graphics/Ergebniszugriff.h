@@ -1,0 +1,85 @@
+#pragma once
+// The one place where the newer drawings (scale fit, buckling) read calculated
+// results: every function takes the result of a calculation, nullptr when there
+// is none.
+
+#include <Eigen/Dense>
+#include <vector>
+
+#include "analysis/Ergebnis.h"
+#include "analysis/Feld3D.h"
+
+namespace fravo::ergebnis {
+
+// A calculation of this data set has completed.
+inline bool vorhanden(const Ergebnis* e) {
+    return e != nullptr;
+}
+
+// The bar state array zg of bar nr (1-based), or nullptr.
+inline const Feld3D* zustand(const Ergebnis* e, int nr) {
+    if (!e || nr < 1 || nr >= static_cast<int>(e->s.size())) return nullptr;
+    return &e->s[static_cast<std::size_t>(nr)].zg;
+}
+
+// Support reaction at DOF g (0-based) for load situation j (1-based): `art` for
+// load cases, combinations and influence lines, `aartI`/`aartII` for the first
+// and second order of an action combination. False when it does not exist.
+inline bool reaktion(const Ergebnis* e, int j, int g, double& R) {
+    if (!e) return false;
+    const System& sy = e->syst;
+    const int nLV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien;
+    const Eigen::MatrixXd* m = &sy.art;
+    int spalte = j - 1;
+    if (j > nLV) {
+        const int ek = j - nLV;
+        m = ek <= sy.anzEinwKomb ? &sy.aartI : &sy.aartII;
+        spalte = (ek <= sy.anzEinwKomb ? ek : ek - sy.anzEinwKomb) - 1;
+    }
+    if (g < 0 || g >= m->rows() || spalte < 0 || spalte >= m->cols()) return false;
+    R = (*m)(g, spalte);
+    return true;
+}
+
+// ---- buckling (iEK 0-based) ----
+
+inline const Feld3D& knicktabelle(const Ergebnis& e) {
+    return e.syst.dm;
+}
+inline bool knickfaktorGefunden(const Ergebnis* e, int iEK) {
+    return e && iEK >= 0 && iEK < e->syst.dm.dim2() && e->syst.knickfaktorGefunden(iEK);
+}
+// The buckling load factor of the mode: the exact one where the mode was found,
+// else the one of the determinant scan; 0 = none.
+inline double knickfaktor(const Ergebnis* e, int iEK) {
+    if (!e) return 0.0;
+    const System& sy = e->syst;
+    if (iEK >= 0 && iEK < static_cast<int>(sy.lambdaExakt.size()) &&
+        sy.lambdaExakt[static_cast<std::size_t>(iEK)] != 0.0)
+        return sy.lambdaExakt[static_cast<std::size_t>(iEK)];
+    return knickfaktorGefunden(e, iEK) ? sy.knickfaktor(iEK) : 0.0;
+}
+// The buckling mode in all global DOFs (largest node displacement 1), or nullptr.
+inline const Eigen::VectorXd* knickform(const Ergebnis* e, int iEK) {
+    if (!e || iEK < 0 || iEK >= static_cast<int>(e->syst.knickform.size())) return nullptr;
+    const Eigen::VectorXd& v = e->syst.knickform[static_cast<std::size_t>(iEK)];
+    return v.size() > 0 ? &v : nullptr;
+}
+// The mode along bar nr: 13 rows of x, u, w, φ (local), or nullptr.
+inline const Eigen::Matrix<double, 13, 4>* knickverlauf(const Ergebnis* e, int nr, int iEK) {
+    if (!e || nr < 1 || nr >= static_cast<int>(e->s.size())) return nullptr;
+    const auto& v = e->s[static_cast<std::size_t>(nr)].knickverlauf;
+    if (iEK < 0 || iEK >= static_cast<int>(v.size())) return nullptr;
+    return &v[static_cast<std::size_t>(iEK)];
+}
+inline bool flag(const std::vector<char>& v, int iEK) {
+    return iEK >= 0 && iEK < static_cast<int>(v.size()) && v[static_cast<std::size_t>(iEK)] != 0;
+}
+inline bool oberhalbKnicklast(const Ergebnis* e, int iEK) {
+    return e && flag(e->syst.oberhalbKnicklast, iEK);
+}
+inline bool nichtKonvergiert(const Ergebnis* e, int iEK) {
+    return e && flag(e->syst.nichtKonvergiert, iEK);
+}
+
+} // namespace fravo::ergebnis

@@ -1,0 +1,23 @@
+#pragma once
+// Scales that fit: the slider value at which the largest drawn ordinate of a
+// drawing (diagram, deflection, arrow, buckled shape) is about 12 % of the
+// larger side of the drawing extent.
+
+#include <string>
+
+#include "graphics/Anzeige.h"
+
+namespace fravo {
+
+struct Datensatz;
+struct Ergebnis;
+
+// The largest ordinate the drawing of the code draws at scale factor 1 for the
+// display state (in metres of the drawing); 0 when it draws none that scales.
+double groessteOrdinate(const std::string& code, const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+
+// The slider value that fits the drawing (0 … 60); the preset of the code's
+// table when nothing scales, -1 for a code without a slider.
+int passenderSliderwert(const std::string& code, const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+
+} // namespace fravo
