@@ -96,9 +96,9 @@ TEST(Editorfenster, KnoepfeSchriftUndSpeichern) {
     QString fehler;
     QString antwort;
     auto* w = new gui::SubWindow("Editor - Test");
-    w->dateiSpeichern = [&](QWidget*, const QString&, const QString&, const QString& filter) {
+    w->speicherziel = [&](QWidget*, const QString&, const QString&, const QString& filter) {
         EXPECT_EQ(filter, "Text Datei (*.txt);;HTML Datei (*.html)");
-        return antwort;
+        return gui::Speicherziel{antwort, "HTML Datei (*.html)"};
     };
     w->dateifehler = [&](const QString&, const QString& pfad, const QString&) { fehler = pfad; };
 
@@ -123,7 +123,7 @@ TEST(Editorfenster, KnoepfeSchriftUndSpeichern) {
     w->editor->setPlainText(text);
     antwort = dir.filePath("p.html");
     w->btnSaveAs->click();
-    EXPECT_EQ(lese(antwort), text);
+    EXPECT_EQ(lese(antwort), text + "\n");
     // Four characters or a cancelled dialog write nothing.
     for (const QString& kurz : {QString("a.tx"), QString()}) {
         antwort = kurz;
