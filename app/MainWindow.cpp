@@ -102,7 +102,7 @@ void MainWindow::initUI() {
     suchzeile->addWidget(suchleiste);
     addToolBar(Qt::BottomToolBarArea, suchzeile);
     suchzeile->hide();
-    connect(suchleiste->btnSchliessen, &QToolButton::clicked, suchzeile, &QToolBar::hide);
+    suchleiste->setzeRahmen(suchzeile);
     suchleiste->setzeZiel(txtDaten, "Eingabe");
     suchziel_ = txtDaten;
 
@@ -391,21 +391,18 @@ void MainWindow::clickSuchen() {
     // The protocol may hold text not yet handed to its pane.
     protokoll.flush();
     waehleSuchziel();
-    if (auto* zeile = qobject_cast<QToolBar*>(suchleiste->parentWidget())) zeile->show();
     suchleiste->oeffne();
 }
 
 void MainWindow::clickWeitersuchen() {
     protokoll.flush();
     waehleSuchziel();
-    if (auto* zeile = qobject_cast<QToolBar*>(suchleiste->parentWidget())) zeile->show();
     suchleiste->suche(false);
 }
 
 void MainWindow::clickRueckwaertsSuchen() {
     protokoll.flush();
     waehleSuchziel();
-    if (auto* zeile = qobject_cast<QToolBar*>(suchleiste->parentWidget())) zeile->show();
     suchleiste->suche(true);
 }
 

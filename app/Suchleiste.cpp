@@ -56,10 +56,7 @@ Suchleiste::Suchleiste(QWidget* parent) : QWidget(parent) {
     connect(btnWeiter, &QToolButton::clicked, this, [this] { suche(false); });
     connect(btnZurueck, &QToolButton::clicked, this, [this] { suche(true); });
     connect(feld, &QLineEdit::returnPressed, this, [this] { suche(false); });
-    connect(btnSchliessen, &QToolButton::clicked, this, [this] {
-        hide();
-        if (editor_) editor_->setFocus();
-    });
+    connect(btnSchliessen, &QToolButton::clicked, this, &Suchleiste::schliesse);
     // In an editor the match grows with the typed text: each letter searches again
     // from the start of the current match.
     connect(feld, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -73,7 +70,11 @@ Suchleiste::Suchleiste(QWidget* parent) : QWidget(parent) {
         editor_->setTextCursor(c);
         zeigeErgebnis(sucheImText(editor_, text, false));
     });
-    hide();
+}
+
+void Suchleiste::schliesse() {
+    rahmen_->hide();
+    if (editor_) editor_->setFocus();
 }
 
 void Suchleiste::setzeZiel(QPlainTextEdit* feld_, const QString& name) {
@@ -95,7 +96,7 @@ void Suchleiste::oeffne() {
         if (!auswahl.isEmpty() && !auswahl.contains(QChar::ParagraphSeparator)) feld->setText(auswahl);
     }
     zeigeErgebnis(true);
-    show();
+    rahmen_->show();
     feld->setFocus();
     feld->selectAll();
 }
@@ -105,6 +106,8 @@ bool Suchleiste::suche(bool rueckwaerts) {
         oeffne();
         return false;
     }
+    // The bar shows the outcome, but the focus stays where the user works.
+    rahmen_->show();
     const bool ok = suche_ && suche_(feld->text(), rueckwaerts);
     zeigeErgebnis(ok);
     return ok;
@@ -120,7 +123,7 @@ void Suchleiste::zeigeErgebnis(bool ok) {
 
 void Suchleiste::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
-        btnSchliessen->click();
+        schliesse();
         return;
     }
     QWidget::keyPressEvent(e);

@@ -32,6 +32,11 @@ class Suchleiste : public QWidget {
     // Any view with a search of its own.
     void setzeZiel(Suchfunktion suche, const QString& name = {});
 
+    // The widget that shows and hides the bar (the bar itself unless it sits in a
+    // tool bar, say).
+    void setzeRahmen(QWidget* rahmen) { rahmen_ = rahmen; }
+    void schliesse();
+
     // Shows the bar with the focus in its field; a selection of the target editor
     // (one line of it) becomes the text to look for.
     void oeffne();
@@ -55,6 +60,7 @@ class Suchleiste : public QWidget {
     Suchfunktion suche_;
     QPointer<QPlainTextEdit> editor_;
     bool gefunden_ = true;
+    QWidget* rahmen_ = this;
 };
 
 } // namespace fravo::gui

@@ -108,6 +108,7 @@ SubWindow::SubWindow(const QString& headline, const QString& schriftart_, int bt
     setzeSchrift();
     suchleiste = new Suchleiste(this);
     suchleiste->setzeZiel(editor);
+    suchleiste->hide();
 
     btnCancel = new QPushButton("Abbrechen", this);
     btnTextPlus = new QPushButton("Schrift +", this);
