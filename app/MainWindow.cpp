@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
@@ -93,22 +92,17 @@ void MainWindow::initUI() {
     addDockWidget(Qt::LeftDockWidgetArea, fenster1);
     addDockWidget(Qt::BottomDockWidgetArea, fenster2);
 
-    // One find bar for both text panes, at the foot of the window.
-    suchleiste = new Suchleiste(this);
-    suchleiste->setStyleSheet("background-color: rgb(220, 220, 220); color: black");
-    auto* suchzeile = new QToolBar("Suchen", this);
-    suchzeile->setObjectName("suchzeile");
-    suchzeile->setMovable(false);
-    suchzeile->addWidget(suchleiste);
-    addToolBar(Qt::BottomToolBarArea, suchzeile);
-    suchzeile->hide();
-    suchleiste->setzeRahmen(suchzeile);
-    suchleiste->setzeZiel(txtDaten, "Eingabe");
-    suchziel_ = txtDaten;
-
     // The status bar shows the status tips of the menu items.
     statusBar()->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
     statusBar()->showMessage("Bereit");
+
+    // One find bar for both text panes, at the foot of the window beside the
+    // status messages; it shows up when it is needed.
+    suchleiste = new Suchleiste(this);
+    statusBar()->addPermanentWidget(suchleiste);
+    suchleiste->hide();
+    suchleiste->setzeZiel(txtDaten, "Eingabe");
+    suchziel_ = txtDaten;
 
     // A start size that shows input, drawing and protocol side by side.
     resize(1280, 860);
@@ -286,8 +280,10 @@ void MainWindow::baueSteuerleiste() {
     cboStab->setMinimumContentsLength(8);
     cboLast->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboLast->setMinimumContentsLength(9);
-    cboLast->view()->setMinimumWidth(
-        cboLast->fontMetrics().horizontalAdvance("Einwirkungskomb. II. Ordnung") + 40);
+    QFont fett = cboLast->font();
+    fett.setBold(true);
+    cboLast->view()->setMinimumWidth(QFontMetrics(fett).horizontalAdvance("Einwirkungskomb. II. Ordnung") +
+                                     48);
     cboLast->setMaxVisibleItems(25);
 
     lblMS = new QLabel("Maßstab: 1:1  ", this);

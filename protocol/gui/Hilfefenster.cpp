@@ -18,6 +18,16 @@ Hilfefenster::Hilfefenster(const QString& ordner_, const QString& startseite_, Q
     // the browser, and a page that is missing gets a message, not an empty view.
     browser->setOpenLinks(false);
     browser->setSearchPaths({ordner});
+    // The pages are written for web browsers; the rich-text engine here knows
+    // only part of their style sheet, so frames and spacing are given again in
+    // the forms it understands. The window itself keeps the light page colour
+    // instead of the main window's grey.
+    browser->document()->setDefaultStyleSheet(
+        "table { border-collapse: collapse; margin-top: 6px; margin-bottom: 6px; }"
+        "th, td { border-width: 1px; border-style: solid; border-color: #bbbbbb; padding: 3px; }"
+        "th { background-color: #e8e8d0; }"
+        "nav a { font-weight: bold; color: #000000; }");
+    setStyleSheet("QTextBrowser { background-color: #fafaf5; color: #222222; }");
 
     btnZurueck = new QPushButton("◀ Zurück", this);
     btnZurueck->setShortcut(QKeySequence::Back);
