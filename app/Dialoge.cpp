@@ -1,7 +1,10 @@
 #include "app/Dialoge.h"
 
+#include "app/Textdateien.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -17,6 +20,25 @@ Dialoge standardDialoge() {
     d.dateiSpeichern = [](QWidget* parent, const QString& caption, const QString& verzeichnis,
                           const QString& filter) {
         return QFileDialog::getSaveFileName(parent, caption, verzeichnis, filter);
+    };
+    d.speicherziel = [](QWidget* parent, const QString& caption, const QString& verzeichnis,
+                        const QString& filter) {
+        QFileDialog dlg(parent, caption, verzeichnis, filter);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        // The dialog appends the suffix of the chosen type itself, so its question
+        // before replacing a file asks about the file that will be written.
+        auto folgeFilter = [&dlg](const QString& f) { dlg.setDefaultSuffix(endungDesFilters(f)); };
+        QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, folgeFilter);
+        folgeFilter(dlg.selectedNameFilter());
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return Speicherziel{};
+        return Speicherziel{dlg.selectedFiles().first(), dlg.selectedNameFilter()};
+    };
+    d.zeileWaehlen = [](QWidget* parent, int aktuell, int letzte) {
+        bool ok = false;
+        const int zeile =
+            QInputDialog::getInt(parent, "Gehe zu Zeile", QString("Zeile (1 bis %1):").arg(letzte), aktuell,
+                                 1, std::max(1, letzte), 1, &ok);
+        return ok ? zeile : 0;
     };
     d.aenderungenSpeichern = [](QWidget* parent) {
         QMessageBox box(QMessageBox::Question, "FRAVO", QString::fromUtf8(kFrageAenderungen),

@@ -14,6 +14,12 @@ namespace fravo::gui {
 
 enum class Antwort { Ja, Nein, Abbrechen };
 
+// The answer of a save dialog: the file name and the filter (file type) chosen in it.
+struct Speicherziel {
+    QString pfad;   // empty when the user cancelled
+    QString filter; // e.g. "Text-Datei (*.txt)"
+};
+
 struct Dialoge {
     // A file to open; an empty name means the user cancelled.
     std::function<QString(QWidget* parent)> dateiOeffnen;
@@ -21,6 +27,13 @@ struct Dialoge {
     std::function<QString(QWidget* parent, const QString& caption, const QString& verzeichnis,
                           const QString& filter)>
         dateiSpeichern;
+    // A file to save a text to, with the file type chosen in the dialog.
+    std::function<Speicherziel(QWidget* parent, const QString& caption, const QString& verzeichnis,
+                               const QString& filter)>
+        speicherziel;
+    // "Gehe zu Zeile": a line number between 1 and letzte, starting at aktuell;
+    // 0 when the user cancelled.
+    std::function<int(QWidget* parent, int aktuell, int letzte)> zeileWaehlen;
     // "Sollen die Änderungen am Datensatz gespeichert werden?"
     std::function<Antwort(QWidget* parent)> aenderungenSpeichern;
     // Shows a prepared message box modally.

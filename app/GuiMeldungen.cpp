@@ -1,5 +1,7 @@
 #include "app/GuiMeldungen.h"
 
+#include <QRegularExpression>
+
 namespace fravo::gui {
 
 void baueEingabefehlerBox(QMessageBox& box, const QString& tx1, const QString& tx2, bool abbruch) {
@@ -33,10 +35,24 @@ void GuiMeldungen::zeige(QMessageBox& box) {
     if (dialoge_.zeigeBox) dialoge_.zeigeBox(box);
 }
 
+int zeileDerMeldung(const QString& tx1, const QString& tx2) {
+    static const QRegularExpression muster("Zeile (\\d+)");
+    for (const QString* t : {&tx1, &tx2}) {
+        const QRegularExpressionMatch m = muster.match(*t);
+        if (m.hasMatch()) return m.captured(1).toInt();
+    }
+    return 0;
+}
+
 void GuiMeldungen::eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) {
-    QMessageBox box(parent_);
-    baueEingabefehlerBox(box, QString::fromStdString(tx1), QString::fromStdString(tx2), abbruch);
-    zeige(box);
+    const QString t1 = QString::fromStdString(tx1), t2 = QString::fromStdString(tx2);
+    {
+        QMessageBox box(parent_);
+        baueEingabefehlerBox(box, t1, t2, abbruch);
+        zeige(box);
+    }
+    if (zeilensprung_)
+        if (const int zeile = zeileDerMeldung(t1, t2); zeile > 0) zeilensprung_(zeile);
 }
 
 void GuiMeldungen::infos(const std::string& tx1, const std::string& tx2) {

@@ -18,6 +18,10 @@ void baueDateifehlerBox(QMessageBox& box, const QString& tx1, const QString& pfa
 // Shows that box modally.
 void zeigeDateifehler(QWidget* parent, const QString& tx1, const QString& pfad, const QString& grund);
 
+// The data-set line a message is about: the first "Zeile <n>" of its text, else of
+// its informative text; 0 when neither names a line.
+int zeileDerMeldung(const QString& tx1, const QString& tx2);
+
 class GuiMeldungen : public Meldungen {
   public:
     // vorBox runs before every box is shown (the window flushes its protocol, so the
@@ -29,11 +33,16 @@ class GuiMeldungen : public Meldungen {
     void infos(const std::string& tx1, const std::string& tx2) override;
     void dateifehler(const QString& tx1, const QString& pfad, const QString& grund);
 
+    // Called with the line of an input error or warning once its box has closed,
+    // so the user sees the faulty line right away.
+    void setzeZeilensprung(std::function<void(int zeile)> sprung) { zeilensprung_ = std::move(sprung); }
+
   private:
     void zeige(QMessageBox& box);
     QWidget* parent_;
     const Dialoge& dialoge_;
     std::function<void()> vorBox_;
+    std::function<void(int)> zeilensprung_;
 };
 
 } // namespace fravo::gui

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/Lastauswahl.h"
+#include "app/Suchleiste.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Zeichnungen.h"
 #include "graphics/gui/PlotCanvas.h"
@@ -45,9 +47,9 @@ void MainWindow::initUI() {
 
     baueMenues();
 
-    txtDaten = new QPlainTextEdit(this);
-    txtDaten->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtDaten->setStyleSheet("color: black");
+    txtDaten = new Eingabefeld(this);
+    txtDaten->setObjectName("txtDaten");
+    txtDaten->setStyleSheet("color: black; background-color: white");
     fenster1 = new QDockWidget(" DATENEINGABE", this);
     fenster1->setObjectName("fenster1");
     fenster1->setWidget(txtDaten);
@@ -66,6 +68,8 @@ void MainWindow::initUI() {
     fenster2->setFloating(false);
     protokoll.setzePane(txtAusgabe);
     setzeSchriften();
+    // After the box of a message about a data-set line, that line is in view.
+    meldungen.setzeZeilensprung([this](int zeile) { zeigeEingabezeile(zeile); });
 
     canvas = new PlotCanvas(this);
     toolbar = new NavigationsLeiste(canvas, this);
@@ -94,6 +98,14 @@ void MainWindow::initUI() {
     // The status bar shows the status tips of the menu items.
     statusBar()->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
     statusBar()->showMessage("Bereit");
+
+    // One find bar for both text panes, at the foot of the window beside the
+    // status messages; it shows up when it is needed.
+    suchleiste = new Suchleiste(this);
+    statusBar()->addPermanentWidget(suchleiste);
+    suchleiste->hide();
+    suchleiste->setzeZiel(txtDaten, "Eingabe");
+    suchziel_ = txtDaten;
 
     // A start size that shows input, drawing and protocol side by side.
     resize(1280, 860);
@@ -170,6 +182,15 @@ void MainWindow::baueMenues() {
     a = neueAktion(viewMenu, "&Textfenster anzeigen", "ico_symbol.png", "Shift+T",
                    "Textfenster mit Ein- und Ausgabedaten anzeigen");
     connect(a, &QAction::triggered, this, &MainWindow::clickShowTextfenster);
+    viewMenu->addSeparator();
+    a = neueAktion(viewMenu, "&Suchen ...", "", "Ctrl+F", "Text im Eingabe- oder Ausgabefenster suchen");
+    connect(a, &QAction::triggered, this, &MainWindow::clickSuchen);
+    a = neueAktion(viewMenu, "&Weitersuchen", "", "F3", "Nächste Fundstelle");
+    connect(a, &QAction::triggered, this, &MainWindow::clickWeitersuchen);
+    a = neueAktion(viewMenu, "&Rückwärts suchen", "", "Shift+F3", "Vorige Fundstelle");
+    connect(a, &QAction::triggered, this, &MainWindow::clickRueckwaertsSuchen);
+    a = neueAktion(viewMenu, "&Gehe zu Zeile ...", "", "Ctrl+G", "Springe zu einer Zeile des Datensatzes");
+    connect(a, &QAction::triggered, this, &MainWindow::clickGeheZuZeile);
 
     baueDarstellungsmenue();
 
@@ -186,7 +207,7 @@ void MainWindow::baueMenues() {
     connect(a, &QAction::triggered, this, &MainWindow::clickHelpEingabe);
     a = neueAktion(helpMenu, "Systemberechnung ...", "", "Ctrl+B", "Hilfe zur Systemberechnung");
     connect(a, &QAction::triggered, this, &MainWindow::clickHelpBerechnung);
-    a = neueAktion(helpMenu, "Darstellung ...", "", "Ctrl+G",
+    a = neueAktion(helpMenu, "Darstellung ...", "", "Ctrl+Shift+D",
                    "Hilfe zur grafischen Darstellung der Ergebnisse");
     connect(a, &QAction::triggered, this, &MainWindow::clickHelpDarstellung);
     a = neueAktion(helpMenu, "Ausgabe ...", "", "Ctrl+Shift+A", "Hilfe zur Ausgabe");
@@ -277,11 +298,17 @@ void MainWindow::baueSteuerleiste() {
     cboVG = new QComboBox(this);
     cboVG->setStyleSheet(stil);
     cboVG->addItems({"u (x)   ", "w (x)   ", QString(QChar(0x03C6)) + " (x)   "});
-    // Room for the longest items that a check appends ("EK 99-II").
-    for (QComboBox* c : {cboStab, cboLast})
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Room for the longest items that a check appends ("EK 99-II"); the headings of
+    // the load-situation groups are wider, they widen only the open list.
+    cboStab->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cboStab->setMinimumContentsLength(8);
+    cboLast->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cboLast->setMinimumContentsLength(9);
+    QFont fett = cboLast->font();
+    fett.setBold(true);
+    cboLast->view()->setMinimumWidth(QFontMetrics(fett).horizontalAdvance("Einwirkungskomb. II. Ordnung") +
+                                     48);
+    cboLast->setMaxVisibleItems(25);
 
     lblMS = new QLabel("Maßstab: 1:1  ", this);
     sliMS = new QSlider(Qt::Horizontal, this);
@@ -357,6 +384,60 @@ void MainWindow::clickShowTextfenster() {
     fenster2->show();
 }
 
+void MainWindow::zeigeEingabezeile(int zeile) {
+    fenster1->show();
+    fenster1->raise();
+    if (txtDaten->zeigeZeile(zeile)) txtDaten->setFocus();
+}
+
+void MainWindow::clickGeheZuZeile() {
+    if (!dialoge.zeileWaehlen) return;
+    const int zeile = dialoge.zeileWaehlen(this, txtDaten->aktuelleZeile(), txtDaten->blockCount());
+    if (zeile <= 0) return;
+    fenster1->show();
+    fenster1->raise();
+    txtDaten->zeigeZeile(std::min(zeile, txtDaten->blockCount()), false);
+    txtDaten->setFocus();
+}
+
+// The one place that decides which pane a find command searches.
+bool MainWindow::waehleSuchziel() {
+    QWidget* fokus = QApplication::focusWidget();
+    const bool imProtokoll = fokus && (fokus == txtAusgabe || txtAusgabe->isAncestorOf(fokus));
+    const bool imEingabefeld = fokus && (fokus == txtDaten || txtDaten->isAncestorOf(fokus));
+    if (imProtokoll && suchziel_ != txtAusgabe) {
+        suchleiste->setzeZiel(txtAusgabe, "Ausgabe");
+        suchziel_ = txtAusgabe;
+        return true;
+    }
+    if (imEingabefeld && suchziel_ != txtDaten) {
+        suchleiste->setzeZiel(txtDaten, "Eingabe");
+        suchziel_ = txtDaten;
+        suchziel_ = txtDaten;
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::clickSuchen() {
+    // The protocol may hold text not yet handed to its pane.
+    protokoll.flush();
+    waehleSuchziel();
+    suchleiste->oeffne();
+}
+
+void MainWindow::clickWeitersuchen() {
+    protokoll.flush();
+    waehleSuchziel();
+    suchleiste->suche(false);
+}
+
+void MainWindow::clickRueckwaertsSuchen() {
+    protokoll.flush();
+    waehleSuchziel();
+    suchleiste->suche(true);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!aenderungenVerwerfenErlaubt()) {
         event->ignore();
@@ -396,7 +477,7 @@ Anzeige MainWindow::anzeige() const {
     a.auswahl = auswahl.toStdString();
     a.formatIndex = cboGrafikformat->currentIndex();
     a.stab = cboStab->currentIndex();
-    a.last = cboLast->currentIndex();
+    a.last = lastsituationIndex(cboLast);
     a.kg = cboKG->currentIndex();
     a.vg = cboVG->currentIndex();
     a.slider = sliMS->value();

@@ -16,6 +16,7 @@
 
 #include "analysis/Ergebnis.h"
 #include "app/Dialoge.h"
+#include "app/Eingabefeld.h"
 #include "app/GuiMeldungen.h"
 #include "app/GuiProtokoll.h"
 #include "graphics/Anzeige.h"
@@ -27,6 +28,8 @@ namespace fravo::gui {
 class PlotCanvas;
 class NavigationsLeiste;
 class SubWindow;
+class Hilfefenster;
+class Suchleiste;
 
 inline constexpr const char* kTitel = "FRAVO-Statiklehrprogramm";
 inline constexpr const char* kVersion = "V6.2024";
@@ -56,7 +59,7 @@ class MainWindow : public QMainWindow {
     std::shared_ptr<const Ergebnis> ergebnis;
 
     // Widgets
-    QPlainTextEdit* txtDaten;
+    Eingabefeld* txtDaten;
     QPlainTextEdit* txtAusgabe;
     QDockWidget* fenster1;
     QDockWidget* fenster2;
@@ -71,6 +74,9 @@ class MainWindow : public QMainWindow {
     QLabel* lblMS;
     QSlider* sliMS;
     QPointer<SubWindow> subWin;
+    QPointer<Hilfefenster> hilfeWin;
+    // The find bar under the text panes; it searches the pane that had the focus.
+    Suchleiste* suchleiste;
 
     QMenu* fileMenu;
     QMenu* calcMenu;
@@ -91,6 +97,11 @@ class MainWindow : public QMainWindow {
     static QString massstabText(int wert);
     // The display state of the controls, as the drawings read it.
     Anzeige anzeige() const;
+    // Brings line zeile of the input pane into view, cursor on it and marked.
+    void zeigeEingabezeile(int zeile);
+    // Points the find bar at the pane the user works in (the protocol pane when it
+    // has the focus, else the input pane); true when the target changed.
+    bool waehleSuchziel();
 
   public slots:
     void reset();
@@ -108,6 +119,10 @@ class MainWindow : public QMainWindow {
     void clickTextMinus();
     void clickAusgabeClear();
     void clickShowTextfenster();
+    void clickGeheZuZeile();
+    void clickSuchen();
+    void clickWeitersuchen();
+    void clickRueckwaertsSuchen();
     void clickOutEingabedaten();
     void clickOutProtokoll();
     void clickHelpGUI();
@@ -125,6 +140,7 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    QWidget* suchziel_ = nullptr;
     void initUI();
     void baueMenues();
     void baueDarstellungsmenue();

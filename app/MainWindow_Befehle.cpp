@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "analysis/Berechnung.h"
+#include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "protocol/gui/Hilfe.h"
+#include "protocol/gui/Hilfefenster.h"
 #include "protocol/gui/SubWindow.h"
 
 namespace fravo::gui {
@@ -24,8 +26,10 @@ bool MainWindow::clickCheck(bool bPrint) {
         if (auswahlAktualisiert == 0) {
             for (const std::string& e : zusatzeintraegeStab(daten->syst))
                 cboStab->addItem(QString::fromStdString(e));
+            QStringList lasten;
             for (const std::string& e : zusatzeintraegeLast(daten->syst))
-                cboLast->addItem(QString::fromStdString(e));
+                lasten << QString::fromStdString(e);
+            ergaenzeLastsituationen(cboLast, lasten);
             auswahlAktualisiert = 1;
         }
         ok = true;
@@ -59,7 +63,7 @@ void MainWindow::oeffneEditor(const QString& titel, const QString& text) {
     // One editor window at a time: the one opened before closes.
     if (subWin) subWin->close();
     auto* w = new SubWindow(titel, "Lucida Console", 1);
-    w->dateiSpeichern = dialoge.dateiSpeichern;
+    w->speicherziel = dialoge.speicherziel;
     w->dateifehler = [this](const QString& tx1, const QString& pfad, const QString& grund) {
         meldungen.dateifehler(tx1, pfad, grund);
     };
@@ -78,10 +82,18 @@ void MainWindow::clickOutProtokoll() {
 }
 
 void MainWindow::oeffneHilfe(const char* seite) {
-    oeffneHilfeseite(appPath, seite, dialoge.oeffneUrl,
-                     [this](const QString& tx1, const QString& pfad, const QString& grund) {
-                         meldungen.dateifehler(tx1, pfad, grund);
-                     });
+    // One help window, kept with its history while the program runs.
+    if (!hilfeWin) {
+        hilfeWin = new Hilfefenster(appPath + "/" + kHilfeOrdner, kHilfeOberflaeche, this);
+        hilfeWin->oeffneUrl = dialoge.oeffneUrl;
+        hilfeWin->dateifehler = [this](const QString& tx1, const QString& pfad, const QString& grund) {
+            meldungen.dateifehler(tx1, pfad, grund);
+        };
+    }
+    if (!hilfeWin->zeigeSeite(seite)) return;
+    hilfeWin->show();
+    hilfeWin->raise();
+    hilfeWin->activateWindow();
 }
 
 void MainWindow::clickHelpGUI() {

@@ -87,9 +87,12 @@ bool MainWindow::speichere() {
 }
 
 bool MainWindow::speichereUnter() {
-    const QString pfad = dialoge.dateiSpeichern(this, "Wählen Sie eine Datei, in der Sie speichern möchten",
-                                                {}, "Text-Datei (*.txt);;fravo-Datei (*.fravo)");
-    if (pfad.size() <= 4) return false;
+    const Speicherziel ziel =
+        dialoge.speicherziel(this, "Wählen Sie eine Datei, in der Sie speichern möchten", {},
+                             "Text-Datei (*.txt);;fravo-Datei (*.fravo)");
+    if (ziel.pfad.size() <= 4) return false;
+    // A name typed without suffix gets the one of the chosen file type.
+    const QString pfad = mitEndung(ziel.pfad, ziel.filter);
     const QString grund = schreibeTextdatei(pfad, txtDaten->toPlainText());
     if (!grund.isEmpty()) {
         meldungen.dateifehler("Der Datensatz konnte nicht gespeichert werden.", pfad, grund);

@@ -1,6 +1,8 @@
 #include "app/Textdateien.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -34,7 +36,7 @@ Textdatei leseTextdatei(const QString& pfad) {
 QString schreibeTextdatei(const QString& pfad, const QString& text) {
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    const QByteArray daten = text.toUtf8();
+    const QByteArray daten = mitSchlussumbruch(text).toUtf8();
     if (f.write(daten) != daten.size()) {
         const QString grund = f.errorString();
         f.cancelWriting();
@@ -42,6 +44,27 @@ QString schreibeTextdatei(const QString& pfad, const QString& text) {
     }
     if (!f.commit()) return f.errorString();
     return {};
+}
+
+QString mitSchlussumbruch(const QString& text) {
+    if (text.isEmpty() || text.endsWith('\n')) return text;
+    return text + '\n';
+}
+
+QString endungDesFilters(const QString& filter) {
+    // The first pattern "*.xyz" in the parentheses; "*" or "*.*" name no suffix.
+    static const QRegularExpression muster("\\(\\s*\\*\\.([A-Za-z0-9_]+)[\\s)]");
+    const QRegularExpressionMatch m = muster.match(filter);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString mitEndung(const QString& pfad, const QString& filter) {
+    const QString endung = endungDesFilters(filter);
+    if (pfad.isEmpty() || endung.isEmpty()) return pfad;
+    const QString name = QFileInfo(pfad).fileName();
+    // A name that ends in a dot or a slash is no file name to complete.
+    if (name.isEmpty() || name.contains('.')) return pfad;
+    return pfad + '.' + endung;
 }
 
 } // namespace fravo::gui

@@ -18,8 +18,21 @@ struct Textdatei {
 Textdatei leseTextdatei(const QString& pfad);
 
 // Writes the text as UTF-8 through a temporary file that replaces the target only
-// when everything was written: a failed save leaves the old file as it was.
-// Returns the reason of a failure, or an empty text.
+// when everything was written: a failed save leaves the old file as it was. A text
+// file ends with a line break (mitSchlussumbruch). Returns the reason of a failure,
+// or an empty text.
 QString schreibeTextdatei(const QString& pfad, const QString& text);
+
+// The text with a line break at its end, unless it has one (or is empty): tools
+// that read line by line would otherwise miss or mangle the last line.
+QString mitSchlussumbruch(const QString& text);
+
+// The suffix of a file filter without the dot: "txt" for "Text-Datei (*.txt)";
+// empty when the filter names no single suffix.
+QString endungDesFilters(const QString& filter);
+
+// The file name with the suffix of the chosen filter when it has no suffix of its
+// own: "b3mod" saved as "Text-Datei (*.txt)" becomes "b3mod.txt".
+QString mitEndung(const QString& pfad, const QString& filter);
 
 } // namespace fravo::gui

@@ -21,8 +21,11 @@ struct Box {
 };
 
 struct Attrappen {
-    std::deque<QString> oeffnen;    // answers of the open dialog (empty = cancel)
-    std::deque<QString> speichern;  // answers of the save dialog
+    std::deque<QString> oeffnen;     // answers of the open dialog (empty = cancel)
+    std::deque<QString> speichern;   // answers of the save dialog
+    std::deque<QString> speicherTyp; // file type chosen there; none: the first of the list
+    std::deque<int> zeilen;          // answers of "Gehe zu Zeile" (0 = cancel)
+    std::vector<QString> speicherFilter;
     std::deque<gui::Antwort> frage; // answers of the save question
     std::vector<Box> boxen;
     std::vector<QString> speicherCaptions;
@@ -46,6 +49,24 @@ struct Attrappen {
             QString s = speichern.front();
             speichern.pop_front();
             return s;
+        };
+        d.speicherziel = [this](QWidget*, const QString& caption, const QString&, const QString& filter) {
+            speicherCaptions.push_back(caption);
+            speicherFilter.push_back(filter);
+            if (speichern.empty()) return gui::Speicherziel{};
+            gui::Speicherziel z{speichern.front(), filter.section(";;", 0, 0)};
+            speichern.pop_front();
+            if (!speicherTyp.empty()) {
+                z.filter = speicherTyp.front();
+                speicherTyp.pop_front();
+            }
+            return z;
+        };
+        d.zeileWaehlen = [this](QWidget*, int, int) {
+            if (zeilen.empty()) return 0;
+            const int z = zeilen.front();
+            zeilen.pop_front();
+            return z;
         };
         d.aenderungenSpeichern = [this](QWidget*) {
             ++fragen;

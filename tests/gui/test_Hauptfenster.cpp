@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,8 +16,10 @@
 #include <sys/resource.h>
 
 #include "Umgebung.h"
+#include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
 #include "graphics/gui/PlotCanvas.h"
+#include "protocol/gui/Hilfefenster.h"
 #include "protocol/gui/SubWindow.h"
 
 using fravo::gui::Antwort;
@@ -122,7 +125,12 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
         {{"Schrift ver&kleinern", "Shift+K", "Text verkleinern"},
          {"Schrift ver&größern", "Shift+G", "Text verkleinern"},
          {"Ausgabeprotokoll &löschen", "Shift+L", "Ausgabeprotokoll löschen"},
-         {"&Textfenster anzeigen", "Shift+T", "Textfenster mit Ein- und Ausgabedaten anzeigen"}},
+         {"&Textfenster anzeigen", "Shift+T", "Textfenster mit Ein- und Ausgabedaten anzeigen"},
+         {"", "", ""},
+         {"&Suchen ...", "Ctrl+F", "Text im Eingabe- oder Ausgabefenster suchen"},
+         {"&Weitersuchen", "F3", "Nächste Fundstelle"},
+         {"&Rückwärts suchen", "Shift+F3", "Vorige Fundstelle"},
+         {"&Gehe zu Zeile ...", "Ctrl+G", "Springe zu einer Zeile des Datensatzes"}},
         {{"System", "", ""},
          {"Systemmatrix", "", ""},
          {"Einwirkungen", "", ""},
@@ -134,7 +142,7 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
         {{"Programmoberfläche ...", "F1", "Hilfe zur Dateneingabe"},
          {"Dateneingabe ...", "Ctrl+D", "Hilfe zur Dateneingabe"},
          {"Systemberechnung ...", "Ctrl+B", "Hilfe zur Systemberechnung"},
-         {"Darstellung ...", "Ctrl+G", "Hilfe zur grafischen Darstellung der Ergebnisse"},
+         {"Darstellung ...", "Ctrl+Shift+D", "Hilfe zur grafischen Darstellung der Ergebnisse"},
          {"Ausgabe ...", "Ctrl+Shift+A", "Hilfe zur Ausgabe"},
          {"Allgemeine Hinweise ...", "Ctrl+H", "Allgemeine Hinweise"}},
     };
@@ -281,7 +289,7 @@ TEST_F(Hauptfenster, SpeichernOhneDateiUndAufVorlageFragtNachNamen) {
     a.speichern.push_back(neu);
     w->clickSave();
     EXPECT_EQ(lese(ordner.datei("inputs/Beispiel0.txt")), vorlage);
-    EXPECT_TRUE(lese(neu).endsWith("Geaendert"));
+    EXPECT_TRUE(lese(neu).endsWith("Geaendert\n"));
     // ... and the new file is the current one: title and next "Speichern".
     EXPECT_EQ(w->aktuelleDatei, neu);
     EXPECT_EQ(w->windowTitle(), titel(neu));
@@ -289,7 +297,7 @@ TEST_F(Hauptfenster, SpeichernOhneDateiUndAufVorlageFragtNachNamen) {
     const size_t dialogeVorher = a.speicherCaptions.size();
     w->clickSave();
     EXPECT_EQ(a.speicherCaptions.size(), dialogeVorher);
-    EXPECT_TRUE(lese(neu).endsWith("Geaendert\nZweite Zeile"));
+    EXPECT_TRUE(lese(neu).endsWith("Geaendert\nZweite Zeile\n"));
     EXPECT_TRUE(a.boxen.empty());
 }
 
@@ -300,13 +308,13 @@ TEST_F(Hauptfenster, SpeichernUnterWirdAktuelleDatei) {
     a.speichern.push_back(neu);
     w->clickSaveAs();
     EXPECT_EQ(a.speicherCaptions.back(), "Wählen Sie eine Datei, in der Sie speichern möchten");
-    EXPECT_EQ(lese(neu), "neuer Text");
+    EXPECT_EQ(lese(neu), "neuer Text\n");
     EXPECT_EQ(w->aktuelleDatei, neu);
     EXPECT_EQ(w->windowTitle(), titel(neu));
     w->txtDaten->setPlainText("dritter Text");
     w->clickSave();
     EXPECT_EQ(lese(alt), "alter Text");
-    EXPECT_EQ(lese(neu), "dritter Text");
+    EXPECT_EQ(lese(neu), "dritter Text\n");
 
     // A cancelled dialog writes nothing and keeps the current file.
     w->clickSaveAs();
@@ -368,7 +376,7 @@ TEST_F(Hauptfenster, GeaenderterTextWirdNichtStillVerworfen) {
     // Ja: the text is saved to its file, then the example is loaded.
     a.frage.push_back(Antwort::Ja);
     w->clickExamOpen(2);
-    EXPECT_EQ(lese(ordner.datei("inputs/Beispiel1.txt")), "Meine Arbeit");
+    EXPECT_EQ(lese(ordner.datei("inputs/Beispiel1.txt")), "Meine Arbeit\n");
     EXPECT_EQ(w->aktuelleDatei, ordner.datei("inputs/Beispiel2.txt"));
 
     // Nein: the change is dropped.
@@ -386,16 +394,17 @@ TEST_F(Hauptfenster, PruefungFuelltAuswahllistenEinmal) {
     EXPECT_EQ(w->datenCheck, 1);
     EXPECT_EQ(w->auswahlAktualisiert, 1);
     EXPECT_EQ(eintraege(w->cboStab), (QStringList{"Stab 1", "Stab 2"}));
-    EXPECT_EQ(eintraege(w->cboLast),
+    EXPECT_EQ(gui::lastsituationen(w->cboLast),
               (QStringList{"LF 1", "LF 2", "LK 1", "EL 1", "EK 1-I", "EK 2-I", "EK 1-II", "EK 2-II"}));
-    EXPECT_TRUE(QFile::exists(ordner.datei("ZEMRA.tmp")));
+    // the check passes the text through a temporary file of its own, not one in the program folder
+    EXPECT_FALSE(QFile::exists(ordner.datei("ZEMRA.tmp")));
     const QString echo = w->txtAusgabe->toPlainText();
     EXPECT_FALSE(echo.isEmpty());
 
     // A second check echoes again and leaves the lists alone.
     ASSERT_TRUE(w->clickCheck(true));
     EXPECT_EQ(w->txtAusgabe->toPlainText(), echo + "\n" + echo);
-    EXPECT_EQ(w->cboLast->count(), 8);
+    EXPECT_EQ(gui::lastsituationen(w->cboLast).size(), 8);
     // Without echo the protocol stays as it is.
     ASSERT_TRUE(w->clickCheck(false));
     EXPECT_EQ(w->txtAusgabe->toPlainText(), echo + "\n" + echo);
@@ -415,7 +424,7 @@ TEST_F(Hauptfenster, EingabefehlerBeendetNurDenBefehl) {
     ASSERT_EQ(a.boxen.size(), 1u);
     EXPECT_EQ(a.boxen[0].icon, QMessageBox::Critical);
     EXPECT_EQ(a.boxen[0].titel, "Fehlermeldung");
-    EXPECT_EQ(a.boxen[0].text, " Fehler beim Einlesen der Systemdaten (SYST)");
+    EXPECT_EQ(a.boxen[0].text, " Fehler beim Einlesen der Systemdaten (SYST) (Zeile 3)");
     EXPECT_EQ(a.boxen[0].info, " Die Anzahl der erforderlichen Parameter ist 14, nicht 13");
     // The text and the data set of the last good check are kept.
     EXPECT_EQ(w->txtDaten->toPlainText(), kaputt);
@@ -519,7 +528,7 @@ TEST_F(Hauptfenster, EditorfensterEinesZurZeit) {
     EXPECT_EQ(w->subWin->editor->toPlainText(), "Eingabe");
 }
 
-TEST_F(Hauptfenster, HilfeseitenImBrowser) {
+TEST_F(Hauptfenster, HilfeseitenImHilfefenster) {
     using Befehl = void (MainWindow::*)();
     const std::vector<std::pair<Befehl, const char*>> seiten = {
         {&MainWindow::clickHelpGUI, "hf_Oberflaeche.html"},
@@ -531,23 +540,52 @@ TEST_F(Hauptfenster, HilfeseitenImBrowser) {
     };
     for (const auto& [befehl, seite] : seiten) {
         (w.get()->*befehl)();
-        ASSERT_FALSE(a.urls.empty());
-        EXPECT_EQ(a.urls.back(), QUrl::fromLocalFile(ordner.datei(QString("helpfiles/") + seite)));
+        ASSERT_TRUE(w->hilfeWin);
+        EXPECT_TRUE(w->hilfeWin->isVisible());
+        EXPECT_EQ(QFileInfo(w->hilfeWin->aktuelleDatei()).canonicalFilePath(),
+                  QFileInfo(ordner.datei(QString("helpfiles/") + seite)).canonicalFilePath());
+        EXPECT_FALSE(w->hilfeWin->browser->toPlainText().isEmpty());
     }
+    // No browser is needed, and there is one help window.
+    EXPECT_TRUE(a.urls.empty());
+    EXPECT_EQ(w->findChildren<gui::Hilfefenster*>().size(), 1);
     EXPECT_TRUE(a.boxen.empty());
 
-    // A missing page is reported instead of nothing happening.
+    // Back and forward through the pages seen, the start page, a link.
+    gui::Hilfefenster* h = w->hilfeWin;
+    auto angezeigt = [&] { return QFileInfo(h->aktuelleDatei()).fileName(); };
+    h->btnZurueck->click();
+    EXPECT_EQ(angezeigt(), "hf_Ausgabe.html");
+    h->btnVor->click();
+    EXPECT_EQ(angezeigt(), "hf_Hinweise.html");
+    h->btnStart->click();
+    EXPECT_EQ(angezeigt(), "hf_Oberflaeche.html");
+    emit h->browser->anchorClicked(QUrl("hf_Eingabe.html"));
+    EXPECT_EQ(angezeigt(), "hf_Eingabe.html");
+    // A web address goes to the browser; the help window stays where it was.
+    emit h->browser->anchorClicked(QUrl("https://example.org/"));
+    ASSERT_EQ(a.urls.size(), 1u);
+    EXPECT_EQ(a.urls[0], QUrl("https://example.org/"));
+    EXPECT_EQ(angezeigt(), "hf_Eingabe.html");
+    // "Im Browser öffnen" hands the page on display to the browser.
+    h->btnImBrowser->click();
+    ASSERT_EQ(a.urls.size(), 2u);
+    EXPECT_EQ(QFileInfo(a.urls[1].toLocalFile()).fileName(), "hf_Eingabe.html");
+    EXPECT_TRUE(a.boxen.empty());
+
+    // A missing page is reported; the window keeps the page it shows.
     QFile::remove(ordner.datei("helpfiles/hf_Ausgabe.html"));
-    const size_t urls = a.urls.size();
     w->clickHelpAusgabe();
-    EXPECT_EQ(a.urls.size(), urls);
     ASSERT_EQ(a.boxen.size(), 1u);
     EXPECT_EQ(a.boxen[0].titel, "Warnmeldung");
     EXPECT_TRUE(a.boxen[0].info.contains(ordner.datei("helpfiles/hf_Ausgabe.html")));
-    // So is a browser that does not start.
-    a.browserOk = false;
-    w->clickHelpGUI();
+    EXPECT_EQ(angezeigt(), "hf_Eingabe.html");
+    // So is a link to it, and a browser that does not start.
+    emit h->browser->anchorClicked(QUrl("hf_Ausgabe.html"));
     EXPECT_EQ(a.boxen.size(), 2u);
+    a.browserOk = false;
+    h->btnImBrowser->click();
+    EXPECT_EQ(a.boxen.size(), 3u);
 }
 
 } // namespace

@@ -33,10 +33,10 @@ TEST(Meldungsboxen, SymbolTitelTexteUndDetails) {
     };
     const Erwartet erwartet[] = {
         {QMessageBox::Critical, "Fehlermeldung", "Fehlertext", "Info 1",
-         "Korrektur im Eingabefenster erforderlich.\nDie Prüfung der Eingabedaten wird fortgesetzt,\n"
-         "der weitere Berechnungsprozess jedoch abgebrochen."},
+         "Korrektur im Eingabefenster erforderlich.\nDie Prüfung bzw. Berechnung wird abgebrochen;\n"
+         "der Datensatz bleibt zur Korrektur im Eingabefenster stehen."},
         {QMessageBox::Information, "Warnmeldung", "Warntext", "Info 2",
-         "Der Datensatz enthält unübliche Zeilen.\nDie Rechenprozess wird fortgesetzt,\n"},
+         "Der Datensatz enthält unübliche Zeilen.\nDie Prüfung bzw. Berechnung wird fortgesetzt.\n"},
         {QMessageBox::Information, "Hinweis", "Hinweistext", "Info 3", "Allgemeiner Hinweis.\n"},
     };
     ASSERT_EQ(a.boxen.size(), 3u);
@@ -96,9 +96,9 @@ TEST(Editorfenster, KnoepfeSchriftUndSpeichern) {
     QString fehler;
     QString antwort;
     auto* w = new gui::SubWindow("Editor - Test");
-    w->dateiSpeichern = [&](QWidget*, const QString&, const QString&, const QString& filter) {
+    w->speicherziel = [&](QWidget*, const QString&, const QString&, const QString& filter) {
         EXPECT_EQ(filter, "Text Datei (*.txt);;HTML Datei (*.html)");
-        return antwort;
+        return gui::Speicherziel{antwort, "HTML Datei (*.html)"};
     };
     w->dateifehler = [&](const QString&, const QString& pfad, const QString&) { fehler = pfad; };
 
@@ -123,7 +123,7 @@ TEST(Editorfenster, KnoepfeSchriftUndSpeichern) {
     w->editor->setPlainText(text);
     antwort = dir.filePath("p.html");
     w->btnSaveAs->click();
-    EXPECT_EQ(lese(antwort), text);
+    EXPECT_EQ(lese(antwort), text + "\n");
     // Four characters or a cancelled dialog write nothing.
     for (const QString& kurz : {QString("a.tx"), QString()}) {
         antwort = kurz;
