@@ -365,8 +365,12 @@ bool ProtokollAnsicht::suche(const QString& text, bool rueckwaerts) {
     if (m.empty()) return false;
     const qint64 a = std::min(anker_, cursor_), b = std::max(anker_, cursor_);
     qint64 treffer = rueckwaerts ? findeZurueck(m, 0, a) : findeVor(m, b, groesse_);
-    if (treffer < 0) // once around the end
-        treffer = rueckwaerts ? findeZurueck(m, 0, groesse_) : findeVor(m, 0, groesse_);
+    // Once around the end, up to the hits already passed (the selection itself
+    // may be the only one).
+    const qint64 n = qint64(m.size());
+    if (treffer < 0)
+        treffer = rueckwaerts ? findeZurueck(m, std::max<qint64>(0, a - n + 1), groesse_)
+                              : findeVor(m, 0, b + n - 1);
     if (treffer < 0) return false;
     indexiereAlles();
     folgen_ = false;
@@ -479,6 +483,22 @@ void ProtokollAnsicht::paintEvent(QPaintEvent*) {
 }
 
 // ---- input ---------------------------------------------------------------------
+
+// With the focus here, copying, selecting all and the jumps to start and end
+// belong to the pane, even where the window has a shortcut of the same keys
+// (Ctrl+A); all other shortcuts stay with the window.
+bool ProtokollAnsicht::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::SelectAll) ||
+            k->matches(QKeySequence::MoveToStartOfDocument) ||
+            k->matches(QKeySequence::MoveToEndOfDocument)) {
+            e->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(e);
+}
 
 void ProtokollAnsicht::keyPressEvent(QKeyEvent* e) {
     QScrollBar* v = verticalScrollBar();

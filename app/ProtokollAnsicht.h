@@ -84,6 +84,7 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     qint64 speicherbedarf() const;
 
   protected:
+    bool event(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void changeEvent(QEvent*) override;

@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
                         }});
 
     size_t schritt = 0;
-    qint64 schrittMs = 0, laengsterAufruf = 0;
+    qint64 schrittNs = 0, laengsterAufruf = 0;
     QElapsedTimer schrittUhr;
     QTimer treiber;
     treiber.setInterval(0);
@@ -201,17 +201,17 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         const bool erledigt = schritte[schritt].second();
-        const qint64 ms = t.nsecsElapsed() / 1000000;
-        laengsterAufruf = std::max(laengsterAufruf, ms);
-        schrittMs += ms;
+        const qint64 ns = t.nsecsElapsed();
+        laengsterAufruf = std::max(laengsterAufruf, ns);
+        schrittNs += ns;
         if (erledigt) {
             // Time until the view's own work (index slices, paint) is done too.
-            std::printf("%-45s %8lld ms im Aufruf (laengster %lld ms), seit Beginn %8.1f s\n",
-                        schritte[schritt].first.c_str(), (long long)schrittMs, (long long)laengsterAufruf,
+            std::printf("%-40s %9.1f ms in den Aufrufen (laengster %7.1f ms), seit Beginn %6.1f s\n",
+                        schritte[schritt].first.c_str(), schrittNs / 1e6, laengsterAufruf / 1e6,
                         gesamt.elapsed() / 1000.0);
             std::fflush(stdout);
             ++schritt;
-            schrittMs = laengsterAufruf = 0;
+            schrittNs = laengsterAufruf = 0;
         }
     });
 

@@ -1,6 +1,7 @@
 // The protocol view: its text, search, selection and copy, scrolling, and a
 // protocol of millions of lines.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -195,6 +196,35 @@ TEST(Protokollansicht, MarkierenUndKopierenMitUmlauten) {
 
     QTest::keyClick(&v, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(v.markierterText(), u8("Größe  σ\nφ = 1,5 λ\n– Ende"));
+}
+
+// The window has Ctrl+A for another command; with the focus in the pane the
+// keys select all there, while the window's other shortcuts still work.
+TEST(Protokollansicht, FensterkuerzelUndEigeneTasten) {
+    QWidget fenster;
+    auto* v = new ProtokollAnsicht(&fenster);
+    v->resize(300, 200);
+    int ctrlA = 0, shiftL = 0;
+    auto* a = new QAction(&fenster);
+    a->setShortcut(QKeySequence("Ctrl+A"));
+    QObject::connect(a, &QAction::triggered, [&] { ++ctrlA; });
+    fenster.addAction(a);
+    auto* l = new QAction(&fenster);
+    l->setShortcut(QKeySequence("Shift+L"));
+    QObject::connect(l, &QAction::triggered, [&] { ++shiftL; });
+    fenster.addAction(l);
+    fenster.show();
+    fenster.activateWindow();
+    if (!QTest::qWaitForWindowActive(&fenster)) GTEST_SKIP() << "no active window on this platform";
+    v->setFocus();
+    v->anhaengen("Zeile 1\nZeile 2");
+
+    QTest::keyClick(v, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(v->markierterText(), "Zeile 1\nZeile 2");
+    EXPECT_EQ(ctrlA, 0);
+    QTest::keyClick(v, Qt::Key_L, Qt::ShiftModifier);
+    EXPECT_EQ(shiftL, 1);
+    EXPECT_EQ(v->toPlainText(), "Zeile 1\nZeile 2");
 }
 
 // Scrolling: keys, and a width in characters, not bytes.
