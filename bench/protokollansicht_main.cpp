@@ -2,9 +2,12 @@
 // longest gap of the event loop (a zero timer that notes how long it waited),
 // the time of each step and the peak RSS.
 //
-// Usage: fravo-protokollansicht PROTOKOLL [--textfeld] [--ein-block] [--bis MB]
-//   default      the protocol view, fed with blocks of about 64 KiB of whole lines
-//                from the event loop, as the protocol sink feeds it during a run
+// Usage: fravo-protokollansicht DATEI [--rechnen] [--textfeld] [--ein-block] [--bis MB]
+//   default      the protocol view, DATEI a protocol, fed with blocks of about
+//                64 KiB of whole lines, one per turn of the event loop
+//   --rechnen    DATEI is a data set: check with echo and calculation run in one
+//                turn of the event loop and write to the pane through the protocol
+//                sink, as the window's commands do (blocks of up to some KiB)
 //   --ein-block  the view, the whole file appended as one block
 //   --textfeld   a QPlainTextEdit through the protocol sink: the blocks are
 //                collected and appended in one go, as for one command
@@ -26,8 +29,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Berechnung.h"
 #include "app/GuiProtokoll.h"
 #include "app/ProtokollAnsicht.h"
+#include "input/Einlesen.h"
+#include "input/Meldungen.h"
 #include "protocol/gui/SubWindow.h"
 
 namespace {
@@ -69,6 +75,32 @@ class Blockleser {
     qint64 gelesen_ = 0;
 };
 
+class StilleMeldungen : public fravo::Meldungen {
+  public:
+    void eingabefehler(const std::string&, const std::string&, bool) override {}
+    void infos(const std::string&, const std::string&) override {}
+};
+
+// Passes the blocks on and notes the time spent in the pane's sink.
+class Zeitprotokoll : public fravo::Protokoll {
+  public:
+    explicit Zeitprotokoll(fravo::Protokoll& ziel) : ziel_(ziel) {}
+    void anhaengen(const std::string& block) override {
+        QElapsedTimer t;
+        t.start();
+        ziel_.anhaengen(block);
+        const qint64 ns = t.nsecsElapsed();
+        summeNs += ns;
+        laengsterNs = std::max(laengsterNs, ns);
+        ++bloecke;
+        bytes += qint64(block.size()) + (bloecke > 1 ? 1 : 0);
+    }
+    qint64 summeNs = 0, laengsterNs = 0, bloecke = 0, bytes = 0;
+
+  private:
+    fravo::Protokoll& ziel_;
+};
+
 void taste(QWidget* w, int key, Qt::KeyboardModifiers mod = {}) {
     QKeyEvent e(QEvent::KeyPress, key, mod);
     QCoreApplication::sendEvent(w, &e);
@@ -86,6 +118,7 @@ int main(int argc, char** argv) {
     }
     const bool textfeld = args.contains("--textfeld");
     const bool einBlock = args.contains("--ein-block");
+    const bool rechnen = args.contains("--rechnen");
     qint64 grenze = std::numeric_limits<qint64>::max();
     if (int i = int(args.indexOf("--bis")); i > 0 && i + 1 < args.size())
         grenze = args[i + 1].toLongLong() << 20;
@@ -138,7 +171,23 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::function<bool()>>> schritte; // true: step done
     std::string block;
     qint64 bytes = 0;
-    if (einBlock) {
+    Zeitprotokoll zeitprotokoll(senke);
+    if (rechnen) {
+        schritte.push_back(
+            {"Pruefung mit Echo und Berechnung", [&] {
+                 std::ifstream ein(argv[1], std::ios::binary);
+                 const std::string daten((std::istreambuf_iterator<char>(ein)), {});
+                 StilleMeldungen m;
+                 auto d = fravo::pruefeEingabedaten(daten, m, &zeitprotokoll, "ZEMRA_bench.tmp");
+                 if (!d || !fravo::berechneSystem(*d, zeitprotokoll, m))
+                     std::printf("Berechnung nicht erfolgreich\n");
+                 bytes = zeitprotokoll.bytes;
+                 std::printf("  davon im Protokoll: %.1f ms fuer %lld Bloecke (laengster %.1f ms)\n",
+                             zeitprotokoll.summeNs / 1e6, (long long)zeitprotokoll.bloecke,
+                             zeitprotokoll.laengsterNs / 1e6);
+                 return true;
+             }});
+    } else if (einBlock) {
         schritte.push_back({"anhaengen (ein Block)", [&] {
                                 senke.anhaengen(einzelblock);
                                 bytes = qint64(einzelblock.size());
@@ -205,7 +254,7 @@ int main(int argc, char** argv) {
         laengsterAufruf = std::max(laengsterAufruf, ns);
         schrittNs += ns;
         if (erledigt) {
-            // Time until the view's own work (index slices, paint) is done too.
+            // The time of the calls; the view's index slices and paints run in the turns between.
             std::printf("%-40s %9.1f ms in den Aufrufen (laengster %7.1f ms), seit Beginn %6.1f s\n",
                         schritte[schritt].first.c_str(), schrittNs / 1e6, laengsterAufruf / 1e6,
                         gesamt.elapsed() / 1000.0);
