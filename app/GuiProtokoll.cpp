@@ -6,6 +6,28 @@
 
 namespace fravo::gui {
 
+void GuiProtokoll::anhaengen(const std::string& block) {
+    if (ansicht_) {
+        ansicht_->anhaengen(block);
+        return;
+    }
+    if (anzBloecke_ > 0) puffer_ += '\n';
+    puffer_ += block;
+    ++anzBloecke_;
+}
+
+void GuiProtokoll::setzePane(QPlainTextEdit* pane) {
+    flush();
+    ansicht_ = nullptr;
+    pane_ = pane;
+}
+
+void GuiProtokoll::setzePane(ProtokollAnsicht* ansicht) {
+    flush();
+    pane_ = nullptr;
+    ansicht_ = ansicht;
+}
+
 void GuiProtokoll::flush() {
     if (anzBloecke_ == 0) return;
     if (pane_) {
@@ -20,7 +42,8 @@ void GuiProtokoll::flush() {
         cursor.endEditBlock();
         pane_->verticalScrollBar()->setValue(pane_->verticalScrollBar()->maximum());
     }
-    puffer_.clear();
+    // A listing of hundreds of megabytes must not stay reserved after the append.
+    std::string().swap(puffer_);
     anzBloecke_ = 0;
 }
 

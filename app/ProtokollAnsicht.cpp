@@ -1,0 +1,624 @@
+#include "app/ProtokollAnsicht.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
+#include <QIODevice>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace fravo::gui {
+
+namespace {
+
+// Up to this many unindexed bytes an append indexes at once (a few milliseconds);
+// more is left to the event loop.
+constexpr qint64 kSofortIndexieren = qint64(4) << 20;
+// Longest slice of index work per event-loop turn.
+constexpr int kScheibeMs = 15;
+// Gap between the pane's edge and the text, as in the text widgets.
+constexpr qreal kRand = 4;
+
+bool folgebyte(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+
+qint64 zaehleZeichen(std::string_view s) {
+    qint64 n = 0;
+    for (unsigned char c : s)
+        n += !folgebyte(c);
+    return n;
+}
+
+// Byte offset of character number spalte in s (s.size() past the end).
+qint64 byteDerSpalte(std::string_view s, qint64 spalte) {
+    qint64 i = 0;
+    const qint64 n = qint64(s.size());
+    while (spalte > 0 && i < n) {
+        ++i;
+        while (i < n && folgebyte(static_cast<unsigned char>(s[i])))
+            ++i;
+        --spalte;
+    }
+    return i;
+}
+
+int begrenzt(qint64 v) {
+    return int(std::clamp<qint64>(v, 0, INT_MAX));
+}
+
+} // namespace
+
+ProtokollAnsicht::ProtokollAnsicht(QWidget* parent) : QAbstractScrollArea(parent) {
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setCursor(Qt::IBeamCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    indexTimer_.setSingleShot(true);
+    indexTimer_.setInterval(0);
+    connect(&indexTimer_, &QTimer::timeout, this, &ProtokollAnsicht::indexiereSchritt);
+    ziehTimer_.setInterval(50);
+    connect(&ziehTimer_, &QTimer::timeout, this, [this] { zieheWeiter(); });
+    // Whoever moves the scroll bar takes over from the automatic scrolling.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { folgen_ = false; });
+    misseSchrift();
+    aktualisiereLeisten();
+}
+
+ProtokollAnsicht::~ProtokollAnsicht() = default;
+
+// ---- text storage ------------------------------------------------------------
+
+void ProtokollAnsicht::schreibeBytes(const char* p, qint64 n) {
+    while (n > 0) {
+        const qint64 versatz = groesse_ % kSeite;
+        if (versatz == 0 && qint64(seiten_.size()) * kSeite == groesse_)
+            seiten_.push_back(std::make_unique_for_overwrite<char[]>(kSeite));
+        const qint64 k = std::min(n, kSeite - versatz);
+        std::memcpy(seiten_.back().get() + versatz, p, size_t(k));
+        groesse_ += k;
+        p += k;
+        n -= k;
+    }
+}
+
+std::string_view ProtokollAnsicht::bytes(qint64 a, qint64 b, std::string& puffer) const {
+    if (b <= a) return {};
+    if (a / kSeite == (b - 1) / kSeite) return {seiten_[a / kSeite].get() + a % kSeite, size_t(b - a)};
+    puffer.resize(size_t(b - a));
+    for (qint64 o = a; o < b;) {
+        const qint64 k = std::min(b - o, kSeite - o % kSeite);
+        std::memcpy(puffer.data() + (o - a), seiten_[o / kSeite].get() + o % kSeite, size_t(k));
+        o += k;
+    }
+    return puffer;
+}
+
+void ProtokollAnsicht::anhaengen(const std::string& block) {
+    if (leer_) {
+        zeilen_.push_back(0);
+        leer_ = false;
+    } else {
+        schreibeBytes("\n", 1);
+    }
+    schreibeBytes(block.data(), qint64(block.size()));
+    folgen_ = true;
+    if (indexTimer_.isActive()) return; // the coming slices take the new bytes along
+    // A small block is indexed at once; scroll bars, scrolling and painting wait
+    // for the event loop, so that a run of many small blocks costs little more
+    // than their copy.
+    if (groesse_ - indiziertBis_ <= kSofortIndexieren) indexiere(groesse_);
+    indexTimer_.start();
+}
+
+void ProtokollAnsicht::leeren() {
+    indexTimer_.stop();
+    seiten_.clear();
+    seiten_.shrink_to_fit();
+    groesse_ = 0;
+    leer_ = true;
+    std::deque<qint64>().swap(zeilen_);
+    indiziertBis_ = 0;
+    breitesteZeile_ = 0;
+    anker_ = cursor_ = 0;
+    folgen_ = false;
+    aktualisiereLeisten();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
+void ProtokollAnsicht::setPlainText(const QString& t) {
+    leeren();
+    if (!t.isEmpty()) anhaengen(t.toStdString());
+}
+
+QString ProtokollAnsicht::text() const {
+    QString s;
+    s.reserve(begrenzt(groesse_)); // UTF-16 never needs more units than UTF-8 bytes
+    QStringDecoder dekoder(QStringDecoder::Utf8);
+    for (qint64 o = 0; o < groesse_; o += kSeite) {
+        const qint64 k = std::min(kSeite, groesse_ - o);
+        s += dekoder.decode(QByteArrayView(seiten_[o / kSeite].get(), k));
+    }
+    return s;
+}
+
+std::string ProtokollAnsicht::utf8Text() const {
+    std::string s(size_t(groesse_), '\0');
+    for (qint64 o = 0; o < groesse_; o += kSeite)
+        std::memcpy(s.data() + o, seiten_[o / kSeite].get(), size_t(std::min(kSeite, groesse_ - o)));
+    return s;
+}
+
+bool ProtokollAnsicht::schreibe(QIODevice& ziel) const {
+    for (qint64 o = 0; o < groesse_; o += kSeite) {
+        const qint64 k = std::min(kSeite, groesse_ - o);
+        if (ziel.write(seiten_[o / kSeite].get(), k) != k) return false;
+    }
+    return true;
+}
+
+qint64 ProtokollAnsicht::speicherbedarf() const {
+    return qint64(seiten_.size()) * kSeite + qint64(zeilen_.size()) * qint64(sizeof(qint64));
+}
+
+// ---- line index ----------------------------------------------------------------
+
+void ProtokollAnsicht::indexiere(qint64 bis) {
+    while (indiziertBis_ < bis) {
+        const qint64 seite = indiziertBis_ / kSeite;
+        const char* basis = seiten_[seite].get();
+        const qint64 ende = std::min(bis, (seite + 1) * kSeite);
+        const char* p = basis + indiziertBis_ % kSeite;
+        const char* const e = basis + (ende - seite * kSeite);
+        while (p < e) {
+            const void* nl = std::memchr(p, '\n', size_t(e - p));
+            if (!nl) break;
+            const qint64 o = seite * kSeite + (static_cast<const char*>(nl) - basis);
+            pruefeBreite(qint64(zeilen_.size()) - 1, o);
+            zeilen_.push_back(o + 1);
+            p = static_cast<const char*>(nl) + 1;
+        }
+        indiziertBis_ = ende;
+    }
+    if (allesIndiziert() && !leer_) pruefeBreite(qint64(zeilen_.size()) - 1, groesse_);
+}
+
+// Keeps the widest line for the horizontal scroll bar. Only a line with more
+// bytes than the widest has characters is counted: a character is at least a byte.
+void ProtokollAnsicht::pruefeBreite(qint64 z, qint64 ende) {
+    const qint64 anfang = zeilen_[z];
+    if (ende - anfang <= breitesteZeile_) return;
+    std::string puffer;
+    breitesteZeile_ = std::max(breitesteZeile_, zaehleZeichen(bytes(anfang, ende, puffer)));
+}
+
+void ProtokollAnsicht::indexiereSchritt() {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (indiziertBis_ < groesse_ && uhr.elapsed() < kScheibeMs)
+        indexiere(std::min(groesse_, indiziertBis_ + kSeite));
+    aktualisiereLeisten();
+    if (folgen_) folgeEnde();
+    viewport()->update();
+    if (!allesIndiziert()) indexTimer_.start();
+}
+
+// Does now what the event loop would do next: the rest of the index, the scroll
+// bars and the scrolling to the end.
+void ProtokollAnsicht::indexiereAlles() {
+    if (!indexTimer_.isActive()) return;
+    indexTimer_.stop();
+    indexiere(groesse_);
+    aktualisiereLeisten();
+    if (folgen_) folgeEnde();
+    viewport()->update();
+}
+
+qint64 ProtokollAnsicht::zeilenanzahl() {
+    indexiereAlles();
+    return qint64(zeilen_.size());
+}
+
+qint64 ProtokollAnsicht::sichtbareZeilen() const {
+    if (leer_) return 0;
+    return qint64(zeilen_.size()) - (allesIndiziert() ? 0 : 1);
+}
+
+qint64 ProtokollAnsicht::zeilenEnde(qint64 z) const {
+    return z + 1 < qint64(zeilen_.size()) ? zeilen_[z + 1] - 1 : groesse_;
+}
+
+qint64 ProtokollAnsicht::zeileVon(qint64 byte) const {
+    if (zeilen_.empty()) return 0;
+    auto it = std::upper_bound(zeilen_.begin(), zeilen_.end(), byte);
+    return std::max<qint64>(0, (it - zeilen_.begin()) - 1);
+}
+
+// ---- positions -----------------------------------------------------------------
+
+qint64 ProtokollAnsicht::spalteVon(qint64 zeile, qint64 byte) const {
+    std::string puffer;
+    return zaehleZeichen(bytes(zeilen_[zeile], byte, puffer));
+}
+
+qint64 ProtokollAnsicht::byteVon(qint64 zeile, qint64 spalte) const {
+    const qint64 a = zeilen_[zeile];
+    std::string puffer;
+    return a + byteDerSpalte(bytes(a, zeilenEnde(zeile), puffer), spalte);
+}
+
+qint64 ProtokollAnsicht::positionBei(const QPoint& p) const {
+    const qint64 n = sichtbareZeilen();
+    if (n == 0) return 0;
+    const qint64 zeile = verticalScrollBar()->value() + qint64(std::floor(qreal(p.y()) / zeilenhoehe_));
+    if (zeile < 0) return 0;
+    if (zeile >= n) return zeilenEnde(n - 1);
+    const qreal x = (p.x() - kRand) / zeichenbreite_ + 0.5; // nearest gap between characters
+    const qint64 spalte = horizontalScrollBar()->value() + qint64(std::floor(x));
+    return byteVon(zeile, std::max<qint64>(0, spalte));
+}
+
+QRectF ProtokollAnsicht::zelle(qint64 zeile, qint64 spalte) const {
+    return QRectF(kRand + qreal(spalte - horizontalScrollBar()->value()) * zeichenbreite_,
+                  qreal(zeile - verticalScrollBar()->value()) * zeilenhoehe_, zeichenbreite_, zeilenhoehe_);
+}
+
+void ProtokollAnsicht::zeigePosition(qint64 byte) {
+    const qint64 zeile = zeileVon(byte);
+    const qint64 spalte = spalteVon(zeile, byte);
+    QScrollBar* v = verticalScrollBar();
+    const int reihen = std::max(1, sichtbareZeilenImFenster());
+    if (zeile < v->value())
+        v->setValue(begrenzt(zeile));
+    else if (zeile >= v->value() + reihen)
+        v->setValue(begrenzt(zeile - reihen + 1));
+    QScrollBar* h = horizontalScrollBar();
+    const int spalten = std::max(1, sichtbareSpaltenImFenster());
+    if (spalte < h->value())
+        h->setValue(begrenzt(spalte));
+    else if (spalte >= h->value() + spalten)
+        h->setValue(begrenzt(spalte - spalten + 1));
+}
+
+// ---- selection and search ------------------------------------------------------
+
+void ProtokollAnsicht::markiere(qint64 von, qint64 bis) {
+    auto zeichenanfang = [this](qint64 o) {
+        o = std::clamp<qint64>(o, 0, groesse_);
+        while (o > 0 && o < groesse_ && folgebyte(byteAn(o)))
+            --o;
+        return o;
+    };
+    anker_ = zeichenanfang(von);
+    cursor_ = zeichenanfang(bis);
+    viewport()->update();
+}
+
+QString ProtokollAnsicht::markierterText() const {
+    std::string puffer;
+    const std::string_view s = bytes(std::min(anker_, cursor_), std::max(anker_, cursor_), puffer);
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+void ProtokollAnsicht::copy() const {
+    if (hatMarkierung()) QGuiApplication::clipboard()->setText(markierterText());
+}
+
+void ProtokollAnsicht::selectAll() {
+    markiere(0, groesse_);
+}
+
+qint64 ProtokollAnsicht::findeVor(const std::string& m, qint64 von, qint64 bis) const {
+    const qint64 n = qint64(m.size());
+    bis = std::min(bis, groesse_);
+    if (n == 0 || bis - von < n) return -1;
+    std::string puffer;
+    for (qint64 ps = von / kSeite * kSeite; ps < bis; ps += kSeite) {
+        const qint64 pe = std::min(ps + kSeite, groesse_);
+        const qint64 a = std::max(von, ps), e = std::min(bis, pe);
+        const std::string_view seite = bytes(a, e, puffer);
+        if (auto i = seite.find(m); i != std::string_view::npos) return a + qint64(i);
+        // A hit that starts on this page and ends on the next.
+        if (pe < bis && n > 1) {
+            const qint64 sa = std::max(a, pe - (n - 1)), se = std::min(bis, pe + (n - 1));
+            const auto i = bytes(sa, se, puffer).find(m);
+            if (i != std::string_view::npos && sa + qint64(i) < pe) return sa + qint64(i);
+        }
+    }
+    return -1;
+}
+
+qint64 ProtokollAnsicht::findeZurueck(const std::string& m, qint64 von, qint64 bis) const {
+    const qint64 n = qint64(m.size());
+    bis = std::min(bis, groesse_);
+    if (n == 0 || bis - von < n) return -1;
+    std::string puffer;
+    for (qint64 ps = (bis - 1) / kSeite * kSeite; ps >= 0 && ps + kSeite > von; ps -= kSeite) {
+        const qint64 pe = std::min(ps + kSeite, groesse_);
+        const qint64 a = std::max(von, ps), e = std::min(bis, pe);
+        // Hits across the page end lie behind every hit within the page.
+        if (pe < bis && n > 1) {
+            const qint64 sa = std::max(a, pe - (n - 1)), se = std::min(bis, pe + (n - 1));
+            const std::string_view s = bytes(sa, se, puffer);
+            auto i = s.rfind(m, size_t(std::max<qint64>(0, pe - 1 - sa)));
+            if (i != std::string_view::npos && sa + qint64(i) < pe && sa + qint64(i) + n > pe)
+                return sa + qint64(i);
+        }
+        if (auto i = bytes(a, e, puffer).rfind(m); i != std::string_view::npos) return a + qint64(i);
+    }
+    return -1;
+}
+
+bool ProtokollAnsicht::suche(const QString& text, bool rueckwaerts) {
+    const std::string m = text.toStdString();
+    if (m.empty()) return false;
+    const qint64 a = std::min(anker_, cursor_), b = std::max(anker_, cursor_);
+    qint64 treffer = rueckwaerts ? findeZurueck(m, 0, a) : findeVor(m, b, groesse_);
+    // Once around the end, up to the hits already passed (the selection itself
+    // may be the only one).
+    const qint64 n = qint64(m.size());
+    if (treffer < 0)
+        treffer = rueckwaerts ? findeZurueck(m, std::max<qint64>(0, a - n + 1), groesse_)
+                              : findeVor(m, 0, b + n - 1);
+    if (treffer < 0) return false;
+    indexiereAlles();
+    folgen_ = false;
+    markiere(treffer, treffer + qint64(m.size()));
+    zeigePosition(cursor_);
+    zeigePosition(anker_);
+    return true;
+}
+
+// ---- geometry ------------------------------------------------------------------
+
+void ProtokollAnsicht::misseSchrift() {
+    const QFontMetricsF fm(font());
+    zeichenbreite_ = std::max<qreal>(1, fm.horizontalAdvance(QLatin1Char('M')));
+    zeilenhoehe_ = std::max(1, qCeil(fm.lineSpacing()));
+    oberlaenge_ = fm.ascent();
+}
+
+int ProtokollAnsicht::sichtbareZeilenImFenster() const {
+    return viewport()->height() / zeilenhoehe_;
+}
+
+int ProtokollAnsicht::sichtbareSpaltenImFenster() const {
+    return int((viewport()->width() - kRand) / zeichenbreite_);
+}
+
+void ProtokollAnsicht::aktualisiereLeisten() {
+    const int reihen = std::max(1, sichtbareZeilenImFenster());
+    QScrollBar* v = verticalScrollBar();
+    v->setRange(0, begrenzt(sichtbareZeilen() - reihen));
+    v->setPageStep(reihen);
+    v->setSingleStep(1);
+    const int spalten = std::max(1, sichtbareSpaltenImFenster());
+    QScrollBar* h = horizontalScrollBar();
+    h->setRange(0, begrenzt(breitesteZeile_ + 1 - spalten));
+    h->setPageStep(spalten);
+    h->setSingleStep(1);
+}
+
+void ProtokollAnsicht::folgeEnde() {
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void ProtokollAnsicht::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void ProtokollAnsicht::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    aktualisiereLeisten();
+}
+
+void ProtokollAnsicht::changeEvent(QEvent* e) {
+    QAbstractScrollArea::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        misseSchrift();
+        aktualisiereLeisten();
+        viewport()->update();
+    }
+}
+
+// ---- painting ------------------------------------------------------------------
+
+void ProtokollAnsicht::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    p.setFont(font());
+    const QPalette& pal = palette();
+    const qint64 n = sichtbareZeilen();
+    const qint64 oben = verticalScrollBar()->value();
+    const qint64 links = horizontalScrollBar()->value();
+    const qint64 spalten = sichtbareSpaltenImFenster() + 2;
+    const qint64 selA = std::min(anker_, cursor_), selB = std::max(anker_, cursor_);
+    std::string puffer;
+
+    auto zeichne = [&](std::string_view s, qint64 spalte, qreal y, bool markiert) {
+        if (s.empty()) return;
+        const qreal x = kRand + (spalte - links) * zeichenbreite_;
+        const QString t = QString::fromUtf8(s.data(), qsizetype(s.size()));
+        if (markiert) {
+            p.fillRect(QRectF(x, y, zaehleZeichen(s) * zeichenbreite_, zeilenhoehe_),
+                       pal.color(QPalette::Highlight));
+            p.setPen(pal.color(QPalette::HighlightedText));
+        } else {
+            p.setPen(pal.color(QPalette::Text));
+        }
+        p.drawText(QPointF(x, y + oberlaenge_), t);
+    };
+
+    for (qint64 z = oben, reihe = 0; z < n && reihe * zeilenhoehe_ < viewport()->height(); ++z, ++reihe) {
+        const qreal y = qreal(reihe * zeilenhoehe_);
+        const qint64 a = zeilen_[z], e = zeilenEnde(z);
+        const std::string_view zeile = bytes(a, e, puffer);
+        // The part in sight: columns [links, links + spalten).
+        const qint64 va = byteDerSpalte(zeile, links);
+        const qint64 ve = va + byteDerSpalte(zeile.substr(size_t(va)), spalten);
+        // Split at the selection, which counts in bytes of the whole text.
+        const qint64 ma = std::clamp(selA - a, va, ve), mb = std::clamp(selB - a, va, ve);
+        const qint64 spalteMa = links + zaehleZeichen(zeile.substr(size_t(va), size_t(ma - va)));
+        const qint64 spalteMb = spalteMa + zaehleZeichen(zeile.substr(size_t(ma), size_t(mb - ma)));
+        zeichne(zeile.substr(size_t(va), size_t(ma - va)), links, y, false);
+        zeichne(zeile.substr(size_t(ma), size_t(mb - ma)), spalteMa, y, true);
+        zeichne(zeile.substr(size_t(mb), size_t(ve - mb)), spalteMb, y, false);
+        // A selected line break shows as one marked cell behind the line.
+        if (selA <= e && selB > e && ve == qint64(zeile.size())) {
+            const qint64 spalteEnde = spalteMb + zaehleZeichen(zeile.substr(size_t(mb)));
+            p.fillRect(QRectF(kRand + (spalteEnde - links) * zeichenbreite_, y, zeichenbreite_, zeilenhoehe_),
+                       pal.color(QPalette::Highlight));
+        }
+    }
+}
+
+// ---- input ---------------------------------------------------------------------
+
+// With the focus here, copying, selecting all and the jumps to start and end
+// belong to the pane, even where the window has a shortcut of the same keys
+// (Ctrl+A); all other shortcuts stay with the window.
+bool ProtokollAnsicht::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::SelectAll) ||
+            k->matches(QKeySequence::MoveToStartOfDocument) ||
+            k->matches(QKeySequence::MoveToEndOfDocument)) {
+            e->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(e);
+}
+
+void ProtokollAnsicht::keyPressEvent(QKeyEvent* e) {
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    if (e->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (e->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (e->matches(QKeySequence::MoveToStartOfDocument)) {
+        folgen_ = false;
+        v->setValue(0);
+        h->setValue(0);
+    } else if (e->matches(QKeySequence::MoveToEndOfDocument)) {
+        indexiereAlles();
+        v->setValue(v->maximum());
+        h->setValue(0);
+    } else {
+        switch (e->key()) {
+        case Qt::Key_PageUp:
+            v->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            v->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case Qt::Key_Up:
+            v->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Down:
+            v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_Left:
+            h->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+            h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_Home:
+            h->setValue(0);
+            break;
+        case Qt::Key_End:
+            h->setValue(h->maximum());
+            break;
+        default:
+            QAbstractScrollArea::keyPressEvent(e);
+            return;
+        }
+    }
+    e->accept();
+}
+
+void ProtokollAnsicht::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(e);
+    const qint64 pos = positionBei(e->position().toPoint());
+    cursor_ = pos;
+    if (!(e->modifiers() & Qt::ShiftModifier)) anker_ = pos;
+    ziehen_ = true;
+    letzterPunkt_ = e->position().toPoint();
+    viewport()->update();
+}
+
+void ProtokollAnsicht::mouseMoveEvent(QMouseEvent* e) {
+    if (!ziehen_) return;
+    letzterPunkt_ = e->position().toPoint();
+    zieheWeiter();
+    // Outside the pane the selection goes on by itself, like in the text widgets.
+    if (viewport()->rect().contains(letzterPunkt_))
+        ziehTimer_.stop();
+    else if (!ziehTimer_.isActive())
+        ziehTimer_.start();
+}
+
+void ProtokollAnsicht::zieheWeiter() {
+    const QRect r = viewport()->rect();
+    QScrollBar* v = verticalScrollBar();
+    QScrollBar* h = horizontalScrollBar();
+    if (letzterPunkt_.y() < r.top()) v->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    if (letzterPunkt_.y() > r.bottom()) v->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (letzterPunkt_.x() < r.left()) h->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    if (letzterPunkt_.x() > r.right()) h->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const QPoint innen(std::clamp(letzterPunkt_.x(), r.left(), r.right()),
+                       std::clamp(letzterPunkt_.y(), r.top(), r.bottom()));
+    cursor_ = positionBei(innen);
+    viewport()->update();
+}
+
+void ProtokollAnsicht::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !ziehen_) return QAbstractScrollArea::mouseReleaseEvent(e);
+    ziehen_ = false;
+    ziehTimer_.stop();
+    // The selection of X11 desktops (middle-button paste).
+    QClipboard* cb = QGuiApplication::clipboard();
+    if (hatMarkierung() && cb->supportsSelection()) cb->setText(markierterText(), QClipboard::Selection);
+}
+
+// A double click selects the word under the mouse: everything between blanks,
+// so that a number like -1.234E+02 comes whole.
+void ProtokollAnsicht::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || sichtbareZeilen() == 0) return;
+    const qint64 pos = positionBei(e->position().toPoint());
+    const qint64 z = zeileVon(pos);
+    const qint64 a = zeilen_[z], ende = zeilenEnde(z);
+    auto leer = [this](qint64 o) { return byteAn(o) == ' ' || byteAn(o) == '\t'; };
+    qint64 von = pos, bis = pos;
+    while (von > a && !leer(von - 1))
+        --von;
+    while (bis < ende && !leer(bis))
+        ++bis;
+    markiere(von, bis);
+    ziehen_ = false;
+}
+
+void ProtokollAnsicht::contextMenuEvent(QContextMenuEvent* e) {
+    QMenu menue(this);
+    QAction* kopieren = menue.addAction("&Kopieren", this, [this] { copy(); });
+    kopieren->setShortcut(QKeySequence::Copy);
+    kopieren->setEnabled(hatMarkierung());
+    QAction* alles = menue.addAction("Alles &markieren", this, [this] { selectAll(); });
+    alles->setShortcut(QKeySequence::SelectAll);
+    alles->setEnabled(groesse_ > 0);
+    menue.exec(e->globalPos());
+}
+
+} // namespace fravo::gui

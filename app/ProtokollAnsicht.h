@@ -1,0 +1,156 @@
+#pragma once
+// The protocol pane: a read-only text view for protocols of hundreds of megabytes.
+//
+// A QPlainTextEdit lays out every paragraph it holds and keeps the text as
+// UTF-16 plus a block per line; a protocol of 500 MB then freezes the window for
+// minutes and takes gigabytes. This view keeps the text as UTF-8 in pages of
+// 1 MiB (no reallocation, no copy of the whole text while it grows) plus the byte
+// offset of every line start, and paints only the lines in sight, decoded on the
+// fly, on a grid of the fixed-pitch font: column = character, not byte.
+//
+// Appending copies the block and finds its line starts. A block of more than a
+// few megabytes is indexed in slices from the event loop, so the window stays
+// responsive; until then the pane shows the lines found so far. Everything that
+// needs the whole index (line count, search) completes it first. Scroll bars,
+// the scrolling to the end and the painting follow in the next turn of the
+// event loop.
+//
+// Block semantics as in Protokoll: each block starts on a new line (in an empty
+// view on the first one), line breaks inside a block start new lines.
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QPoint>
+#include <QRectF>
+#include <QString>
+#include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QIODevice;
+
+namespace fravo::gui {
+
+class ProtokollAnsicht : public QAbstractScrollArea {
+    Q_OBJECT
+
+  public:
+    explicit ProtokollAnsicht(QWidget* parent = nullptr);
+    ~ProtokollAnsicht() override;
+
+    // Appends a block on a new line and scrolls to the end.
+    void anhaengen(const std::string& block);
+    void leeren();
+
+    QString text() const;
+    std::string utf8Text() const;
+    // Writes the text as UTF-8 without a copy of the whole; false on a write error.
+    bool schreibe(QIODevice& ziel) const;
+    qint64 groesse() const { return groesse_; } // bytes of UTF-8
+    qint64 zeilenanzahl();                      // an empty view has no lines
+
+    // The font should be fixed-pitch; setFont works the same.
+    void setSchrift(const QFont& f) { setFont(f); }
+
+    // Finds the text after the selection (backwards: before it), wrapping around
+    // the end once; selects the hit and scrolls to it. Case-sensitive.
+    bool suche(const QString& text, bool rueckwaerts = false);
+
+    QString markierterText() const;
+    bool hatMarkierung() const { return anker_ != cursor_; }
+    qint64 markierungAnfang() const { return std::min(anker_, cursor_); } // bytes of UTF-8
+    qint64 markierungEnde() const { return std::max(anker_, cursor_); }
+    // Selects the bytes [von, bis) of the UTF-8 text (clamped to character starts).
+    void markiere(qint64 von, qint64 bis);
+    void copy() const;
+    void selectAll();
+
+    // The names of QPlainTextEdit, so the window and its tests read the same.
+    QString toPlainText() const { return text(); }
+    void setPlainText(const QString& t);
+    void appendPlainText(const QString& t) { anhaengen(t.toStdString()); }
+    void clear() { leeren(); }
+
+    // The cell of a character (line and column from 0) in viewport coordinates.
+    QRectF zelle(qint64 zeile, qint64 spalte) const;
+
+    // For the tests and the measurement tool: nothing waits for the event loop.
+    bool bereit() const { return !indexTimer_.isActive(); }
+    // Bytes held for text and index (the pages allocated and the line table).
+    qint64 speicherbedarf() const;
+
+  protected:
+    bool event(QEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    static constexpr qint64 kSeite = qint64(1) << 20;
+
+    // Text storage: page p holds the bytes [p * kSeite, (p + 1) * kSeite).
+    void schreibeBytes(const char* p, qint64 n);
+    // The bytes [a, b); a view into a page where possible, else copied to puffer.
+    std::string_view bytes(qint64 a, qint64 b, std::string& puffer) const;
+    unsigned char byteAn(qint64 o) const {
+        return static_cast<unsigned char>(seiten_[o / kSeite][o % kSeite]);
+    }
+
+    // Line index.
+    void indexiere(qint64 bis); // finds line starts up to byte bis
+    void indexiereSchritt();    // one slice from the event loop
+    void indexiereAlles();
+    bool allesIndiziert() const { return indiziertBis_ == groesse_; }
+    qint64 sichtbareZeilen() const; // complete lines found so far
+    qint64 zeilenAnfang(qint64 z) const { return zeilen_[z]; }
+    qint64 zeilenEnde(qint64 z) const; // before the line break
+    qint64 zeileVon(qint64 byte) const;
+    void pruefeBreite(qint64 z, qint64 ende);
+
+    // Positions.
+    qint64 spalteVon(qint64 zeile, qint64 byte) const; // characters from line start
+    qint64 byteVon(qint64 zeile, qint64 spalte) const; // clamped to the line end
+    qint64 positionBei(const QPoint& p) const;         // byte under a viewport point
+    void zeigePosition(qint64 byte);                   // scrolls it into sight
+
+    qint64 findeVor(const std::string& m, qint64 von, qint64 bis) const;
+    qint64 findeZurueck(const std::string& m, qint64 von, qint64 bis) const;
+
+    void zieheWeiter(); // selection by dragging, also beyond the pane's edge
+    void aktualisiereLeisten();
+    void folgeEnde();
+    int sichtbareZeilenImFenster() const;
+    int sichtbareSpaltenImFenster() const;
+    void misseSchrift();
+
+    std::vector<std::unique_ptr<char[]>> seiten_;
+    qint64 groesse_ = 0;
+    bool leer_ = true;
+
+    std::deque<qint64> zeilen_; // start byte of every line found
+    qint64 indiziertBis_ = 0;
+    qint64 breitesteZeile_ = 0; // characters
+
+    qint64 anker_ = 0, cursor_ = 0;
+    bool ziehen_ = false;
+    QPoint letzterPunkt_;
+    QTimer ziehTimer_;
+    bool folgen_ = false; // keep the end in sight while indexing goes on
+
+    qreal zeichenbreite_ = 8, oberlaenge_ = 12;
+    int zeilenhoehe_ = 16;
+    QTimer indexTimer_;
+};
+
+} // namespace fravo::gui

@@ -1,0 +1,336 @@
+// The protocol view: its text, search, selection and copy, scrolling, and a
+// protocol of millions of lines.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Umgebung.h"
+#include "app/GuiProtokoll.h"
+#include "app/ProtokollAnsicht.h"
+#include "protocol/gui/SubWindow.h"
+
+namespace fravo::test {
+namespace {
+
+using gui::ProtokollAnsicht;
+
+QString u8(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// A shown view in the font of the window, with room for a few lines.
+struct GezeigteAnsicht {
+    ProtokollAnsicht v;
+    GezeigteAnsicht(const std::string& text = {}) {
+        v.setSchrift(gui::editorSchrift("Courier New", 10));
+        v.resize(400, 200);
+        v.show();
+        if (!text.empty()) v.anhaengen(text);
+        QCoreApplication::processEvents(); // scroll bars and scrolling follow there
+    }
+    QPoint punkt(qint64 zeile, qint64 spalte) const {
+        // The left edge of a cell is the gap before its character.
+        const QRectF z = v.zelle(zeile, spalte);
+        return QPoint(int(z.left() + 1), int(z.center().y()));
+    }
+};
+
+// The text of the view with the block semantics of the protocol, written out by
+// hand; a QPlainTextEdit fed by the protocol sink holds the same.
+TEST(Protokollansicht, TextNachBlockregeln) {
+    struct Fall {
+        std::vector<std::string> bloecke;
+        const char* text;
+        qint64 zeilen;
+    };
+    const Fall faelle[] = {
+        {{"a"}, "a", 1},
+        {{"a", "b\nc", "", "d"}, "a\nb\nc\n\nd", 5},
+        {{"", "x"}, "\nx", 2},
+        {{""}, "", 1},
+        {{"\nmit Umbruch vorn", "Ende\n"}, "\nmit Umbruch vorn\nEnde\n", 4},
+        {{"Größe σ = 1,5", "φ – λ\nÄÖÜß"}, "Größe σ = 1,5\nφ – λ\nÄÖÜß", 3},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        ProtokollAnsicht v;
+        QPlainTextEdit pane;
+        {
+            gui::GuiProtokoll zurAnsicht(&v), zumPane(&pane);
+            for (const auto& b : f.bloecke) {
+                zurAnsicht.anhaengen(b);
+                zumPane.anhaengen(b);
+            }
+        }
+        EXPECT_EQ(v.utf8Text(), f.text);
+        EXPECT_EQ(v.text(), u8(f.text));
+        EXPECT_EQ(v.toPlainText(), pane.toPlainText());
+        EXPECT_EQ(v.zeilenanzahl(), f.zeilen);
+
+        // A later command starts on a new line; a cleared view on the first.
+        v.anhaengen("weiter");
+        EXPECT_EQ(v.utf8Text(), std::string(f.text) + "\nweiter");
+        v.leeren();
+        EXPECT_EQ(v.zeilenanzahl(), 0);
+        v.anhaengen("neu");
+        EXPECT_EQ(v.utf8Text(), "neu");
+    }
+
+    // The names of the text widget behave as there.
+    ProtokollAnsicht v;
+    v.setPlainText("erstes Protokoll");
+    v.appendPlainText(u8("mehr für σ"));
+    EXPECT_EQ(v.toPlainText(), u8("erstes Protokoll\nmehr für σ"));
+    v.clear();
+    EXPECT_TRUE(v.toPlainText().isEmpty());
+}
+
+// A text of several pages: bytes across page ends come back whole.
+TEST(Protokollansicht, TextUeberSeitengrenzen) {
+    std::string soll;
+    ProtokollAnsicht v;
+    for (int i = 0; i < 40000; ++i) { // 40000 lines of 40 to 49 bytes: about 1.8 MB
+        const std::string b = "Zeile " + std::to_string(i) + ": Maß σ – " + std::string(i % 10 + 20, '.');
+        soll += (i ? "\n" : "") + b;
+        v.anhaengen(b);
+    }
+    EXPECT_EQ(v.utf8Text(), soll);
+    EXPECT_EQ(v.text(), QString::fromStdString(soll));
+    EXPECT_EQ(v.zeilenanzahl(), 40000);
+    QTemporaryDir dir;
+    QFile f(dir.filePath("prot.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(v.schreibe(f));
+    f.close();
+    EXPECT_EQ(lese(f.fileName()).toStdString(), soll);
+}
+
+TEST(Protokollansicht, SucheVorUndZurueckMitUmlauf) {
+    GezeigteAnsicht g;
+    ProtokollAnsicht& v = g.v;
+    // Byte offsets: "Knoten 1\n" 0..8, "Stab 1 Maß\n" 9..20 (ß has two bytes),
+    // "Knoten 2" 21..28, "Stab 2 Maß" 30..
+    v.anhaengen("Knoten 1\nStab 1 Maß");
+    v.anhaengen("Knoten 2\nStab 2 Maß");
+    struct Schritt {
+        const char* text;
+        bool rueckwaerts;
+        qint64 anfang;
+    };
+    const Schritt schritte[] = {
+        {"Knoten", false, 0}, {"Knoten", false, 21}, {"Knoten", false, 0}, // wraps at the end
+        {"Knoten", true, 21},                                              // wraps at the start
+        {"Knoten", true, 0},  {"Maß", false, 16},    {"Maß", false, 37},
+        {"Maß", false, 16},   {"Maß", true, 37},     {"2\nStab", false, 28},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(std::string(s.text) + (s.rueckwaerts ? " zurück" : " vor"));
+        ASSERT_TRUE(v.suche(u8(s.text), s.rueckwaerts));
+        EXPECT_EQ(v.markierungAnfang(), s.anfang);
+        EXPECT_EQ(v.markierungEnde(), s.anfang + qint64(std::strlen(s.text)));
+        EXPECT_EQ(v.markierterText(), u8(s.text));
+    }
+    // Nothing found: the selection stays.
+    EXPECT_FALSE(v.suche("fehlt", false));
+    EXPECT_FALSE(v.suche("", false));
+    EXPECT_EQ(v.markierterText(), "2\nStab");
+}
+
+// Hits across the end of a page of storage and far down: found both ways and
+// scrolled into sight.
+TEST(Protokollansicht, SucheUeberSeitengrenzeUndWeitUnten) {
+    GezeigteAnsicht g;
+    ProtokollAnsicht& v = g.v;
+    const qint64 seite = qint64(1) << 20;
+    // 1 MiB - 3 dots, then the word: it starts 3 bytes before the page end.
+    v.anhaengen(std::string(size_t(seite - 3), '.') + "GESUCHT" + std::string(50, '.'));
+    std::string zeilen;
+    for (int i = 0; i < 5000; ++i)
+        zeilen += "Zeile\n";
+    v.anhaengen(zeilen + "am Ende steht Wort");
+    for (bool rueckwaerts : {false, true}) {
+        v.markiere(0, 0);
+        ASSERT_TRUE(v.suche("GESUCHT", rueckwaerts));
+        EXPECT_EQ(v.markierungAnfang(), seite - 3);
+        EXPECT_EQ(v.verticalScrollBar()->value(), 0);
+        EXPECT_GT(v.horizontalScrollBar()->value(), 0);
+    }
+    ASSERT_TRUE(v.suche("Wort", false));
+    EXPECT_EQ(v.markierterText(), "Wort");
+    // The hit on line 5002 stands on the last row in sight.
+    EXPECT_EQ(v.verticalScrollBar()->value(), v.verticalScrollBar()->maximum());
+    EXPECT_EQ(v.zeilenanzahl(), 5002);
+}
+
+TEST(Protokollansicht, MarkierenUndKopierenMitUmlauten) {
+    GezeigteAnsicht g("Größe  σ\nφ = 1,5 λ\n– Ende");
+    ProtokollAnsicht& v = g.v;
+    QClipboard* cb = QGuiApplication::clipboard();
+
+    // Click before "ö" (column 2 though byte 2), shift+click before " Ende".
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, {}, g.punkt(0, 2));
+    QTest::mouseClick(v.viewport(), Qt::LeftButton, Qt::ShiftModifier, g.punkt(2, 1));
+    EXPECT_EQ(v.markierterText(), u8("öße  σ\nφ = 1,5 λ\n–"));
+    cb->clear();
+    QTest::keyClick(&v, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(cb->text(), u8("öße  σ\nφ = 1,5 λ\n–"));
+
+    // Dragging from the end of line 2 back to column 4 of line 1.
+    QTest::mousePress(v.viewport(), Qt::LeftButton, {}, g.punkt(1, 30));
+    QTest::mouseMove(v.viewport(), g.punkt(1, 4));
+    QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, g.punkt(1, 4));
+    EXPECT_EQ(v.markierterText(), u8("1,5 λ"));
+    v.copy();
+    EXPECT_EQ(cb->text(), u8("1,5 λ"));
+
+    // A double click takes the number between the blanks.
+    QTest::mouseDClick(v.viewport(), Qt::LeftButton, {}, g.punkt(1, 5));
+    EXPECT_EQ(v.markierterText(), "1,5");
+
+    QTest::keyClick(&v, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(v.markierterText(), u8("Größe  σ\nφ = 1,5 λ\n– Ende"));
+}
+
+// The window has Ctrl+A for another command; with the focus in the pane the
+// keys select all there, while the window's other shortcuts still work.
+TEST(Protokollansicht, FensterkuerzelUndEigeneTasten) {
+    QWidget fenster;
+    auto* v = new ProtokollAnsicht(&fenster);
+    v->resize(300, 200);
+    int ctrlA = 0, shiftL = 0;
+    auto* a = new QAction(&fenster);
+    a->setShortcut(QKeySequence("Ctrl+A"));
+    QObject::connect(a, &QAction::triggered, [&] { ++ctrlA; });
+    fenster.addAction(a);
+    auto* l = new QAction(&fenster);
+    l->setShortcut(QKeySequence("Shift+L"));
+    QObject::connect(l, &QAction::triggered, [&] { ++shiftL; });
+    fenster.addAction(l);
+    fenster.show();
+    fenster.activateWindow();
+    if (!QTest::qWaitForWindowActive(&fenster)) GTEST_SKIP() << "no active window on this platform";
+    v->setFocus();
+    v->anhaengen("Zeile 1\nZeile 2");
+
+    QTest::keyClick(v, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(v->markierterText(), "Zeile 1\nZeile 2");
+    EXPECT_EQ(ctrlA, 0);
+    QTest::keyClick(v, Qt::Key_L, Qt::ShiftModifier);
+    EXPECT_EQ(shiftL, 1);
+    EXPECT_EQ(v->toPlainText(), "Zeile 1\nZeile 2");
+}
+
+// Scrolling: keys, and a width in characters, not bytes.
+TEST(Protokollansicht, BlaetternUndBreite) {
+    std::string text;
+    for (int i = 1; i <= 1000; ++i)
+        text += "Zeile " + std::to_string(i) + "\n";
+    GezeigteAnsicht g(text + std::string(200, 'a'));
+    ProtokollAnsicht& v = g.v;
+    QScrollBar* vs = v.verticalScrollBar();
+    // After the append the end is in sight.
+    ASSERT_GT(vs->maximum(), 0);
+    EXPECT_EQ(vs->value(), vs->maximum());
+    EXPECT_EQ(vs->maximum(), 1001 - vs->pageStep());
+
+    QTest::keyClick(&v, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(vs->value(), 0);
+    QTest::keyClick(&v, Qt::Key_PageDown);
+    EXPECT_EQ(vs->value(), vs->pageStep());
+    QTest::keyClick(&v, Qt::Key_PageUp);
+    EXPECT_EQ(vs->value(), 0);
+    QTest::keyClick(&v, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(vs->value(), vs->maximum());
+
+    // 200 "a" and 200 "ä" (400 bytes) are equally wide.
+    const int breiteA = v.horizontalScrollBar()->maximum();
+    ASSERT_GT(breiteA, 0);
+    v.leeren();
+    std::string umlaute;
+    for (int i = 0; i < 200; ++i)
+        umlaute += "ä";
+    v.anhaengen(umlaute);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v.horizontalScrollBar()->maximum(), breiteA);
+    QTest::keyClick(&v, Qt::Key_End);
+    EXPECT_EQ(v.horizontalScrollBar()->value(), breiteA);
+
+    // The font comes from outside; a larger one shows fewer lines per page.
+    const int seite = vs->pageStep();
+    v.setSchrift(gui::editorSchrift("Courier New", 20));
+    EXPECT_LT(vs->pageStep(), seite);
+}
+
+long rssKiB() {
+    QFile f("/proc/self/statm");
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> felder = f.readAll().split(' ');
+    return felder.size() > 1 ? felder[1].toLong() * 4 : -1; // pages of 4 KiB
+}
+
+// Two million lines in one block: the append returns at once, the index is
+// built in slices that leave the event loop free, and text plus index take
+// about the size of the text.
+TEST(Protokollansicht, ZweiMillionenZeilen) {
+    const int n = 2'000'000;
+    std::string block;
+    block.reserve(size_t(n) * 64);
+    for (int i = 0; i < n; ++i) {
+        block += "  Stab " + std::to_string(i % 99 + 1) + "  x = 0.500 m  N = -12.345 kN  σ = 1.234 MN/m² ";
+        block += std::to_string(i);
+        if (i + 1 < n) block += '\n';
+    }
+    GezeigteAnsicht g;
+    ProtokollAnsicht& v = g.v;
+    const long rssVorher = rssKiB();
+
+    QElapsedTimer uhr;
+    uhr.start();
+    v.anhaengen(block);
+    const qint64 anhaengenMs = uhr.elapsed();
+    EXPECT_FALSE(v.bereit()); // the index is left to the event loop
+
+    qint64 laengsteRunde = 0;
+    while (!v.bereit()) {
+        uhr.restart();
+        QCoreApplication::processEvents();
+        laengsteRunde = std::max(laengsteRunde, uhr.elapsed());
+    }
+    EXPECT_LT(laengsteRunde, 250) << "ms in one turn of the event loop";
+    uhr.restart();
+    v.viewport()->repaint();
+    EXPECT_LT(uhr.elapsed(), 250) << "ms for a paint";
+    const long rssNachher = rssKiB();
+
+    // The append costs about a copy of the block into fresh memory (which is all
+    // that a machine whose memory is slow to map spends its time on).
+    uhr.restart();
+    const std::string kopie(block);
+    const qint64 kopieMs = uhr.elapsed();
+    EXPECT_LT(anhaengenMs, 2 * kopieMs + 100) << "ms for the append, " << kopieMs << " ms for a copy";
+
+    EXPECT_EQ(v.zeilenanzahl(), n);
+    EXPECT_EQ(v.verticalScrollBar()->value(), v.verticalScrollBar()->maximum());
+    EXPECT_EQ(v.groesse(), qint64(block.size()));
+    EXPECT_LT(v.speicherbedarf(), qint64(block.size()) * 13 / 10);
+    if (rssVorher > 0) {
+        EXPECT_LT((rssNachher - rssVorher) * 1024, qint64(block.size()) * 3 / 2);
+    }
+
+    // The hit ends the line before the last; it is scrolled into sight.
+    ASSERT_TRUE(v.suche("σ = 1.234 MN/m² 1999998", true));
+    EXPECT_EQ(v.markierungEnde(), qint64(block.rfind('\n')));
+    const QScrollBar* vs = v.verticalScrollBar();
+    EXPECT_LE(vs->value(), n - 2);
+    EXPECT_GT(vs->value() + vs->pageStep(), n - 2);
+}
+
+} // namespace
+} // namespace fravo::test
