@@ -1,6 +1,7 @@
 // Random valid frames as a property test: whatever stable frame a student writes,
-// the check passes, the calculation completes, no number in the protocol is
-// infinite or undefined, and fravo-batch answers with the right exit status.
+// the check passes, the calculation completes, no number in the protocol or in a
+// drawing is infinite or undefined, and fravo-batch answers with the right exit
+// status.
 //
 // Stability is built in, not hoped for. Node 1 is clamped, and every further node
 // hangs on an earlier one by a bar that is rigid at both ends, so the tree of
@@ -24,8 +25,12 @@
 #include <random>
 #include <set>
 #include <sys/wait.h>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
+#include "graphics/Anzeige.h"
+#include "graphics/Zeichnungen.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;
@@ -357,6 +362,46 @@ bool hatNichtEndlicheZahl(const std::string& text, std::string* fund) {
     return false;
 }
 
+// Every coordinate of a display list is a number (a drawing of finite results
+// has nothing else to show).
+bool endlich(const Szene& s) {
+    auto alle = [](const std::vector<double>& v) {
+        return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+    };
+    for (const auto& e : s.elemente) {
+        const bool ok = std::visit(
+            [&](const auto& p) {
+                using T = std::decay_t<decltype(p)>;
+                if constexpr (std::is_same_v<T, Linie> || std::is_same_v<T, Flaeche>)
+                    return alle(p.x) && alle(p.z);
+                else if constexpr (std::is_same_v<T, Rechteck>)
+                    return alle({p.x, p.z, p.breite, p.hoehe});
+                else
+                    return alle({p.x, p.z});
+            },
+            e);
+        if (!ok) return false;
+    }
+    return !s.ansicht || alle({s.ansicht->minX, s.ansicht->minZ, s.ansicht->maxX, s.ansicht->maxZ});
+}
+
+// Every drawing for the first and the last bar and load situation.
+void pruefeZeichnungen(const Datensatz& d) {
+    const std::set<int> staebe{0, d.syst.anzStaebe - 1}, lasten{0, anzLastsituationen(d.syst) - 1};
+    for (const Auswahlcode& c : auswahlcodes())
+        for (int last : lasten)
+            for (int stab : staebe) {
+                Anzeige a;
+                a.auswahl = c.code;
+                a.last = last;
+                a.stab = stab;
+                if (c.sliderVorgabe >= 0) a.slider = c.sliderVorgabe;
+                const Zeichnung z = zeichneAuswahl(c.code, &d, a);
+                EXPECT_TRUE(!z.szene || endlich(*z.szene))
+                    << c.code << ", Lastsituation " << last + 1 << ", Stab " << stab + 1;
+            }
+}
+
 unsigned grundsaat() {
     const char* s = std::getenv("FRAVO_ZUFALLSRAHMEN_SAAT");
     return s ? static_cast<unsigned>(std::strtoul(s, nullptr, 10)) : 20240305u;
@@ -364,12 +409,18 @@ unsigned grundsaat() {
 
 } // namespace
 
-TEST(Zufallsrahmen, HaeltSichVonSelbst) {
-    // The generator itself: the nonfinite search finds numbers, not words.
+TEST(Zufallsrahmen, ErkenntNichtEndlicheZahlen) {
+    // in the protocol as words of their own, not inside German words
     std::string fund;
     EXPECT_FALSE(hatNichtEndlicheZahl("Einflusslinie INFO Infos", &fund));
     EXPECT_TRUE(hatNichtEndlicheZahl("  1.0   -inf\n", &fund));
     EXPECT_TRUE(hatNichtEndlicheZahl("|       NAN|", &fund));
+    // in a display list, in any primitive
+    Szene s;
+    s.linie(strecke(0.0, 0.0, 1.0, 1.0, "black", 1.0));
+    EXPECT_TRUE(endlich(s));
+    s.marker({0.0, std::nan(""), Markerart::plus, "black", 1.0, 1.0});
+    EXPECT_FALSE(endlich(s));
 }
 
 TEST(Zufallsrahmen, RechnenOhneAbbruchUndMitEndlichenZahlen) {
@@ -395,6 +446,7 @@ TEST(Zufallsrahmen, RechnenOhneAbbruchUndMitEndlichenZahlen) {
         EXPECT_TRUE(m.mitArt("Fehler").empty());
         std::string fund;
         ASSERT_FALSE(hatNichtEndlicheZahl(p.text(), &fund)) << "… " << fund << " …";
+        pruefeZeichnungen(*d);
         for (std::size_t i = 1; i < d->slast.size(); ++i)
             gesehen.insert(d->slast[i].art);
     }
