@@ -22,3 +22,12 @@ fravo_baue() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
     cmake --build build -j"$(nproc)"
 }
+
+# clang with its runtime libraries (sanitizers, libFuzzer) for the sanitizer build
+# and the fuzzer that .ci/run adds after the normal suite.
+FRAVO_PRUEFPAKETE=(clang libclang-rt-dev)
+
+fravo_installiere_pruefwerkzeuge() {
+    local FRAVO_PAKETE=("${FRAVO_PRUEFPAKETE[@]}")
+    fravo_installiere
+}
