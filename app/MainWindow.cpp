@@ -56,11 +56,11 @@ void MainWindow::initUI() {
     fenster1->setStyleSheet("background-color: rgb(220, 220, 220)");
     fenster1->setFloating(false);
 
-    txtAusgabe = new QPlainTextEdit(this);
-    txtAusgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A read-only view painted line by line: protocols of hundreds of megabytes
+    // stay responsive.
+    txtAusgabe = new ProtokollAnsicht(this);
+    txtAusgabe->setObjectName("txtAusgabe");
     txtAusgabe->setStyleSheet("color: black");
-    // The protocol only grows; an undo history of megabytes helps nobody.
-    txtAusgabe->setUndoRedoEnabled(false);
     fenster2 = new QDockWidget(" AUSGABEPROTOKOLL", this);
     fenster2->setObjectName("fenster2");
     fenster2->setWidget(txtAusgabe);
@@ -406,13 +406,14 @@ bool MainWindow::waehleSuchziel() {
     const bool imProtokoll = fokus && (fokus == txtAusgabe || txtAusgabe->isAncestorOf(fokus));
     const bool imEingabefeld = fokus && (fokus == txtDaten || txtDaten->isAncestorOf(fokus));
     if (imProtokoll && suchziel_ != txtAusgabe) {
-        suchleiste->setzeZiel(txtAusgabe, "Ausgabe");
+        ProtokollAnsicht* v = txtAusgabe;
+        suchleiste->setzeZiel([v](const QString& t, bool rueckwaerts) { return v->suche(t, rueckwaerts); },
+                              "Ausgabe");
         suchziel_ = txtAusgabe;
         return true;
     }
     if (imEingabefeld && suchziel_ != txtDaten) {
         suchleiste->setzeZiel(txtDaten, "Eingabe");
-        suchziel_ = txtDaten;
         suchziel_ = txtDaten;
         return true;
     }

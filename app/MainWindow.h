@@ -19,6 +19,7 @@
 #include "app/Eingabefeld.h"
 #include "app/GuiMeldungen.h"
 #include "app/GuiProtokoll.h"
+#include "app/ProtokollAnsicht.h"
 #include "graphics/Anzeige.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
@@ -60,7 +61,7 @@ class MainWindow : public QMainWindow {
 
     // Widgets
     Eingabefeld* txtDaten;
-    QPlainTextEdit* txtAusgabe;
+    ProtokollAnsicht* txtAusgabe;
     QDockWidget* fenster1;
     QDockWidget* fenster2;
     QWidget* fenster0;

@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
                  const std::string daten((std::istreambuf_iterator<char>(ein)), {});
                  StilleMeldungen m;
                  auto d = fravo::pruefeEingabedaten(daten, m, &zeitprotokoll, "ZEMRA_bench.tmp");
-                 if (!d || !fravo::berechneSystem(*d, zeitprotokoll, m))
+                 if (!d || !fravo::berechne(*d, zeitprotokoll, m).vollstaendig)
                      std::printf("Berechnung nicht erfolgreich\n");
                  bytes = zeitprotokoll.bytes;
                  std::printf("  davon im Protokoll: %.1f ms fuer %lld Bloecke (laengster %.1f ms)\n",

@@ -386,7 +386,7 @@ bool endlich(const Szene& s) {
 }
 
 // Every drawing for the first and the last bar and load situation.
-void pruefeZeichnungen(const Datensatz& d) {
+void pruefeZeichnungen(const Datensatz& d, const Ergebnis& e) {
     const std::set<int> staebe{0, d.syst.anzStaebe - 1}, lasten{0, anzLastsituationen(d.syst) - 1};
     for (const Auswahlcode& c : auswahlcodes())
         for (int last : lasten)
@@ -396,7 +396,7 @@ void pruefeZeichnungen(const Datensatz& d) {
                 a.last = last;
                 a.stab = stab;
                 if (c.sliderVorgabe >= 0) a.slider = c.sliderVorgabe;
-                const Zeichnung z = zeichneAuswahl(c.code, &d, a);
+                const Zeichnung z = zeichneAuswahl(c.code, &d, &e, a);
                 EXPECT_TRUE(!z.szene || endlich(*z.szene))
                     << c.code << ", Lastsituation " << last + 1 << ", Stab " << stab + 1;
             }
@@ -434,10 +434,12 @@ TEST(Zufallsrahmen, RechnenOhneAbbruchUndMitEndlichenZahlen) {
         AufzeichnendeMeldungen m;
         TextProtokoll p;
         std::unique_ptr<Datensatz> d;
+        Ergebnis e;
         bool ok = false;
         try {
             d = pruefeEingabedaten(r.text, m, &p, "ZEMRA_zufall.tmp");
-            ok = berechneSystem(*d, p, m, festeUhr);
+            e = berechne(*d, p, m, festeUhr);
+            ok = e.vollstaendig;
         } catch (const Eingabeabbruch& e) {
             ADD_FAILURE() << "Eingabefehler: " << e.text << e.info;
             continue;
@@ -446,7 +448,7 @@ TEST(Zufallsrahmen, RechnenOhneAbbruchUndMitEndlichenZahlen) {
         EXPECT_TRUE(m.mitArt("Fehler").empty());
         std::string fund;
         ASSERT_FALSE(hatNichtEndlicheZahl(p.text(), &fund)) << "… " << fund << " …";
-        pruefeZeichnungen(*d);
+        pruefeZeichnungen(*d, e);
         for (std::size_t i = 1; i < d->slast.size(); ++i)
             gesehen.insert(d->slast[i].art);
     }

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -76,8 +77,8 @@ std::set<int> auswahlen(std::initializer_list<int> anfaenge, int anzahl) {
     return r;
 }
 
-void zeichneAlles(const Datensatz& d) {
-    const System& sy = d.syst;
+void zeichneAlles(const Datensatz& d, const Ergebnis* e) {
+    const Systemdaten& sy = d.syst;
     const int nLF = sy.anzLastfaelle, nLK = sy.anzLastkomb, nEL = sy.anzELinien, nEK = sy.anzEinwKomb;
     const std::set<int> lasten =
         auswahlen({nLF, nLF + nLK, nLF + nLK + nEL, nLF + nLK + nEL + nEK}, anzLastsituationen(sy));
@@ -97,7 +98,7 @@ void zeichneAlles(const Datensatz& d) {
                         a.stab = stab;
                         a.kg = kg;
                         a.vg = vg;
-                        const Zeichnung z = zeichneAuswahl(a.auswahl, &d, a);
+                        const Zeichnung z = zeichneAuswahl(a.auswahl, &d, e, a);
                         (void)z;
                     }
     }
@@ -116,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } catch (const Eingabeabbruch&) {
         return 0;
     }
-    zeichneAlles(*d);
+    zeichneAlles(*d, nullptr);
 
     // "&Elementdaten" and then "Berechnung des &Systems" on the same data set,
     // as the window runs them one after the other.
@@ -124,10 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         gebeElementdatenAus(*d, p, m);
     } catch (const Eingabeabbruch&) {
     }
+    std::optional<Ergebnis> e;
     try {
-        if (berechneSystem(*d, p, m)) (void)knicklastenZeilen(*d);
+        e = berechne(*d, p, m);
+        if (e->vollstaendig) (void)knicklastenZeilen(*e);
     } catch (const Eingabeabbruch&) {
     }
-    zeichneAlles(*d);
+    zeichneAlles(*d, e && e->vollstaendig ? &*e : nullptr);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 // The input pane (line numbers, keywords, jump to a reported line, "Gehe zu
 // Zeile"), finding text, the fixed-pitch fonts, the grouped load-situation box,
 // saving with suffix and final line break, and printing without a lost column.
@@ -264,12 +265,19 @@ TEST_F(Fenster, SuchenImFokussiertenTextfenster) {
     QTest::keyClick(w->txtAusgabe, Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(w->suchleiste->isVisible());
     EXPECT_EQ(w->suchleiste->lblZiel->text(), "Suchen in Ausgabe:");
+    // the line of the protocol's selection (the search selects its hit)
+    const auto zeile = [&] {
+        const std::string t = w->txtAusgabe->utf8Text();
+        const auto bis = static_cast<std::size_t>(w->txtAusgabe->markierungAnfang());
+        return static_cast<int>(std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(bis), '\n'));
+    };
     QTest::keyClicks(w->suchleiste->feld, "KNOT");
-    EXPECT_EQ(w->txtAusgabe->textCursor().blockNumber(), 1);
     QTest::keyClick(w->suchleiste->feld, Qt::Key_Return);
-    EXPECT_EQ(w->txtAusgabe->textCursor().blockNumber(), 2);
+    EXPECT_EQ(zeile(), 1);
+    QTest::keyClick(w->suchleiste->feld, Qt::Key_Return);
+    EXPECT_EQ(zeile(), 2);
     QTest::keyClick(w->suchleiste->feld, Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(w->txtAusgabe->textCursor().blockNumber(), 1);
+    EXPECT_EQ(zeile(), 1);
     // The input pane is untouched.
     EXPECT_EQ(w->txtDaten->textCursor().position(), 0);
 
@@ -324,7 +332,8 @@ TEST_F(Fenster, FesteZeichenbreiteInAllenTextfenstern) {
     w->txtAusgabe->setPlainText("Protokoll");
     w->clickOutProtokoll();
     ASSERT_TRUE(w->subWin);
-    for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(w->txtDaten), w->txtAusgabe, w->subWin->editor}) {
+    for (QWidget* e : {static_cast<QWidget*>(w->txtDaten), static_cast<QWidget*>(w->txtAusgabe),
+                       static_cast<QWidget*>(w->subWin->editor)}) {
         EXPECT_TRUE(QFontInfo(e->font()).fixedPitch()) << QFontInfo(e->font()).family().toStdString();
         // Tables line up: a line of blanks is as wide as a line of digits.
         const QFontMetrics fm(e->font());
