@@ -67,6 +67,51 @@ void GuiMeldungen::dateifehler(const QString& tx1, const QString& pfad, const QS
     zeige(box);
 }
 
+void GuiMeldungen::zeigeMeldungen(const std::vector<Laufmeldung>& liste) {
+    using Art = Laufmeldung::Art;
+    if (liste.empty()) return;
+    if (liste.size() == 1) {
+        const Laufmeldung& l = liste.front();
+        if (l.art == Art::Hinweis)
+            infos(l.tx1, l.tx2);
+        else
+            eingabefehler(l.tx1, l.tx2, l.art == Art::Fehler);
+        return;
+    }
+    bool fehler = false, warnung = false;
+    for (const Laufmeldung& l : liste) {
+        fehler = fehler || l.art == Art::Fehler;
+        warnung = warnung || l.art == Art::Warnung;
+    }
+    QString info;
+    int zeile = 0;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const Laufmeldung& l = liste[i];
+        const QString t1 = QString::fromStdString(l.tx1).trimmed();
+        const QString t2 = QString::fromStdString(l.tx2).trimmed();
+        const char* art = l.art == Art::Fehler    ? "Fehlermeldung"
+                          : l.art == Art::Warnung ? "Warnmeldung"
+                                                  : "Hinweis";
+        info += QString("%1. %2: %3").arg(i + 1).arg(art, t1);
+        if (!t2.isEmpty()) info += "\n    " + QString(t2).replace("\n", "\n    ");
+        info += "\n";
+        if (zeile == 0 && l.art != Art::Hinweis) zeile = zeileDerMeldung(t1, t2);
+    }
+    {
+        QMessageBox box(parent_);
+        box.setIcon(fehler ? QMessageBox::Critical : QMessageBox::Information);
+        box.setWindowTitle(fehler ? "Fehlermeldung" : warnung ? "Warnmeldung" : "Hinweis");
+        box.setText(QString("Die Prüfung bzw. Berechnung hat %1 Meldungen ergeben:").arg(liste.size()));
+        box.setInformativeText(info.trimmed());
+        box.setDetailedText(QString::fromUtf8(fehler    ? kDetailFehler
+                                              : warnung ? kDetailWarnung
+                                                        : kDetailHinweis));
+        box.setStandardButtons(QMessageBox::Ok);
+        zeige(box);
+    }
+    if (zeilensprung_ && zeile > 0) zeilensprung_(zeile);
+}
+
 void zeigeDateifehler(QWidget* parent, const QString& tx1, const QString& pfad, const QString& grund) {
     QMessageBox box(parent);
     baueDateifehlerBox(box, tx1, pfad, grund);

@@ -3,8 +3,10 @@
 
 #include <QMessageBox>
 #include <functional>
+#include <vector>
 
 #include "app/Dialoge.h"
+#include "app/Rechenlauf.h"
 #include "input/Meldungen.h"
 
 namespace fravo::gui {
@@ -32,6 +34,10 @@ class GuiMeldungen : public Meldungen {
     void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override;
     void infos(const std::string& tx1, const std::string& tx2) override;
     void dateifehler(const QString& tx1, const QString& pfad, const QString& grund);
+    // The messages of a run on the worker, when it has ended: one box for one
+    // message (as if it had come directly); one box listing several in order,
+    // with the icon, title and detail of the most serious among them.
+    void zeigeMeldungen(const std::vector<Laufmeldung>& liste);
 
     // Called with the line of an input error or warning once its box has closed,
     // so the user sees the faulty line right away.

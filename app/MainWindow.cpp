@@ -37,6 +37,10 @@ MainWindow::MainWindow(const QString& appPath_, Dialoge dialoge_)
 }
 
 MainWindow::~MainWindow() {
+    if (laufThread_.joinable()) {
+        fortschritt_->brichAb();
+        laufThread_.join();
+    }
     if (subWin) subWin->close();
 }
 
@@ -107,6 +111,58 @@ void MainWindow::initUI() {
     suchleiste->setzeZiel(txtDaten, "Eingabe");
     suchziel_ = txtDaten;
 
+    // A run on the worker: what it does, how far it is, and a way to stop it.
+    lblVeraltet = new QLabel("Die angezeigten Ergebnisse gehören zum Text vor der letzten Änderung "
+                             "(F5 berechnet neu).",
+                             this);
+    lblVeraltet->setStyleSheet("color: rgb(160, 0, 0)");
+    lblVeraltet->hide();
+    statusBar()->addPermanentWidget(lblVeraltet);
+    lblLauf = new QLabel(this);
+    fortschrittsbalken = new QProgressBar(this);
+    fortschrittsbalken->setMaximumWidth(160);
+    fortschrittsbalken->setTextVisible(false);
+    btnAbbrechen = new QPushButton("Abbrechen", this);
+    btnAbbrechen->setObjectName("btnAbbrechen");
+    connect(btnAbbrechen, &QPushButton::clicked, this, &MainWindow::clickAbbrechen);
+    for (QWidget* w : {static_cast<QWidget*>(lblLauf), static_cast<QWidget*>(fortschrittsbalken),
+                       static_cast<QWidget*>(btnAbbrechen)}) {
+        statusBar()->addPermanentWidget(w);
+        w->hide();
+    }
+    laufTimer_ = new QTimer(this);
+    laufTimer_->setInterval(50);
+    connect(laufTimer_, &QTimer::timeout, this, &MainWindow::pruefeLauf);
+
+    // Every change of the input text: the results shown may belong to an older
+    // text; with "Automatisch berechnen" a run follows shortly after typing stops.
+    automatikTimer_ = new QTimer(this);
+    automatikTimer_->setSingleShot(true);
+    automatikTimer_->setInterval(kAutomatikVerzoegerung);
+    connect(automatikTimer_, &QTimer::timeout, this, [this] {
+        if (!actAutomatisch->isChecked()) return;
+        if (laufAktiv_) {
+            // the run in progress belongs to an older text
+            if (laufLive_) clickAbbrechen();
+            automatikAusstehend_ = true;
+            return;
+        }
+        if (txtDaten->toPlainText().trimmed().isEmpty()) return;
+        Laufauftrag auftrag;
+        auftrag.art = Laufart::Berechnen;
+        auftrag.pruefen = true;
+        auftrag.text = txtDaten->toPlainText().toStdString();
+        starteLauf(std::move(auftrag), true);
+    });
+    connect(txtDaten, &QPlainTextEdit::textChanged, this, [this] {
+        ++textRevision_;
+        aktualisiereVeraltet();
+        if (actAutomatisch && actAutomatisch->isChecked()) {
+            if (laufAktiv_ && laufLive_) clickAbbrechen();
+            automatikTimer_->start();
+        }
+    });
+
     // A start size that shows input, drawing and protocol side by side.
     resize(1280, 860);
     resizeDocks({fenster1}, {420}, Qt::Horizontal);
@@ -159,17 +215,22 @@ void MainWindow::baueMenues() {
     // belongs to one action only.
     a = neueAktion(calcMenu, "&Plausibilitätsprüfung", "ico_view.png", "Ctrl+P",
                    "Plausibilitätsprüfung der Eingabedaten");
-    connect(a, &QAction::triggered, this, [this] {
-        // the system drawing needs no calculation: show it after a check
-        if (!clickCheck(true)) return;
-        paintMenu->setEnabled(true);
-        zeichneNachCode("SYO", true);
-    });
+    // after the check the system drawing is shown (it needs no calculation)
+    connect(a, &QAction::triggered, this, [this] { clickCheck(true); });
+    laufAktionen_ << a;
     a = neueAktion(calcMenu, "&Elementdaten", "ico_viewfile.png", "Ctrl+E", "Anzeige der Elementdaten");
     connect(a, &QAction::triggered, this, &MainWindow::clickListElementData);
+    laufAktionen_ << a;
     a = neueAktion(calcMenu, "Berechnung des &Systems", "ico_calc.png", "F5",
                    "Kalkulation und Anzeige der Berechnungsergebnisse");
     connect(a, &QAction::triggered, this, &MainWindow::clickCalc);
+    laufAktionen_ << a;
+    calcMenu->addSeparator();
+    actAutomatisch = neueAktion(calcMenu, "Automatisch berechnen", "", "",
+                                "Nach jeder Änderung des Eingabetextes automatisch prüfen und berechnen");
+    actAutomatisch->setCheckable(true);
+    actAutomatisch->setChecked(QSettings().value("automatischBerechnen", false).toBool());
+    connect(actAutomatisch, &QAction::toggled, this, &MainWindow::clickAutomatisch);
 
     // Ansicht
     a = neueAktion(viewMenu, "Schrift ver&kleinern", "ico_view.png", "Shift+K", "Text verkleinern");
@@ -355,6 +416,8 @@ void MainWindow::reset() {
     datenCheck = 0;
     daten.reset();
     ergebnis.reset();
+    zeichnungGezeigt_ = false;
+    aktualisiereVeraltet();
 }
 
 void MainWindow::setzeSchriften() {
@@ -533,6 +596,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
             grafikFormat = fravo::grafikFormat(c->formatVorgabe);
         }
         canvas->zeigeSzene(*z.szene);
+        zeichnungGezeigt_ = true;
         if (!z.stabinformation.empty()) {
             QMessageBox box(this);
             box.setWindowTitle("Stabinformation");

@@ -10,9 +10,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QStatusBar>
+#include <QTimer>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "analysis/Ergebnis.h"
 #include "app/Dialoge.h"
@@ -20,6 +26,7 @@
 #include "app/GuiMeldungen.h"
 #include "app/GuiProtokoll.h"
 #include "app/ProtokollAnsicht.h"
+#include "app/Rechenlauf.h"
 #include "graphics/Anzeige.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
@@ -112,7 +119,8 @@ class MainWindow : public QMainWindow {
     void clickSave();
     void clickSaveAs();
     void clickExit();
-    // Check-and-load; true when the data set was taken over.
+    // Check-and-load on the worker; with abwarten: true when the data set was
+    // taken over, else true when the run started.
     bool clickCheck(bool bPrint);
     void clickListElementData();
     void clickCalc();
@@ -137,11 +145,61 @@ class MainWindow : public QMainWindow {
     void onChangeCbos();
     void onChangeCboGrafikformat();
 
+    // Stops the run in progress at its next step; its results are dropped.
+    void clickAbbrechen();
+    void clickAutomatisch(bool an);
+
+  public:
+    // Check and calculation run on a worker thread; the window stays responsive
+    // and keeps its last results until the run ends. Tests set abwarten, so that
+    // a command returns when its run has ended (the event loop runs meanwhile).
+    bool abwarten = false;
+    bool laufAktiv() const { return laufAktiv_; }
+    // Waits, with the event loop running, until the run in progress has ended.
+    void warteAufLauf();
+    QProgressBar* fortschrittsbalken = nullptr;
+    QPushButton* btnAbbrechen = nullptr;
+    QLabel* lblLauf = nullptr;
+    // "the results shown belong to the text before the last change"
+    QLabel* lblVeraltet = nullptr;
+    QAction* actAutomatisch = nullptr;
+    static constexpr int kAutomatikVerzoegerung = 400; // ms after the last keystroke
+
+  signals:
+    // A run on the worker has ended and its results are taken over.
+    void laufFertig();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     QWidget* suchziel_ = nullptr;
+
+    // ---- the run on the worker ----
+    bool starteLauf(Laufauftrag auftrag, bool live);
+    void laufBeendet(Laufergebnis r);
+    void pruefeLauf();      // timer: progress and protocol blocks into the pane
+    void schliesseLaufAb(); // once every block is in the pane
+    void zeigeLaufmeldungen(const std::vector<Laufmeldung>& liste);
+    void aktualisiereVeraltet();
+    bool laufAktiv_ = false;
+    bool laufLive_ = false;
+    Laufart laufArt_ = Laufart::Berechnen;
+    bool laufEcho_ = false;
+    bool laufErfolg_ = false;
+    std::uint64_t laufRevision_ = 0; // text revision the run checked
+    std::thread laufThread_;
+    std::shared_ptr<Warteschlange> warteschlange_;
+    std::shared_ptr<LaufFortschritt> fortschritt_;
+    std::optional<Laufergebnis> beendet_;
+    QTimer* laufTimer_ = nullptr;
+    QTimer* automatikTimer_ = nullptr;
+    bool automatikAusstehend_ = false;
+    QList<QAction*> laufAktionen_; // check, element data, calculation
+    std::uint64_t textRevision_ = 0;
+    std::uint64_t pruefRevision_ = 0;    // revision of the text of the last check
+    std::uint64_t ergebnisRevision_ = 0; // revision of the text of the results
+    bool zeichnungGezeigt_ = false;
     void initUI();
     void baueMenues();
     void baueDarstellungsmenue();
@@ -172,6 +230,9 @@ template <class F> inline void MainWindow::fuehreAus(const char* befehl, F&& f) 
     } catch (const Eingabeabbruch&) {
         // The box has been shown; the command ends, the text stays for correction.
         statusBar()->showMessage("Eingabefehler: Korrektur im Eingabefenster erforderlich.");
+    } catch (const std::bad_alloc&) {
+        protokoll.flush();
+        meldeSpeichermangel(meldungen);
     } catch (const std::exception& e) {
         protokoll.flush();
         meldungen.eingabefehler(std::string("Der Befehl \"") + befehl + "\" wurde abgebrochen.",

@@ -1,6 +1,10 @@
 // The calculation, output and help commands of the main window.
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSettings>
 #include <QStatusBar>
+#include <algorithm>
 #include <exception>
 
 #include "analysis/Berechnung.h"
@@ -15,48 +19,226 @@
 namespace fravo::gui {
 
 bool MainWindow::clickCheck(bool bPrint) {
-    bool ok = false;
-    fuehreAus("Plausibilitätsprüfung", [&] {
-        // The new data set is built aside: an input error keeps the old one.
-        auto neu = pruefeEingabedaten(txtDaten->toPlainText().toStdString(), meldungen,
-                                      bPrint ? &protokoll : nullptr, (appPath + "/ZEMRA.tmp").toStdString());
-        daten = std::move(neu);
-        ergebnis.reset();
-        datenCheck = 1;
-        if (auswahlAktualisiert == 0) {
-            for (const std::string& e : zusatzeintraegeStab(daten->syst))
-                cboStab->addItem(QString::fromStdString(e));
-            QStringList lasten;
-            for (const std::string& e : zusatzeintraegeLast(daten->syst))
-                lasten << QString::fromStdString(e);
-            ergaenzeLastsituationen(cboLast, lasten);
-            auswahlAktualisiert = 1;
-        }
-        ok = true;
-        statusBar()->showMessage("Plausibilitätsprüfung abgeschlossen.", 5000);
-    });
-    return ok;
+    Laufauftrag auftrag;
+    auftrag.art = Laufart::Pruefen;
+    auftrag.echo = bPrint;
+    auftrag.text = txtDaten->toPlainText().toStdString();
+    if (!starteLauf(std::move(auftrag), false)) return false;
+    if (!abwarten) return true;
+    warteAufLauf();
+    return laufErfolg_;
 }
 
 void MainWindow::clickListElementData() {
     // The listing always starts from the text in the pane.
-    if (!clickCheck(false)) return;
-    fuehreAus("Elementdaten", [&] { gebeElementdatenAus(*daten, protokoll, meldungen); });
+    Laufauftrag auftrag;
+    auftrag.art = Laufart::Elementdaten;
+    auftrag.text = txtDaten->toPlainText().toStdString();
+    if (starteLauf(std::move(auftrag), false) && abwarten) warteAufLauf();
 }
 
 void MainWindow::clickCalc() {
-    // A check that has run is not repeated, even when the text changed since.
-    if (datenCheck == 0 && !clickCheck(false)) return;
-    if (!daten) return;
-    fuehreAus("Berechnung des Systems", [&] {
-        Ergebnis e = berechne(*daten, protokoll, meldungen);
-        if (e.vollstaendig) {
-            ergebnis = std::make_shared<const Ergebnis>(std::move(e));
+    // F5 calculates the text on screen: a text changed since the last check is
+    // checked again first (without echo), in the same run.
+    Laufauftrag auftrag;
+    auftrag.art = Laufart::Berechnen;
+    auftrag.pruefen = datenCheck == 0 || !daten || textRevision_ != pruefRevision_;
+    auftrag.text = txtDaten->toPlainText().toStdString();
+    auftrag.daten = daten;
+    if (starteLauf(std::move(auftrag), false) && abwarten) warteAufLauf();
+}
+
+bool MainWindow::starteLauf(Laufauftrag auftrag, bool live) {
+    if (laufAktiv_) {
+        statusBar()->showMessage("Eine Prüfung oder Berechnung läuft noch (Abbrechen in der Statusleiste).",
+                                 5000);
+        return false;
+    }
+    protokoll.flush();
+    laufAktiv_ = true;
+    laufLive_ = live;
+    laufArt_ = auftrag.art;
+    laufEcho_ = auftrag.echo;
+    laufErfolg_ = false;
+    laufRevision_ = auftrag.pruefen ? textRevision_ : pruefRevision_;
+    beendet_.reset();
+    warteschlange_ = std::make_shared<Warteschlange>();
+    fortschritt_ = std::make_shared<LaufFortschritt>();
+    for (QAction* a : laufAktionen_)
+        a->setEnabled(false);
+    lblLauf->setText(auftrag.pruefen ? "Plausibilitätsprüfung ..." : "Berechnung ...");
+    fortschrittsbalken->setRange(0, 0);
+    lblLauf->show();
+    fortschrittsbalken->show();
+    btnAbbrechen->show();
+    btnAbbrechen->setEnabled(true);
+
+    // The worker owns copies of what it reads; it never touches a widget. Its
+    // result comes back through the event loop.
+    auto q = warteschlange_;
+    auto f = fortschritt_;
+    // The window joins the thread before it is destroyed, so this outlives it.
+    laufThread_ = std::thread([this, q, f, auftrag = std::move(auftrag)]() mutable {
+        Laufergebnis r = fuehreLaufAus(auftrag, *q, *f);
+        QMetaObject::invokeMethod(
+            this, [this, r = std::move(r)]() mutable { laufBeendet(std::move(r)); }, Qt::QueuedConnection);
+    });
+    laufTimer_->start();
+    return true;
+}
+
+void MainWindow::laufBeendet(Laufergebnis r) {
+    if (laufThread_.joinable()) laufThread_.join();
+    beendet_ = std::move(r);
+    pruefeLauf();
+}
+
+void MainWindow::pruefeLauf() {
+    if (!laufAktiv_) return;
+    const LaufFortschritt::Stand st = fortschritt_->stand();
+    if (!st.was.empty()) {
+        lblLauf->setText(QString::fromStdString(st.was));
+        if (st.anzahl > 1) {
+            fortschrittsbalken->setRange(0, st.anzahl);
+            fortschrittsbalken->setValue(std::clamp(st.nummer, 0, st.anzahl));
+        } else {
+            fortschrittsbalken->setRange(0, 0);
+        }
+    }
+    // Protocol blocks into the pane, for a few tens of milliseconds per turn of
+    // the event loop: the window repaints and takes input in between.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 40) {
+        const std::vector<std::string> bloecke = warteschlange_->entnehme(4u << 20);
+        if (bloecke.empty()) break;
+        for (const std::string& b : bloecke)
+            protokoll.anhaengen(b);
+    }
+    if (beendet_ && warteschlange_->leer()) schliesseLaufAb();
+}
+
+void MainWindow::schliesseLaufAb() {
+    laufTimer_->stop();
+    protokoll.flush();
+    Laufergebnis r = std::move(*beendet_);
+    beendet_.reset();
+    laufAktiv_ = false;
+    lblLauf->hide();
+    fortschrittsbalken->hide();
+    btnAbbrechen->hide();
+    for (QAction* a : laufAktionen_)
+        a->setEnabled(true);
+
+    const bool live = laufLive_;
+    if (r.abgebrochen) {
+        if (!live) protokoll.anhaengen("\n  Berechnung abgebrochen.");
+        statusBar()->showMessage("Berechnung abgebrochen.", 5000);
+    } else {
+        // a new data set replaces the old one, and with it its results
+        if (r.daten) {
+            daten = r.daten;
+            ergebnis.reset();
+            datenCheck = 1;
+            pruefRevision_ = laufRevision_;
+            if (auswahlAktualisiert == 0) {
+                for (const std::string& e : zusatzeintraegeStab(daten->syst))
+                    cboStab->addItem(QString::fromStdString(e));
+                QStringList lasten;
+                for (const std::string& e : zusatzeintraegeLast(daten->syst))
+                    lasten << QString::fromStdString(e);
+                ergaenzeLastsituationen(cboLast, lasten);
+                auswahlAktualisiert = 1;
+            }
+        }
+        const bool fehler = r.eingabefehler || r.speichermangel || !r.internerFehler.empty();
+        if (laufArt_ == Laufart::Pruefen && !fehler) {
+            laufErfolg_ = true;
+            statusBar()->showMessage("Plausibilitätsprüfung abgeschlossen.", 5000);
+        } else if (laufArt_ == Laufart::Elementdaten && !fehler) {
+            laufErfolg_ = true;
+            statusBar()->showMessage("Elementdaten ausgegeben.", 5000);
+        } else if (laufArt_ == Laufart::Berechnen && r.ergebnis) {
+            laufErfolg_ = true;
+            ergebnis = r.ergebnis;
+            ergebnisRevision_ = pruefRevision_;
             paintMenu->setEnabled(true);
             outMenu->setEnabled(true);
             statusBar()->showMessage("Berechnung abgeschlossen.", 5000);
+        } else if (r.eingabefehler) {
+            statusBar()->showMessage("Eingabefehler: Korrektur im Eingabefenster erforderlich.");
         }
-    });
+        if (live) {
+            // No box while the student types: the first error or warning, with its
+            // line, goes to the status bar.
+            const Laufmeldung* erste = nullptr;
+            for (const Laufmeldung& l : r.meldungen)
+                if (l.art == Laufmeldung::Art::Fehler) {
+                    erste = &l;
+                    break;
+                }
+            for (const Laufmeldung& l : r.meldungen)
+                if (!erste && l.art != Laufmeldung::Art::Hinweis) erste = &l;
+            if (erste) {
+                const QString t = QString::fromStdString(erste->tx1 + " " + erste->tx2).simplified();
+                statusBar()->showMessage(
+                    (erste->art == Laufmeldung::Art::Fehler ? "Eingabefehler: " : "Warnung: ") + t);
+            }
+            if (r.speichermangel)
+                statusBar()->showMessage("Für diesen Datensatz reicht der Arbeitsspeicher nicht.");
+        } else {
+            zeigeLaufmeldungen(r.meldungen);
+            if (r.speichermangel) meldeSpeichermangel(meldungen);
+            if (!r.internerFehler.empty())
+                meldungen.eingabefehler("Der Befehl wurde abgebrochen.",
+                                        "Interner Fehler: " + r.internerFehler, true);
+        }
+        if (laufErfolg_ && laufArt_ == Laufart::Pruefen && laufEcho_) {
+            // the system drawing needs no calculation: show it after a check
+            paintMenu->setEnabled(true);
+            zeichneNachCode("SYO", true);
+        } else if (laufErfolg_ && laufArt_ == Laufart::Berechnen && zeichnungGezeigt_ && auswahl != "NEW") {
+            // the drawing on the canvas shows the new results
+            zeichneNachCode(auswahl, false);
+        }
+    }
+    aktualisiereVeraltet();
+    emit laufFertig();
+    if (automatikAusstehend_) {
+        automatikAusstehend_ = false;
+        automatikTimer_->start();
+    }
+}
+
+void MainWindow::zeigeLaufmeldungen(const std::vector<Laufmeldung>& liste) {
+    meldungen.zeigeMeldungen(liste);
+}
+
+void MainWindow::warteAufLauf() {
+    if (!laufAktiv_) return;
+    QEventLoop schleife;
+    connect(this, &MainWindow::laufFertig, &schleife, &QEventLoop::quit);
+    if (laufAktiv_) schleife.exec();
+}
+
+void MainWindow::clickAbbrechen() {
+    if (!laufAktiv_ || !fortschritt_) return;
+    fortschritt_->brichAb();
+    btnAbbrechen->setEnabled(false);
+    lblLauf->setText("Wird abgebrochen ...");
+}
+
+void MainWindow::clickAutomatisch(bool an) {
+    QSettings().setValue("automatischBerechnen", an);
+    if (an)
+        automatikTimer_->start();
+    else
+        automatikTimer_->stop();
+}
+
+void MainWindow::aktualisiereVeraltet() {
+    const bool veraltet = ergebnis && textRevision_ != ergebnisRevision_;
+    lblVeraltet->setVisible(veraltet);
 }
 
 void MainWindow::oeffneEditor(const QString& titel, const QString& text) {

@@ -11,6 +11,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // where QSettings keeps the window's few settings ("Automatisch berechnen")
+    QCoreApplication::setOrganizationName("FRAVO");
+    QCoreApplication::setApplicationName("FRAVO");
     // Qt's own dialogs (file dialog, print dialog, the details button of the
     // message boxes) speak German like the rest of the program, where the
     // translations are installed.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "Umgebung.h"
@@ -25,6 +26,9 @@ void schreibe(const QString& pfad, const QString& text) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // settings of the tests (e.g. "Automatisch berechnen") never mix with a user's
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName("FRAVO-Tests");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -92,7 +92,10 @@ ENDE:
 
 class Fenster : public ::testing::Test {
   protected:
-    void SetUp() override { w = std::make_unique<MainWindow>(ordner.pfad(), a.dialoge()); }
+    void SetUp() override {
+        w = std::make_unique<MainWindow>(ordner.pfad(), a.dialoge());
+        w->abwarten = true;
+    }
     void TearDown() override {
         w->txtDaten->document()->setModified(false);
         w.reset();

@@ -66,7 +66,10 @@ ENDE:
 
 class Hauptfenster : public ::testing::Test {
   protected:
-    void SetUp() override { w = std::make_unique<MainWindow>(ordner.pfad(), a.dialoge()); }
+    void SetUp() override {
+        w = std::make_unique<MainWindow>(ordner.pfad(), a.dialoge());
+        w->abwarten = true;
+    }
     void TearDown() override {
         // Nothing may ask or block while the window goes away.
         w->txtDaten->document()->setModified(false);
@@ -121,7 +124,10 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
          {"&Anwendung beenden", "Ctrl+Q", "Beende Programm"}},
         {{"&Plausibilitätsprüfung", "Ctrl+P", "Plausibilitätsprüfung der Eingabedaten"},
          {"&Elementdaten", "Ctrl+E", "Anzeige der Elementdaten"},
-         {"Berechnung des &Systems", "F5", "Kalkulation und Anzeige der Berechnungsergebnisse"}},
+         {"Berechnung des &Systems", "F5", "Kalkulation und Anzeige der Berechnungsergebnisse"},
+         {"", "", ""},
+         {"Automatisch berechnen", "",
+          "Nach jeder Änderung des Eingabetextes automatisch prüfen und berechnen"}},
         {{"Schrift ver&kleinern", "Shift+K", "Text verkleinern"},
          {"Schrift ver&größern", "Shift+G", "Text verkleinern"},
          {"Ausgabeprotokoll &löschen", "Shift+L", "Ausgabeprotokoll löschen"},
@@ -408,7 +414,8 @@ TEST_F(Hauptfenster, PruefungFuelltAuswahllistenEinmal) {
     // Without echo the protocol stays as it is.
     ASSERT_TRUE(w->clickCheck(false));
     EXPECT_EQ(w->txtAusgabe->toPlainText(), echo + "\n" + echo);
-    EXPECT_FALSE(w->paintMenu->isEnabled());
+    // the system drawings need no calculation: the menu is open after a check
+    EXPECT_TRUE(w->paintMenu->isEnabled());
 }
 
 TEST_F(Hauptfenster, EingabefehlerBeendetNurDenBefehl) {

@@ -1,0 +1,72 @@
+#include "app/Rechenlauf.h"
+
+#include <new>
+
+#include "input/Einlesen.h"
+
+namespace fravo::gui {
+
+void Warteschlange::anhaengen(const std::string& block) {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    bloecke_.push_back(block);
+}
+
+std::vector<std::string> Warteschlange::entnehme(std::size_t maxBytes) {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    std::vector<std::string> aus;
+    std::size_t bytes = 0;
+    while (!bloecke_.empty() && (aus.empty() || bytes + bloecke_.front().size() <= maxBytes)) {
+        bytes += bloecke_.front().size();
+        aus.push_back(std::move(bloecke_.front()));
+        bloecke_.pop_front();
+    }
+    return aus;
+}
+
+bool Warteschlange::leer() const {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    return bloecke_.empty();
+}
+
+void LaufFortschritt::schritt(const std::string& was, int nummer, int anzahl) {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    stand_ = {was, nummer, anzahl};
+}
+
+LaufFortschritt::Stand LaufFortschritt::stand() const {
+    std::lock_guard<std::mutex> sperre(mutex_);
+    return stand_;
+}
+
+Laufergebnis fuehreLaufAus(const Laufauftrag& auftrag, Protokoll& p, LaufFortschritt& f) {
+    Laufergebnis r;
+    SammelndeMeldungen m;
+    try {
+        std::shared_ptr<const Datensatz> d = auftrag.daten;
+        if (auftrag.pruefen || !d) {
+            f.schritt("Plausibilitätsprüfung", 0, 1);
+            d = pruefeEingabedaten(auftrag.text, m, auftrag.echo ? &p : nullptr);
+            r.daten = d;
+            if (f.abbrechen()) throw Berechnungsabbruch{};
+        }
+        if (auftrag.art == Laufart::Elementdaten) {
+            f.schritt("Elementdaten", 0, 1);
+            gebeElementdatenAus(*d, p, m);
+        } else if (auftrag.art == Laufart::Berechnen) {
+            Ergebnis e = berechne(*d, p, m, lokaleZeit, &f);
+            if (e.vollstaendig) r.ergebnis = std::make_shared<const Ergebnis>(std::move(e));
+        }
+    } catch (const Eingabeabbruch&) {
+        r.eingabefehler = true;
+    } catch (const Berechnungsabbruch&) {
+        r.abgebrochen = true;
+    } catch (const std::bad_alloc&) {
+        r.speichermangel = true;
+    } catch (const std::exception& e) {
+        r.internerFehler = e.what();
+    }
+    r.meldungen = std::move(m.liste);
+    return r;
+}
+
+} // namespace fravo::gui

@@ -1,0 +1,109 @@
+#pragma once
+// A check or a calculation on a worker thread, beside the window.
+//
+// The worker gets its own copy of the input text (and shares the checked data
+// set, which nobody changes). It reports through three thread-safe channels the
+// window reads from its event loop: the protocol blocks (Warteschlange), the
+// progress (LaufFortschritt, which also carries the cancel request) and the
+// messages (collected and shown as boxes when the run has ended).
+
+#include <QObject>
+#include <atomic>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analysis/Berechnung.h"
+#include "input/Meldungen.h"
+#include "protocol/Protokoll.h"
+
+namespace fravo::gui {
+
+// One message raised during a run, in the order it came.
+struct Laufmeldung {
+    enum class Art { Fehler, Warnung, Hinweis };
+    Art art;
+    std::string tx1, tx2;
+};
+
+// Collects the messages of a run. An input error still ends the run: it is
+// recorded, then meldeEingabefehler throws as everywhere.
+class SammelndeMeldungen : public Meldungen {
+  public:
+    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override {
+        liste.push_back({abbruch ? Laufmeldung::Art::Fehler : Laufmeldung::Art::Warnung, tx1, tx2});
+    }
+    void infos(const std::string& tx1, const std::string& tx2) override {
+        liste.push_back({Laufmeldung::Art::Hinweis, tx1, tx2});
+    }
+    std::vector<Laufmeldung> liste;
+};
+
+// The protocol of a run: the worker appends blocks, the window takes them out
+// a few megabytes at a time, so a protocol of hundreds of megabytes reaches the
+// pane without freezing it.
+class Warteschlange : public Protokoll {
+  public:
+    void anhaengen(const std::string& block) override;
+    // Up to about maxBytes of blocks, in order (at least one block if any).
+    std::vector<std::string> entnehme(std::size_t maxBytes);
+    bool leer() const;
+
+  private:
+    mutable std::mutex mutex_;
+    std::deque<std::string> bloecke_;
+};
+
+// Progress and cancel request of a run.
+class LaufFortschritt : public Fortschritt {
+  public:
+    void schritt(const std::string& was, int nummer, int anzahl) override;
+    bool abbrechen() const override { return abbrechen_.load(); }
+    void brichAb() { abbrechen_ = true; }
+
+    struct Stand {
+        std::string was;
+        int nummer = 0, anzahl = 0;
+    };
+    Stand stand() const;
+
+  private:
+    std::atomic<bool> abbrechen_{false};
+    mutable std::mutex mutex_;
+    Stand stand_;
+};
+
+// What a run does.
+enum class Laufart {
+    Pruefen,      // check with the input echo
+    Elementdaten, // check without echo, then the element listing
+    Berechnen,    // check without echo when asked, then the calculation
+};
+
+struct Laufauftrag {
+    Laufart art = Laufart::Berechnen;
+    std::string text;                       // the input text (for a check)
+    bool pruefen = true;                    // check the text first
+    bool echo = false;                      // the check writes the input echo
+    std::shared_ptr<const Datensatz> daten; // the data set to use when not checking
+};
+
+struct Laufergebnis {
+    std::shared_ptr<const Datensatz> daten;   // the new data set when the run checked
+    std::shared_ptr<const Ergebnis> ergebnis; // the complete results of a calculation
+    bool eingabefehler = false;               // an input error ended the run
+    bool abgebrochen = false;                 // the user cancelled
+    bool speichermangel = false;              // out of memory
+    std::string internerFehler;               // anything unexpected
+    std::vector<Laufmeldung> meldungen;
+};
+
+// Runs the order on the calling thread (the worker) and reports through p and f.
+Laufergebnis fuehreLaufAus(const Laufauftrag& auftrag, Protokoll& p, LaufFortschritt& f);
+
+} // namespace fravo::gui
