@@ -2,6 +2,10 @@
 // /dev/null, for the largest first-order data set or, with --zweite-ordnung,
 // the largest second-order one. Prints every run and the median.
 // Usage: fravo-benchmark [RUNS] [--zweite-ordnung]
+//        fravo-benchmark --beispiele ORDNER
+// The second form times, for each example BeispielN.txt of the folder, check +
+// calculation + one result drawing as a display list (what "Automatisch
+// berechnen" does after a keystroke) and prints the median of 21 runs.
 
 #include <algorithm>
 #include <chrono>
@@ -13,11 +17,17 @@
 
 #include "Grossdatensatz.h"
 #include "analysis/Berechnung.h"
+#include "graphics/Zeichnungen.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "protocol/Protokoll.h"
 
 namespace {
+
+class NullProtokoll : public fravo::Protokoll {
+  public:
+    void anhaengen(const std::string&) override {}
+};
 
 class StilleMeldungen : public fravo::Meldungen {
   public:
@@ -50,7 +60,38 @@ class DateiProtokoll : public fravo::Protokoll {
 
 } // namespace
 
+int beispiele(const std::string& ordner) {
+    for (int n = 1;; ++n) {
+        const std::string pfad = ordner + "/Beispiel" + std::to_string(n) + ".txt";
+        std::FILE* f = std::fopen(pfad.c_str(), "rb");
+        if (!f) return n > 1 ? 0 : 1;
+        std::string text;
+        char puffer[4096];
+        for (std::size_t k; (k = std::fread(puffer, 1, sizeof puffer, f)) > 0;)
+            text.append(puffer, k);
+        std::fclose(f);
+        std::vector<double> zeiten;
+        for (int i = 0; i < 21; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            StilleMeldungen m;
+            NullProtokoll p;
+            auto d = fravo::pruefeEingabedaten(text, m);
+            // the protocol is formatted as in the window, only not kept
+            const fravo::Ergebnis e = fravo::berechne(*d, p, m);
+            fravo::Anzeige a;
+            a.auswahl = "SGS";
+            a.kg = 2;
+            const fravo::Zeichnung z = fravo::zeichneAuswahl("SGS", d.get(), &e, a);
+            zeiten.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            if (!z.szene) std::printf("Beispiel%d: keine Zeichnung\n", n);
+        }
+        std::sort(zeiten.begin(), zeiten.end());
+        std::printf("Beispiel%d: Median %.1f ms\n", n, 1e3 * zeiten[zeiten.size() / 2]);
+    }
+}
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--beispiele") return beispiele(argv[2]);
     int laeufe = 7;
     bool zweite = false;
     for (int i = 1; i < argc; ++i) {
