@@ -147,3 +147,16 @@ TEST(Batch, ArbeitsspeicherReichtNicht) {
         << l.fehler.substr(0, 300);
     EXPECT_EQ(starte("--nur-pruefen " + schreibe("fravo_klein.txt", kZweifeldtraeger), begrenzt).status, 0);
 }
+
+// A calculation that stops is no success: a beam without horizontal support is
+// a mechanism; the run says so, exits with 1 and prints no buckling lines.
+TEST(Batch, AbgebrocheneBerechnungEndetMitStatusEins) {
+    const std::string ohneLager = ersetze(kZweifeldtraeger, "1 1 1\n", "");
+    const std::string t = ersetze(ohneLager, "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0",
+                                  "Zweifeldtraeger 3 1 1 2 2 2 1 0 3 0 1 0 0");
+    auto l = starte("--knicklasten " + schreibe("fravo_instabil.txt", ersetze(t, "2 1 2\n3 2 2\n4 3 2\n",
+                                                                              "1 1 2\n2 2 2\n3 3 2\n")));
+    EXPECT_EQ(l.status, 1) << l.fehler;
+    EXPECT_NE(l.fehler.find("Das System ist instabil."), std::string::npos) << l.fehler;
+    EXPECT_EQ(l.aus.find("EK 1:"), std::string::npos);
+}
