@@ -83,6 +83,12 @@ void MainWindow::initUI() {
     };
 
     baueSteuerleiste();
+    // values under the cursor in the status bar; a click on a bar selects it
+    connect(canvas, &PlotCanvas::cursorwert, this,
+            [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(canvas, &PlotCanvas::stabAngeklickt, this, [this](int nr) {
+        if (nr >= 1 && nr <= cboStab->count()) cboStab->setCurrentIndex(nr - 1);
+    });
 
     fenster0 = new QWidget(this);
     auto* spalte = new QVBoxLayout(fenster0);

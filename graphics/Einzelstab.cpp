@@ -190,6 +190,7 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
 
     seitenverhaeltnis(s, L, zmin, zmax);
     s.linie(strecke(0.0, 0.0, L, 0.0, "red", 2.0, Linienstil::durchgezogen, 0.8));
+    s.bereichstreffer(i, 0.0, L, L);
     s.linie(polylinie(p, "black", 1.0, Linienstil::durchgezogen));
     flaechen(s, p);
     beschrifte(s, p, dz, 1.0, false, " %4.3E",
@@ -253,6 +254,7 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzei
     const double dz = (zmax - zmin) / 30.0;
 
     s.linie(strecke(0.0, 0.0, L, 0.0, "black", 2.0, Linienstil::durchgezogen, 0.8));
+    s.bereichstreffer(i, 0.0, L, L);
     seitenverhaeltnis(s, L, zmin, zmax);
     s.linie(strecke(0.0, -1.0, L, -1.0, "red", 1.0, Linienstil::gestrichelt, 0.8));
     s.linie(strecke(0.0, 1.0, L, 1.0, "blue", 1.0, Linienstil::gestrichelt, 0.8));
@@ -323,6 +325,7 @@ Zeichnung zeichneImperfektionES(const Datensatz& d, const Ergebnis* e, const Anz
         const double dz = (zmax - zmin) / 30.0;
         seitenverhaeltnis(s, L, zmin, zmax);
         s.linie(strecke(0.0, 0.0, L, 0.0, "red", 1.0, Linienstil::gestrichelt, 0.8));
+        s.bereichstreffer(i, 0.0, L, L);
         for (const Verlauf& p : formen) {
             s.linie(polylinie(p, "red", 2.0, Linienstil::durchgezogen));
             flaechen(s, p);

@@ -87,6 +87,15 @@ Linie diagramm(const Ergebnisstab& e, FX fx, FZ fz, const std::string& farbe, do
     return polylinie(std::move(X), std::move(Z), farbe, breite, stil, 0.75);
 }
 
+// The abscissas of the 13 points of column c (point 0 of an action combination
+// holds 0 like the others).
+std::vector<double> abszissen(const Feld3D& zg, int c) {
+    std::vector<double> s(kPunkte);
+    for (int i = 0; i < kPunkte; ++i)
+        s[static_cast<std::size_t>(i)] = zg(i, c, 0);
+    return s;
+}
+
 // Frame of a result drawing: title, grid, labels, z downwards, equal aspect,
 // global axes and the system picture.
 Szene rahmen(const Datensatz& d, const Abmessungen& ab, const std::string& titel) {
@@ -154,6 +163,7 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzei
         const Linie l = diagramm(
             e, x, [&](int i) { return zg(i, c, k) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
         s.linie(l);
+        s.linientreffer(nr, l, abszissen(zg, c));
         if (zweiteOrdnung && c - n.nEK >= 0)
             s.linie(diagramm(
                 e, x, [&](int i) { return zg(i, c - n.nEK, k) * ms; }, "blue", 1.0, Linienstil::gestrichelt));
@@ -206,6 +216,8 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzei
             e, x, [&](int i) { return zg(i, c, 13) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
         s.linie(oben);
         s.linie(unten);
+        s.linientreffer(nr, oben, abszissen(zg, c));
+        s.linientreffer(nr, unten, abszissen(zg, c));
         for (const Linie* l : {&oben, &unten}) {
             s.linie(
                 strecke(e.xa, e.za, l->x.front(), l->z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
@@ -255,6 +267,7 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
         globaleEndwerte(*e.stab, zg(12, c, 1), zg(12, c, 2), zg(12, c, 3), ue, we);
         const Linie l = linie(c, 2.0, Linienstil::durchgezogen);
         s.linie(l);
+        s.linientreffer(nr, l, abszissen(zg, c));
         s.marker(Marker{l.x.front(), l.z.front(), Markerart::plus, "black", 2.0, 1.0});
         s.marker(Marker{l.x.back(), l.z.back(), Markerart::plus, "black", 2.0, 1.0});
         if (j > n.m() && c - n.nEK >= 0) s.linie(linie(c - n.nEK, 1.0, Linienstil::gestrichelt));

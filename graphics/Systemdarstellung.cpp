@@ -234,6 +234,7 @@ void zeichneSystem(Szene& s, const Datensatz& d, const Abmessungen& a, bool bPos
         const Stabstil stil = stabstil(st);
         s.linie(strecke(xa, za, xe, ze, stil.farbe, 2.0, stil.stil, 0.8));
         if (bPosFaser) s.linie(faserlinie(xa, za, xe, ze, du, stil.farbe, 0.8));
+        s.stabtreffer(i, xa, za, xe, ze, std::hypot(xe - xa, ze - za));
     }
     zeichneAuflagersymbole(s, d, a);
     if (!bKnoten) return;
@@ -248,6 +249,7 @@ void zeichneSystem(Szene& s, const Datensatz& d, const Abmessungen& a, bool bPos
     for (int i = 1; i <= anzKnoten(d); ++i) {
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
         s.marker({k.x, k.z, Markerart::plus, "black", 2.0, 1.0});
+        s.knotentreffer(i, k.x, k.z);
     }
 }
 
@@ -274,6 +276,7 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
         const Stabstil stil = stabstil(st);
         s.linie(strecke(xa, za, xe, ze, stil.farbe, 3.0, stil.stil, 0.5));
         s.linie(faserlinie(xa, za, xe, ze, du, stil.farbe, 0.5));
+        s.stabtreffer(i, xa, za, xe, ze, std::hypot(xe - xa, ze - za));
 
         const std::string& seg = st.stabendgelenke;
         if (seg == "000000" || seg.size() != 6) continue;

@@ -7,6 +7,7 @@
 // and margins are typographic points. Primitives are drawn in list order, later
 // ones on top.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -87,6 +88,30 @@ struct Achsenteilung {
     std::string format;        // printf format of the tick labels ("[%d]"); empty: automatic
 };
 
+// What lies under a point of the drawing, for the values under the cursor: a bar
+// with the position x along it (m from its start node), or a node.
+struct Treffer {
+    enum class Art { keiner, stab, knoten };
+    Art art = Art::keiner;
+    int nr = 0;
+    double x = 0.0;
+    double abstand = 0.0; // from the point, in drawing units
+    explicit operator bool() const { return art != Art::keiner; }
+};
+
+// Hit information a drawing leaves beside its primitives (not drawn).
+//   stab:    a polyline of the bar (its axis, or a diagram over it) in drawing
+//            coordinates, with the bar abscissa s of every vertex
+//   bereich: a single-bar diagram: every point whose drawing x lies between the
+//            first and the last vertex is on the bar, whatever its height
+//   knoten:  one point
+struct Trefferobjekt {
+    enum class Art { stab, bereich, knoten };
+    Art art = Art::stab;
+    int nr = 0;
+    std::vector<double> x, z, s;
+};
+
 struct Szene {
     std::string titel;
     double titelabstand = 20.0; // points between the title and the plot area
@@ -101,6 +126,11 @@ struct Szene {
     double teilstrichLaenge = 0.0;  // 0: style default
     double teilstrichSchrift = 0.0; // 0: style default
     std::vector<Primitiv> elemente;
+    std::vector<Trefferobjekt> trefferobjekte;
+    // The text of what lies under the cursor (bar, x and the drawn quantity
+    // there); empty when the drawing has nothing to say about it. The drawing
+    // copies what it needs into it, so it does not outlive its data.
+    std::function<std::string(const Treffer&)> auskunft;
 
     void linie(Linie l) { elemente.emplace_back(std::move(l)); }
     void marker(Marker m) { elemente.emplace_back(std::move(m)); }
@@ -116,6 +146,22 @@ struct Szene {
         return r;
     }
     bool leer() const { return elemente.empty(); }
+
+    // Hit objects: the axis of bar nr from its start (x1, z1) to its end (x2, z2)
+    // of length L; a polyline over bar nr with the abscissa s of every vertex; a
+    // single-bar diagram from drawing x x0 (bar start) to x1 (bar end); a node.
+    void stabtreffer(int nr, double x1, double z1, double x2, double z2, double L) {
+        trefferobjekte.push_back({Trefferobjekt::Art::stab, nr, {x1, x2}, {z1, z2}, {0.0, L}});
+    }
+    void linientreffer(int nr, const Linie& l, std::vector<double> s) {
+        trefferobjekte.push_back({Trefferobjekt::Art::stab, nr, l.x, l.z, std::move(s)});
+    }
+    void bereichstreffer(int nr, double x0, double x1, double L) {
+        trefferobjekte.push_back({Trefferobjekt::Art::bereich, nr, {x0, x1}, {0.0, 0.0}, {0.0, L}});
+    }
+    void knotentreffer(int nr, double x, double z) {
+        trefferobjekte.push_back({Trefferobjekt::Art::knoten, nr, {x}, {z}, {}});
+    }
 };
 
 // A straight line from (x1, z1) to (x2, z2).

@@ -1,5 +1,6 @@
 #include "graphics/Zeichnungen.h"
 
+#include "graphics/Cursorwerte.h"
 #include "graphics/Einwirkungen.h"
 #include "graphics/Einzelstab.h"
 #include "graphics/Ergebnisdarstellung.h"
@@ -61,7 +62,11 @@ const Eintrag kZeichnungen[] = {
 Zeichnung zeichneAuswahl(const std::string& code, const Datensatz* d, const Ergebnis* e, const Anzeige& a) {
     if (!d) return {};
     for (const Eintrag& eintrag : kZeichnungen)
-        if (code == eintrag.code) return eintrag.f(*d, e, a);
+        if (code == eintrag.code) {
+            Zeichnung z = eintrag.f(*d, e, a);
+            if (z.szene) setzeAuskunft(*z.szene, code, *d, e, a);
+            return z;
+        }
     return {};
 }
 

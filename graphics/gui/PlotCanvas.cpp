@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QStyle>
+#include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #ifdef FRAVO_MIT_SVG
 #include <QSvgGenerator>
@@ -88,6 +90,8 @@ PlotCanvas::PlotCanvas(QWidget* parent) : QCustomPlot(parent) {
     setzeGitterstil(this);
     setMinimumSize(200, 120);
     setInteraction(QCP::iRangeZoom, true);
+    // the values under the cursor follow the pointer without a pressed button
+    setMouseTracking(true);
     connect(selectionRect(), &QCPSelectionRect::accepted, this,
             [this](const QRect& rect, QMouseEvent*) { zoomeAufRechteck(rect); });
     leeren();
@@ -95,6 +99,7 @@ PlotCanvas::PlotCanvas(QWidget* parent) : QCustomPlot(parent) {
 
 void PlotCanvas::leeren() {
     hatSzene_ = false;
+    meldeCursorwert({}, 0);
     axisRect()->setAutoMargins(QCP::msAll);
     clearPlottables();
     clearItems();
@@ -146,6 +151,7 @@ void PlotCanvas::setzeAnsicht(double minX, double minZ, double maxX, double maxZ
 
 void PlotCanvas::zeigeSzene(const Szene& s) {
     setzeModus(modus_);
+    meldeCursorwert({}, 0); // a new drawing: what was under the cursor is gone
     if (&s != &szene_) szene_ = s;
     gezoomt_ = false;
     rendereSzene(*this, szene_);
@@ -238,6 +244,62 @@ void PlotCanvas::setzeModus(Modus m) {
     modus_ = m;
     setInteraction(QCP::iRangeDrag, m == Modus::Verschieben);
     setSelectionRectMode(m == Modus::Zoomen ? QCP::srmCustom : QCP::srmNone);
+}
+
+Treffer PlotCanvas::trefferBei(const QPointF& pixel) const {
+    if (!hatSzene_ || !axisRect()->rect().contains(pixel.toPoint())) return {};
+    const double x = xAxis->pixelToCoord(pixel.x()), z = yAxis->pixelToCoord(pixel.y());
+    // a few pixels in drawing units, in each direction (a diagram's vertical
+    // scale differs from its horizontal one)
+    const double tx = std::abs(xAxis->pixelToCoord(pixel.x() + kTrefferPixel) - x);
+    const double tz = std::abs(yAxis->pixelToCoord(pixel.y() + kTrefferPixel) - z);
+    return sucheTreffer(szene_, x, z, tx, tz);
+}
+
+QString PlotCanvas::cursortextBei(const QPointF& pixel) const {
+    const Treffer t = trefferBei(pixel);
+    if (!t || !szene_.auskunft) return {};
+    return QString::fromStdString(szene_.auskunft(t));
+}
+
+void PlotCanvas::meldeCursorwert(const QString& text, int stab) {
+    if (text == cursortext_) return;
+    cursortext_ = text;
+    emit cursorwert(text, stab);
+}
+
+void PlotCanvas::mouseMoveEvent(QMouseEvent* event) {
+    QCustomPlot::mouseMoveEvent(event);
+    const Treffer t = trefferBei(event->position());
+    const QString text = t && szene_.auskunft ? QString::fromStdString(szene_.auskunft(t)) : QString();
+    meldeCursorwert(text, t.art == Treffer::Art::stab ? t.nr : 0);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPosition().toPoint(), text, this);
+}
+
+void PlotCanvas::mousePressEvent(QMouseEvent* event) {
+    QCustomPlot::mousePressEvent(event);
+    gedrueckt_ = event->button() == Qt::LeftButton;
+    druckpunkt_ = event->position();
+}
+
+void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    QCustomPlot::mouseReleaseEvent(event);
+    // a click, not the end of a pan or of a zoom rectangle
+    const bool klick = gedrueckt_ && event->button() == Qt::LeftButton && modus_ != Modus::Zoomen &&
+                       (event->position() - druckpunkt_).manhattanLength() <= 3.0;
+    gedrueckt_ = false;
+    if (!klick) return;
+    const Treffer t = trefferBei(event->position());
+    if (t.art == Treffer::Art::stab) emit stabAngeklickt(t.nr);
+}
+
+void PlotCanvas::leaveEvent(QEvent* event) {
+    QCustomPlot::leaveEvent(event);
+    meldeCursorwert({}, 0);
+    QToolTip::hideText();
 }
 
 QString PlotCanvas::bildFilter() {

@@ -7,6 +7,7 @@
 #include <qcustomplot.h>
 
 #include "graphics/Szene.h"
+#include "graphics/Treffer.h"
 
 namespace fravo::gui {
 
@@ -44,8 +45,26 @@ class PlotCanvas : public QCustomPlot {
     QString speichereBild(const QString& pfad, int breite = 0, int hoehe = 0);
     static QString bildFilter();
 
+    // What lies under the pixel (widget coordinates) of the drawing on the canvas:
+    // a bar with its x, or a node, within a few pixels; and the drawing's text of
+    // it (empty when there is none).
+    Treffer trefferBei(const QPointF& pixel) const;
+    QString cursortextBei(const QPointF& pixel) const;
+    static constexpr double kTrefferPixel = 5.0;
+
+  signals:
+    // The text of what lies under the mouse pointer and the bar there (0: none);
+    // an empty text when the pointer leaves it. Sent when the text changes.
+    void cursorwert(const QString& text, int stab);
+    // A click (without dragging) on a bar.
+    void stabAngeklickt(int stab);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     void zeigeBereich(double minX, double minZ, double maxX, double maxZ);
@@ -64,6 +83,11 @@ class PlotCanvas : public QCustomPlot {
     bool gleicheSkalierung_ = false;
     double ansicht_[4] = {0, 0, 1, 1}; // the extent of the drawing
     double bereich_[4] = {0, 0, 1, 1}; // the part of it on the screen
+    // the values under the cursor
+    void meldeCursorwert(const QString& text, int stab);
+    QString cursortext_;
+    QPointF druckpunkt_;
+    bool gedrueckt_ = false;
 };
 
 // The dialog "Bildgröße": width and height of a saved picture in pixels, with

@@ -1,0 +1,356 @@
+#include "analysis/Zustand.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/Ergebnis.h"
+#include "input/Datensatz.h"
+#include "input/Meldungen.h"
+
+namespace fravo {
+
+namespace {
+
+constexpr int kFelder = 12;
+
+// Messages of a re-run of a step the calculation has already passed: there are
+// none to show, and a fatal one only means "no value here".
+class StilleMeldungen : public Meldungen {
+  public:
+    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override {
+        if (abbruch) throw Eingabeabbruch(tx1, tx2);
+    }
+    void infos(const std::string&, const std::string&) override {}
+};
+
+// A bar of the calculation with only what the field matrices and the load
+// columns read: stiffness, bedding, length, end releases, counts and load matrices.
+Stab2D werkzeug(const Stab2D& st) {
+    Stab2D w;
+    static_cast<Stabdaten&>(w) = static_cast<const Stabdaten&>(st);
+    return w;
+}
+
+// Load vectors of the transfer (u', w', φ', N', V', M' parts) at the start and the
+// end from the load intensities at both ends, thermal strain and curvature, and
+// the imperfection line load: as the calculation forms pma and pme.
+void lastvektoren(const Vektor6& last, double temp0, double temp1, double impe, Vektor6& pa, Vektor6& pe) {
+    pa << temp0, 0.0, temp1, -last(0), -last(1) - impe, -last(2);
+    pe << temp0, 0.0, temp1, -last(3), -last(4) - impe, -last(5);
+}
+
+} // namespace
+
+std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& d, int nr, int spalte) {
+    if (nr < 1 || nr >= static_cast<int>(e.s.size())) return std::nullopt;
+    const Stab2D& st = e.s[static_cast<std::size_t>(nr)];
+    const Feld3D& zg = st.zg;
+    if (zg.dim0() < kFelder + 1 || zg.dim2() < 14 || spalte < 0 || spalte >= zg.dim1()) return std::nullopt;
+    const double l = st.laenge();
+    if (!(l > 0.0) || st.nzg != kFelder) return std::nullopt;
+
+    Stabverlauf v;
+    v.nr_ = nr;
+    v.l_ = l;
+    v.delta_ = l / kFelder;
+    v.werkzeug_ = werkzeug(st);
+    for (int i = 0; i <= kFelder; ++i)
+        for (int q = 0; q < 14; ++q)
+            v.punkte_(i, q) = zg(i, spalte, q);
+
+    const int nLV = st.anzLastvekt, nEK = st.anzEinwKomb;
+    if (spalte < nLV) {
+        if (st.temp.cols() <= spalte || st.last.cols() <= spalte || st.impe.cols() <= spalte)
+            return std::nullopt;
+        lastvektoren(st.last.col(spalte), st.temp(0, spalte), st.temp(1, spalte), st.impe(0, spalte), v.pa_,
+                     v.pe_);
+        v.seil_ = st.ohneBiegesteifigkeit(0.0);
+    } else {
+        // an action combination: first order (pass 0) or second order (last pass)
+        const bool zweite = spalte >= nLV + nEK;
+        const int iEK = spalte - nLV - (zweite ? nEK : 0);
+        const auto k = static_cast<std::size_t>(iEK);
+        if (iEK < 0 || iEK >= nEK) return std::nullopt;
+        if (zweite && k < e.syst.divergiert.size() && e.syst.divergiert[k]) return std::nullopt;
+        double hKraft = 0.0; // the axial force the loads of the pass were formed with
+        if (zweite) {
+            const int nite = k < e.syst.nite.size() ? e.syst.nite[k] : 0;
+            if (nite > 0 && nite - 1 < st.hev.rows() && iEK < st.hev.cols()) hKraft = st.hev(nite - 1, iEK);
+        }
+        Stab2D w = werkzeug(st);
+        w.lv = st.lv;
+        w.elv = st.elv;
+        w.last = st.last;
+        w.temp = st.temp;
+        w.impe = st.impe;
+        try {
+            StilleMeldungen m;
+            w.lastmatrixII(iEK, hKraft, d, m);
+        } catch (const Eingabeabbruch&) {
+            return std::nullopt;
+        }
+        lastvektoren(w.lastII, w.tempII(0), w.tempII(1), w.impeII, v.pa_, v.pe_);
+        v.beidseitig_ = true;
+        v.einwirkung_ = true;
+        // The start state is point 0 and the end state point 12 of the column: the
+        // blend weights the other pass there with 0. The mean axial force of the
+        // pass is that of both ends.
+        const double h = zweite ? (v.punkte_(kFelder, 4) + v.punkte_(0, 4)) / 2.0 : 0.0;
+        v.seil_ = st.ohneBiegesteifigkeit(h);
+        v.hSeil_ = h;
+        v.h_ = v.seil_ ? 0.0 : h;
+        v.za_ = v.punkte_.block<1, 6>(0, 1).transpose();
+        v.ze_ = v.punkte_.block<1, 6>(kFelder, 1).transpose();
+    }
+    v.feld_ = v.werkzeug_.feldmatrizen(v.h_, v.delta_);
+
+    if (st.qsNr >= 1 && st.qsNr < static_cast<int>(d.qs.size())) {
+        const Querschnitt& q = d.qs[static_cast<std::size_t>(st.qsNr)];
+        if (q.wsNr >= 1 && q.wsNr < static_cast<int>(d.ws.size())) {
+            v.querschnitt_ = true;
+            v.fy_ = d.ws[static_cast<std::size_t>(q.wsNr)].fliessgrenze;
+            v.a_ = q.flaeche;
+            v.i_ = q.traegheitsmoment / 100.0;
+            v.zu_ = q.achsabstand;
+            v.zo_ = v.zu_ - q.hoehe;
+        }
+    }
+    return v;
+}
+
+std::optional<Stabverlauf> Stabverlauf::knickform(const Ergebnis& e, const Datensatz& d, int nr, int iEK) {
+    (void)d;
+    if (nr < 1 || nr >= static_cast<int>(e.s.size()) || iEK < 0) return std::nullopt;
+    const System& sy = e.syst;
+    const auto k = static_cast<std::size_t>(iEK);
+    if (k >= sy.knickform.size() || k >= sy.lambdaExakt.size() || sy.knickform[k].size() == 0)
+        return std::nullopt;
+    const Stab2D& st = e.s[static_cast<std::size_t>(nr)];
+    if (k >= st.knickverlauf.size()) return std::nullopt;
+    const double l = st.laenge();
+    if (!(l > 0.0)) return std::nullopt;
+    const Eigen::VectorXd& form = sy.knickform[k];
+    Vektor6 vg;
+    for (int r = 0; r < 6; ++r) {
+        const int p = st.position[static_cast<std::size_t>(r)];
+        if (p < 0 || p >= form.size()) return std::nullopt;
+        vg(r) = form(p);
+    }
+    const Vektor6 vl = st.tm * vg;
+    const int nite = k < sy.nite.size() ? sy.nite[k] : 0;
+    const double hBar =
+        nite > 0 && nite - 1 < st.hev.rows() && iEK < st.hev.cols() ? st.hev(nite - 1, iEK) : 0.0;
+    const double h = sy.lambdaExakt[k] * hBar;
+
+    Stabverlauf v;
+    v.nr_ = nr;
+    v.l_ = l;
+    v.delta_ = l / kFelder;
+    v.werkzeug_ = werkzeug(st);
+    v.mitLasten_ = false;
+    v.beidseitig_ = true;
+    const auto& kv = st.knickverlauf[k];
+    for (int i = 0; i <= kFelder; ++i)
+        for (int q = 0; q < 4; ++q)
+            v.punkte_(i, q) = kv(i, q);
+    v.seil_ = st.ohneBiegesteifigkeit(h);
+    v.h_ = h;
+    if (v.seil_) {
+        // along the chord: u and w linear, φ the chord rotation
+        v.za_ << vl(0), vl(1), (vl(1) - vl(4)) / l, 0.0, 0.0, 0.0;
+        v.ze_ << vl(3), vl(4), (vl(1) - vl(4)) / l, 0.0, 0.0, 0.0;
+        v.h_ = 0.0;
+        v.feld_ = v.werkzeug_.feldmatrizen(0.0, v.delta_);
+        return v;
+    }
+    // The start state from the six end conditions: the node displacement where the
+    // bar is connected, zero force where it is released (as the mode was formed).
+    const Stab2D::Feldmatrizen ganz = v.werkzeug_.feldmatrizen(h, l);
+    v.feld_ = v.werkzeug_.feldmatrizen(h, v.delta_);
+    if (!ganz.ok || !v.feld_.ok) return std::nullopt;
+    Matrix6 a = Matrix6::Zero();
+    Vektor6 b = Vektor6::Zero();
+    for (int r = 0; r < 3; ++r) {
+        if (st.stabendgelenke[static_cast<std::size_t>(r)] > '0') {
+            a(r, 3 + r) = 1.0;
+        } else {
+            a(r, r) = 1.0;
+            b(r) = vl(r);
+        }
+        if (st.stabendgelenke[static_cast<std::size_t>(3 + r)] > '0') {
+            a.row(3 + r) = ganz.u.row(3 + r);
+        } else {
+            a.row(3 + r) = ganz.u.row(r);
+            b(3 + r) = vl(3 + r);
+        }
+    }
+    v.za_ = a.fullPivLu().solve(b);
+    if (!v.za_.allFinite()) return std::nullopt;
+    v.ze_ = ganz.u * v.za_;
+    for (int r = 0; r < 3; ++r)
+        if (st.stabendgelenke[static_cast<std::size_t>(3 + r)] <= '0') v.ze_(r) = vl(3 + r);
+    return v;
+}
+
+Vektor6 Stabverlauf::lastAnPunkt(int i) const {
+    const double t = static_cast<double>(i) / kFelder;
+    return (1.0 - t) * pa_ + t * pe_;
+}
+
+Vektor6 Stabverlauf::vorwaerts(const Vektor6& z, int i, double xi) const {
+    if (xi == 0.0) return z;
+    const Stab2D::Feldmatrizen f = werkzeug_.feldmatrizen(h_, xi);
+    if (!mitLasten_) return f.u * z;
+    const Vektor6 p0 = lastAnPunkt(i);
+    const Vektor6 p1 = (lastAnPunkt(i + 1) - p0) / delta_;
+    return f.u * z + f.u0 * p0 + f.u1 * p1;
+}
+
+Vektor6 Stabverlauf::rueckwaerts(const Vektor6& z, int i, double eta) const {
+    if (eta == 0.0) return z;
+    const Stab2D::Feldmatrizen f = werkzeug_.feldmatrizen(h_, eta);
+    if (!mitLasten_) return f.ui * z;
+    // the field from x = x_i − eta to x_i, its load taken at its start
+    const Vektor6 p0 = last((static_cast<double>(i) * delta_ - eta) / l_);
+    const Vektor6 p1 = (lastAnPunkt(i) - lastAnPunkt(i - 1)) / delta_;
+    return f.ui * z - f.ui0 * p0 - f.ui1 * p1;
+}
+
+Zustandswerte Stabverlauf::an(double x) const {
+    x = std::clamp(x, 0.0, l_);
+    Zustandswerte w{};
+    // at a point of zg: its values
+    const int k = static_cast<int>(std::lround(x / delta_));
+    if (k >= 0 && k <= kFelder && std::abs(x - k * delta_) <= 1e-12 * l_) {
+        for (int q = 0; q < 14; ++q)
+            w[static_cast<std::size_t>(q)] = punkte_(k, q);
+        return w;
+    }
+    // the field [x_i, x_i+1] that holds x
+    const int i = std::clamp(static_cast<int>(std::floor(x / delta_)), 0, kFelder - 1);
+    const double xi = x - i * delta_;
+    Vektor6 z;
+    if (!beidseitig_) {
+        // first order: on from the state at point i
+        z = vorwaerts(punkte_.block<1, 6>(i, 1).transpose(), i, xi);
+    } else {
+        // forward from the start over i fields and the rest; backward from the end
+        // down to point i + 1 and the rest; blended like the points
+        Vektor6 vor = za_;
+        for (int j = 0; j < i; ++j) {
+            if (mitLasten_) {
+                const Vektor6 p0 = lastAnPunkt(j);
+                const Vektor6 p1 = (lastAnPunkt(j + 1) - p0) / delta_;
+                vor = feld_.u * vor + feld_.u0 * p0 + feld_.u1 * p1;
+            } else {
+                vor = feld_.u * vor;
+            }
+        }
+        vor = vorwaerts(vor, i, xi);
+        Vektor6 rueck = ze_;
+        for (int j = kFelder; j > i + 1; --j) {
+            if (mitLasten_) {
+                const Vektor6 p0 = lastAnPunkt(j - 1);
+                const Vektor6 p1 = (lastAnPunkt(j) - p0) / delta_;
+                rueck = feld_.ui * rueck - feld_.ui0 * p0 - feld_.ui1 * p1;
+            } else {
+                rueck = feld_.ui * rueck;
+            }
+        }
+        rueck = rueckwaerts(rueck, i + 1, (i + 1) * delta_ - x);
+        const double t = x / l_;
+        z = (1.0 - t) * vor + t * rueck;
+    }
+    w[0] = x;
+    for (int q = 0; q < 6; ++q)
+        w[static_cast<std::size_t>(q + 1)] = z(q);
+    if (seil_) {
+        // a string: w along the chord, its rotation, no moment, V the transverse
+        // share of the string force
+        const double t = x / l_;
+        const double phi = punkte_(0, 3);
+        w[2] = (1.0 - t) * punkte_(0, 2) + t * punkte_(kFelder, 2);
+        w[3] = phi;
+        w[5] = mitLasten_ ? (hSeil_ == 0.0 ? 0.0 : -hSeil_ * phi) : 0.0;
+        w[6] = 0.0;
+        if (!mitLasten_) {
+            w[1] = (1.0 - t) * za_(0) + t * ze_(0);
+            w[2] = (1.0 - t) * za_(1) + t * ze_(1);
+            w[3] = za_(2);
+        }
+    }
+    if (!mitLasten_) {
+        for (std::size_t q = 4; q < 14; ++q)
+            w[q] = 0.0;
+        return w;
+    }
+    if (einwirkung_) {
+        const double phi = w[3];
+        w[7] = w[4] * std::cos(phi) - w[5] * std::sin(phi);
+        w[8] = w[4] * std::sin(phi) + w[5] * std::cos(phi);
+    } else {
+        w[7] = w[4];
+        w[8] = w[5];
+    }
+    w[9] = -w[1] * werkzeug_.bettX;
+    w[10] = -w[2] * werkzeug_.bettZ;
+    w[11] = -w[3] * werkzeug_.bettPhi;
+    if (querschnitt_ && fy_ != 0.0) {
+        // edge stresses: N/A + M/I·z, z of the edge in cm (I/100 for M in kNm)
+        const double sn = w[4] == 0.0 ? 0.0 : w[4] / a_;
+        const double sm = w[6] == 0.0 ? 0.0 : w[6] / i_;
+        w[12] = (sn + sm * zo_) / fy_;
+        w[13] = (sn + sm * zu_) / fy_;
+    }
+    return w;
+}
+
+std::optional<Zustandswerte> zustandAnStelle(const Ergebnis& e, const Datensatz& d, int nr, int spalte,
+                                             double x) {
+    const std::optional<Stabverlauf> v = Stabverlauf::aus(e, d, nr, spalte);
+    if (!v) return std::nullopt;
+    return v->an(x);
+}
+
+Knotenverschiebung knotenverschiebung(const Ergebnis& e, const Datensatz& d, int kn, int spalte) {
+    Knotenverschiebung k;
+    const System& sy = e.syst;
+    const int g = 3 * (kn - 1);
+    if (kn < 1) return k;
+    if (spalte >= 0 && spalte < sy.vv.cols() && g + 2 < sy.vv.rows()) {
+        k.u = sy.vv(g, spalte);
+        k.w = sy.vv(g + 1, spalte);
+        k.phi = sy.vv(g + 2, spalte);
+        k.uBekannt = k.wBekannt = k.phiBekannt = true;
+        return k;
+    }
+    // an action combination: the end of a bar at the node where it is connected
+    (void)d;
+    for (std::size_t i = 1; i < e.s.size(); ++i) {
+        const Stab2D& st = e.s[i];
+        if (spalte < 0 || spalte >= st.zg.dim1() || st.zg.dim0() < kFelder + 1) continue;
+        for (const bool anfang : {true, false}) {
+            if ((anfang ? st.ak : st.ek) != kn) continue;
+            const int p = anfang ? 0 : kFelder;
+            const std::size_t o = anfang ? 0 : 3;
+            const auto frei = [&](std::size_t r) {
+                return st.stabendgelenke.size() > o + r && st.stabendgelenke[o + r] == '1';
+            };
+            const double b = st.stabneigung() * 3.14159265358979323846 / 180.0;
+            const double ul = st.zg(p, spalte, 1), wl = st.zg(p, spalte, 2);
+            // a translation is the node's when neither local direction is released
+            if (!k.uBekannt && !frei(0) && !frei(1)) {
+                k.u = ul * std::cos(b) + wl * std::sin(b);
+                k.w = -ul * std::sin(b) + wl * std::cos(b);
+                k.uBekannt = k.wBekannt = true;
+            }
+            if (!k.phiBekannt && !frei(2)) {
+                k.phi = st.zg(p, spalte, 3);
+                k.phiBekannt = true;
+            }
+        }
+    }
+    return k;
+}
+
+} // namespace fravo
