@@ -68,6 +68,7 @@ bool calcI(const Lauf& L) {
     }
     sy.berechneAuflagerreaktionen();
     gebeSystemmatrizenAus(sy, p);
+    gebeGleichgewichtAus(L.d, L.e, p);
 
     gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung:");
     for (int i = 1; i <= sy.anzStaebe; ++i) {

@@ -205,7 +205,7 @@ void MainWindow::baueMenues() {
     connect(a, &QAction::triggered, this, &MainWindow::clickOpen);
     QMenu* beispiele = fileMenu->addMenu("Beispieldateien");
     beispiele->setStyleSheet(kMenuStil);
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= 14; ++n) {
         a = beispiele->addAction("Beispiel" + QString::number(n));
         connect(a, &QAction::triggered, this, [this, n] { clickExamOpen(n); });
     }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "analysis/Berechnung.h"
+#include "analysis/Verifikation.h"
 #include "graphics/Anzeige.h"
 #include "graphics/Beschriftungslayout.h"
 #include "graphics/Massstabwahl.h"
@@ -54,6 +55,7 @@ class StderrMeldungen : public fravo::Meldungen {
 int aufruffehler(const std::string& text) {
     std::cerr << "fravo-batch: " << text << "\n"
               << "Aufruf: fravo-batch [--nur-pruefen | --knicklasten] DATEI\n"
+              << "        fravo-batch --verifikation [--pfad ORDNER]\n"
               << "        fravo-batch --bild CODE [--last J] [--stab I] [--kg K] [--vg V] [--skala WERT]\n"
               << "                    [--format B/H] [--groesse BREITExHOEHE] --datei "
                  "BILD.png|.svg|.pdf|.json DATEI\n";
@@ -270,6 +272,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     bool nurPruefen = false;
     bool knicklasten = false;
+    bool verifikation = false;
+    std::optional<std::string> pfad; // folder of the verification examples
     std::optional<Bildaufruf> bild;
     std::map<std::string, std::string> werte;
     std::string bilddatei;
@@ -285,7 +289,12 @@ int main(int argc, char** argv) {
             nurPruefen = true;
         else if (a == "--knicklasten")
             knicklasten = true;
-        else if (a == "-h" || a == "--hilfe" || a == "--help")
+        else if (a == "--verifikation")
+            verifikation = true;
+        else if (a == "--pfad") {
+            if (i + 1 >= args.size()) return aufruffehler("Die Option --pfad erwartet einen Ordner.");
+            pfad = args[++i];
+        } else if (a == "-h" || a == "--hilfe" || a == "--help")
             return aufruffehler("Prüft und berechnet einen FRAVO-Datensatz und schreibt das Protokoll "
                                 "oder zeichnet eine Darstellung als Bild.");
         else if (a == "--bild" || wertoption) {
@@ -304,6 +313,20 @@ int main(int argc, char** argv) {
             datei = a;
         else
             return aufruffehler("nur eine Datei erwartet");
+    }
+    if (pfad && !verifikation) return aufruffehler("Die Option --pfad gehört zu --verifikation.");
+    if (verifikation) {
+        if (!datei.empty() || nurPruefen || knicklasten || bild || !werte.empty() || !bilddatei.empty())
+            return aufruffehler("--verifikation wird ohne Datei und ohne weitere Optionen (außer --pfad) "
+                                "aufgerufen.");
+        // The examples 11 to 14 from inputs/ below the working directory, as the
+        // window reads them, or from the folder given. Exit status 1 when a
+        // deviation exceeds its tolerance or an example fails, 2 when an example
+        // cannot be read.
+        StderrMeldungen meldungen;
+        const fravo::Verifikation v = fravo::verifiziere(pfad.value_or("inputs"), meldungen);
+        std::cout << fravo::verifikationstabelle(v);
+        return v.lesefehler ? 2 : v.bestanden() ? 0 : 1;
     }
     if (datei.empty()) return aufruffehler("keine Datei angegeben");
     if (!bild && (!werte.empty() || !bilddatei.empty()))

@@ -1,5 +1,6 @@
 #include "protocol/Systemlisten.h"
 
+#include "analysis/Gleichgewicht.h"
 #include "analysis/System.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Tabellen.h"
@@ -76,6 +77,23 @@ void gebeSystemmatrizenAus(const System& sy, Protokoll& p) {
     gebeNeunMatrizenAus(sy, {sy.sm, sy.lv, sy.ksmt, sy.klvt, sy.smt, sy.lvt, sy.vvt, sy.art},
                         lastspaltenbezeichnungen(sy),
                         "  (transf.) Systemmatrix nach Einbau der Randbedinungen:", p);
+}
+
+void gebeGleichgewichtAus(const Datensatz& d, const Ergebnis& e, Protokoll& p) {
+    const std::vector<Gleichgewicht> g = berechneGleichgewicht(d, e);
+    if (g.empty()) return;
+    const auto spalten = lastspaltenbezeichnungen(e.syst);
+    // -0.0 would print as "-0.000E+00"
+    auto zahl = [](double v) { return formatiere(v + 0.0, "11.3E"); };
+    std::string t = "\n  Gleichgewichtskontrolle (Theorie I. Ordnung; Kräfte in globaler x- und z-Richtung, "
+                    "Momente um den Ursprung x = 0, z = 0):\n";
+    for (std::size_t c = 0; c < g.size(); ++c) {
+        const Kraftsumme s = g[c].summe();
+        t += "\n  " + linksbuendig(spalten[c], 5) + " Gleichgewichtskontrolle: ΣFx =" + zahl(s.fx) +
+             ", ΣFz =" + zahl(s.fz) + ", ΣMy(0) =" + zahl(s.my) +
+             " (Lasten + Auflagerreaktionen + Bettungskräfte)";
+    }
+    p.anhaengen(t);
 }
 
 void gebeSystemmatrizenAusII(const System& sy, int iEK, int nIteration, Protokoll& p) {

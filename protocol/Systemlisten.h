@@ -9,6 +9,8 @@ namespace fravo {
 class Protokoll;
 class System;
 struct Systemdaten;
+struct Datensatz;
+struct Ergebnis;
 
 // "[i]", the label of node i.
 std::string klammer(int i);
@@ -19,6 +21,11 @@ std::vector<std::string> lastspaltenbezeichnungen(const Systemdaten& sy);
 
 // The system matrices after the first-order solution, all load-vector columns.
 void gebeSystemmatrizenAus(const System& sy, Protokoll& p);
+
+// The equilibrium check of the whole structure after the first-order
+// reactions: one line per load case and load combination with the sums of
+// loads, reactions and bedding forces (analysis/Gleichgewicht.h).
+void gebeGleichgewichtAus(const Datensatz& d, const Ergebnis& e, Protokoll& p);
 
 // The system matrices of the last second-order pass of action combination iEK
 // (0-based); nIteration is the index of that pass.

@@ -319,7 +319,7 @@ TEST(AnalyseErsteOrdnung, EigengewichtMitLastkombination) {
 // The teaching examples shipped with the program calculate, and no value of
 // their protocols is undefined.
 TEST(AnalyseErsteOrdnung, BeispieldatensaetzeRechnenOhneNaN) {
-    for (int i = 0; i <= 10; ++i) {
+    for (int i = 0; i <= 14; ++i) {
         const std::string datei = std::string(FRAVO_BIN) + "/inputs/Beispiel" + std::to_string(i) + ".txt";
         const std::string text = leseDatei(datei);
         if (text.empty()) continue;

@@ -65,6 +65,13 @@ TEST(ListenErsteOrdnung, SystemmatrizenWieVonHandGeschrieben) {
                c + " |\n" + t + "\n        | " + d + " |\n    [2] | " + e + " |\n        | " + f + " |\n" + t;
     };
     const char* z = " 0.000E+00";
+    // a settlement is no load: the reactions balance each other (ΣMy(0) = 15 + 15 − 2·15 = 0)
+    const std::string gleichgewicht =
+        std::string(
+            "\n\n  Gleichgewichtskontrolle (Theorie I. Ordnung; Kräfte in globaler x- und z-Richtung, ") +
+        "Momente um den Ursprung x = 0, z = 0):\n\n" +
+        "  LF1   Gleichgewichtskontrolle: ΣFx =  0.000E+00, ΣFz =  0.000E+00, ΣMy(0) =  0.000E+00 " +
+        "(Lasten + Auflagerreaktionen + Bettungskräfte)";
     const std::string soll =
         "\n ********  NUR FUER STUDIENZWECKE  ********\n\n" + titel + "\n" +
         std::string(zeichenlaenge(titel), '-') + "\n\n  Systemmatrix vor Einbau der Randbedingungen:\n\n" +
@@ -77,7 +84,7 @@ TEST(ListenErsteOrdnung, SystemmatrizenWieVonHandGeschrieben) {
         "Ersatzknotenlasten):\n\n" +
         spalte(z, z, z, z, "-1.000E-03", z) + "\n\n  zugeh. Lösungsvektoren:\n\n" +
         spalte(z, z, z, z, " 1.000E-03", z) + "\n\n  zugeh. Auflagerreaktionen:\n\n" +
-        spalte(z, "-1.500E+01", " 1.500E+01", z, " 1.500E+01", " 1.500E+01") +
+        spalte(z, "-1.500E+01", " 1.500E+01", z, " 1.500E+01", " 1.500E+01") + gleichgewicht +
         "\n\nAusgabe sämtlicher Elementmatrizen nach der Systemberechnung:\n";
     const std::string ist = r->p.text();
     ASSERT_GE(ist.size(), soll.size());

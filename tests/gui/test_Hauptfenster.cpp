@@ -170,9 +170,10 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
 
     QMenu* beispiele = w->fileMenu->actions()[2]->menu();
     ASSERT_NE(beispiele, nullptr);
-    ASSERT_EQ(beispiele->actions().size(), 10);
+    ASSERT_EQ(beispiele->actions().size(), 14);
     EXPECT_EQ(beispiele->actions()[0]->text(), "Beispiel1");
     EXPECT_EQ(beispiele->actions()[9]->text(), "Beispiel10");
+    EXPECT_EQ(beispiele->actions()[13]->text(), "Beispiel14");
     const QStringList gesamt{"Biegelinie", "Schnittgrößen",   "Auflagerreaktionen",
                              "Bettungen",  "Ausnutzungsgrad", "Imperfektionen"};
     const QList<QAction*> gs = w->paintMenu->actions()[4]->menu()->actions();
