@@ -29,6 +29,7 @@
 #include <utility>
 #include <variant>
 
+#include "analysis/Gleichgewicht.h"
 #include "graphics/Anzeige.h"
 #include "graphics/Zeichnungen.h"
 #include "test_AnalyseHilfen.h"
@@ -449,6 +450,13 @@ TEST(Zufallsrahmen, RechnenOhneAbbruchUndMitEndlichenZahlen) {
         std::string fund;
         ASSERT_FALSE(hatNichtEndlicheZahl(p.text(), &fund)) << "… " << fund << " …";
         pruefeZeichnungen(*d, e);
+        // the method keeps equilibrium: loads, reactions and bedding forces
+        for (const Gleichgewicht& g : berechneGleichgewicht(*d, e)) {
+            const Kraftsumme r = g.summe();
+            EXPECT_LE(std::abs(r.fx), 1e-9 * (g.kraftskala + 1.0));
+            EXPECT_LE(std::abs(r.fz), 1e-9 * (g.kraftskala + 1.0));
+            EXPECT_LE(std::abs(r.my), 1e-9 * (g.momentskala + 1.0));
+        }
         for (std::size_t i = 1; i < d->slast.size(); ++i)
             gesehen.insert(d->slast[i].art);
     }
