@@ -126,7 +126,15 @@ TEST(Batch, LangesZahlenfeld) {
 // is valid but large: 99 nodes, 98 bars and 5000 load combinations need well over
 // the 300 MB the process may take here, while an ordinary data set runs within it.
 TEST(Batch, ArbeitsspeicherReichtNicht) {
+// gcc names AddressSanitizer with a macro, clang with a feature test
 #if defined(__SANITIZE_ADDRESS__)
+#define FRAVO_MIT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FRAVO_MIT_ASAN 1
+#endif
+#endif
+#ifdef FRAVO_MIT_ASAN
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows.";
 #endif
     std::string t = "SYST:\nGross 99 1 1 98 1 0 0 0 3 0 5000 0 0\nKNOT:\n";
