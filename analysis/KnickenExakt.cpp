@@ -19,6 +19,26 @@
 
 namespace fravo {
 
+Vektor6 startzustandAusEnden(const std::string& gelenke, const Matrix6& u, const Vektor6& v) {
+    Matrix6 a = Matrix6::Zero();
+    Vektor6 b = Vektor6::Zero();
+    for (int r = 0; r < 3; ++r) {
+        if (gelenke[static_cast<std::size_t>(r)] > '0') {
+            a(r, 3 + r) = 1.0;
+        } else {
+            a(r, r) = 1.0;
+            b(r) = v(r);
+        }
+        if (gelenke[static_cast<std::size_t>(3 + r)] > '0') {
+            a.row(3 + r) = u.row(3 + r);
+        } else {
+            a.row(3 + r) = u.row(r);
+            b(3 + r) = v(3 + r);
+        }
+    }
+    return a.fullPivLu().solve(b);
+}
+
 namespace {
 
 // Global stiffness of one bar under the axial force h, released DOFs condensed.
@@ -128,23 +148,7 @@ Eigen::Matrix<double, 13, 4> verlauf(Stab2D& st, const Vektor6& v, double h) {
         sehne();
         return kv;
     }
-    Matrix6 a = Matrix6::Zero();
-    Vektor6 b = Vektor6::Zero();
-    for (int r = 0; r < 3; ++r) {
-        if (st.stabendgelenke[static_cast<std::size_t>(r)] > '0') {
-            a(r, 3 + r) = 1.0;
-        } else {
-            a(r, r) = 1.0;
-            b(r) = v(r);
-        }
-        if (st.stabendgelenke[static_cast<std::size_t>(3 + r)] > '0') {
-            a.row(3 + r) = ganz.u.row(3 + r);
-        } else {
-            a.row(3 + r) = ganz.u.row(r);
-            b(3 + r) = v(3 + r);
-        }
-    }
-    const Vektor6 za = a.fullPivLu().solve(b);
+    const Vektor6 za = startzustandAusEnden(st.stabendgelenke, ganz.u, v);
     if (!za.allFinite()) {
         sehne();
         return kv;

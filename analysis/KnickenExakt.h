@@ -7,9 +7,17 @@
 
 #include "input/Datensatz.h"
 
+#include "analysis/Stab2D.h"
+
 namespace fravo {
 
 struct Ergebnis;
+
+// Start state (u, w, φ, N, V, M) of a bar from its six end conditions: the end
+// displacement v where the bar is connected, zero force where it is released
+// (gelenke), with u the transfer matrix over the whole bar. Not finite when the
+// conditions do not fix the state.
+Vektor6 startzustandAusEnden(const std::string& gelenke, const Matrix6& u, const Vektor6& v);
 
 // Finds the smallest λ > 0 at which the second-order system matrix with the
 // axial forces λ·h (h[i − 1] the force of bar i, tension positive) is singular,

@@ -1,5 +1,7 @@
 #include "analysis/Zustand.h"
 
+#include "analysis/KnickenExakt.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -168,23 +170,7 @@ std::optional<Stabverlauf> Stabverlauf::knickform(const Ergebnis& e, const Daten
     const Stab2D::Feldmatrizen ganz = v.werkzeug_.feldmatrizen(h, l);
     v.feld_ = v.werkzeug_.feldmatrizen(h, v.delta_);
     if (!ganz.ok || !v.feld_.ok) return std::nullopt;
-    Matrix6 a = Matrix6::Zero();
-    Vektor6 b = Vektor6::Zero();
-    for (int r = 0; r < 3; ++r) {
-        if (st.stabendgelenke[static_cast<std::size_t>(r)] > '0') {
-            a(r, 3 + r) = 1.0;
-        } else {
-            a(r, r) = 1.0;
-            b(r) = vl(r);
-        }
-        if (st.stabendgelenke[static_cast<std::size_t>(3 + r)] > '0') {
-            a.row(3 + r) = ganz.u.row(3 + r);
-        } else {
-            a.row(3 + r) = ganz.u.row(r);
-            b(3 + r) = vl(3 + r);
-        }
-    }
-    v.za_ = a.fullPivLu().solve(b);
+    v.za_ = startzustandAusEnden(st.stabendgelenke, ganz.u, vl);
     if (!v.za_.allFinite()) return std::nullopt;
     v.ze_ = ganz.u * v.za_;
     for (int r = 0; r < 3; ++r)
