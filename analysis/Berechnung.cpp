@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "analysis/Elementdaten.h"
 #include "analysis/KnickenExakt.h"
@@ -100,12 +102,14 @@ bool calcII(const Lauf& L) {
     Meldungen& m = L.m;
     const double toleranz = 1e-05; // kN
     const int nEK = sy.anzEinwKomb;
-    // An iteration that oscillates (the axial forces overshoot from pass to pass)
-    // gets further passes beyond maxIte with relaxed axial forces:
-    // H_next = H_used + ω·(H_new − H_used), ω by Aitken's rule from the last two
-    // residuals, which for a linear overshoot with gain g gives ω = 1/(1 − g).
-    // Combinations that settle within maxIte passes never reach them and keep
-    // their results; a monotone, slow iteration ends after maxIte as before.
+    // An iteration that has not settled after maxIte passes gets further passes
+    // with extrapolated axial forces (Anderson mixing): the next H is the new one
+    // corrected by the combination of the last few passes whose residuals
+    // H_new − H_used best cancel the present residual. For an iteration that
+    // behaves linearly near its equilibrium this removes both the overshoot of
+    // an oscillating and the crawl of a slow monotone iteration within a few
+    // passes. Combinations that settle within maxIte passes never reach it and
+    // keep their results.
     const int maxPaesse = std::max(sy.maxIte, 50);
     const auto nk = static_cast<std::size_t>(nEK);
     sy.lambdaExakt.assign(nk, 0.0);
@@ -129,8 +133,11 @@ bool calcII(const Lauf& L) {
         bool konvergent = false, divergent = false;
         double hMax0 = 0.0; // largest axial force of pass 0 (first order)
         int grenze = sy.maxIte;
-        double omega = 1.0;
-        Eigen::VectorXd rAlt; // residual H_new − H_used of the pass before
+        // H used and H obtained of the passes 1, 2, … (pass 0 is the first-order state)
+        std::vector<Eigen::VectorXd> benutzt, erhalten;
+        // largest residual |H_new − H_used| of pass 1, and the smallest one of the
+        // extrapolated passes
+        double rErster = 0.0, rBester = std::numeric_limits<double>::infinity();
         for (int ite = 0; ite < grenze; ++ite) {
             L.schritt("Theorie II. Ordnung: EK " + ek + " von " + std::to_string(sy.anzEinwKomb) +
                           ", Iteration " + std::to_string(ite),
@@ -163,31 +170,45 @@ bool calcII(const Lauf& L) {
                 konvergent = true;
                 break;
             }
-            if (ite < 2) continue;
-            Eigen::VectorXd r(sy.anzStaebe), rVor(sy.anzStaebe);
+            if (ite < 1) continue;
+            Eigen::VectorXd r(sy.anzStaebe);
             for (int i = 1; i <= sy.anzStaebe; ++i) {
                 const Stab2D& st = L.stab(i);
                 r(i - 1) = st.hev(ite, iEK) - st.hev(ite - 1, iEK);
-                rVor(i - 1) = st.hev(ite - 1, iEK) - st.hev(ite - 2, iEK);
             }
-            if (ite == sy.maxIte - 1) {
-                // oscillation: the largest change has turned its sign
-                Eigen::Index j = 0;
-                r.cwiseAbs().maxCoeff(&j);
-                if (r(j) * rVor(j) < 0.0) grenze = maxPaesse;
-                rAlt = r;
-            } else if (ite >= sy.maxIte) {
-                // r is the residual of the H used in this pass
-                const Eigen::VectorXd dr = r - rAlt;
-                if (dr.squaredNorm() > 0.0) omega = -omega * rAlt.dot(dr) / dr.squaredNorm();
-                omega = std::clamp(omega, 0.05, 1.0);
-                rAlt = r;
-                for (int i = 1; i <= sy.anzStaebe; ++i) {
-                    Stab2D& st = L.stab(i);
-                    st.hev(ite, iEK) = st.hev(ite - 1, iEK) + omega * r(i - 1);
-                }
+            if (ite == 1) rErster = r.cwiseAbs().maxCoeff();
+            if (ite >= sy.maxIte) rBester = std::min(rBester, r.cwiseAbs().maxCoeff());
+            Eigen::VectorXd x(sy.anzStaebe), gx(sy.anzStaebe);
+            for (int i = 1; i <= sy.anzStaebe; ++i) {
+                x(i - 1) = L.stab(i).hev(ite - 1, iEK);
+                gx(i - 1) = L.stab(i).hev(ite, iEK);
             }
+            benutzt.push_back(x);
+            erhalten.push_back(gx);
+            if (ite == sy.maxIte - 1) grenze = maxPaesse;
+            if (ite < sy.maxIte - 1) continue;
+            // Anderson mixing over the last (up to) five passes: γ minimises
+            // |r − ΔR·γ|, the next H is G(x) − ΔG·γ.
+            const int tiefe = std::min<int>(5, static_cast<int>(benutzt.size()) - 1);
+            if (tiefe < 1) continue;
+            Eigen::MatrixXd dR(sy.anzStaebe, tiefe), dG(sy.anzStaebe, tiefe);
+            const std::size_t n0 = benutzt.size() - 1 - static_cast<std::size_t>(tiefe);
+            for (int j = 0; j < tiefe; ++j) {
+                const std::size_t a = n0 + static_cast<std::size_t>(j);
+                dG.col(j) = erhalten[a + 1] - erhalten[a];
+                dR.col(j) = dG.col(j) - (benutzt[a + 1] - benutzt[a]);
+            }
+            const Eigen::VectorXd gamma = dR.completeOrthogonalDecomposition().solve(r);
+            const Eigen::VectorXd xNeu = gx - dG * gamma;
+            if (!xNeu.allFinite()) continue;
+            for (int i = 1; i <= sy.anzStaebe; ++i)
+                L.stab(i).hev(ite, iEK) = xNeu(i - 1);
         }
+        // All passes used and no extrapolated pass came within a hundredth of the
+        // change of the first: the iteration has not approached any state, it runs
+        // away or wanders (no equilibrium under this combination). Near an
+        // equilibrium the extrapolation shrinks the change by orders of magnitude.
+        if (!konvergent && !divergent && nite >= sy.maxIte && !(rBester < 0.01 * rErster)) divergent = true;
         if (divergent) {
             sy.divergiert[ik] = 1;
             sy.nichtKonvergiert[ik] = 1;

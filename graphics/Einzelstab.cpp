@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/Ergebnis.h"
+#include "graphics/Ergebniszugriff.h"
 #include "graphics/Grundlagen.h"
 #include "input/Datensatz.h"
 
@@ -179,6 +180,7 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
     } else {
         zusatz = lastsituationZusatz(sy, j);
     }
+    zusatz += ergebnis::zweiteOrdnungVermerk(e, j);
     Szene s = rahmen(std::string(g.titelanfang) + g.text + ", Stab " + std::to_string(i) + zusatz,
                      "Skala für lokale Zustandsgröße", st->nzg);
 
@@ -242,9 +244,10 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzei
     if (!spalteVorhanden(*st, spalte, 13)) return z;
     if (zweiteOrdnung && !spalteVorhanden(*st, spalte - nEK, 13)) return z;
 
-    Szene s = rahmen("Ausnutzungsgrad an Querschnittsrändern (oben/unten = rote/blaue Linie), Stab " +
-                         std::to_string(i) + lastsituationZusatz(sy, j),
-                     "Skala für Ausnutzungsgrade", st->nzg);
+    Szene s =
+        rahmen("Ausnutzungsgrad an Querschnittsrändern (oben/unten = rote/blaue Linie), Stab " +
+                   std::to_string(i) + lastsituationZusatz(sy, j) + ergebnis::zweiteOrdnungVermerk(e, j),
+               "Skala für Ausnutzungsgrade", st->nzg);
     const Verlauf o = verlauf(*st, spalte, 12, 1.0);
     const Verlauf u = verlauf(*st, spalte, 13, 1.0);
     double zmin = -1.0, zmax = 1.0;

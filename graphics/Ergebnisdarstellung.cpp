@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Ergebnis.h"
+#include "graphics/Ergebniszugriff.h"
 #include "graphics/Grundlagen.h"
 #include "graphics/Systemdarstellung.h"
 #include "input/Datensatz.h"
@@ -152,7 +153,9 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzei
         leittext = texte[i];
     }
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
-    Szene s = rahmen(d, ab, ergebnistitel(leittext, ms, lastsituationZusatz(d.syst, j)));
+    Szene s = rahmen(
+        d, ab,
+        ergebnistitel(leittext, ms, lastsituationZusatz(d.syst, j) + ergebnis::zweiteOrdnungVermerk(erg, j)));
     const bool zweiteOrdnung = art == Diagrammart::schnittgroesse && j > n.m();
 
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
@@ -197,7 +200,7 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzei
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     Szene s = rahmen(d, ab,
                      ergebnistitel("Ausnutzung der Grenzspannung an den Querschnittsrändern [kN/m] (", ms,
-                                   lastsituationZusatz(d.syst, j)));
+                                   lastsituationZusatz(d.syst, j) + ergebnis::zweiteOrdnungVermerk(erg, j)));
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
         if (!ergebnisstab(d, *erg, nr, c, e)) continue;
@@ -250,6 +253,7 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
                                                : " (Th. II. Ord.)");
     else
         zusatz = lastsituationZusatz(d.syst, j);
+    zusatz += ergebnis::zweiteOrdnungVermerk(erg, j);
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     Szene s = rahmen(d, ab, ergebnistitel("Biegelinie in [m] (", ms, zusatz, " %3.2F"));
 
@@ -342,8 +346,9 @@ Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Ergebnis* erg, con
     const double ms = an.massstab();
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     const double du = 0.01 * ab.diagonale();
-    Szene s = rahmen(
-        d, ab, ergebnistitel(" Auflagerreaktionen [kN] bzw. [kNm] (", ms, lastsituationZusatz(d.syst, j)));
+    Szene s = rahmen(d, ab,
+                     ergebnistitel(" Auflagerreaktionen [kN] bzw. [kNm] (", ms,
+                                   lastsituationZusatz(d.syst, j) + ergebnis::zweiteOrdnungVermerk(erg, j)));
 
     const int nLV = n.nLF + n.nLK + n.nEL;
     const auto reaktion = [&](int g, double& R) {

@@ -4,6 +4,7 @@
 // is none.
 
 #include <Eigen/Dense>
+#include <string>
 #include <vector>
 
 #include "analysis/Ergebnis.h"
@@ -80,6 +81,20 @@ inline bool oberhalbKnicklast(const Ergebnis* e, int iEK) {
 }
 inline bool nichtKonvergiert(const Ergebnis* e, int iEK) {
     return e && flag(e->syst.nichtKonvergiert, iEK);
+}
+
+// What drawing titles add to a second-order result: load situation j (1-based)
+// is the second-order column of an action combination beyond its buckling load
+// or one whose iteration has not settled.
+inline std::string zweiteOrdnungVermerk(const Ergebnis* e, int j) {
+    if (!e) return {};
+    const System& sy = e->syst;
+    const int n = j - sy.anzLastfaelle - sy.anzLastkomb - sy.anzELinien - sy.anzEinwKomb;
+    if (n < 1 || n > sy.anzEinwKomb) return {};
+    std::string t;
+    if (flag(sy.oberhalbKnicklast, n - 1)) t += ", oberhalb der Knicklast – ungültig";
+    if (flag(sy.nichtKonvergiert, n - 1)) t += ", nicht konvergiert";
+    return t;
 }
 
 } // namespace fravo::ergebnis

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "graphics/Zeichnungen.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;
@@ -285,6 +286,18 @@ TEST(Mechanik, OberhalbDerKnicklast) {
         EXPECT_EQ(zeile.find("oberhalb der Knicklast") != std::string::npos, oberhalb) << zeile;
         EXPECT_NE(zeile.find("kritischer Lastfaktor (exakt) = "), std::string::npos) << zeile;
         EXPECT_NE(r->p.text().find("kritischer Lastfaktor (exakt) für EK1: "), std::string::npos);
+        // drawing titles of the second-order column (j = 3) carry the mark, the
+        // first-order column (j = 2) of the same combination does not
+        for (const char* code : {"VGS", "SGS", "AGS"})
+            for (int j : {2, 3}) {
+                Anzeige a;
+                a.last = j - 1;
+                const Zeichnung z = zeichneAuswahl(code, r->d.get(), &r->e, a);
+                ASSERT_TRUE(z.szene) << code << j;
+                EXPECT_EQ(z.szene->titel.find(", oberhalb der Knicklast – ungültig") != std::string::npos,
+                          oberhalb && j == 3)
+                    << z.szene->titel;
+            }
     }
 }
 
@@ -330,4 +343,235 @@ TEST(Mechanik, ExakterKnickfaktorUndKnickform) {
     const double e = 4.0 * std::sqrt(q->e.syst.lambdaExakt[0] * 1000.0 / ei);
     EXPECT_GT(e, pi / 2.0);
     EXPECT_LT(e, 4.4934);
+}
+
+namespace {
+
+// Two cantilever columns joined at their tops by a steep link hinged at both
+// ends (all bars axially almost rigid). The link shares the horizontal load F
+// between the columns, and its steep slope t turns the shared force S into
+// axial force: the column that the link pushes down carries S·t more, the other
+// S·t less. With the tip stiffness of a cantilever under compression N,
+// k(N) = N·κ/(tan κL − κL), κ = √(N/EI), equilibrium of the tops reads
+// S = F·k₂/(k₁ + k₂) with both axial forces depending on S. In tension T,
+// k = T·κ/(κL − tanh κL).
+double spitzensteifigkeit(double n, double ei, double l) {
+    if (std::abs(n) < 1e-12) return 3.0 * ei / (l * l * l);
+    const double kappa = std::sqrt(std::abs(n) / ei);
+    if (n < 0.0) return -n * kappa / (kappa * l - std::tanh(kappa * l)); // tension
+    return n * kappa / (std::tan(kappa * l) - kappa * l);
+}
+
+// Stiffness of a compressed bar in (v₁, θ₁, v₂, θ₂), θ = v′, with the stability
+// functions α, β and the P-Δ term −ε² (for n = 0: 12, 6L, 4L², 2L²).
+Eigen::Matrix4d balkenstiel(double n, double ei, double l) {
+    double al = 4.0, be = 2.0, e2 = 0.0;
+    if (n > 0.0) {
+        const double e = l * std::sqrt(n / ei);
+        const double d = 2.0 * (1.0 - std::cos(e)) - e * std::sin(e);
+        al = e * (std::sin(e) - e * std::cos(e)) / d;
+        be = e * (e - std::sin(e)) / d;
+        e2 = e * e;
+    }
+    const double q = 2.0 * (al + be) - e2, m = (al + be) * l;
+    Eigen::Matrix4d k;
+    k << q, m, -q, m, m, al * l * l, -m, be * l * l, -q, -m, q, -m, m, be * l * l, -m, al * l * l;
+    return k * ei / (l * l * l);
+}
+
+// The two columns of the frame "Schwinger" below (column 1 of 5 m in two bars
+// with the axial force n1, column 2 of 1 m with n2), the tops tied together:
+// sway stiffness in (u_mitte, φ_mitte, u_oben, φ_oben1, φ_oben2).
+Eigen::Matrix<double, 5, 5> stuetzenpaar(double n1, double n2) {
+    const double ei1 = 21000.0, ei2 = 2100.0;
+    Eigen::Matrix<double, 5, 5> k = Eigen::Matrix<double, 5, 5>::Zero();
+    const Eigen::Matrix4d a = balkenstiel(n1, ei1, 2.5), b = balkenstiel(n1, ei1, 2.5),
+                          c = balkenstiel(n2, ei2, 1.0);
+    k.block<2, 2>(0, 0) += a.block<2, 2>(2, 2);
+    const int ib[4] = {0, 1, 2, 3};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j)
+            k(ib[i], ib[j]) += b(i, j);
+    const int ic[2] = {2, 4};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            k(ic[i], ic[j]) += c(2 + i, 2 + j);
+    return k;
+}
+
+// Smallest λ in (0, 3) where f(λ) changes sign, by a scan and bisection.
+template <class F> double ersteNullstelle(F f) {
+    double a = 1e-6, fa = f(a);
+    for (double b = a + 1e-3; b < 3.0; b += 1e-3) {
+        const double fb = f(b);
+        if (fa * fb <= 0.0) {
+            for (int i = 0; i < 100; ++i) {
+                const double m = 0.5 * (a + b), fm = f(m);
+                (fa * fm <= 0.0 ? b : a) = m;
+                if (fa * fm > 0.0) fa = fm;
+            }
+            return 0.5 * (a + b);
+        }
+        a = b;
+        fa = fb;
+    }
+    return -1.0;
+}
+
+// Bisection for S in [a, b] with g(a)·g(b) < 0.
+template <class F> double nullstelle(F g, double a, double b) {
+    for (int i = 0; i < 200; ++i) {
+        const double m = 0.5 * (a + b);
+        (g(a) * g(m) <= 0.0 ? b : a) = m;
+    }
+    return 0.5 * (a + b);
+}
+
+const std::string kStuetzenpaar = R"(MATE:
+1 STAHL1 21000 23.5 1.2e-05 0.0
+QUER:
+1 1 1000000 10000 30
+2 1 1000000 1000 20
+)";
+
+} // namespace
+
+// Column 1 (5 m, EI = 21000 kNm², 600 kN) and the short column 2 (1 m,
+// EI = 2100 kNm², 4600 kN, close to its Euler load of 5182 kN) hold 100 kN at
+// the top of column 1; the link falls 4 m over 0.5 m (t = 8). More shared force
+// loads column 2 more, which softens it and sheds the force again: the passes
+// overshoot (N₁ 67 → 512 → 108 → 450 … kN by hand) and have not settled after
+// ten. The relaxed passes must reach the equilibrium of the hand calculation,
+// and the buckling factors must be those of that state.
+TEST(Mechanik, SchwingendeIterationFindetDasGleichgewicht) {
+    const std::string text = "SYST:\nSchwinger 5 1 2 4 1 0 3 0 6 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 0.0 -2.5\n"
+                             "3 0.0 -5.0\n4 0.5 0.0\n5 0.5 -1.0\n" +
+                             kStuetzenpaar +
+                             "STAB:\n1 1 2 1\n2 2 3 1\n3 4 5 2\n4 3 5 1 001001\nLAFA:\n1 P\n"
+                             "KLAS:\n1 3 2 1 600.0\n2 5 2 1 4600.0\n3 3 1 1 100.0\nRBED:\n1 1 1\n2 1 2\n"
+                             "3 1 3\n4 4 1\n5 4 2\n6 4 3\nEWKO:\n1 1.0\nENDE:\n";
+    auto r = rechne(text);
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const System& sy = r->e.syst;
+    const int nite = sy.nite[0];
+    EXPECT_GT(nite, 10);
+    EXPECT_LT(nite, 50);
+    EXPECT_EQ(sy.nichtKonvergiert[0], 0);
+    EXPECT_EQ(sy.divergiert[0], 0);
+    // the plain passes 1 … 9 overshoot: the change of N₁ turns its sign each time
+    const Stab2D& st1 = r->stab(1);
+    for (int ite = 2; ite < 10; ++ite)
+        EXPECT_LT((st1.hev(ite, 0) - st1.hev(ite - 1, 0)) * (st1.hev(ite - 1, 0) - st1.hev(ite - 2, 0)), 0.0)
+            << ite;
+
+    // hand equilibrium: S = F·k₂/(k₁ + k₂), N₁ = 600 − 8S, N₂ = 4600 + 8S
+    const double f = 100.0, t = 8.0;
+    auto g = [&](double s) {
+        const double k1 = spitzensteifigkeit(600.0 - t * s, 21000.0, 5.0),
+                     k2 = spitzensteifigkeit(4600.0 + t * s, 2100.0, 1.0);
+        return s * (k1 + k2) - f * k2;
+    };
+    const double s = nullstelle(g, 0.0, f);
+    const double n1 = 600.0 - t * s, n2 = 4600.0 + t * s;
+    const double u = s / spitzensteifigkeit(n2, 2100.0, 1.0);
+    EXPECT_NEAR(-st1.hev(nite, 0), n1, 1e-4 * n1); // hev: tension positive
+    EXPECT_NEAR(-r->stab(2).hev(nite, 0), n1, 1e-4 * n1);
+    EXPECT_NEAR(-r->stab(3).hev(nite, 0), n2, 1e-5 * n2);
+    EXPECT_NEAR(-r->stab(4).hev(nite, 0), s * std::sqrt(1.0 + t * t), 1e-4 * s * std::sqrt(1.0 + t * t));
+    EXPECT_NEAR(sy.vvII(3 * 2), u, 1e-4 * u);
+    EXPECT_NEAR(sy.vvII(3 * 4), u, 1e-4 * u);
+
+    // exact factor: the tied tops lose their sway stiffness under λ·N;
+    // linear factor: K_I + λ·(K(N) − K_I) of the same two columns
+    const auto k0 = stuetzenpaar(0.0, 0.0), kn = stuetzenpaar(n1, n2);
+    const double exakt =
+        ersteNullstelle([&](double l) { return stuetzenpaar(l * n1, l * n2).determinant(); });
+    const double linear = ersteNullstelle([&](double l) { return (k0 + l * (kn - k0)).determinant(); });
+    ASSERT_GT(exakt, 1.0);
+    EXPECT_NEAR(exakt, ersteNullstelle([&](double l) {
+                    return spitzensteifigkeit(l * n1, 21000.0, 5.0) + spitzensteifigkeit(l * n2, 2100.0, 1.0);
+                }),
+                1e-9);
+    EXPECT_NEAR(sy.lambdaExakt[0], exakt, 1e-5 * exakt);
+    ASSERT_TRUE(sy.knickfaktorGefunden(0));
+    EXPECT_NEAR(sy.knickfaktor(0), linear, 1e-5 * linear);
+    EXPECT_EQ(knicklastenZeilen(r->e).find("nicht konvergiert"), std::string::npos);
+
+    // had it not settled, the buckling line and the second-order drawings say so
+    Ergebnis offen = r->e;
+    offen.syst.nichtKonvergiert[0] = 1;
+    EXPECT_NE(knicklastenZeilen(offen).find(", nicht konvergiert, kritischer Lastfaktor"), std::string::npos);
+    for (const char* code : {"VGS", "SGS", "AGS"}) {
+        Anzeige a;
+        a.last = 2; // EK 1, second order
+        const Zeichnung z = zeichneAuswahl(code, r->d.get(), &offen, a);
+        ASSERT_TRUE(z.szene) << code;
+        EXPECT_NE(z.szene->titel.find("(Th. II. Ord.), nicht konvergiert"), std::string::npos) << z.szene->titel;
+    }
+}
+
+// The same pair the other way round: the link rises from the short column 1
+// (1 m, EI = 2100 kNm², 4000 kN, F at its top) to column 2 (5 m, 600 kN), so
+// shared force loads column 1 and softens it further. By hand the equilibrium
+// S = F·k₂/(k₁ + k₂) exists up to F ≈ 187 kN (at 150 kN: S = 46.72 kN) and
+// not beyond, as long as the sway stiffness k₁ + k₂ stays positive. Below the
+// limit the passes settle on it (close to it only with the extrapolated
+// passes); beyond it the iteration runs away or wanders, and the combination
+// must say so and give no second-order results instead of a stable-looking
+// state with a buckling factor above 1.
+TEST(Mechanik, IterationOhneGleichgewichtDivergiert) {
+    const std::string text = "SYST:\nKippt 5 1 2 4 1 0 3 0 6 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 0.0 -0.5\n"
+                             "3 0.0 -1.0\n4 0.5 0.0\n5 0.5 -5.0\n" +
+                             kStuetzenpaar +
+                             "STAB:\n1 1 2 2\n2 2 3 2\n3 4 5 1\n4 3 5 1 001001\nLAFA:\n1 P\n"
+                             "KLAS:\n1 3 2 1 4000.0\n2 5 2 1 600.0\n3 3 1 1 %F%\nRBED:\n1 1 1\n2 1 2\n"
+                             "3 1 3\n4 4 1\n5 4 2\n6 4 3\nEWKO:\n1 1.0\nENDE:\n";
+    const double t = 8.0;
+    for (double f : {150.0, 185.0, 190.0, 400.0, 800.0}) {
+        const std::string was = "F = " + zahl(f);
+        // hand: S where g changes sign while k₁ + k₂ > 0 and k₂ > 0
+        auto g = [&](double s) {
+            const double k1 = spitzensteifigkeit(4000.0 + t * s, 2100.0, 1.0),
+                         k2 = spitzensteifigkeit(600.0 - t * s, 21000.0, 5.0);
+            return std::pair{s * (k1 + k2) - f * k2, std::min(k1 + k2, k2)};
+        };
+        double sHand = -1.0;
+        for (double s = -50.0, alt = 0.0; s < 200.0; s += 0.01) {
+            const auto [w, stabil] = g(s);
+            if (stabil <= 0.0) break;
+            if (s > -50.0 && alt * w <= 0.0) {
+                sHand = nullstelle([&](double x) { return g(x).first; }, s - 0.01, s);
+                break;
+            }
+            alt = w;
+        }
+        const bool gleichgewicht = sHand >= 0.0;
+        EXPECT_EQ(gleichgewicht, f < 187.0) << was;
+
+        auto r = rechne(ersetze(text, "%F%", zahl(f)));
+        ASSERT_TRUE(r->ok) << was << r->p.text();
+        const System& sy = r->e.syst;
+        const std::string zeile = knicklastenZeilen(r->e);
+        if (gleichgewicht) {
+            EXPECT_EQ(sy.divergiert[0], 0) << was;
+            EXPECT_EQ(sy.nichtKonvergiert[0], 0) << was;
+            const double n1 = 4000.0 + t * sHand;
+            EXPECT_NEAR(-r->stab(1).hev(sy.nite[0], 0), n1, 1e-5 * n1) << was;
+            EXPECT_EQ(zeile.find("nicht"), std::string::npos) << zeile;
+            continue;
+        }
+        EXPECT_EQ(sy.divergiert[0], 1) << was;
+        const auto fehler = r->m.mitArt("Warnung");
+        ASSERT_FALSE(fehler.empty()) << was;
+        EXPECT_EQ(fehler.back().tx1, "Berechnung nach Theorie II. Ordnung: Die Iteration divergiert – das "
+                                     "System ist unter dieser Einwirkungskombination instabil.")
+            << was;
+        EXPECT_EQ(zeile, "EK 1: lambda* = nicht berechnet, Iteration divergiert\n") << was;
+        EXPECT_NE(r->p.text().find("Einwirkungskombination EK1-II : Die Iteration divergiert"),
+                  std::string::npos)
+            << was;
+        // the first-order state of the combination stays: F at the top of column 1
+        // is carried by the two columns together
+        EXPECT_NEAR(sy.aartI(0, 0) + sy.aartI(9, 0), -f, 1e-6 * f) << was;
+    }
 }
