@@ -554,6 +554,18 @@ Anzeige MainWindow::anzeige() const {
     return a;
 }
 
+void MainWindow::stelleSteuerungWiederHer() {
+    const QSignalBlocker s1(cboStab), s2(cboLast), s3(cboKG), s4(cboVG), s5(cboGrafikformat), s6(sliMS);
+    cboStab->setCurrentIndex(gezeigt_.stab);
+    setzeLastsituationIndex(cboLast, gezeigt_.last);
+    cboKG->setCurrentIndex(gezeigt_.kg);
+    cboVG->setCurrentIndex(gezeigt_.vg);
+    cboGrafikformat->setCurrentIndex(gezeigt_.formatIndex);
+    grafikFormat = fravo::grafikFormat(gezeigt_.formatIndex);
+    sliMS->setValue(gezeigt_.slider);
+    lblMS->setText(massstabText(gezeigt_.slider));
+}
+
 void MainWindow::onChangeSliScal() {
     lblMS->setText(massstabText(sliMS->value()));
     const Auswahlcode* c = sucheAuswahlcode(auswahl.toStdString());
@@ -586,7 +598,12 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
             a.slider = daten ? passenderSliderwert(a.auswahl, *daten, ergebnis.get(), a) : c->sliderVorgabe;
         const Zeichnung z = zeichneAuswahl(a.auswahl, daten.get(), ergebnis.get(), a);
         if (z.warnung) meldeEingabefehler(meldungen, z.warnung->tx1, z.warnung->tx2, false);
-        if (!z.szene) return;
+        if (!z.szene) {
+            // a choice in the controls that draws nothing is taken back, so the
+            // controls keep describing the drawing on the canvas
+            if (!ausMenue && zeichnungGezeigt_ && code == auswahl) stelleSteuerungWiederHer();
+            return;
+        }
 
         auswahl = code;
         const auto f = c->steuerung.flags();
@@ -603,6 +620,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
         }
         canvas->zeigeSzene(*z.szene);
         zeichnungGezeigt_ = true;
+        gezeigt_ = anzeige();
         if (!z.stabinformation.empty()) {
             QMessageBox box(this);
             box.setWindowTitle("Stabinformation");

@@ -200,6 +200,8 @@ class MainWindow : public QMainWindow {
     std::uint64_t pruefRevision_ = 0;    // revision of the text of the last check
     std::uint64_t ergebnisRevision_ = 0; // revision of the text of the results
     bool zeichnungGezeigt_ = false;
+    Anzeige gezeigt_; // the controls of the drawing on the canvas
+    void stelleSteuerungWiederHer();
     void initUI();
     void baueMenues();
     void baueDarstellungsmenue();

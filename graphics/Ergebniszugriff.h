@@ -86,15 +86,27 @@ inline bool nichtKonvergiert(const Ergebnis* e, int iEK) {
 // What drawing titles add to a second-order result: load situation j (1-based)
 // is the second-order column of an action combination beyond its buckling load
 // or one whose iteration has not settled.
-inline std::string zweiteOrdnungVermerk(const Ergebnis* e, int j) {
-    if (!e) return {};
+// The action combination (0-based) whose second-order column is load situation
+// j (1-based), or −1.
+inline int zweiteOrdnungEK(const Ergebnis* e, int j) {
+    if (!e) return -1;
     const System& sy = e->syst;
     const int n = j - sy.anzLastfaelle - sy.anzLastkomb - sy.anzELinien - sy.anzEinwKomb;
-    if (n < 1 || n > sy.anzEinwKomb) return {};
+    return n >= 1 && n <= sy.anzEinwKomb ? n - 1 : -1;
+}
+inline std::string zweiteOrdnungVermerk(const Ergebnis* e, int j) {
+    const int k = zweiteOrdnungEK(e, j);
+    if (k < 0) return {};
     std::string t;
-    if (flag(sy.oberhalbKnicklast, n - 1)) t += ", oberhalb der Knicklast – ungültig";
-    if (flag(sy.nichtKonvergiert, n - 1)) t += ", nicht konvergiert";
+    if (flag(e->syst.oberhalbKnicklast, k)) t += ", oberhalb der Knicklast – ungültig";
+    if (flag(e->syst.nichtKonvergiert, k)) t += ", nicht konvergiert";
     return t;
+}
+// Load situation j is the second-order column of a combination whose iteration
+// diverged: it has no results.
+inline bool zweiteOrdnungDivergiert(const Ergebnis* e, int j) {
+    const int k = zweiteOrdnungEK(e, j);
+    return k >= 0 && flag(e->syst.divergiert, k);
 }
 
 } // namespace fravo::ergebnis

@@ -1,9 +1,13 @@
 #include "graphics/Zeichnungen.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "graphics/Cursorwerte.h"
 #include "graphics/Einwirkungen.h"
 #include "graphics/Einzelstab.h"
 #include "graphics/Ergebnisdarstellung.h"
+#include "graphics/Ergebniszugriff.h"
 #include "graphics/Knickdarstellung.h"
 #include "graphics/Matrixdarstellung.h"
 #include "graphics/Systemdarstellung.h"
@@ -57,12 +61,27 @@ const Eintrag kZeichnungen[] = {
     {"KFG", zeichneKnickfigur},
 };
 
+// The drawings that need no calculation.
+const std::string kOhneErgebnisse[] = {"SYO", "SYM", "MAT", "MRB", "STL", "KNL", "EAV", "ELI"};
+
 } // namespace
 
 Zeichnung zeichneAuswahl(const std::string& code, const Datensatz* d, const Ergebnis* e, const Anzeige& a) {
     if (!d) return {};
     for (const Eintrag& eintrag : kZeichnungen)
         if (code == eintrag.code) {
+            // result drawings of a combination whose second-order iteration diverged
+            if (ergebnis::zweiteOrdnungDivergiert(e, a.last + 1) &&
+                std::find(std::begin(kOhneErgebnisse), std::end(kOhneErgebnisse), code) ==
+                    std::end(kOhneErgebnisse)) {
+                Zeichnung z;
+                z.warnung = Zeichenwarnung{
+                    "Für diese Einwirkungskombination gibt es keine Ergebnisse nach Theorie II. Ordnung.",
+                    "Die Iteration nach Theorie II. Ordnung divergiert – das System ist unter dieser "
+                    "Einwirkungskombination instabil. Die Ergebnisse nach Theorie I. Ordnung (EK-I) "
+                    "bleiben gültig."};
+                return z;
+            }
             Zeichnung z = eintrag.f(*d, e, a);
             if (z.szene) setzeAuskunft(*z.szene, code, *d, e, a);
             return z;

@@ -506,7 +506,8 @@ TEST(Mechanik, SchwingendeIterationFindetDasGleichgewicht) {
         a.last = 2; // EK 1, second order
         const Zeichnung z = zeichneAuswahl(code, r->d.get(), &offen, a);
         ASSERT_TRUE(z.szene) << code;
-        EXPECT_NE(z.szene->titel.find("(Th. II. Ord.), nicht konvergiert"), std::string::npos) << z.szene->titel;
+        EXPECT_NE(z.szene->titel.find("(Th. II. Ord.), nicht konvergiert"), std::string::npos)
+            << z.szene->titel;
     }
 }
 
@@ -573,5 +574,20 @@ TEST(Mechanik, IterationOhneGleichgewichtDivergiert) {
         // the first-order state of the combination stays: F at the top of column 1
         // is carried by the two columns together
         EXPECT_NEAR(sy.aartI(0, 0) + sy.aartI(9, 0), -f, 1e-6 * f) << was;
+        // drawings of the second-order column (j = 3) refuse with a reason, those
+        // of the first-order column (j = 2) draw
+        for (const char* code : {"VGS", "SGS", "AGS", "SES", "KFG", "KLA"}) {
+            Anzeige a;
+            a.last = 2;
+            const Zeichnung z = zeichneAuswahl(code, r->d.get(), &r->e, a);
+            EXPECT_FALSE(z.szene) << code;
+            ASSERT_TRUE(z.warnung) << code;
+            EXPECT_EQ(z.warnung->tx1,
+                      "Für diese Einwirkungskombination gibt es keine Ergebnisse nach Theorie II. Ordnung.");
+            a.last = 1;
+            if (std::string(code) != "KFG" && std::string(code) != "KLA") {
+                EXPECT_TRUE(zeichneAuswahl(code, r->d.get(), &r->e, a).szene) << code;
+            }
+        }
     }
 }

@@ -502,6 +502,71 @@ TEST_F(Hauptfenster, SystemUndMatrixZeichnen) {
     EXPECT_EQ(titelDerZeichnung(), "");
 }
 
+// Two columns tied by a steep link; under 400 kN at the short one the
+// second-order iteration finds no equilibrium.
+const char* kDivergiert = R"(SYST:
+Kippt 5 1 2 4 1 0 3 0 6 0 0 0 1
+KNOT:
+1 0.0 0.0
+2 0.0 -0.5
+3 0.0 -1.0
+4 0.5 0.0
+5 0.5 -5.0
+MATE:
+1 STAHL1 21000 23.5 1.2e-05 0.0
+QUER:
+1 1 1000000 10000 30
+2 1 1000000 1000 20
+STAB:
+1 1 2 2
+2 2 3 2
+3 4 5 1
+4 3 5 1 001001
+LAFA:
+1 P
+KLAS:
+1 3 2 1 4000.0
+2 5 2 1 600.0
+3 3 1 1 400.0
+RBED:
+1 1 1
+2 1 2
+3 1 3
+4 4 1
+5 4 2
+6 4 3
+EWKO:
+1 1.0
+ENDE:
+)";
+
+// The run says that the iteration diverged; the second-order choice of that
+// combination refuses to draw with its reason and the box returns to the
+// drawing that stays on the canvas.
+TEST_F(Hauptfenster, DivergierteKombinationZeichnetNichtsUndNimmtDieWahlZurueck) {
+    oeffne(kDivergiert);
+    w->clickCalc();
+    ASSERT_EQ(a.boxen.size(), 1u);
+    EXPECT_EQ(a.boxen[0].text,
+              "Berechnung nach Theorie II. Ordnung: Die Iteration divergiert – das System ist "
+              "unter dieser Einwirkungskombination instabil.");
+    ASSERT_TRUE(w->paintMenu->isEnabled());
+    for (QAction* m : w->paintMenu->actions())
+        if (m->menu() && m->menu()->title() == "Zustandsgrößen am Gesamtsysten")
+            for (QAction* e : m->menu()->actions())
+                if (e->text() == "Schnittgrößen") e->trigger();
+    ASSERT_EQ(w->auswahl, "SGS");
+    EXPECT_EQ(gui::lastsituationIndex(w->cboLast), 0);
+    gui::setzeLastsituationIndex(w->cboLast, 2); // EK 1-II
+    ASSERT_EQ(a.boxen.size(), 2u);
+    EXPECT_EQ(a.boxen[1].text,
+              "Für diese Einwirkungskombination gibt es keine Ergebnisse nach Theorie II. Ordnung.");
+    EXPECT_EQ(gui::lastsituationIndex(w->cboLast), 0);
+    gui::setzeLastsituationIndex(w->cboLast, 1); // EK 1-I draws
+    EXPECT_EQ(a.boxen.size(), 2u);
+    EXPECT_EQ(gui::lastsituationIndex(w->cboLast), 1);
+}
+
 TEST_F(Hauptfenster, SchriftbefehleBleibenBeiMindestensEinemPunkt) {
     EXPECT_TRUE(QFontInfo(w->txtDaten->font()).fixedPitch());
     EXPECT_TRUE(QFontInfo(w->txtAusgabe->font()).fixedPitch());
