@@ -154,6 +154,9 @@ class MainWindow : public QMainWindow {
     // and keeps its last results until the run ends. Tests set abwarten, so that
     // a command returns when its run has ended (the event loop runs meanwhile).
     bool abwarten = false;
+    // "Berechnungsergebnisse ...": a protocol above this size (bytes of UTF-8) is
+    // saved to a file instead of opened in the editor window.
+    qint64 editorGrenze = qint64(16) << 20;
     bool laufAktiv() const { return laufAktiv_; }
     // Waits, with the event loop running, until the run in progress has ended.
     void warteAufLauf();
@@ -201,6 +204,7 @@ class MainWindow : public QMainWindow {
     std::uint64_t ergebnisRevision_ = 0; // revision of the text of the results
     bool zeichnungGezeigt_ = false;
     Anzeige gezeigt_; // the controls of the drawing on the canvas
+    void speichereProtokoll();
     void stelleSteuerungWiederHer();
     void initUI();
     void baueMenues();

@@ -1,7 +1,9 @@
 // The calculation, output and help commands of the main window.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include "analysis/Berechnung.h"
 #include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
+#include "app/Textdateien.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "protocol/gui/Hilfe.h"
@@ -260,7 +263,41 @@ void MainWindow::clickOutEingabedaten() {
 
 void MainWindow::clickOutProtokoll() {
     protokoll.flush();
+    // The editor copies the whole text into an editable document: for a protocol
+    // of hundreds of megabytes that blocks the window for minutes. Such a protocol
+    // goes straight into a file instead; the output pane reads, finds and copies it.
+    if (txtAusgabe->groesse() > editorGrenze) {
+        speichereProtokoll();
+        return;
+    }
     oeffneEditor("Editor - Ausgabeprotokoll", txtAusgabe->toPlainText());
+}
+
+void MainWindow::speichereProtokoll() {
+    const qint64 mb = (txtAusgabe->groesse() + 999999) / 1000000;
+    meldungen.infos("Das Ausgabeprotokoll ist mit " + std::to_string(mb) +
+                        " MB zu groß für das Editorfenster.",
+                    "Nach „OK“ wählen Sie eine Datei, in die es gespeichert wird; öffnen Sie sie mit "
+                    "einem Texteditor. Lesen, suchen und kopieren können Sie es auch im Ausgabefenster.");
+    const Speicherziel ziel =
+        dialoge.speicherziel(this, "Wählen Sie eine Datei, in der Sie speichern möchten", QDir::currentPath(),
+                             "Text Datei (*.txt)");
+    if (ziel.pfad.isEmpty()) return;
+    const QString pfad = mitEndung(ziel.pfad, ziel.filter);
+    QSaveFile datei(pfad);
+    QString grund;
+    if (!datei.open(QIODevice::WriteOnly))
+        grund = datei.errorString();
+    else if (!txtAusgabe->schreibe(datei)) {
+        grund = datei.errorString();
+        datei.cancelWriting();
+    } else if (!datei.commit())
+        grund = datei.errorString();
+    if (!grund.isEmpty()) {
+        meldungen.dateifehler("Die Datei konnte nicht gespeichert werden.", pfad, grund);
+        return;
+    }
+    statusBar()->showMessage("Ausgabeprotokoll gespeichert: " + pfad);
 }
 
 void MainWindow::oeffneHilfe(const char* seite) {

@@ -579,6 +579,37 @@ TEST_F(Hauptfenster, SchriftbefehleBleibenBeiMindestensEinemPunkt) {
     EXPECT_EQ(w->txtDaten->font().pointSize(), 1);
 }
 
+// A protocol too large for the editor window goes into a file instead (the
+// window would block for minutes copying hundreds of megabytes); the file holds
+// the protocol byte for byte, a failed write says so, a cancel writes nothing.
+TEST_F(Hauptfenster, GrossesProtokollWirdGespeichertStattImEditorGeoeffnet) {
+    const QString text = "Ausgabeprotokoll mit Umlauten: äöü ß\n| 1.000E+00 |";
+    w->txtAusgabe->setPlainText(text);
+    w->editorGrenze = 10; // bytes
+
+    a.speichern.push_back(ordner.datei("gross"));
+    w->clickOutProtokoll();
+    EXPECT_FALSE(w->subWin);
+    ASSERT_EQ(a.boxen.size(), 1u);
+    EXPECT_EQ(a.boxen[0].text, "Das Ausgabeprotokoll ist mit 1 MB zu groß für das Editorfenster.");
+    EXPECT_EQ(lese(ordner.datei("gross.txt")), text);
+
+    a.speichern.push_back(ordner.datei("fehlt/gross.txt"));
+    w->clickOutProtokoll();
+    ASSERT_EQ(a.boxen.size(), 3u);
+    EXPECT_EQ(a.boxen[2].text, "Die Datei konnte nicht gespeichert werden.");
+
+    w->clickOutProtokoll(); // the save dialog cancelled
+    EXPECT_EQ(a.boxen.size(), 4u);
+    EXPECT_FALSE(w->subWin);
+
+    w->editorGrenze = qint64(16) << 20;
+    w->clickOutProtokoll();
+    ASSERT_TRUE(w->subWin);
+    EXPECT_EQ(w->subWin->editor->toPlainText(), text);
+    w->subWin->close();
+}
+
 TEST_F(Hauptfenster, EditorfensterEinesZurZeit) {
     w->txtAusgabe->setPlainText("erstes Protokoll");
     w->clickOutProtokoll();
