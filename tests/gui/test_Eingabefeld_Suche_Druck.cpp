@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "Fenster.h"
 #include "Umgebung.h"
 #include "app/Eingabefeld.h"
 #include "app/GuiMeldungen.h"
@@ -55,51 +56,8 @@ RBED:
 ENDE:
 )";
 
-// Two load cases, one load combination, one influence line, two action combinations.
-const char* kAchtLastsituationen = R"(Durchlauftraeger fuer die Auswahllisten
-SYST:
-Traeger 3 1 1 2 2 1 0 0 4 0 1 1 2
-KNOT:
-1 0.0 0.0
-2 4.0 0.0
-3 8.0 0.0
-MATE:
-1 STAHL1 21000 23.5 1.2e-05
-QUER:
-1 1 28.5 1940 20
-STAB:
-1 1 2 1
-2 2 3 1
-LAFA:
-1 Eigen
-2 Verkehr
-SLAS:
-1 1 q 2 5.0
-RBED:
-1 1 1
-2 1 2
-3 2 2
-4 3 2
-EFLI:
-1 1 000100
-LAKO:
-1 1.35 1.5
-EWKO:
-1 1.35 1.5
-2 1.0 1.0
-ENDE:
-)";
-
-class Fenster : public ::testing::Test {
+class Fenster : public FensterTest {
   protected:
-    void SetUp() override {
-        w = std::make_unique<MainWindow>(ordner.pfad(), a.dialoge());
-        w->abwarten = true;
-    }
-    void TearDown() override {
-        w->txtDaten->document()->setModified(false);
-        w.reset();
-    }
     QString zeilentext(QPlainTextEdit* e) { return e->textCursor().block().text(); }
     QAction* aktion(const QString& text) {
         for (QAction* m : w->menuBar()->actions())
@@ -107,10 +65,6 @@ class Fenster : public ::testing::Test {
                 if (e->text() == text) return e;
         return nullptr;
     }
-
-    Arbeitsordner ordner;
-    Attrappen a;
-    std::unique_ptr<MainWindow> w;
 };
 
 // ---- jump to the line of a message ------------------------------------------

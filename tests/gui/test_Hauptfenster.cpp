@@ -15,6 +15,7 @@
 #include <memory>
 #include <sys/resource.h>
 
+#include "Fenster.h"
 #include "Umgebung.h"
 #include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
@@ -29,52 +30,8 @@ using fravo::gui::SubWindow;
 namespace fravo::test {
 namespace {
 
-// Two load cases, one load combination, one influence line, two action combinations.
-const char* kAchtLastsituationen = R"(Durchlauftraeger fuer die Auswahllisten
-SYST:
-Traeger 3 1 1 2 2 1 0 0 4 0 1 1 2
-KNOT:
-1 0.0 0.0
-2 4.0 0.0
-3 8.0 0.0
-MATE:
-1 STAHL1 21000 23.5 1.2e-05
-QUER:
-1 1 28.5 1940 20
-STAB:
-1 1 2 1
-2 2 3 1
-LAFA:
-1 Eigen
-2 Verkehr
-SLAS:
-1 1 q 2 5.0
-RBED:
-1 1 1
-2 1 2
-3 2 2
-4 3 2
-EFLI:
-1 1 000100
-LAKO:
-1 1.35 1.5
-EWKO:
-1 1.35 1.5
-2 1.0 1.0
-ENDE:
-)";
-
-class Hauptfenster : public ::testing::Test {
+class Hauptfenster : public FensterTest {
   protected:
-    void SetUp() override {
-        w = std::make_unique<MainWindow>(ordner.pfad(), a.dialoge());
-        w->abwarten = true;
-    }
-    void TearDown() override {
-        // Nothing may ask or block while the window goes away.
-        w->txtDaten->document()->setModified(false);
-        w.reset();
-    }
     QString titel(const QString& datei) { return "FRAVO-Statiklehrprogramm (" + datei + ")"; }
     // Opens a data set through "Öffnen ..." with the given text.
     QString oeffne(const QString& text, const QString& name = "daten.txt") {
@@ -84,21 +41,12 @@ class Hauptfenster : public ::testing::Test {
         w->clickOpen();
         return pfad;
     }
-    // Replaces the input text as a user would (the pane counts it as changed).
-    void tippe(const QString& text) {
-        w->txtDaten->selectAll();
-        w->txtDaten->insertPlainText(text);
-    }
     QStringList eintraege(QComboBox* c) {
         QStringList l;
         for (int i = 0; i < c->count(); ++i)
             l << c->itemText(i);
         return l;
     }
-
-    Arbeitsordner ordner;
-    Attrappen a;
-    std::unique_ptr<MainWindow> w;
 };
 
 struct Eintrag {

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "Fenster.h"
 #include "Umgebung.h"
 #include "app/MainWindow.h"
 #include "bench/Grossdatensatz.h"
@@ -17,20 +18,8 @@ using namespace fravo::test;
 
 namespace {
 
-class Rechenlauf : public ::testing::Test {
+class Rechenlauf : public FensterTest {
   protected:
-    void SetUp() override {
-        w = std::make_unique<MainWindow>(ordner.pfad(), a.dialoge());
-        w->abwarten = true;
-    }
-    void TearDown() override {
-        w->txtDaten->document()->setModified(false);
-        w.reset();
-    }
-    void tippe(const QString& text) {
-        w->txtDaten->selectAll();
-        w->txtDaten->insertPlainText(text);
-    }
     // Waits with the event loop running until pred holds (at most ms).
     template <class P> bool warte(P pred, int ms = 20000) {
         QElapsedTimer t;
@@ -39,9 +28,6 @@ class Rechenlauf : public ::testing::Test {
             QTest::qWait(10);
         return pred();
     }
-    Arbeitsordner ordner;
-    Attrappen a;
-    std::unique_ptr<MainWindow> w;
 };
 
 // Two bedded bars of 4 m: two warnings of the check.
