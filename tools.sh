@@ -19,7 +19,9 @@ fravo_installiere() {
 }
 
 fravo_baue() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
+    local cache=()
+    command -v ccache >/dev/null && cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "${cache[@]}" "$@"
     cmake --build build -j"$(nproc)"
 }
 
