@@ -243,9 +243,15 @@ bool calcII(const Lauf& L) {
         if (!konvergent) sy.nichtKonvergiert[ik] = 1;
         sy.nite[ik] = nite;
         sy.aksmtII[ik] = sy.smt.sparseView();
-        // K(1) with a negative pivot: the state lies beyond the first buckling load
+        // the axial forces the last pass was formed with
+        std::vector<double> h(static_cast<std::size_t>(sy.anzStaebe), 0.0);
+        for (int i = 1; i <= sy.anzStaebe; ++i)
+            h[static_cast<std::size_t>(i - 1)] = nite > 0 ? L.stab(i).hev(nite - 1, iEK) : 0.0;
+        // A critical factor below 1 (counted, not only a negative pivot of K(1):
+        // beyond a bar's own buckling load K(1) can be positive definite again):
+        // the state lies beyond the first buckling load.
         std::string zusatz;
-        if (sy.negativePivotsII(iEK) > 0) {
+        if (kritischeLastfaktorenUnter(d, L.e, h, 1.0) != 0) {
             sy.oberhalbKnicklast[ik] = 1;
             zusatz = " (oberhalb der Knicklast – Ergebnisse ungültig)";
             meldeEingabefehler(m,
@@ -278,9 +284,6 @@ bool calcII(const Lauf& L) {
         sy.aartII.col(iEK) = sy.artII;
 
         // exact critical load factor with the axial forces of the last pass
-        std::vector<double> h(static_cast<std::size_t>(sy.anzStaebe), 0.0);
-        for (int i = 1; i <= sy.anzStaebe; ++i)
-            h[static_cast<std::size_t>(i - 1)] = nite > 0 ? L.stab(i).hev(nite - 1, iEK) : 0.0;
         berechneKnickenExakt(d, L.e, iEK, h);
     }
     return true;

@@ -1,11 +1,16 @@
 // Exact critical load factor: the system matrix K(λ) is assembled with every
 // bar's stiffness under λ·H (stability functions), so K(λ) is singular exactly
-// where the structure with the axial forces λ·H buckles. For λ below the first
-// critical factor K(λ) is positive definite; just above it one pivot of the
-// symmetric factorisation is negative (Sylvester's law of inertia). A bar's own
-// stiffness has poles only at buckling loads of the bar with its ends held,
-// which a structure never reaches before its own first one, so the count is
-// zero on the whole interval below the first critical factor.
+// where the structure with the axial forces λ·H buckles.
+//
+// Between the critical factors K(λ) is not always indefinite: a bar's stiffness
+// has poles at the buckling loads of the bar with its connected ends held, and
+// beyond such a pole K(λ) may be positive definite again. Wittrick and Williams
+// count instead: the number of critical factors below λ is
+//   J(λ) = J0(λ) + s{K(λ)},
+// s the number of negative pivots of K(λ) and J0 the number of buckling loads
+// below λ·H of the single bars with their connected ends held. J never skips a
+// root, so bisection on it finds the first one however narrow the window
+// between a root and a pole.
 
 #include "analysis/KnickenExakt.h"
 
@@ -14,45 +19,55 @@
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseLU>
 #include <cmath>
+#include <numbers>
 
+#include "analysis/Feldkette.h"
 #include "analysis/Lagerung.h"
 
 namespace fravo {
 
-Vektor6 startzustandAusEnden(const std::string& gelenke, const Matrix6& u, const Vektor6& v) {
-    Matrix6 a = Matrix6::Zero();
-    Vektor6 b = Vektor6::Zero();
-    for (int r = 0; r < 3; ++r) {
-        if (gelenke[static_cast<std::size_t>(r)] > '0') {
-            a(r, 3 + r) = 1.0;
-        } else {
-            a(r, r) = 1.0;
-            b(r) = v(r);
-        }
-        if (gelenke[static_cast<std::size_t>(3 + r)] > '0') {
-            a.row(3 + r) = u.row(3 + r);
-        } else {
-            a.row(3 + r) = u.row(r);
-            b(3 + r) = v(3 + r);
-        }
+int eingespannteKnicklasten(double eps) {
+    // Buckling loads of a bar clamped at both ends: symmetric modes at ε = 2πk,
+    // antisymmetric ones where tan(ε/2) = ε/2, one in each (nπ, nπ + π/2) of ε/2.
+    const double pi = std::numbers::pi;
+    if (!(eps > 0.0)) return 0;
+    if (!std::isfinite(eps)) return std::numeric_limits<int>::max() / 4;
+    const int sym = static_cast<int>(std::floor(eps / (2.0 * pi)));
+    const double t = eps / 2.0;
+    const int n0 = static_cast<int>(std::floor(t / pi));
+    int anti = 0;
+    if (n0 >= 1) {
+        const double rest = t - n0 * pi;
+        anti = n0 - 1 + ((rest >= pi / 2.0 || std::tan(t) > t) ? 1 : 0);
     }
-    return a.fullPivLu().solve(b);
+    return sym + anti;
 }
 
 namespace {
 
-// Global stiffness of one bar under the axial force h, released DOFs condensed.
-// The bar's own result fields are left untouched.
-Matrix6 stabmatrix(Stab2D& st, double h) {
-    const Matrix6 alt = st.sm;
-    st.stabsteifigkeitsmatrix(h, st.bettX, st.bettZ, st.bettPhi);
-    Matrix6 k = st.sm;
-    st.sm = alt;
+// Global stiffness of one bar under the axial force h, released DOFs condensed,
+// and its share J0 of the count: the buckling loads below h of the bar with its
+// connected ends held — those of the bar clamped at both ends, plus the negative
+// pivots of the condensation of its released DOFs. The bar's own result fields
+// are left untouched.
+Matrix6 stabmatrix(const Stab2D& st, double h, int& j0) {
+    Stab2D kopie;
+    static_cast<Stabdaten&>(kopie) = static_cast<const Stabdaten&>(st);
+    kopie.ea = st.ea;
+    kopie.ei = st.ei;
+    kopie.stabsteifigkeitsmatrix(h, st.bettX, st.bettZ, st.bettPhi);
+    Matrix6 k = kopie.sm;
+    j0 = 0;
+    // a rotational bedding acts on the bending line like a tension
+    const double hb = h + st.bettPhi;
+    if (!st.ohneBiegesteifigkeit() && hb <= -kOhneNormalkraft)
+        j0 = eingespannteKnicklasten(st.laenge() * std::sqrt(-hb / st.ei));
     const double skala = k.cwiseAbs().maxCoeff();
     for (int i = 0; i < 6; ++i) {
         if (st.stabendgelenke[static_cast<std::size_t>(i)] <= '0') continue;
         const double kii = k(i, i);
         if (std::abs(kii) > 1e-13 * skala) {
+            if (kii < 0.0) ++j0;
             const Vektor6 spalte = k.col(i);
             k -= spalte * spalte.transpose() / kii;
         }
@@ -62,27 +77,57 @@ Matrix6 stabmatrix(Stab2D& st, double h) {
     return st.tm.transpose() * k * st.tm;
 }
 
-Eigen::SparseMatrix<double> systemmatrix(const Datensatz& d, Ergebnis& e, const std::vector<double>& h,
-                                         double lambda) {
+// K(λ) with the supports built in, and J0(λ) of all bars.
+Eigen::SparseMatrix<double> systemmatrix(const Datensatz& d, const Ergebnis& e, const std::vector<double>& h,
+                                         double lambda, int& j0) {
     const System& sy = e.syst;
     const int n = sy.anzFreiheitsgrade();
-    Eigen::MatrixXd k = Eigen::MatrixXd::Zero(n, n);
+    std::vector<Eigen::Triplet<double>> t;
+    t.reserve(static_cast<std::size_t>(36 * sy.anzStaebe + n));
+    j0 = 0;
     for (int i = 1; i <= sy.anzStaebe; ++i) {
-        Stab2D& st = e.s[static_cast<std::size_t>(i)];
-        const Matrix6 kg = stabmatrix(st, lambda * h[static_cast<std::size_t>(i - 1)]);
+        const Stab2D& st = e.s[static_cast<std::size_t>(i)];
+        int j = 0;
+        const Matrix6 kg = stabmatrix(st, lambda * h[static_cast<std::size_t>(i - 1)], j);
+        j0 += j;
         for (int a = 0; a < 6; ++a)
             for (int b = 0; b < 6; ++b)
-                k(st.position[static_cast<std::size_t>(a)], st.position[static_cast<std::size_t>(b)]) +=
-                    kg(a, b);
+                if (kg(a, b) != 0.0)
+                    t.emplace_back(st.position[static_cast<std::size_t>(a)],
+                                   st.position[static_cast<std::size_t>(b)], kg(a, b));
     }
+    Eigen::SparseMatrix<double> k(n, n);
+    k.setFromTriplets(t.begin(), t.end());
     if (sy.bGeneigteKnoten) {
-        const Eigen::SparseMatrix<double> t = sy.tm.sparseView();
-        const Eigen::MatrixXd kt = k * t;
-        k = t.transpose() * kt;
+        const Eigen::SparseMatrix<double> tm = sy.tm.sparseView();
+        k = Eigen::SparseMatrix<double>(tm.transpose() * k * tm);
     }
-    Eigen::VectorXd leer = Eigen::VectorXd::Zero(n);
-    baueLagerungEin(d, k, leer);
-    return k.sparseView();
+    // supports: a spring adds to the diagonal, a rigid support makes a unit row
+    // and column (it adds no negative pivot)
+    std::vector<char> starr(static_cast<std::size_t>(n), 0);
+    Eigen::VectorXd feder = Eigen::VectorXd::Zero(n);
+    for (int i = 1; i <= d.syst.anzRandbed; ++i) {
+        const Auflager& a = d.rb[static_cast<std::size_t>(i)];
+        const int z = freiheitsgradZeile(a.knNr, a.art);
+        if (z < 0 || z >= n) continue;
+        if (a.federsteifigkeit >= 0.0)
+            feder(z) += a.federsteifigkeit;
+        else
+            starr[static_cast<std::size_t>(z)] = 1;
+    }
+    k.prune([&](const Eigen::Index& r, const Eigen::Index& c, const double&) {
+        return !starr[static_cast<std::size_t>(r)] && !starr[static_cast<std::size_t>(c)];
+    });
+    std::vector<Eigen::Triplet<double>> diag;
+    for (int z = 0; z < n; ++z) {
+        if (starr[static_cast<std::size_t>(z)])
+            diag.emplace_back(z, z, 1.0);
+        else if (feder(z) != 0.0)
+            diag.emplace_back(z, z, feder(z));
+    }
+    Eigen::SparseMatrix<double> zusatz(n, n);
+    zusatz.setFromTriplets(diag.begin(), diag.end());
+    return k + zusatz;
 }
 
 // Negative pivots of the symmetric factorisation; −1 when K(λ) is singular (or
@@ -119,14 +164,16 @@ Eigen::VectorXd nullvektor(const Eigen::SparseMatrix<double>& k) {
     return x;
 }
 
-// Distribution of the mode along one bar: the start state from the six end
-// conditions (node displacement where the DOF is connected, zero force where it
-// is released), then forward and backward transfer, blended as in the
-// second-order distributions.
-Eigen::Matrix<double, 13, 4> verlauf(Stab2D& st, const Vektor6& v, double h) {
+// Distribution of the mode along one bar: the bar's boundary-value problem with
+// the node displacements where it is connected and zero force where it is
+// released; a string (or a bar at one of its own buckling loads with these end
+// conditions) along its chord.
+Eigen::Matrix<double, 13, 4> verlauf(const Stab2D& st, const Vektor6& v, double h) {
     Eigen::Matrix<double, 13, 4> kv = Eigen::Matrix<double, 13, 4>::Zero();
     const double l = st.laenge();
     const int nf = 12;
+    for (int i = 0; i <= nf; ++i)
+        kv(i, 0) = i * l / nf;
     auto sehne = [&]() {
         const double phi = (v(1) - v(4)) / l;
         for (int i = 0; i <= nf; ++i) {
@@ -135,37 +182,14 @@ Eigen::Matrix<double, 13, 4> verlauf(Stab2D& st, const Vektor6& v, double h) {
             kv(i, 2) = (1.0 - t) * v(1) + t * v(4);
             kv(i, 3) = phi;
         }
+        return kv;
     };
-    for (int i = 0; i <= nf; ++i)
-        kv(i, 0) = i * l / nf;
-    if (st.ohneBiegesteifigkeit(h)) {
-        sehne();
-        return kv;
-    }
-    const Stab2D::Feldmatrizen ganz = st.feldmatrizen(h, l);
-    const Stab2D::Feldmatrizen feld = st.feldmatrizen(h, l / nf);
-    if (!ganz.ok || !feld.ok) {
-        sehne();
-        return kv;
-    }
-    const Vektor6 za = startzustandAusEnden(st.stabendgelenke, ganz.u, v);
-    if (!za.allFinite()) {
-        sehne();
-        return kv;
-    }
-    Vektor6 ze = ganz.u * za;
-    for (int r = 0; r < 3; ++r)
-        if (st.stabendgelenke[static_cast<std::size_t>(3 + r)] <= '0') ze(r) = v(3 + r);
-    Eigen::Matrix<double, 6, 13> vor, rueck;
-    vor.col(0) = za;
-    for (int i = 0; i < nf; ++i)
-        vor.col(i + 1) = feld.u * vor.col(i);
-    rueck.col(nf) = ze;
-    for (int i = nf; i >= 1; --i)
-        rueck.col(i - 1) = feld.ui * rueck.col(i);
+    if (st.ohneBiegesteifigkeit()) return sehne();
+    const Feldkette kette(st, h, Vektor6::Zero(), Vektor6::Zero(),
+                          Endbedingungen{st.stabendgelenke, v, Vektor6::Zero()});
+    if (!kette.ok()) return sehne();
     for (int i = 0; i <= nf; ++i) {
-        const double t = static_cast<double>(i) / nf;
-        const Vektor6 z = (1.0 - t) * vor.col(i) + t * rueck.col(i);
+        const Vektor6 z = kette.zustand(kv(i, 0));
         kv(i, 1) = z(0);
         kv(i, 2) = z(1);
         kv(i, 3) = z(2);
@@ -175,6 +199,13 @@ Eigen::Matrix<double, 13, 4> verlauf(Stab2D& st, const Vektor6& v, double h) {
 
 } // namespace
 
+int kritischeLastfaktorenUnter(const Datensatz& d, const Ergebnis& e, const std::vector<double>& h,
+                               double lambda) {
+    int j0 = 0;
+    const int s = negativePivots(systemmatrix(d, e, h, lambda, j0));
+    return s < 0 ? -1 : j0 + s;
+}
+
 void berechneKnickenExakt(const Datensatz& d, Ergebnis& e, int iEK, const std::vector<double>& h) {
     System& sy = e.syst;
     const auto k = static_cast<std::size_t>(iEK);
@@ -183,27 +214,29 @@ void berechneKnickenExakt(const Datensatz& d, Ergebnis& e, int iEK, const std::v
     for (int i = 1; i <= sy.anzStaebe; ++i)
         e.s[static_cast<std::size_t>(i)].knickverlauf[k].setZero();
 
-    // Scan in steps of 20 % from 1e-3 to 99 for the first λ with a negative
-    // pivot, then bisection on the pivot count.
-    double lu = 0.0, lo = -1.0;
-    for (double l = 1e-3;; l *= 1.2) {
-        const double lam = std::min(l, 99.0);
-        if (negativePivots(systemmatrix(d, e, h, lam)) != 0) {
-            lo = lam;
-            break;
-        }
-        lu = lam;
-        if (lam >= 99.0) break;
+    // J(λ) counts the critical factors below λ: none up to the scan limit when
+    // J(99) = 0. Otherwise the first one lies below 99: down in decades to a λ
+    // without any, then bisection on J ≥ 1. (J = −1: K(λ) singular, λ itself is
+    // a critical factor.)
+    const double grenze = 99.0;
+    auto anzahl = [&](double lam) { return kritischeLastfaktorenUnter(d, e, h, lam); };
+    const int oben = anzahl(grenze);
+    if (oben == 0) return; // no critical factor up to λ = 99
+    double lo = grenze, lu = grenze / 10.0;
+    for (; lu > 1e-12; lu /= 10.0) {
+        const int j = anzahl(lu);
+        if (j == 0) break;
+        lo = lu;
     }
-    if (lo < 0.0) return; // no critical factor up to λ = 99
+    if (!(lu > 1e-12)) return; // the structure is unstable without any load factor
     for (int j = 0; j < 200 && lo - lu > 1e-10 * lo; ++j) {
-        const double mitte = 0.5 * (lu + lo);
-        const int neg = negativePivots(systemmatrix(d, e, h, mitte));
-        if (neg < 0) { // singular: this is the critical factor
+        const double mitte = std::sqrt(lu * lo);
+        const int anz = anzahl(mitte);
+        if (anz < 0) { // singular: this is the critical factor
             lu = lo = mitte;
             break;
         }
-        if (neg > 0)
+        if (anz > 0)
             lo = mitte;
         else
             lu = mitte;
@@ -212,8 +245,9 @@ void berechneKnickenExakt(const Datensatz& d, Ergebnis& e, int iEK, const std::v
     sy.lambdaExakt[k] = lambda;
 
     // buckling mode: null vector in node axes, then global axes
-    Eigen::VectorXd x = nullvektor(systemmatrix(d, e, h, lambda));
-    if (x.size() == 0) x = nullvektor(systemmatrix(d, e, h, lu));
+    int j0 = 0;
+    Eigen::VectorXd x = nullvektor(systemmatrix(d, e, h, lambda, j0));
+    if (x.size() == 0) x = nullvektor(systemmatrix(d, e, h, lu, j0));
     if (x.size() == 0) return;
     for (int i = 1; i <= sy.anzRandbed; ++i) {
         const Auflager& a = d.rb[static_cast<std::size_t>(i)];

@@ -13,15 +13,18 @@ namespace fravo {
 
 struct Ergebnis;
 
-// Start state (u, w, φ, N, V, M) of a bar from its six end conditions: the end
-// displacement v where the bar is connected, zero force where it is released
-// (gelenke), with u the transfer matrix over the whole bar. Not finite when the
-// conditions do not fix the state.
-Vektor6 startzustandAusEnden(const std::string& gelenke, const Matrix6& u, const Vektor6& v);
+// Number of buckling loads of a bar clamped at both ends below ε = l·√(P/EI).
+int eingespannteKnicklasten(double eps);
+
+// Number of critical load factors below lambda of the system with the axial
+// forces λ·h (h[i − 1] the force of bar i, tension positive), by the count of
+// Wittrick and Williams; −1 when K(λ) is singular at lambda itself.
+int kritischeLastfaktorenUnter(const Datensatz& d, const Ergebnis& e, const std::vector<double>& h,
+                               double lambda);
 
 // Finds the smallest λ > 0 at which the second-order system matrix with the
-// axial forces λ·h (h[i − 1] the force of bar i, tension positive) is singular,
-// by bisection on the number of negative pivots, to 1e-10 relative. Stores λ in
+// axial forces λ·h is singular, by bisection on the count above, to 1e-10
+// relative. Stores λ in
 // lambdaExakt[iEK] (0 when none up to λ = 99), the buckling mode in
 // knickform[iEK] and every bar's distribution in its knickverlauf[iEK].
 // Leaves every result field of the bars as it found it.

@@ -26,6 +26,20 @@ class System;
 using Matrix6 = Eigen::Matrix<double, 6, 6>;
 using Vektor6 = Eigen::Matrix<double, 6, 1>;
 
+// What the field matrices of a bar read: stiffnesses and bedding moduli.
+struct Feldparameter {
+    double ea = 0.0, ei = 0.0, bettX = 0.0, bettZ = 0.0, bettPhi = 0.0;
+};
+
+struct Feldmatrizen {
+    Matrix6 u, u0, u1, ui, ui0, ui1;
+    bool ok = true;
+};
+Feldmatrizen berechneFeldmatrizen(const Feldparameter& p, double h, double delta, bool rueckwaerts = true);
+
+// Below this axial force (kN) a bar counts as free of axial force.
+constexpr double kOhneNormalkraft = 5e-05;
+
 class Stab2D : public Stabdaten {
   public:
     Stab2D() = default;
@@ -97,9 +111,6 @@ class Stab2D : public Stabdaten {
     Vektor6 vvI = Vektor6::Zero(), sevI = Vektor6::Zero(), lastI = Vektor6::Zero();
     Eigen::Vector2d tempI = Eigen::Vector2d::Zero();
     double impeI = 0.0;
-    Matrix6 umII, um0II, um1II, umiII, umi0II, umi1II;
-    Vektor6 pmaII = Vektor6::Zero(), pmeII = Vektor6::Zero();
-    Feld3D pmII;
 
     // Load columns of action combination iEK for the bar's axial force hKraft (the
     // H of the previous pass, 0 in pass 0). Imperfection load cases are rescaled
@@ -112,33 +123,31 @@ class Stab2D : public Stabdaten {
     void erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, Meldungen& m);
     // End displacements and forces of pass ite; H into hev(ite, iEK).
     void bestimmeStabendschnittgroessenII(int iEK, int ite, const System& sy);
-    void uebertragungsmatrizenII(int m, double h, Meldungen& meld);
     // Column nLV + iEK (theo 1, first-order state of the combination) or
     // nLV + nEK + iEK (theo 2, its second-order state) of zg.
     void berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Meldungen& m);
 
     // Fixed-end forces (both ends held, local axes) of the linear loads with the
     // transfer-method load vectors pa at the start and pe at the end, one column
-    // each, for the axial force h: from the transfer over the nzg fields, so they
-    // are exact for the bar's differential equation with bedding and axial force.
+    // each, for the axial force h: from the bar's boundary-value problem with all
+    // ends held (Feldkette), exact for its differential equation with bedding and
+    // axial force at every slenderness.
     Eigen::MatrixXd festeinspannkraefte(double h, const Eigen::MatrixXd& pa, const Eigen::MatrixXd& pe,
-                                        Meldungen& m);
+                                        Meldungen& m) const;
 
     // Field matrices of one field of length delta for the axial force h: U, U0, U1
-    // and their backward forms, exact for every ε = Δ·√(|h|/EI) (matrix
-    // exponential). A zero ea or ei enters A as 1e-06; the bar keeps its own
-    // values. ok = false when an entry leaves the range of double.
-    struct Feldmatrizen {
-        Matrix6 u, u0, u1, ui, ui0, ui1;
-        bool ok = true;
-    };
-    Feldmatrizen feldmatrizen(double h, double delta);
+    // and (with rueckwaerts) their backward forms, exact for every ε = Δ·√(|h|/EI)
+    // (matrix exponential). A zero ea or ei enters A as 1e-06; the bar keeps its
+    // own values. ok = false when an entry leaves the range of double.
+    using Feldmatrizen = fravo::Feldmatrizen;
+    Feldmatrizen feldmatrizen(double h, double delta, bool rueckwaerts = true) const;
+    Feldparameter feldparameter() const { return {ea, ei, bettX, bettZ, bettPhi}; }
 
-    // A bar without bending stiffness, for the axial force h: EI = 0, or
-    // ε = l·√(|h|/EI) of the whole bar above 50. Such a bar is a string: axial
-    // stiffness EA/l, lateral stiffness h/l, no bending moment and a shear force
-    // that is the transverse share h·(chord slope) of its axial force.
-    bool ohneBiegesteifigkeit(double h) const;
+    // A bar without bending stiffness (EI = 0) is a string: axial stiffness EA/l,
+    // lateral stiffness h/l, no bending moment and a shear force that is the
+    // transverse share h·(chord slope) of its axial force. Every bar with EI > 0 is
+    // a beam, at any slenderness.
+    bool ohneBiegesteifigkeit() const { return !(ei > 0.0); }
 
     // Buckling mode of every action combination along the bar (local axes):
     // columns x, u, w, φ at the nzg + 1 points; zeros when no mode was found.

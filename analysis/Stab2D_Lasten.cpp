@@ -10,6 +10,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
@@ -33,7 +34,7 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
     // transverse share goes to its end nodes by statics (the reactions of a
     // simple beam) as terms that act on the nodes, not on the bar, so that the
     // bar keeps M = V = 0. The axial share stays a member load.
-    const bool seil = ohneBiegesteifigkeit(0.0);
+    const bool seil = ohneBiegesteifigkeit();
 
     // A linearly varying force load with axial factor fx and transverse factor fz.
     auto kraftlast = [&](int k, double fx, double fz, double a, double e) {
@@ -146,8 +147,10 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
     if (bettPhi != 0.0 && nLF > 0) {
         Eigen::MatrixXd pa(6, nLF), pe(6, nLF);
         for (int k = 0; k < nLF; ++k) {
-            pa.col(k) << temp(0, k), 0.0, temp(1, k), -last(0, k), -last(1, k) - impe(0, k), -last(2, k);
-            pe.col(k) << temp(0, k), 0.0, temp(1, k), -last(3, k), -last(4, k) - impe(0, k), -last(5, k);
+            Vektor6 a, e;
+            transferlasten(last.col(k), temp(0, k), temp(1, k), impe(0, k), a, e);
+            pa.col(k) = a;
+            pe.col(k) = e;
         }
         lv.leftCols(nLF) = festeinspannkraefte(0.0, pa, pe, m);
     }
@@ -163,30 +166,19 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
 }
 
 Eigen::MatrixXd Stab2D::festeinspannkraefte(double h, const Eigen::MatrixXd& pa, const Eigen::MatrixXd& pe,
-                                            Meldungen& m) {
-    const double l = laenge();
-    // The load varies linearly over the whole bar, so one field of length l
-    // carries it exactly: z(l) = U·z(0) + U0·pa + U1·(pe − pa)/l. (A power of the
-    // matrix of one twelfth would overflow for a large axial force.)
-    const Feldmatrizen f = feldmatrizen(h, l);
-    if (!f.ok)
-        meldeEingabefehler(m,
-                           h == 0.0 ? "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden."
-                                    : "Die inverse Ü-Matrix (II) konnte nicht ermittelt werden.",
-                           "Die Berechnung wird abgebrochen.", true);
-    const Matrix6& uGesamt = f.u;
-    // The start forces are chosen so that the end displacements vanish.
-    const Eigen::FullPivLU<Eigen::Matrix3d> lu(Eigen::Matrix3d(uGesamt.block<3, 3>(0, 3)));
+                                            Meldungen& m) const {
+    // both ends held: every end displacement zero, no release
+    const Endbedingungen gehalten;
     const Eigen::Index n = pa.cols();
     Eigen::MatrixXd kraefte(6, n);
     for (Eigen::Index k = 0; k < n; ++k) {
-        // load part of the end state, from a start state of zero
-        const Vektor6 r = f.u0 * pa.col(k) + f.u1 * ((pe.col(k) - pa.col(k)) / l);
-        // internal forces at the start; the force on the bar there is their negative
-        const Eigen::Vector3d kraftA = lu.solve(Eigen::Vector3d(-r.head<3>()));
-        const Eigen::Vector3d kraftE = uGesamt.block<3, 3>(3, 3) * kraftA + r.tail<3>();
-        kraefte.col(k).head<3>() = -kraftA;
-        kraefte.col(k).tail<3>() = kraftE;
+        const Feldkette kette(*this, h, pa.col(k), pe.col(k), gehalten);
+        if (!kette.ok())
+            meldeEingabefehler(m,
+                               h == 0.0 ? "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden."
+                                        : "Die inverse Ü-Matrix (II) konnte nicht ermittelt werden.",
+                               "Die Berechnung wird abgebrochen.", true);
+        kraefte.col(k) = kette.endkraefte();
     }
     return kraefte;
 }

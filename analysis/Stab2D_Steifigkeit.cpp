@@ -56,34 +56,18 @@ void stabilitaetsfunktionen(double x, double& alpha, double& beta) {
 
 } // namespace
 
-bool Stab2D::ohneBiegesteifigkeit(double h) const {
-    if (!(ei > 0.0)) return true;
-    // Beyond ε ≈ 50 the bending part is a boundary layer of relative width 1/ε at
-    // the ends; the bar carries its lateral load by its axial force like a string.
-    const double l = laenge();
-    return l * std::sqrt(std::abs(h) / ei) > 50.0;
-}
-
 void Stab2D::stabsteifigkeitsmatrix(double hKraft, double bx, double bz, double bphi) {
     const double l = laenge();
     const double h = hKraft + bphi;
-    const double g = 5e-05;
 
     double alpha = 4.0, beta = 2.0, x = 0.0;
     double s0 = ea / l, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0;
-    if (ohneBiegesteifigkeit(h)) {
-        // A string: lateral stiffness h/l from the axial force alone. A small
-        // bending stiffness keeps only its first-order rotational terms, without
-        // coupling to w, so that a node held by strings alone keeps a regular
-        // rotation; they carry no lateral force.
-        s1 = std::abs(h) >= g ? h / l : 0.0;
+    if (ohneBiegesteifigkeit()) {
+        // A string: lateral stiffness h/l from the axial force alone, no bending.
+        s1 = std::abs(h) >= kOhneNormalkraft ? h / l : 0.0;
         s2 = -0.0; // the signed zero of −(EI/l²)·(α + β) with EI = 0, as listed before
-        if (ei > 0.0) {
-            s3 = ei / l * alpha;
-            s4 = ei / l * beta;
-        }
     } else {
-        if (std::abs(h) >= g) {
+        if (std::abs(h) >= kOhneNormalkraft) {
             x = h * l * l / ei; // sgn(H)·ε²
             stabilitaetsfunktionen(x, alpha, beta);
         }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unsupported/Eigen/MatrixFunctions>
 
+#include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 #include "input/Meldungen.h"
 
@@ -72,26 +73,28 @@ void exponential(const Matrix6& a, double t, Matrix6& u, Matrix6& u0, Matrix6& u
 
 } // namespace
 
-Stab2D::Feldmatrizen Stab2D::feldmatrizen(double h, double delta) {
+Feldmatrizen berechneFeldmatrizen(const Feldparameter& p, double h, double delta, bool rueckwaerts) {
     // A bar without axial or bending stiffness is computed with a tiny one, so
     // that A has no division by zero. The bar's own values stay as they are: a
     // bar without bending stiffness is a string everywhere else.
-    const double eaF = std::abs(ea) < 1e-06 ? 1e-06 : ea;
-    const double eiF = std::abs(ei) < 1e-06 ? 1e-06 : ei;
+    const double eaF = std::abs(p.ea) < 1e-06 ? 1e-06 : p.ea;
+    const double eiF = std::abs(p.ei) < 1e-06 ? 1e-06 : p.ei;
 
     Matrix6 a = Matrix6::Zero();
     a(0, 3) = 1.0 / eaF;
     a(1, 2) = -1.0;
     a(1, 4) = 0.0; // no shear deformation
     a(2, 5) = 1.0 / eiF;
-    a(3, 0) = bettX;
-    a(4, 1) = bettZ;
+    a(3, 0) = p.bettX;
+    a(4, 1) = p.bettZ;
     // a rotational bedding resists rotation like a tension: M' = V + (h + kφ)·φ
-    a(5, 2) = h + bettPhi;
+    a(5, 2) = h + p.bettPhi;
     a(5, 4) = 1.0;
 
     Feldmatrizen f;
-    const bool ohne = h == 0.0 && bettX == 0.0 && bettZ == 0.0 && bettPhi == 0.0;
+    f.ui = f.ui0 = f.ui1 = Matrix6::Zero();
+    Matrix6 r0, r1;
+    const bool ohne = h == 0.0 && p.bettX == 0.0 && p.bettZ == 0.0 && p.bettPhi == 0.0;
     if (ohne) {
         // Without axial force and bedding A⁴ = 0: the series ends after four
         // terms and is exact, forwards and backwards.
@@ -99,35 +102,37 @@ Stab2D::Feldmatrizen Stab2D::feldmatrizen(double h, double delta) {
             u.setZero();
             u0.setZero();
             u1.setZero();
-            Matrix6 p = Matrix6::Identity();
+            Matrix6 pot = Matrix6::Identity();
             for (int i = 0; i < 4; ++i) {
-                u += p * (std::pow(t, i) / static_cast<double>(fak(i)));
-                u0 += p * (std::pow(t, i + 1) / static_cast<double>(fak(i + 1)));
-                u1 += p * (std::pow(t, i + 2) / static_cast<double>(fak(i + 2)));
-                p = a * p;
+                u += pot * (std::pow(t, i) / static_cast<double>(fak(i)));
+                u0 += pot * (std::pow(t, i + 1) / static_cast<double>(fak(i + 1)));
+                u1 += pot * (std::pow(t, i + 2) / static_cast<double>(fak(i + 2)));
+                pot = a * pot;
             }
         };
-        Matrix6 r0, r1;
         reihe(delta, f.u, f.u0, f.u1);
-        reihe(-delta, f.ui, r0, r1);
-        // U⁻¹·U0 = ∫₀^Δ e^{−As} ds and U⁻¹·U1 = ∫₀^Δ e^{−As}·s ds, from the
-        // backward blocks at −Δ: −U0(−Δ) and Δ·U⁻¹U0 − U1(−Δ)
-        f.ui0 = -r0;
-        f.ui1 = delta * f.ui0 - r1;
+        if (rueckwaerts) reihe(-delta, f.ui, r0, r1);
     } else {
         // With axial force or bedding the series does not end; a fixed number of
         // its terms loses every digit once ε = Δ·√(|H|/EI) exceeds about ten. The
         // matrix exponential by scaling and squaring is exact to rounding for
         // every ε, forwards and backwards.
-        Matrix6 r0, r1;
         exponential(a, delta, f.u, f.u0, f.u1);
-        exponential(a, -delta, f.ui, r0, r1);
+        if (rueckwaerts) exponential(a, -delta, f.ui, r0, r1);
+    }
+    if (rueckwaerts) {
+        // U⁻¹·U0 = ∫₀^Δ e^{−As} ds and U⁻¹·U1 = ∫₀^Δ e^{−As}·s ds, from the
+        // backward blocks at −Δ: −U0(−Δ) and Δ·U⁻¹U0 − U1(−Δ)
         f.ui0 = -r0;
         f.ui1 = delta * f.ui0 - r1;
     }
     f.ok = f.u.allFinite() && f.ui.allFinite() && f.u0.allFinite() && f.u1.allFinite() && f.ui0.allFinite() &&
            f.ui1.allFinite();
     return f;
+}
+
+Feldmatrizen Stab2D::feldmatrizen(double h, double delta, bool rueckwaerts) const {
+    return berechneFeldmatrizen(feldparameter(), h, delta, rueckwaerts);
 }
 
 void Stab2D::uebertragungsmatrizen(int m, Meldungen& meld) {
@@ -148,16 +153,10 @@ void Stab2D::uebertragungsmatrizen(int m, Meldungen& meld) {
     pma = Eigen::MatrixXd::Zero(6, nLV);
     pme = Eigen::MatrixXd::Zero(6, nLV);
     for (int c = 0; c < nLV; ++c) {
-        pma(0, c) = temp(0, c);
-        pme(0, c) = temp(0, c);
-        pma(2, c) = temp(1, c);
-        pme(2, c) = temp(1, c);
-        pma(3, c) = -last(0, c);
-        pme(3, c) = -last(3, c);
-        pma(4, c) = -last(1, c) - impe(0, c);
-        pme(4, c) = -last(4, c) - impe(0, c);
-        pma(5, c) = -last(2, c);
-        pme(5, c) = -last(5, c);
+        Vektor6 a, e;
+        transferlasten(last.col(c), temp(0, c), temp(1, c), impe(0, c), a, e);
+        pma.col(c) = a;
+        pme.col(c) = e;
     }
     pm = Feld3D(6, nLV, nzg + 1);
     for (int k = 0; k <= m && k <= nzg; ++k) {

@@ -1,8 +1,9 @@
 // State-variable distributions along a bar at the nzg + 1 = 13 points x = i·L/12,
-// by field transfer from the start state, for all first-order load columns.
+// for all first-order load columns: the bar's boundary-value problem between its
+// end displacements (connected DOFs) and end forces (released DOFs), the same
+// solution as for the action combinations (Feldkette).
 
-#include <Eigen/QR>
-
+#include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 #include "input/Meldungen.h"
 
@@ -17,99 +18,47 @@ void schreibeSehne(Stab2D& st, const Eigen::MatrixXd& za, const Eigen::MatrixXd&
 void Stab2D::berechneVerlaeufeZustandsgroessen(Meldungen& m) {
     const int nLV = anzLastvekt;
     const double l = laenge();
-
-    // End states: displacements from vv, internal forces from the end forces
-    // (at the start the force on the bar is the negated internal force).
-    Eigen::MatrixXd za(6, nLV), ze(6, nLV);
-    za.topRows(3) = vv.topRows(3);
-    za.bottomRows(3) = -sev.topRows(3);
-    ze.topRows(3) = vv.bottomRows(3);
-    ze.bottomRows(3) = sev.bottomRows(3);
-
+    const double delta = l / nzg;
     // A bar without bending stiffness carries no V and M; it rotates with its chord.
-    const bool seil = ohneBiegesteifigkeit(0.0);
-    if (seil) {
-        for (int c = 0; c < nLV; ++c) {
-            const double sehne = (vv(1, c) - vv(4, c)) / l;
-            za(2, c) = sehne;
-            za(4, c) = 0.0;
-            za(5, c) = 0.0;
-            ze(2, c) = sehne;
-            ze(4, c) = 0.0;
-            ze(5, c) = 0.0;
-        }
-    }
+    const bool seil = ohneBiegesteifigkeit();
 
-    // Start hinges: the released start displacements are not those of the node.
-    // They follow from the end displacements at the positions where the end is
-    // not released, by transfer over the whole bar. (Each such end condition
-    // gets its own row; the rows are solved together in the least-squares sense,
-    // which is exact for the consistent end values of the solution.)
-    std::vector<int> gelenkeA, bedingungenE;
-    for (int i = 0; i < 3; ++i) {
-        if (stabendgelenke[static_cast<std::size_t>(i)] == '1') gelenkeA.push_back(i);
-        if (stabendgelenke[static_cast<std::size_t>(3 + i)] != '1') bedingungenE.push_back(i);
-    }
-    // (A string needs no correction: its chord fixes w and φ, and its axial
-    // part has no released start DOF that the transfer could not carry.)
-    const int n = seil ? 0 : static_cast<int>(gelenkeA.size());
-    if (n > 0) {
-        uebertragungsmatrizen(1, m);
-        const Eigen::MatrixXd p1 = (pme - pma) / l;
-        Eigen::MatrixXd za0 = za;
-        for (int i : gelenkeA)
-            za0.row(i).setZero();
-        const Eigen::MatrixXd r = ze - um * za0 - um0 * pma - um1 * p1;
-        const int nb = static_cast<int>(bedingungenE.size());
-        Eigen::MatrixXd a(nb, n), sr(nb, nLV);
-        for (int k = 0; k < nb; ++k) {
-            const int zeile = bedingungenE[static_cast<std::size_t>(k)];
-            for (int j = 0; j < n; ++j)
-                a(k, j) = um(zeile, gelenkeA[static_cast<std::size_t>(j)]);
-            sr.row(k) = r.row(zeile);
+    for (int c = 0; c < nLV; ++c) {
+        Vektor6 pa, pe;
+        transferlasten(last.col(c), temp(0, c), temp(1, c), impe(0, c), pa, pe);
+        // (for an influence line vv is already the bar's own end, the node less
+        // the imposed jump)
+        Endbedingungen rb{stabendgelenke, vv.col(c), sev.col(c)};
+        if (seil) {
+            const double sehne = (vv(1, c) - vv(4, c)) / l;
+            for (int i : {1, 2, 4, 5})
+                rb.gelenke[static_cast<std::size_t>(i)] = '0';
+            rb.v(2) = sehne;
+            rb.v(5) = sehne;
         }
-        const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(a);
-        if (nb < n || qr.rank() < n)
+        const Feldkette kette(*this, 0.0, pa, pe, rb);
+        if (!kette.ok())
             meldeEingabefehler(m, "Das Gleichungssystem A * x = p ist singulär (--> Übertragungsverfahren). ",
                                "Die Berechnung der Verläufe der Zustandsgrößen wird abgebrochen und beendet.",
                                true);
-        const Eigen::MatrixXd x = qr.solve(sr);
-        za = za0;
-        for (int j = 0; j < n; ++j)
-            za.row(gelenkeA[static_cast<std::size_t>(j)]) += x.row(j);
-    }
-
-    // March over the twelve fields.
-    uebertragungsmatrizen(nzg, m);
-    const double delta = l / nzg;
-    auto schreibePunkt = [&](int i, double x, const Eigen::MatrixXd& z) {
-        for (int c = 0; c < nLV; ++c) {
+        for (int i = 0; i <= nzg; ++i) {
+            const double x = i * delta;
+            const Vektor6 z = kette.zustand(x);
             zg(i, c, 0) = x;
             for (int q = 0; q < 6; ++q)
-                zg(i, c, q + 1) = z(q, c);
-            zg(i, c, 7) = z(3, c);
-            zg(i, c, 8) = z(4, c);
-            zg(i, c, 9) = -z(0, c) * bettX;
-            zg(i, c, 10) = -z(1, c) * bettZ;
-            zg(i, c, 11) = -z(2, c) * bettPhi;
+                zg(i, c, q + 1) = z(q);
+            zg(i, c, 7) = z(3);
+            zg(i, c, 8) = z(4);
+            zg(i, c, 9) = -z(0) * bettX;
+            zg(i, c, 10) = -z(1) * bettZ;
+            zg(i, c, 11) = -z(2) * bettPhi;
         }
-    };
-    // load vectors at point i, as stored in pm
-    auto lastAnPunkt = [&](int i) {
-        const double t = static_cast<double>(i) / nzg;
-        return Eigen::MatrixXd((1.0 - t) * pma + t * pme);
-    };
-    Eigen::MatrixXd z = za;
-    schreibePunkt(0, 0.0, z);
-    Eigen::MatrixXd p0 = lastAnPunkt(0);
-    for (int i = 0; i < nzg; ++i) {
-        const Eigen::MatrixXd pNaechst = lastAnPunkt(i + 1);
-        const Eigen::MatrixXd steigung = (pNaechst - p0) / delta;
-        z = um * z + um0 * p0 + um1 * steigung;
-        schreibePunkt(i + 1, (i + 1) * delta, z);
-        p0 = pNaechst;
+        if (seil) {
+            Eigen::MatrixXd za(6, 1), ze(6, 1);
+            za.col(0) << vv(0, c), vv(1, c), rb.v(2), 0.0, 0.0, 0.0;
+            ze.col(0) << vv(3, c), vv(4, c), rb.v(2), 0.0, 0.0, 0.0;
+            schreibeSehne(*this, za, ze, 0.0, c, 1);
+        }
     }
-    if (seil) schreibeSehne(*this, za, ze, 0.0, 0, nLV);
 }
 
 void schreibeSehne(Stab2D& st, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze, double h, int spalte0,

@@ -4,20 +4,13 @@
 
 #include <cmath>
 
+#include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 #include "analysis/System.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
 
 namespace fravo {
-
-namespace {
-
-// Below this axial force the stiffness takes the bar as free of axial force
-// (the same bound as in stabsteifigkeitsmatrix).
-constexpr double kOhneNormalkraft = 5e-05;
-
-} // namespace
 
 void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen& m) {
     const Systemdaten& sy = d.syst;
@@ -54,13 +47,12 @@ void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen&
     // of the pass reduces them with the stiffness of the same H. A bar without
     // bending stiffness (a string) has no fixed-end moments: it keeps its
     // first-order end forces across and along the axis.
-    if (ohneBiegesteifigkeit(hKraft)) {
+    if (ohneBiegesteifigkeit()) {
         lvII(2) = 0.0;
         lvII(5) = 0.0;
     } else if (std::abs(hKraft) >= kOhneNormalkraft) {
-        Eigen::MatrixXd pa(6, 1), pe(6, 1);
-        pa << tempII(0), 0.0, tempII(1), -lastII(0), -lastII(1) - impeII, -lastII(2);
-        pe << tempII(0), 0.0, tempII(1), -lastII(3), -lastII(4) - impeII, -lastII(5);
+        Vektor6 pa, pe;
+        transferlasten(lastII, tempII(0), tempII(1), impeII, pa, pe);
         lvII = festeinspannkraefte(hKraft, pa, pe, m).col(0);
     }
 }
@@ -86,28 +78,6 @@ void Stab2D::bestimmeStabendschnittgroessenII(int iEK, int ite, const System& sy
         lastI = lastII;
         tempI = tempII;
         impeI = impeII;
-    }
-}
-
-void Stab2D::uebertragungsmatrizenII(int m, double h, Meldungen& meld) {
-    const double l = laenge();
-    const Feldmatrizen f = feldmatrizen(h, l / m);
-    if (!f.ok)
-        meldeEingabefehler(meld, "Die inverse Ü-Matrix (II) konnte nicht ermittelt werden.",
-                           "Die Berechnung wird abgebrochen.", true);
-    umII = f.u;
-    um0II = f.u0;
-    um1II = f.u1;
-    umiII = f.ui;
-    umi0II = f.ui0;
-    umi1II = f.ui1;
-    pmaII << tempII(0), 0.0, tempII(1), -lastII(0), -lastII(1) - impeII, -lastII(2);
-    pmeII << tempII(0), 0.0, tempII(1), -lastII(3), -lastII(4) - impeII, -lastII(5);
-    pmII = Feld3D(6, 1, nzg + 1);
-    for (int k = 0; k <= m && k <= nzg; ++k) {
-        const double t = static_cast<double>(k) / m;
-        for (int r = 0; r < 6; ++r)
-            pmII(r, 0, k) = (1.0 - t) * pmaII(r) + t * pmeII(r);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "analysis/Zustand.h"
 
-#include "analysis/KnickenExakt.h"
+#include "analysis/Feldkette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,14 +33,6 @@ Stab2D werkzeug(const Stab2D& st) {
     return w;
 }
 
-// Load vectors of the transfer (u', w', φ', N', V', M' parts) at the start and the
-// end from the load intensities at both ends, thermal strain and curvature, and
-// the imperfection line load: as the calculation forms pma and pme.
-void lastvektoren(const Vektor6& last, double temp0, double temp1, double impe, Vektor6& pa, Vektor6& pe) {
-    pa << temp0, 0.0, temp1, -last(0), -last(1) - impe, -last(2);
-    pe << temp0, 0.0, temp1, -last(3), -last(4) - impe, -last(5);
-}
-
 } // namespace
 
 std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& d, int nr, int spalte) {
@@ -64,9 +56,9 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
     if (spalte < nLV) {
         if (st.temp.cols() <= spalte || st.last.cols() <= spalte || st.impe.cols() <= spalte)
             return std::nullopt;
-        lastvektoren(st.last.col(spalte), st.temp(0, spalte), st.temp(1, spalte), st.impe(0, spalte), v.pa_,
-                     v.pe_);
-        v.seil_ = st.ohneBiegesteifigkeit(0.0);
+        transferlasten(st.last.col(spalte), st.temp(0, spalte), st.temp(1, spalte), st.impe(0, spalte), v.pa_,
+                       v.pe_);
+        v.seil_ = st.ohneBiegesteifigkeit();
     } else {
         // an action combination: first order (pass 0) or second order (last pass)
         const bool zweite = spalte >= nLV + nEK;
@@ -91,20 +83,23 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
         } catch (const Eingabeabbruch&) {
             return std::nullopt;
         }
-        lastvektoren(w.lastII, w.tempII(0), w.tempII(1), w.impeII, v.pa_, v.pe_);
-        v.beidseitig_ = true;
+        transferlasten(w.lastII, w.tempII(0), w.tempII(1), w.impeII, v.pa_, v.pe_);
         v.einwirkung_ = true;
-        // The start state is point 0 and the end state point 12 of the column: the
-        // blend weights the other pass there with 0. The mean axial force of the
-        // pass is that of both ends.
+        // The column holds the solution of the bar's boundary-value problem; its
+        // end points give back the end conditions it was solved with (the
+        // displacements, and the forces where the bar is released). The mean
+        // axial force of the pass is that of both ends.
         const double h = zweite ? (v.punkte_(kFelder, 4) + v.punkte_(0, 4)) / 2.0 : 0.0;
-        v.seil_ = st.ohneBiegesteifigkeit(h);
+        v.seil_ = st.ohneBiegesteifigkeit();
         v.hSeil_ = h;
-        v.h_ = v.seil_ ? 0.0 : h;
-        v.za_ = v.punkte_.block<1, 6>(0, 1).transpose();
-        v.ze_ = v.punkte_.block<1, 6>(kFelder, 1).transpose();
+        if (!v.seil_) {
+            Endbedingungen rb{st.stabendgelenke, Vektor6::Zero(), Vektor6::Zero()};
+            rb.v << v.punkte_.block<1, 3>(0, 1).transpose(), v.punkte_.block<1, 3>(kFelder, 1).transpose();
+            rb.s << -v.punkte_.block<1, 3>(0, 4).transpose(), v.punkte_.block<1, 3>(kFelder, 4).transpose();
+            v.kette_.emplace(v.werkzeug_, h, v.pa_, v.pe_, rb);
+            if (!v.kette_->ok()) return std::nullopt;
+        }
     }
-    v.feld_ = v.werkzeug_.feldmatrizen(v.h_, v.delta_);
 
     if (st.qsNr >= 1 && st.qsNr < static_cast<int>(d.qs.size())) {
         const Querschnitt& q = d.qs[static_cast<std::size_t>(st.qsNr)];
@@ -150,31 +145,22 @@ std::optional<Stabverlauf> Stabverlauf::knickform(const Ergebnis& e, const Daten
     v.delta_ = l / kFelder;
     v.werkzeug_ = werkzeug(st);
     v.mitLasten_ = false;
-    v.beidseitig_ = true;
     const auto& kv = st.knickverlauf[k];
     for (int i = 0; i <= kFelder; ++i)
         for (int q = 0; q < 4; ++q)
             v.punkte_(i, q) = kv(i, q);
-    v.seil_ = st.ohneBiegesteifigkeit(h);
-    v.h_ = h;
+    v.seil_ = st.ohneBiegesteifigkeit();
     if (v.seil_) {
         // along the chord: u and w linear, φ the chord rotation
         v.za_ << vl(0), vl(1), (vl(1) - vl(4)) / l, 0.0, 0.0, 0.0;
         v.ze_ << vl(3), vl(4), (vl(1) - vl(4)) / l, 0.0, 0.0, 0.0;
-        v.h_ = 0.0;
-        v.feld_ = v.werkzeug_.feldmatrizen(0.0, v.delta_);
         return v;
     }
-    // The start state from the six end conditions: the node displacement where the
-    // bar is connected, zero force where it is released (as the mode was formed).
-    const Stab2D::Feldmatrizen ganz = v.werkzeug_.feldmatrizen(h, l);
-    v.feld_ = v.werkzeug_.feldmatrizen(h, v.delta_);
-    if (!ganz.ok || !v.feld_.ok) return std::nullopt;
-    v.za_ = startzustandAusEnden(st.stabendgelenke, ganz.u, vl);
-    if (!v.za_.allFinite()) return std::nullopt;
-    v.ze_ = ganz.u * v.za_;
-    for (int r = 0; r < 3; ++r)
-        if (st.stabendgelenke[static_cast<std::size_t>(3 + r)] <= '0') v.ze_(r) = vl(3 + r);
+    // the node displacement where the bar is connected, zero force where it is
+    // released (as the mode was formed)
+    v.kette_.emplace(v.werkzeug_, h, Vektor6::Zero(), Vektor6::Zero(),
+                     Endbedingungen{st.stabendgelenke, vl, Vektor6::Zero()});
+    if (!v.kette_->ok()) return std::nullopt;
     return v;
 }
 
@@ -185,21 +171,11 @@ Vektor6 Stabverlauf::lastAnPunkt(int i) const {
 
 Vektor6 Stabverlauf::vorwaerts(const Vektor6& z, int i, double xi) const {
     if (xi == 0.0) return z;
-    const Stab2D::Feldmatrizen f = werkzeug_.feldmatrizen(h_, xi);
+    const Stab2D::Feldmatrizen f = werkzeug_.feldmatrizen(0.0, xi);
     if (!mitLasten_) return f.u * z;
     const Vektor6 p0 = lastAnPunkt(i);
     const Vektor6 p1 = (lastAnPunkt(i + 1) - p0) / delta_;
     return f.u * z + f.u0 * p0 + f.u1 * p1;
-}
-
-Vektor6 Stabverlauf::rueckwaerts(const Vektor6& z, int i, double eta) const {
-    if (eta == 0.0) return z;
-    const Stab2D::Feldmatrizen f = werkzeug_.feldmatrizen(h_, eta);
-    if (!mitLasten_) return f.ui * z;
-    // the field from x = x_i − eta to x_i, its load taken at its start
-    const Vektor6 p0 = last((static_cast<double>(i) * delta_ - eta) / l_);
-    const Vektor6 p1 = (lastAnPunkt(i) - lastAnPunkt(i - 1)) / delta_;
-    return f.ui * z - f.ui0 * p0 - f.ui1 * p1;
 }
 
 Zustandswerte Stabverlauf::an(double x) const {
@@ -216,36 +192,11 @@ Zustandswerte Stabverlauf::an(double x) const {
     const int i = std::clamp(static_cast<int>(std::floor(x / delta_)), 0, kFelder - 1);
     const double xi = x - i * delta_;
     Vektor6 z;
-    if (!beidseitig_) {
+    if (!kette_) {
         // first order: on from the state at point i
         z = vorwaerts(punkte_.block<1, 6>(i, 1).transpose(), i, xi);
     } else {
-        // forward from the start over i fields and the rest; backward from the end
-        // down to point i + 1 and the rest; blended like the points
-        Vektor6 vor = za_;
-        for (int j = 0; j < i; ++j) {
-            if (mitLasten_) {
-                const Vektor6 p0 = lastAnPunkt(j);
-                const Vektor6 p1 = (lastAnPunkt(j + 1) - p0) / delta_;
-                vor = feld_.u * vor + feld_.u0 * p0 + feld_.u1 * p1;
-            } else {
-                vor = feld_.u * vor;
-            }
-        }
-        vor = vorwaerts(vor, i, xi);
-        Vektor6 rueck = ze_;
-        for (int j = kFelder; j > i + 1; --j) {
-            if (mitLasten_) {
-                const Vektor6 p0 = lastAnPunkt(j - 1);
-                const Vektor6 p1 = (lastAnPunkt(j) - p0) / delta_;
-                rueck = feld_.ui * rueck - feld_.ui0 * p0 - feld_.ui1 * p1;
-            } else {
-                rueck = feld_.ui * rueck;
-            }
-        }
-        rueck = rueckwaerts(rueck, i + 1, (i + 1) * delta_ - x);
-        const double t = x / l_;
-        z = (1.0 - t) * vor + t * rueck;
+        z = kette_->zustand(x);
     }
     w[0] = x;
     for (int q = 0; q < 6; ++q)

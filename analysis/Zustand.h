@@ -1,17 +1,17 @@
 #pragma once
 // The state of a bar at any point of its axis, not only at the 13 points of zg.
 //
-// The values come from the same field transfer that produced zg: from the state
-// at the nearest point before x (first-order columns), or from the hinge-corrected
-// start and end states with the forward and backward transfer blended linearly
-// (action combinations, buckling modes). So between the points the values are
-// those of the bar's differential equation, with the member loads varying
-// linearly along the bar, and at the points they are exactly those of zg.
+// The values come from the same solution that produced zg: the transfer from the
+// state at the nearest point before x (first-order columns), or the bar's
+// boundary-value problem between its ends (action combinations, buckling modes). So between the points the
+// values are those of the bar's differential equation, with the member loads varying linearly along the bar,
+// and at the points they are exactly those of zg.
 
 #include <array>
 #include <optional>
 #include <vector>
 
+#include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 
 namespace fravo {
@@ -45,23 +45,21 @@ class Stabverlauf {
     // transfer of the state z at point i forward over xi, or backward from point i
     // over eta (to the point eta before it)
     Vektor6 vorwaerts(const Vektor6& z, int i, double xi) const;
-    Vektor6 rueckwaerts(const Vektor6& z, int i, double eta) const;
     Vektor6 last(double t) const { return (1.0 - t) * pa_ + t * pe_; }
     Vektor6 lastAnPunkt(int i) const;
 
     int nr_ = 0;
     double l_ = 0.0, delta_ = 0.0;
     mutable Stab2D werkzeug_; // the bar's stiffness and bedding, for the field matrices
-    Stab2D::Feldmatrizen feld_;
     Eigen::Matrix<double, 13, 14> punkte_ = Eigen::Matrix<double, 13, 14>::Zero();
-    bool beidseitig_ = false; // forward and backward transfer blended
     bool einwirkung_ = false; // N-II, Vz-II turned with φ
     bool seil_ = false;       // no bending stiffness: bending along the chord
-    double h_ = 0.0;          // axial force of the field matrices
     double hSeil_ = 0.0;      // axial force of a string (its V = −H·φ)
     bool mitLasten_ = true;   // a buckling mode has none
     Vektor6 pa_ = Vektor6::Zero(), pe_ = Vektor6::Zero();
-    Vektor6 za_ = Vektor6::Zero(), ze_ = Vektor6::Zero();
+    Vektor6 za_ = Vektor6::Zero(), ze_ = Vektor6::Zero(); // ends of a string's buckling mode
+    // action combinations and buckling modes: the bar's boundary-value problem
+    std::optional<Feldkette> kette_;
     // cross-section for the utilisation: area cm², I/100, edge distances cm, fy
     bool querschnitt_ = false;
     double a_ = 0.0, i_ = 0.0, zu_ = 0.0, zo_ = 0.0, fy_ = 0.0;

@@ -209,8 +209,8 @@ std::string verbaende(double iDiag) {
 
 } // namespace
 
-// The tension diagonal with a tiny second moment of area is a string: the
-// same results as with I = 0, no message.
+// The tension diagonal with a tiny second moment of area is a beam of vanishing
+// bending stiffness: the same results as the string with I = 0, no message.
 TEST(Mechanik, ZugdiagonaleAlsSeil) {
     auto r0 = rechne(verbaende(0.0));
     ASSERT_TRUE(r0->ok) << r0->p.text();
@@ -225,7 +225,7 @@ TEST(Mechanik, ZugdiagonaleAlsSeil) {
                 EXPECT_NEAR(r->e.syst.vvII(3 * (kn - 1) + a - 1), r0->e.syst.vvII(3 * (kn - 1) + a - 1), 1e-7)
                     << iDiag;
         for (int i = 0; i <= 12; ++i) {
-            EXPECT_EQ(r->zg(4, i, c, M), 0.0);
+            EXPECT_NEAR(r->zg(4, i, c, M), 0.0, 1e-9);
             EXPECT_NEAR(r->zg(4, i, c, N), r0->zg(4, i, c, N), 1e-6);
         }
     }

@@ -1,0 +1,71 @@
+#pragma once
+// The state along a bar under a constant axial force H as a boundary-value
+// problem between its ends, solved stably for every slenderness.
+//
+// A transfer over the whole bar carries rounding with e^{kx}, k = √(|H|/EI) (and
+// likewise for bedding): at ε = k·L = 25 the error of a start state grows by
+// e^25 ≈ 7e10 towards the far end. Here the bar is cut into sub-fields short
+// enough that each transfer stays harmless (k·Δ ≤ 1); every sub-field becomes a
+// small stiffness element written from its own transfer matrix, and the chain
+// is solved for the displacements of the cut points with the end displacements
+// (connected DOFs) or end forces (released DOFs) as boundary conditions. Such a
+// chain is as well conditioned as the physical problem itself; its solution is
+// the exact solution of the bar's differential equation at every cut point.
+
+#include <string>
+#include <vector>
+
+#include "analysis/Stab2D.h"
+
+namespace fravo {
+
+// The six end conditions of a bar in local axes, order u, w, φ at the start, then
+// at the end. Where a digit of gelenke is above '0' the end force s (acting on the
+// bar) is given, elsewhere the displacement v.
+struct Endbedingungen {
+    std::string gelenke = "000000";
+    Vektor6 v = Vektor6::Zero();
+    Vektor6 s = Vektor6::Zero();
+};
+
+// Load vector of the transfer (u', w', φ', N', V', M' parts) at the bar start
+// (pa) and end (pe) from the load intensities at both ends (last: n, q, m at the
+// start, then at the end), thermal strain, thermal curvature and the imperfection
+// line load.
+void transferlasten(const Vektor6& last, double dehnung, double kruemmung, double impe, Vektor6& pa,
+                    Vektor6& pe);
+
+class Feldkette {
+  public:
+    // The bar st under the axial force h (kN, tension positive) with the linear
+    // load pa → pe (transfer form) and the end conditions rb. mitLasten = false
+    // solves the homogeneous problem (a buckling mode).
+    Feldkette(const Stab2D& st, double h, const Vektor6& pa, const Vektor6& pe, const Endbedingungen& rb);
+
+    // false when the chain has no unique solution (the bar itself at a buckling
+    // load with the given end conditions) or a value left the range of double
+    bool ok() const { return ok_; }
+    // state (u, w, φ, N, V, M) at x (m from the start, clamped to 0 … L)
+    Vektor6 zustand(double x) const;
+    // end forces acting on the bar, local order u, w, φ at the start, then the end
+    Vektor6 endkraefte() const;
+    int anzFelder() const { return n_; }
+
+    // number of sub-fields for the bar st under h: a multiple of 12, so that the 13
+    // points of the distributions are cut points, with k·Δ ≤ 1 for the largest
+    // growth rate k of the bar's equation
+    static int felderFuer(const Stab2D& st, double h);
+
+  private:
+    Feldparameter par_;
+    double h_ = 0.0, l_ = 0.0, delta_ = 0.0;
+    int n_ = 0;
+    bool ok_ = false;
+    Vektor6 pa_ = Vektor6::Zero(), p1_ = Vektor6::Zero();
+    std::vector<Vektor6> z_; // states at the cut points 0 … n
+    // force-free rigid motion taken out of the solution: u₀, w₀, φ₀ at the start
+    Eigen::Vector3d starr_ = Eigen::Vector3d::Zero();
+    Eigen::Vector3d starreVerschiebung(double x) const;
+};
+
+} // namespace fravo
