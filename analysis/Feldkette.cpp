@@ -27,18 +27,125 @@ int Feldkette::felderFuer(const Stab2D& st, double h) {
     return 12 * static_cast<int>(std::clamp(gruppen, 1.0, static_cast<double>(kMaxGruppen)));
 }
 
+using M3 = Eigen::Matrix3d;
+using V3 = Eigen::Vector3d;
+
+// One sub-field: d₁ = Udd·d₀ + Udf·f₀ + r_d, f₁ = Ufd·d₀ + Uff·f₀ + r_f, with d the
+// displacements and f the internal forces. Solved for the forces:
+//   f₀ = W·(d₁ − Udd·d₀ − r_d),   W = Udf⁻¹
+//   f₁ = P·d₀ + Q·d₁ + c,         P = Ufd − Uff·W·Udd, Q = Uff·W, c = r_f − Q·r_d
+// The internal force is continuous at every inner cut point; at the ends the
+// displacement or the end force is given. Block rows of the cut points:
+//   inner j:  P·d_{j−1} + (Q + W·Udd)·d_j − W·d_{j+1} = −W·r_d,j − c_{j−1}
+struct Feldkette::Zerlegung {
+    Feldparameter par;
+    double h = 0.0, l = 0.0, delta = 0.0;
+    int n = 0;
+    bool ok = false;
+    std::string gelenke;
+    Matrix6 u0, u1;
+    M3 udd, w, p, q;
+    // the block rows of both ends (the inner ones are P, Q + W·Udd, −W)
+    M3 diag0, rechts0, linksN, diagN;
+    // block elimination from the start: x_j = D'_j⁻¹·R_j and the factors of D'_j;
+    // empty when a partial chain meets one of its own buckling loads (then the
+    // sparse LU with pivoting over the whole chain)
+    std::vector<M3> x;
+    std::vector<Eigen::FullPivLU<M3>> lu;
+
+    M3 links(std::size_t j) const { return j == static_cast<std::size_t>(n) ? linksN : p; }
+    M3 diag(std::size_t j) const {
+        return j == 0 ? diag0 : j == static_cast<std::size_t>(n) ? diagN : M3(q + w * udd);
+    }
+    M3 rechts(std::size_t j) const { return j == 0 ? rechts0 : M3(-w); }
+};
+
+std::shared_ptr<const Feldkette::Zerlegung> Feldkette::zerlege(const Stab2D& st, double h,
+                                                               const std::string& gelenke) {
+    auto z = std::make_shared<Zerlegung>();
+    z->par = st.feldparameter();
+    z->h = h;
+    z->l = st.laenge();
+    z->gelenke = gelenke;
+    if (!(z->l > 0.0) || !std::isfinite(z->l) || gelenke.size() < 6) return z;
+    z->n = felderFuer(st, h);
+    z->delta = z->l / z->n;
+    const Feldmatrizen f = berechneFeldmatrizen(z->par, h, z->delta, false);
+    if (!f.ok) return z;
+    z->u0 = f.u0;
+    z->u1 = f.u1;
+    z->udd = f.u.topLeftCorner<3, 3>();
+    const M3 udf = f.u.topRightCorner<3, 3>();
+    const M3 ufd = f.u.bottomLeftCorner<3, 3>(), uff = f.u.bottomRightCorner<3, 3>();
+    // (axial and bending entries differ by many orders of magnitude: only an
+    // exact zero pivot makes the block singular)
+    Eigen::FullPivLU<M3> luB(udf);
+    luB.setThreshold(0.0);
+    if (!luB.isInvertible()) return z;
+    z->w = luB.inverse();
+    if (!z->w.allFinite()) return z;
+    const M3 wu = z->w * z->udd;
+    z->p = ufd - uff * wu;
+    z->q = uff * z->w;
+
+    z->diag0.setZero();
+    z->rechts0.setZero();
+    z->linksN.setZero();
+    z->diagN.setZero();
+    for (int i = 0; i < 3; ++i) {
+        if (gelenke[static_cast<std::size_t>(i)] > '0') {
+            // −f₀ is the force on the bar at its start
+            z->diag0.row(i) = -wu.row(i);
+            z->rechts0.row(i) = z->w.row(i);
+        } else {
+            z->diag0(i, i) = 1.0;
+        }
+        if (gelenke[static_cast<std::size_t>(3 + i)] > '0') {
+            z->linksN.row(i) = z->p.row(i);
+            z->diagN.row(i) = z->q.row(i);
+        } else {
+            z->diagN(i, i) = 1.0;
+        }
+    }
+    z->ok = true;
+
+    // Block elimination from the start (a symmetric stiffness chain away from
+    // its own buckling loads needs no pivoting across the blocks).
+    const auto m = static_cast<std::size_t>(z->n) + 1;
+    z->x.resize(m);
+    z->lu.resize(m);
+    for (std::size_t j = 0; j < m; ++j) {
+        M3 dj = z->diag(j);
+        if (j > 0) dj -= z->links(j) * z->x[j - 1];
+        z->lu[j].compute(dj);
+        z->lu[j].setThreshold(0.0);
+        if (!z->lu[j].isInvertible()) {
+            z->x.clear();
+            z->lu.clear();
+            break;
+        }
+        z->x[j] = j + 1 < m ? M3(z->lu[j].solve(z->rechts(j))) : M3::Zero();
+        if (!z->x[j].allFinite()) {
+            z->x.clear();
+            z->lu.clear();
+            break;
+        }
+    }
+    return z;
+}
+
 Feldkette::Feldkette(const Stab2D& st, double h, const Vektor6& pa, const Vektor6& pe,
                      const Endbedingungen& rb)
-    : par_(st.feldparameter()), h_(h), l_(st.laenge()) {
-    using M3 = Eigen::Matrix3d;
-    using V3 = Eigen::Vector3d;
-    if (!(l_ > 0.0) || !std::isfinite(l_)) return;
-    n_ = felderFuer(st, h);
-    delta_ = l_ / n_;
+    : Feldkette(zerlege(st, h, rb.gelenke), pa, pe, rb) {}
+
+Feldkette::Feldkette(std::shared_ptr<const Zerlegung> zp, const Vektor6& pa, const Vektor6& pe,
+                     const Endbedingungen& rb)
+    : z_(std::move(zp)) {
+    const Zerlegung& z = *z_;
+    if (!z.ok) return;
+    const int n = z.n;
     pa_ = pa;
-    p1_ = (pe - pa) / l_;
-    const Feldmatrizen f = berechneFeldmatrizen(par_, h, delta_, false);
-    if (!f.ok) return;
+    p1_ = (pe - pa) / z.l;
 
     // A rigid motion that carries no force is taken out before the solution and
     // added back afterwards: forces recovered from displacement differences would
@@ -46,158 +153,107 @@ Feldkette::Feldkette(const Stab2D& st, double h, const Vektor6& pa, const Vektor
     // mostly moves as a whole (an influence line's unit jump). A translation is
     // free of force without transverse and axial bedding, a rotation only without
     // axial force and any bedding.
-    Endbedingungen rbS = rb;
-    if (par_.bettX == 0.0 && par_.bettZ == 0.0) {
-        const bool drehung = h + par_.bettPhi == 0.0;
-        starr_ << (rb.gelenke[0] > '0' ? 0.0 : rb.v(0)), (rb.gelenke[1] > '0' ? 0.0 : rb.v(1)),
-            (drehung && rb.gelenke[2] <= '0' ? rb.v(2) : 0.0);
+    const std::string& g = z.gelenke;
+    Vektor6 v = rb.v;
+    if (z.par.bettX == 0.0 && z.par.bettZ == 0.0) {
+        const bool drehung = z.h + z.par.bettPhi == 0.0;
+        starr_ << (g[0] > '0' ? 0.0 : rb.v(0)), (g[1] > '0' ? 0.0 : rb.v(1)),
+            (drehung && g[2] <= '0' ? rb.v(2) : 0.0);
         for (int e = 0; e < 2; ++e) {
-            const Eigen::Vector3d s = starreVerschiebung(e * l_);
+            const V3 s = starreVerschiebung(e * z.l);
             for (int i = 0; i < 3; ++i)
-                if (rb.gelenke[static_cast<std::size_t>(3 * e + i)] <= '0') rbS.v(3 * e + i) -= s(i);
+                if (g[static_cast<std::size_t>(3 * e + i)] <= '0') v(3 * e + i) -= s(i);
         }
     }
 
-    // One sub-field: d₁ = Udd·d₀ + Udf·f₀ + r_d, f₁ = Ufd·d₀ + Uff·f₀ + r_f, with d the
-    // displacements and f the internal forces. Solved for the forces:
-    //   f₀ = W·(d₁ − Udd·d₀ − r_d),   W = Udf⁻¹
-    //   f₁ = P·d₀ + Q·d₁ + c,         P = Ufd − Uff·W·Udd, Q = Uff·W, c = r_f − Q·r_d
-    const M3 udd = f.u.topLeftCorner<3, 3>(), udf = f.u.topRightCorner<3, 3>();
-    const M3 ufd = f.u.bottomLeftCorner<3, 3>(), uff = f.u.bottomRightCorner<3, 3>();
-    // (axial and bending entries differ by many orders of magnitude: only an
-    // exact zero pivot makes the block singular)
-    Eigen::FullPivLU<M3> luB(udf);
-    luB.setThreshold(0.0);
-    if (!luB.isInvertible()) return;
-    const M3 w = luB.inverse();
-    if (!w.allFinite()) return;
-    const M3 wu = w * udd;
-    const M3 p = ufd - uff * wu;
-    const M3 q = uff * w;
-    std::vector<Vektor6> r(static_cast<std::size_t>(n_));
-    for (int j = 0; j < n_; ++j)
-        r[static_cast<std::size_t>(j)] = f.u0 * (pa_ + p1_ * (j * delta_)) + f.u1 * p1_;
+    std::vector<Vektor6> r(static_cast<std::size_t>(n));
+    for (int j = 0; j < n; ++j)
+        r[static_cast<std::size_t>(j)] = z.u0 * (pa_ + p1_ * (j * z.delta)) + z.u1 * p1_;
     auto rd = [&](int j) { return V3(r[static_cast<std::size_t>(j)].head<3>()); };
-    auto c = [&](int j) { return V3(r[static_cast<std::size_t>(j)].tail<3>() - q * rd(j)); };
+    auto c = [&](int j) { return V3(r[static_cast<std::size_t>(j)].tail<3>() - z.q * rd(j)); };
 
-    // Block rows of the cut points: the internal force is continuous at every
-    // inner point; at the ends the displacement or the end force is given.
-    const auto m = static_cast<std::size_t>(n_) + 1;
-    std::vector<M3> links(m, M3::Zero()), diag(m, M3::Zero()), rechts(m, M3::Zero());
+    const auto m = static_cast<std::size_t>(n) + 1;
     std::vector<V3> b(m, V3::Zero());
-    for (int j = 1; j < n_; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        links[k] = p;
-        diag[k] = q + wu;
-        rechts[k] = -w;
-        b[k] = -w * rd(j) - c(j - 1);
-    }
+    for (int j = 1; j < n; ++j)
+        b[static_cast<std::size_t>(j)] = -z.w * rd(j) - c(j - 1);
     for (int i = 0; i < 3; ++i) {
-        if (rb.gelenke[static_cast<std::size_t>(i)] > '0') {
-            // −f₀ is the force on the bar at its start
-            diag[0].row(i) = -wu.row(i);
-            rechts[0].row(i) = w.row(i);
-            b[0](i) = -rb.s(i) + (w * rd(0))(i);
-        } else {
-            diag[0](i, i) = 1.0;
-            b[0](i) = rbS.v(i);
-        }
-        const std::size_t e = m - 1;
-        if (rb.gelenke[static_cast<std::size_t>(3 + i)] > '0') {
-            links[e].row(i) = p.row(i);
-            diag[e].row(i) = q.row(i);
-            b[e](i) = rb.s(3 + i) - c(n_ - 1)(i);
-        } else {
-            diag[e](i, i) = 1.0;
-            b[e](i) = rbS.v(3 + i);
-        }
+        b[0](i) = g[static_cast<std::size_t>(i)] > '0' ? -rb.s(i) + (z.w * rd(0))(i) : v(i);
+        b[m - 1](i) = g[static_cast<std::size_t>(3 + i)] > '0' ? rb.s(3 + i) - c(n - 1)(i) : v(3 + i);
     }
 
-    // Block elimination from the start (a symmetric stiffness chain away from
-    // its own buckling loads needs no pivoting across the blocks) ...
     std::vector<V3> d(m);
-    bool blockweise = true;
-    {
-        std::vector<M3> x(m);
+    if (!z.lu.empty()) {
         std::vector<V3> y(m);
-        for (std::size_t j = 0; j < m && blockweise; ++j) {
-            M3 dj = diag[j];
-            V3 bj = b[j];
-            if (j > 0) {
-                dj -= links[j] * x[j - 1];
-                bj -= links[j] * y[j - 1];
-            }
-            Eigen::FullPivLU<M3> lu(dj);
-            lu.setThreshold(0.0);
-            if (!lu.isInvertible()) {
-                blockweise = false;
-                break;
-            }
-            x[j] = lu.solve(rechts[j]);
-            y[j] = lu.solve(bj);
-            if (!x[j].allFinite() || !y[j].allFinite()) blockweise = false;
-        }
-        if (blockweise) {
-            d[m - 1] = y[m - 1];
-            for (std::size_t j = m - 1; j-- > 0;)
-                d[j] = y[j] - x[j] * d[j + 1];
-        }
-    }
-    // ... and, where a partial chain meets one of its own buckling loads, the
-    // sparse LU with pivoting over the whole chain
-    if (!blockweise) {
+        for (std::size_t j = 0; j < m; ++j)
+            y[j] = z.lu[j].solve(j > 0 ? V3(b[j] - z.links(j) * y[j - 1]) : b[j]);
+        d[m - 1] = y[m - 1];
+        for (std::size_t j = m - 1; j-- > 0;)
+            d[j] = y[j] - z.x[j] * d[j + 1];
+    } else {
+        // where a partial chain meets one of its own buckling loads: the sparse
+        // LU with pivoting over the whole chain
         const auto nn = static_cast<Eigen::Index>(3 * m);
         std::vector<Eigen::Triplet<double>> t;
         Eigen::VectorXd bg(nn);
         for (std::size_t j = 0; j < m; ++j) {
             const auto z0 = static_cast<Eigen::Index>(3 * j);
+            const M3 lj = j > 0 ? z.links(j) : M3::Zero(), dj = z.diag(j);
+            const M3 rj = j + 1 < m ? z.rechts(j) : M3::Zero();
             for (int a = 0; a < 3; ++a) {
                 bg(z0 + a) = b[j](a);
                 for (int s = 0; s < 3; ++s) {
-                    if (j > 0) t.emplace_back(z0 + a, z0 - 3 + s, links[j](a, s));
-                    t.emplace_back(z0 + a, z0 + s, diag[j](a, s));
-                    if (j + 1 < m) t.emplace_back(z0 + a, z0 + 3 + s, rechts[j](a, s));
+                    if (j > 0) t.emplace_back(z0 + a, z0 - 3 + s, lj(a, s));
+                    t.emplace_back(z0 + a, z0 + s, dj(a, s));
+                    if (j + 1 < m) t.emplace_back(z0 + a, z0 + 3 + s, rj(a, s));
                 }
             }
         }
         Eigen::SparseMatrix<double> k(nn, nn);
         k.setFromTriplets(t.begin(), t.end());
-        Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
-        lu.compute(k);
-        if (lu.info() != Eigen::Success) return;
-        const Eigen::VectorXd x = lu.solve(bg);
-        if (lu.info() != Eigen::Success) return;
+        Eigen::SparseLU<Eigen::SparseMatrix<double>> slu;
+        slu.compute(k);
+        if (slu.info() != Eigen::Success) return;
+        const Eigen::VectorXd xs = slu.solve(bg);
+        if (slu.info() != Eigen::Success) return;
         for (std::size_t j = 0; j < m; ++j)
-            d[j] = x.segment<3>(static_cast<Eigen::Index>(3 * j));
+            d[j] = xs.segment<3>(static_cast<Eigen::Index>(3 * j));
     }
 
-    z_.assign(m, Vektor6::Zero());
-    for (int j = 0; j <= n_; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        z_[k].head<3>() = d[k] + starreVerschiebung(j * delta_);
-        z_[k].tail<3>() =
-            j < n_ ? V3(w * (d[k + 1] - udd * d[k] - rd(j))) : V3(p * d[k - 1] + q * d[k] + c(j - 1));
-    }
+    zustaende_.assign(m, Vektor6::Zero());
     ok_ = true;
-    for (const Vektor6& z : z_)
-        if (!z.allFinite()) ok_ = false;
+    for (int j = 0; j <= n; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        Vektor6& zj = zustaende_[k];
+        zj.head<3>() = d[k] + starreVerschiebung(j * z.delta);
+        zj.tail<3>() =
+            j < n ? V3(z.w * (d[k + 1] - z.udd * d[k] - rd(j))) : V3(z.p * d[k - 1] + z.q * d[k] + c(j - 1));
+        if (!zj.allFinite()) ok_ = false;
+    }
+}
+
+int Feldkette::anzFelder() const {
+    return z_ ? z_->n : 0;
 }
 
 Vektor6 Feldkette::zustand(double x) const {
     if (!ok_) return Vektor6::Constant(std::nan(""));
-    x = std::clamp(x, 0.0, l_);
-    const int j = std::min(static_cast<int>(std::floor(x / delta_)), n_);
-    const double xi = x - j * delta_;
-    if (j == n_ || std::abs(xi) <= 1e-13 * l_) return z_[static_cast<std::size_t>(j)];
+    const Zerlegung& z = *z_;
+    x = std::clamp(x, 0.0, z.l);
+    // at a cut point (the points of the distributions are among them) its state
+    const long k = std::lround(x / z.delta);
+    if (k >= 0 && k <= z.n && std::abs(x - static_cast<double>(k) * z.delta) <= 1e-12 * z.l)
+        return zustaende_[static_cast<std::size_t>(k)];
+    const int j = std::clamp(static_cast<int>(std::floor(x / z.delta)), 0, z.n - 1);
+    const double xi = x - j * z.delta;
     // on from the cut point before x over less than one sub-field (the rigid
     // motion apart, which the transfer carries exactly)
-    const Feldmatrizen f = berechneFeldmatrizen(par_, h_, xi, false);
-    const Vektor6 p0 = pa_ + p1_ * (j * delta_);
-    Vektor6 zj = z_[static_cast<std::size_t>(j)];
-    zj.head<3>() -= starreVerschiebung(j * delta_);
-    Vektor6 z = f.u * zj + f.u0 * p0 + f.u1 * p1_;
-    z.head<3>() += starreVerschiebung(x);
-    return z;
+    const Feldmatrizen f = berechneFeldmatrizen(z.par, z.h, xi, false);
+    const Vektor6 p0 = pa_ + p1_ * (j * z.delta);
+    Vektor6 zj = zustaende_[static_cast<std::size_t>(j)];
+    zj.head<3>() -= starreVerschiebung(j * z.delta);
+    Vektor6 e = f.u * zj + f.u0 * p0 + f.u1 * p1_;
+    e.head<3>() += starreVerschiebung(x);
+    return e;
 }
 
 Eigen::Vector3d Feldkette::starreVerschiebung(double x) const {
@@ -206,9 +262,10 @@ Eigen::Vector3d Feldkette::starreVerschiebung(double x) const {
 }
 
 Vektor6 Feldkette::endkraefte() const {
+    if (!ok_) return Vektor6::Constant(std::nan(""));
     Vektor6 s;
-    s.head<3>() = -z_.front().tail<3>();
-    s.tail<3>() = z_.back().tail<3>();
+    s.head<3>() = -zustaende_.front().tail<3>();
+    s.tail<3>() = zustaende_.back().tail<3>();
     return s;
 }
 

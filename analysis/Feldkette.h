@@ -12,6 +12,7 @@
 // chain is as well conditioned as the physical problem itself; its solution is
 // the exact solution of the bar's differential equation at every cut point.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,18 @@ void transferlasten(const Vektor6& last, double dehnung, double kruemmung, doubl
 
 class Feldkette {
   public:
+    // The chain of one bar under the axial force h with the release pattern
+    // gelenke, factorised once: its solutions for many load columns and end
+    // conditions (all columns of a bar) share it.
+    struct Zerlegung;
+    static std::shared_ptr<const Zerlegung> zerlege(const Stab2D& st, double h, const std::string& gelenke);
+
     // The bar st under the axial force h (kN, tension positive) with the linear
-    // load pa → pe (transfer form) and the end conditions rb. mitLasten = false
-    // solves the homogeneous problem (a buckling mode).
+    // load pa → pe (transfer form) and the end conditions rb.
     Feldkette(const Stab2D& st, double h, const Vektor6& pa, const Vektor6& pe, const Endbedingungen& rb);
+    // The same with a factorisation of zerlege(st, h, rb.gelenke).
+    Feldkette(std::shared_ptr<const Zerlegung> z, const Vektor6& pa, const Vektor6& pe,
+              const Endbedingungen& rb);
 
     // false when the chain has no unique solution (the bar itself at a buckling
     // load with the given end conditions) or a value left the range of double
@@ -49,7 +58,7 @@ class Feldkette {
     Vektor6 zustand(double x) const;
     // end forces acting on the bar, local order u, w, φ at the start, then the end
     Vektor6 endkraefte() const;
-    int anzFelder() const { return n_; }
+    int anzFelder() const;
 
     // number of sub-fields for the bar st under h: a multiple of 12, so that the 13
     // points of the distributions are cut points, with k·Δ ≤ 1 for the largest
@@ -57,12 +66,10 @@ class Feldkette {
     static int felderFuer(const Stab2D& st, double h);
 
   private:
-    Feldparameter par_;
-    double h_ = 0.0, l_ = 0.0, delta_ = 0.0;
-    int n_ = 0;
+    std::shared_ptr<const Zerlegung> z_;
     bool ok_ = false;
     Vektor6 pa_ = Vektor6::Zero(), p1_ = Vektor6::Zero();
-    std::vector<Vektor6> z_; // states at the cut points 0 … n
+    std::vector<Vektor6> zustaende_; // states at the cut points 0 … n
     // force-free rigid motion taken out of the solution: u₀, w₀, φ₀ at the start
     Eigen::Vector3d starr_ = Eigen::Vector3d::Zero();
     Eigen::Vector3d starreVerschiebung(double x) const;

@@ -169,10 +169,11 @@ Eigen::MatrixXd Stab2D::festeinspannkraefte(double h, const Eigen::MatrixXd& pa,
                                             Meldungen& m) const {
     // both ends held: every end displacement zero, no release
     const Endbedingungen gehalten;
+    const auto zerlegung = Feldkette::zerlege(*this, h, gehalten.gelenke);
     const Eigen::Index n = pa.cols();
     Eigen::MatrixXd kraefte(6, n);
     for (Eigen::Index k = 0; k < n; ++k) {
-        const Feldkette kette(*this, h, pa.col(k), pe.col(k), gehalten);
+        const Feldkette kette(zerlegung, pa.col(k), pe.col(k), gehalten);
         if (!kette.ok())
             meldeEingabefehler(m,
                                h == 0.0 ? "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden."

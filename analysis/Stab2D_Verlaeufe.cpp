@@ -22,20 +22,26 @@ void Stab2D::berechneVerlaeufeZustandsgroessen(Meldungen& m) {
     // A bar without bending stiffness carries no V and M; it rotates with its chord.
     const bool seil = ohneBiegesteifigkeit();
 
+    // the chain of this bar, the same for all columns: without axial force, with
+    // the bar's releases (a string: w and φ along its chord)
+    std::string gelenke = stabendgelenke;
+    if (seil)
+        for (int i : {1, 2, 4, 5})
+            gelenke[static_cast<std::size_t>(i)] = '0';
+    const auto zerlegung = Feldkette::zerlege(*this, 0.0, gelenke);
+
     for (int c = 0; c < nLV; ++c) {
         Vektor6 pa, pe;
         transferlasten(last.col(c), temp(0, c), temp(1, c), impe(0, c), pa, pe);
         // (for an influence line vv is already the bar's own end, the node less
         // the imposed jump)
-        Endbedingungen rb{stabendgelenke, vv.col(c), sev.col(c)};
+        Endbedingungen rb{gelenke, vv.col(c), sev.col(c)};
         if (seil) {
             const double sehne = (vv(1, c) - vv(4, c)) / l;
-            for (int i : {1, 2, 4, 5})
-                rb.gelenke[static_cast<std::size_t>(i)] = '0';
             rb.v(2) = sehne;
             rb.v(5) = sehne;
         }
-        const Feldkette kette(*this, 0.0, pa, pe, rb);
+        const Feldkette kette(zerlegung, pa, pe, rb);
         if (!kette.ok())
             meldeEingabefehler(m, "Das Gleichungssystem A * x = p ist singulär (--> Übertragungsverfahren). ",
                                "Die Berechnung der Verläufe der Zustandsgrößen wird abgebrochen und beendet.",
