@@ -54,6 +54,42 @@ struct Lauf {
     Stab2D& stab(int i) const { return e.s[static_cast<std::size_t>(i)]; }
 };
 
+// A result that left the range of double ends the run: finite inputs whose
+// products overflow. Nothing non-finite reaches the protocol or a drawing.
+void pruefeEndlich(bool endlich, Meldungen& m) {
+    if (!endlich)
+        meldeEingabefehler(m,
+                           "Die Berechnung ergibt Zahlen außerhalb des darstellbaren Bereichs (Überlauf).\n",
+                           "Die Eingabewerte (Koordinaten, Steifigkeiten, Federn, Lasten oder Faktoren) sind "
+                           "zu groß. Bitte korrigieren Sie die Eingabe.",
+                           true);
+}
+
+// every entry of the columns spalte0 … spalte1 − 1 of a bar's state array
+bool endlich(const Feld3D& f, int spalte0, int spalte1) {
+    for (int i = 0; i < f.dim0(); ++i)
+        for (int j = spalte0; j < spalte1; ++j)
+            for (int k = 0; k < f.dim2(); ++k)
+                if (!std::isfinite(f(i, j, k))) return false;
+    return true;
+}
+
+// A singular system whose stiffness entries are far beyond any real structure
+// (a spring or modulus of 1e300) is not a mechanism: the numbers are absurd.
+void meldeSingulaer(const Eigen::MatrixXd& k, const std::string& theorie, Meldungen& m) {
+    const double groesste = k.size() ? k.cwiseAbs().maxCoeff() : 0.0;
+    if (groesste > 1e100)
+        meldeEingabefehler(
+            m,
+            "Berechnung nach " + theorie +
+                ": \nDie Steifigkeiten sind unrealistisch groß (größter "
+                "Eintrag der Systemmatrix " +
+                klartext(groesste) + ").",
+            "Das Gleichungssystem ist numerisch nicht lösbar. Bitte prüfen Sie Federsteifigkeiten, "
+            "E-Moduln und Querschnittswerte.",
+            true);
+}
+
 // First-order part: all load cases, load combinations and influence lines.
 bool calcI(const Lauf& L) {
     System& sy = L.e.syst;
@@ -61,7 +97,9 @@ bool calcI(const Lauf& L) {
     Meldungen& m = L.m;
     L.schritt("Theorie I. Ordnung: Systemmatrix und Gleichungssystem", 0, 1);
     sy.baueSystemmatrizenAuf(L.d, L.e.s, m);
+    pruefeEndlich(sy.smt.allFinite() && sy.lvt.allFinite(), m);
     if (!sy.loeseGleichungssystem()) {
+        meldeSingulaer(sy.smt, "Theorie I. Ordnung", m);
         meldeInfos(m,
                    std::string("Berechnung nach Theorie I. Ordnung: \n") +
                        "Das System ist instabil. Das Gleichungssystem ist singulär.",
@@ -69,6 +107,7 @@ bool calcI(const Lauf& L) {
         return false;
     }
     sy.berechneAuflagerreaktionen();
+    pruefeEndlich(sy.vv.allFinite() && sy.art.allFinite(), m);
     gebeSystemmatrizenAus(sy, p);
     gebeGleichgewichtAus(L.d, L.e, p);
 
@@ -88,6 +127,7 @@ bool calcI(const Lauf& L) {
         Stab2D& st = L.stab(i);
         st.berechneVerlaeufeZustandsgroessen(m);
         st.berechneAusnutzungsgrad(0, L.d);
+        pruefeEndlich(endlich(st.zg, 0, st.anzLastvekt) && st.sev.allFinite(), m);
         gebeVerlaeufeZustandsgroessenAus(st, sy, p);
     }
     return true;
@@ -143,7 +183,9 @@ bool calcII(const Lauf& L) {
                           ", Iteration " + std::to_string(ite),
                       iEK, sy.anzEinwKomb);
             sy.baueSystemmatrizenAufII(d, L.e.s, iEK, ite, m);
+            pruefeEndlich(sy.lvtII.allFinite() && (ite > 0 || sy.smt.allFinite()), m);
             if (!sy.loeseGleichungssystemII(ite)) {
+                meldeSingulaer(sy.smt, "Theorie II. Ordnung", m);
                 meldeInfos(m,
                            "Berechnung nach Theorie II. Ordnung mit ite = " + std::to_string(ite) + ": \n" +
                                "Das System ist instabil. Das Gleichungssystem ist singulär.",
@@ -278,6 +320,8 @@ bool calcII(const Lauf& L) {
             st.berechneVerlaeufeZustandsgroessenII(iEK, 2, m);
             st.berechneAusnutzungsgrad(1, d);
             st.berechneAusnutzungsgrad(2, d);
+            const int c1 = st.anzLastvekt + iEK, c2 = c1 + st.anzEinwKomb;
+            pruefeEndlich(endlich(st.zg, c1, c1 + 1) && endlich(st.zg, c2, c2 + 1), m);
             gebeVerlaeufeZustandsgroessenAusII(st, iEK, p);
         }
         sy.aartI.col(iEK) = sy.artI;

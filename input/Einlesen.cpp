@@ -322,6 +322,12 @@ class Leser {
 
     int ganz(const std::vector<std::string>& f, std::size_t pos) {
         if (auto v = alsGanzzahl(f[pos])) return *v;
+        const std::string_view t = ohnePlus(f[pos]);
+        const std::string_view ziffern = !t.empty() && t[0] == '-' ? t.substr(1) : t;
+        if (!ziffern.empty() && ziffern.find_first_not_of("0123456789") == std::string_view::npos)
+            fehler(aktuelleZeile_, aktuellerBlock_,
+                   "Feld " + std::to_string(pos + 1) + " (\"" + feldZitat(f[pos]) +
+                       "\") ist zu groß: Ganze Zahlen dürfen höchstens den Betrag 1000000000 haben.");
         fehler(aktuelleZeile_, aktuellerBlock_,
                "Feld " + std::to_string(pos + 1) + " (\"" + feldZitat(f[pos]) +
                    "\") ist keine gültige ganze Zahl. Ganze Zahlen werden ohne Dezimalpunkt geschrieben.");
@@ -392,6 +398,58 @@ struct BlockTexte {
     std::string nummer1, nummer2; // number message
     std::string anzahlEnde;       // closes the count message after the line number
 };
+
+} // namespace
+
+namespace {
+
+// Loads that are each finite can still overflow once the load-case multiplier
+// and the combination factors scale them and the solution adds them up; inf
+// and nan would then run through the whole calculation. A bound for every sum
+// the calculation forms: each record's magnitude times its largest factor (and
+// for a member load the square of the bar length, as in its fixed-end moment),
+// added over all records. The record at which that bound leaves the range of
+// double is named.
+void pruefeLastbetraege(const Datensatz& d, Meldungen& m, std::optional<std::size_t> klasZeile,
+                        std::optional<std::size_t> slasZeile) {
+    const Systemdaten& sy = d.syst;
+    auto groessterFaktor = [&](int lastfall) {
+        double f = 1.0;
+        if (lastfall < 1 || lastfall > sy.anzLastfaelle) return f;
+        for (int k = 0; k < sy.anzLastkomb; ++k)
+            f = std::max(f, std::abs(sy.kombLK(lastfall - 1, k)));
+        for (int k = 0; k < sy.anzEinwKomb; ++k)
+            f = std::max(f, std::abs(sy.kombEK(lastfall - 1, k)));
+        const double mult = lastfall >= 1 && lastfall <= sy.anzLastfaelle
+                                ? d.lafa[static_cast<std::size_t>(lastfall)].lfmult
+                                : 1.0;
+        return f * std::abs(mult);
+    };
+    double summe = 0.0;
+    auto melde = [&](const char* block, const std::string& was, std::optional<std::size_t> kw, int nr) {
+        const std::size_t zeile = kw ? *kw + static_cast<std::size_t>(nr) + 1 : 0;
+        meldeEingabefehler(
+            m, mitZeile(std::string("Eingabefehler bei ") + block + ": \n", zeile),
+            "Die " + was + " " + std::to_string(nr) +
+                " ergibt mit dem Lastfallfaktor und den Kombinationsfaktoren Werte außerhalb des "
+                "darstellbaren Zahlenbereichs (Überlauf). Bitte die Last oder die Faktoren "
+                "verkleinern.",
+            true);
+    };
+    for (int i = 1; i <= sy.anzKnotenlasten; ++i) {
+        const Knotenlasten& k = d.klast[static_cast<std::size_t>(i)];
+        summe += std::abs(k.lastgroesse) * groessterFaktor(k.lastfall);
+        if (!std::isfinite(summe)) melde("Knotenlasten (KLAS)", "Knotenlast", klasZeile, i);
+    }
+    for (int i = 1; i <= sy.anzStablasten; ++i) {
+        const Stablasten& sl = d.slast[static_cast<std::size_t>(i)];
+        double l = 1.0;
+        if (sl.stNr >= 1 && sl.stNr <= sy.anzStaebe)
+            l = std::max(1.0, d.s[static_cast<std::size_t>(sl.stNr)].laenge());
+        summe += (std::abs(sl.a_wert) + std::abs(sl.e_wert)) * groessterFaktor(sl.lastfall) * l * l;
+        if (!std::isfinite(summe)) melde("Stablasten (SLAS)", "Stablast", slasZeile, i);
+    }
+}
 
 } // namespace
 
@@ -466,6 +524,9 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
          "Korrigieren Sie die Anzahl der Einw.-kombination in SYST: und passen Sie die Anzahl der Zeilen "
          "unter "
          "EWKO: an."},
+        {anzLastkomb, "Die zulässige Anzahl der Lastkombinationen ist auf 99 begrenzt.",
+         "Korrigieren Sie die Anzahl der Lastkombinationen in SYST: und passen Sie die Anzahl der Zeilen "
+         "unter LAKO: an."},
         {anzImperfektionen, "Die zulässige Anzahl der Imperfektionen ist auf 99 begrenzt.",
          "Korrigieren Sie die Anzahl der Imperfektionen in SYST: und passen Sie die Anzahl der Zeilen unter "
          "IMPE: an."},
@@ -509,9 +570,9 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
         }
     }
 
-    d.syst = Systemdaten(sf[0], anzKnoten, anzWerkstoffe, anzQuerschnitte, anzStaebe, anzLastfaelle, anzStablasten,
-                    anzKnotenlasten, anzImperfektionen, anzRandbed, anzVerfbed, anzLastkomb, anzELinien,
-                    anzEinwKomb);
+    d.syst = Systemdaten(sf[0], anzKnoten, anzWerkstoffe, anzQuerschnitte, anzStaebe, anzLastfaelle,
+                         anzStablasten, anzKnotenlasten, anzImperfektionen, anzRandbed, anzVerfbed,
+                         anzLastkomb, anzELinien, anzEinwKomb);
     const Systemdaten& sy = d.syst;
 
     // Reads one block: record lines, short-block test, field count, record
@@ -588,8 +649,8 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
          [&](const auto& f, int i, Meldungen& mz) {
              const bool gebettet = f.size() == 8;
              Stabdaten r(L.ganz(f, 0), L.ganz(f, 1), L.ganz(f, 2), L.ganz(f, 3), opt(4, f) ? f[4] : "000000",
-                      gebettet ? L.reell(f, 5) : 0.0, gebettet ? L.reell(f, 6) : 0.0,
-                      gebettet ? L.reell(f, 7) : 0.0);
+                         gebettet ? L.reell(f, 5) : 0.0, gebettet ? L.reell(f, 6) : 0.0,
+                         gebettet ? L.reell(f, 7) : 0.0);
              L.verweis(r.ak, KNOT, wer("Stab", r.nr));
              L.verweis(r.ek, KNOT, wer("Stab", r.nr));
              L.verweis(r.qsNr, QUER, wer("Stab", r.nr));
@@ -739,6 +800,8 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
              d.ewko.push_back(r);
          });
     if (sy.anzEinwKomb > 0) d.syst.berechneFaktorenFuerEK(d);
+
+    pruefeLastbetraege(d, m, KLAS.kwZeile, SLAS.kwZeile);
 
     if (echo) gebeEingabedatenAus(d, *echo);
     return ds;

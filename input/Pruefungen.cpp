@@ -12,14 +12,20 @@ namespace fravo {
 
 namespace {
 
-std::string T(int v) { return std::to_string(v); }
-std::string T(double v) { return klartext(v); }
+std::string T(int v) {
+    return std::to_string(v);
+}
+std::string T(double v) {
+    return klartext(v);
+}
 
 void melde(Meldungen& m, const std::string& kopf, const std::string& tx2) {
     if (!tx2.empty()) meldeEingabefehler(m, kopf, tx2, true);
 }
 
-bool nurNullEins(const std::string& code) { return code.find_first_not_of("01") == std::string::npos; }
+bool nurNullEins(const std::string& code) {
+    return code.find_first_not_of("01") == std::string::npos;
+}
 
 } // namespace
 
@@ -76,6 +82,9 @@ void Querschnitt::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
 void Knoten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
     const int n = d.syst.anzKnoten;
     std::string tx2;
+    if (!(std::abs(phi) <= 360.0))
+        tx2 = "Die Neigung des Knotens " + T(nr) + " (" + T(phi) +
+              " Grad) liegt außerhalb von -360 bis 360 Grad.";
     if (nr < 1 || nr > n) tx2 = "Knotennummer muss >= 1 und kleiner als " + T(n + 1) + " sein.";
     melde(m, "Eingabefehler bei Knotendaten: \n", tx2);
 }
@@ -99,6 +108,12 @@ void Stabdaten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
         tx2 = "Die eingegebene Zeichenkette für Stabendgelenke ist aufgrund ihrer Länge ungültig: " + g;
     if (knotenGueltig() && laenge() <= 1e-06)
         tx2 = "Die Stablänge beträgt unzulässigerweise " + T(laenge()) + " m. ";
+    if (knotenGueltig() && !std::isfinite(laenge()))
+        tx2 = "Die Länge des Stabes " + T(nr) +
+              " ist nicht darstellbar (Überlauf): Die Knotenkoordinaten sind zu groß.";
+    if (bettX < 0.0 || bettZ < 0.0 || bettPhi < 0.0)
+        tx2 = "Die Bettung des Stabes " + T(nr) + " darf nicht negativ sein (kx = " + T(bettX) +
+              ", kz = " + T(bettZ) + ", kphi = " + T(bettPhi) + ").";
     // References and codes the tests above do not cover.
     if (qsNr < 1) tx2 = "Die Querschnittsnummer " + T(qsNr) + " des Stabes " + T(nr) + " muss >= 1 sein.";
     if (ak < 1 || ak > sy.anzKnoten)
@@ -120,7 +135,8 @@ void Stablasten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
     if (stNr > sy.anzStaebe) tx2 = "Die Stabnummer ist größer als die Anzahl der vorgesehenen Stäbe";
     if (stNr >= 1 && stNr <= sy.anzStaebe && d.s[static_cast<std::size_t>(stNr)].ei == 0)
         tx2 = "Die Stablast " + T(nr) + " belastet einen Stab ohne Biegesteifigkeit.";
-    if (lastfall > sy.anzLastfaelle) tx2 = "Die Lastfallnummer größer als die Anzahl der vorgesehenen Lastfälle";
+    if (lastfall > sy.anzLastfaelle)
+        tx2 = "Die Lastfallnummer größer als die Anzahl der vorgesehenen Lastfälle";
     if (art != "n" && art != "q" && art != "m" && art != "X" && art != "x" && art != "Z" && art != "z" &&
         art != "T" && art != "t")
         tx2 = "Die Lastart" + art + "ist nicht definiert.";
@@ -162,7 +178,8 @@ void Imperfektion::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
 void Auflagerverformungen::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
     const Systemdaten& sy = d.syst;
     std::string tx2;
-    if (nr > sy.anzVerfbed) tx2 = "Die Nummer der Bedingung ist größer als die Anzahl der vorgesehenen Bedingungen";
+    if (nr > sy.anzVerfbed)
+        tx2 = "Die Nummer der Bedingung ist größer als die Anzahl der vorgesehenen Bedingungen";
     if (knNr > sy.anzKnoten) tx2 = "Die Knotennummer ist größer als die Anzahl der vorgesehenen Systemknoten";
     if (lastfall > sy.anzLastfaelle)
         tx2 = "Die Lastfallnummer ist größer als die Anzahl der vorgesehenen Lastfälle";
@@ -175,7 +192,8 @@ void Auflagerverformungen::kontrolliereEingabe(const Datensatz& d, Meldungen& m)
 void Auflager::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
     const Systemdaten& sy = d.syst;
     std::string tx2;
-    if (nr > sy.anzRandbed) tx2 = "Die Auflagernummer ist größer als die Anzahl der vorgesehenen Randbedingungen";
+    if (nr > sy.anzRandbed)
+        tx2 = "Die Auflagernummer ist größer als die Anzahl der vorgesehenen Randbedingungen";
     if (knNr > sy.anzKnoten) tx2 = "Die Knotennummer ist größer als die Anzahl der vorgesehenen Systemknoten";
     if (art > 3 || art < 1) tx2 = "Die Lagerungsart muss als Zahl zwischen 1 und 3 angegeben werden.";
     if (federsteifigkeit < -1)
@@ -229,12 +247,13 @@ void Einflusslinie::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const 
         if (c >= '0' && c <= '9') summe += c - '0';
     if (summe > 1) tx2 = "Eine Ziffernfolge mit mehr als einer 1 ist nicht zulässig.";
     if (stab > sy.anzStaebe)
-        tx2 = std::string("Ein Stabnummer ist größer als die Anzahl der vorgegebenen ") + "Stäbe (max. = " +
-              T(sy.anzStaebe) + ").";
+        tx2 = std::string("Ein Stabnummer ist größer als die Anzahl der vorgegebenen ") +
+              "Stäbe (max. = " + T(sy.anzStaebe) + ").";
     if (stab < 1) tx2 = "Die Stabnummer der E-Linie " + T(nr) + " muss >= 1 sein.";
     melde(m, kopf, tx2);
     if (kennung == "000000")
-        meldeEingabefehler(m, kopf, "Die Kennung ist 000000; folglich wird keine Einflusslinie berechnet.", false);
+        meldeEingabefehler(m, kopf, "Die Kennung ist 000000; folglich wird keine Einflusslinie berechnet.",
+                           false);
 }
 
 void EWKombination::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/Grossdatensatz.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -137,23 +139,21 @@ TEST(Batch, ArbeitsspeicherReichtNicht) {
 #ifdef FRAVO_MIT_ASAN
     GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows.";
 #endif
-    std::string t = "SYST:\nGross 99 1 1 98 1 0 0 0 3 0 5000 0 0\nKNOT:\n";
-    for (int i = 1; i <= 99; ++i)
-        t += std::to_string(i) + " " + std::to_string(i - 1) + ".0 0.0\n";
-    t += "MATE:\n1 STAHL1 21000 23.5 1.2e-05\nQUER:\n1 1 28.5 1940 20\nSTAB:\n";
-    for (int i = 1; i <= 98; ++i)
-        t += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + " 1\n";
-    t += "LAFA:\n1 Eigenlast\nRBED:\n1 1 1\n2 1 2\n3 99 2\nLAKO:\n";
-    for (int k = 1; k <= 5000; ++k)
-        t += std::to_string(k) + " 1.0\n";
-    t += "ENDE:\n";
-    const std::string begrenzt = "ulimit -v 300000; ";
-    auto l = starte(schreibe("fravo_gross.txt", t), begrenzt);
+    // Every count is limited, so no data set needs more than a few hundred MB:
+    // the limit is the smallest at which a small data set is still checked, and
+    // the largest first-order data set needs more than that.
+    std::string begrenzt;
+    for (int mb = 60; mb <= 600 && begrenzt.empty(); mb += 10) {
+        const std::string v = "ulimit -v " + std::to_string(mb * 1000) + "; ";
+        if (starte("--nur-pruefen " + schreibe("fravo_klein.txt", kZweifeldtraeger), v).status == 0)
+            begrenzt = v;
+    }
+    ASSERT_FALSE(begrenzt.empty());
+    auto l = starte(schreibe("fravo_gross.txt", bench::grossdatensatz()), begrenzt);
     EXPECT_EQ(l.status, 1);
     EXPECT_NE(l.fehler.find("Fehlermeldung:\nFür diesen Datensatz reicht der Arbeitsspeicher nicht.\n"),
               std::string::npos)
         << l.fehler.substr(0, 300);
-    EXPECT_EQ(starte("--nur-pruefen " + schreibe("fravo_klein.txt", kZweifeldtraeger), begrenzt).status, 0);
 }
 
 // A calculation that stops is no success: a beam without horizontal support is

@@ -88,8 +88,9 @@ TEST(EingabeRobust, ZahlenfelderJederLaenge) {
     }
     const Meldung f = einzigerFehler(syst("Zweifeldtraeger " + ziffern + " 1 1 2 2 2 1 0 4 0 1 0 0"));
     EXPECT_EQ(f.tx1, "Die Eingabe bei SYST: in Zeile 3 ist fehlerhaft.\n");
-    EXPECT_EQ(f.tx2, "Feld 2 (\"11111111111111111111… (50000 Zeichen)\") ist keine gültige ganze Zahl. Ganze "
-                     "Zahlen werden ohne Dezimalpunkt geschrieben.");
+    // a whole number beyond the range is named too large, not invalid
+    EXPECT_EQ(f.tx2, "Feld 2 (\"11111111111111111111… (50000 Zeichen)\") ist zu groß: Ganze Zahlen dürfen "
+                     "höchstens den Betrag 1000000000 haben.");
 }
 
 // Every count is checked against its limit and against the lines the text holds
@@ -112,8 +113,10 @@ TEST(EingabeRobust, AnzahlenVorDemAnlegenGeprueft) {
          "Korrigieren Sie die Anzahl der Knoten in SYST: und passen Sie die Anzahl der Zeilen unter KNOT: "
          "an."},
         {"1e6 Lastkombinationen", "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1000000 0 0",
-         "Die Eingabe bei LAKO: ist fehlerhaft. (Zeile 28)\n",
-         kurz + "Unter SYST: (Zeile 3) sind für LAKO: 1000000 Zeilen angegeben, der Block hat aber nur 1."},
+         "Die zulässige Anzahl der Lastkombinationen ist auf 99 begrenzt. (Zeile 3)",
+         "Korrigieren Sie die Anzahl der Lastkombinationen in SYST: und passen Sie die Anzahl der Zeilen "
+         "unter "
+         "LAKO: an."},
         {"1e9 Werkstoffe", "Zweifeldtraeger 3 1000000000 1 2 2 2 1 0 4 0 1 0 0",
          "Die Eingabe bei MATE: ist fehlerhaft. (Zeile 8)\n",
          kurz +
