@@ -1,5 +1,5 @@
-// libFuzzer target: one input is one data-set text, taken through everything a
-// user can do with it in the window: check with echo, every drawing before the
+// libFuzzer target: one input is one data-set file (decoded as the programs
+// decode it), taken through everything a user can do with it in the window: check with echo, every drawing before the
 // calculation, the element data listing, the calculation, the buckling lines and
 // every drawing afterwards, for a few bars and load situations.
 //
@@ -24,6 +24,7 @@
 #include "graphics/Zeichnungen.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
+#include "input/Textkodierung.h"
 #include "protocol/Protokoll.h"
 
 namespace {
@@ -107,7 +108,8 @@ void zeichneAlles(const Datensatz& d, const Ergebnis* e) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string text(reinterpret_cast<const char*>(daten), groesse);
+    const std::string text =
+        dekodiereDatensatz(std::string_view(reinterpret_cast<const char*>(daten), groesse)).text;
     MerkendeMeldungen m;
     ZaehlendesProtokoll p;
 
@@ -117,6 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     } catch (const Eingabeabbruch&) {
         return 0;
     }
+    // The reader has its own target (fravo_fuzz_lesen.cpp); here the time goes
+    // to the calculation and the drawings, of systems small enough to run many.
+    const Systemdaten& sy = d->syst;
+    if (sy.anzStaebe > 30 || sy.anzEinwKomb > 10 || sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien > 40)
+        return 0;
     zeichneAlles(*d, nullptr);
 
     // "&Elementdaten" and then "Berechnung des &Systems" on the same data set,
