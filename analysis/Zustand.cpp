@@ -58,7 +58,6 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
             return std::nullopt;
         transferlasten(st.last.col(spalte), st.temp(0, spalte), st.temp(1, spalte), st.impe(0, spalte), v.pa_,
                        v.pe_);
-        v.seil_ = st.ohneBiegesteifigkeit();
     } else {
         // an action combination: first order (pass 0) or second order (last pass)
         const bool zweite = spalte >= nLV + nEK;
@@ -89,17 +88,21 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
         // end points give back the end conditions it was solved with (the
         // displacements, and the forces where the bar is released). The mean
         // axial force of the pass is that of both ends.
-        const double h = zweite ? (v.punkte_(kFelder, 4) + v.punkte_(0, 4)) / 2.0 : 0.0;
-        v.seil_ = st.ohneBiegesteifigkeit();
-        v.hSeil_ = h;
-        if (!v.seil_) {
-            Endbedingungen rb{st.stabendgelenke, Vektor6::Zero(), Vektor6::Zero()};
-            rb.v << v.punkte_.block<1, 3>(0, 1).transpose(), v.punkte_.block<1, 3>(kFelder, 1).transpose();
-            rb.s << -v.punkte_.block<1, 3>(0, 4).transpose(), v.punkte_.block<1, 3>(kFelder, 4).transpose();
-            v.kette_.emplace(v.werkzeug_, h, v.pa_, v.pe_, rb);
-            if (!v.kette_->ok()) return std::nullopt;
-        }
+        v.hSeil_ = zweite ? (v.punkte_(kFelder, 4) + v.punkte_(0, 4)) / 2.0 : 0.0;
     }
+    // The column holds the solution of the bar's boundary-value problem; its end
+    // points give back the end conditions it was solved with (the displacements,
+    // and the forces where the bar is released). A string is solved for its axial
+    // part along its chord.
+    v.seil_ = st.ohneBiegesteifigkeit();
+    Endbedingungen rb{st.stabendgelenke, Vektor6::Zero(), Vektor6::Zero()};
+    rb.v << v.punkte_.block<1, 3>(0, 1).transpose(), v.punkte_.block<1, 3>(kFelder, 1).transpose();
+    rb.s << -v.punkte_.block<1, 3>(0, 4).transpose(), v.punkte_.block<1, 3>(kFelder, 4).transpose();
+    if (v.seil_)
+        for (int i : {1, 2, 4, 5})
+            rb.gelenke[static_cast<std::size_t>(i)] = '0';
+    v.kette_.emplace(v.werkzeug_, v.seil_ ? 0.0 : v.hSeil_, v.pa_, v.pe_, rb);
+    if (!v.kette_->ok()) return std::nullopt;
 
     if (st.qsNr >= 1 && st.qsNr < static_cast<int>(d.qs.size())) {
         const Querschnitt& q = d.qs[static_cast<std::size_t>(st.qsNr)];
@@ -164,20 +167,6 @@ std::optional<Stabverlauf> Stabverlauf::knickform(const Ergebnis& e, const Daten
     return v;
 }
 
-Vektor6 Stabverlauf::lastAnPunkt(int i) const {
-    const double t = static_cast<double>(i) / kFelder;
-    return (1.0 - t) * pa_ + t * pe_;
-}
-
-Vektor6 Stabverlauf::vorwaerts(const Vektor6& z, int i, double xi) const {
-    if (xi == 0.0) return z;
-    const Stab2D::Feldmatrizen f = werkzeug_.feldmatrizen(0.0, xi);
-    if (!mitLasten_) return f.u * z;
-    const Vektor6 p0 = lastAnPunkt(i);
-    const Vektor6 p1 = (lastAnPunkt(i + 1) - p0) / delta_;
-    return f.u * z + f.u0 * p0 + f.u1 * p1;
-}
-
 Zustandswerte Stabverlauf::an(double x) const {
     x = std::clamp(x, 0.0, l_);
     Zustandswerte w{};
@@ -188,16 +177,7 @@ Zustandswerte Stabverlauf::an(double x) const {
             w[static_cast<std::size_t>(q)] = punkte_(k, q);
         return w;
     }
-    // the field [x_i, x_i+1] that holds x
-    const int i = std::clamp(static_cast<int>(std::floor(x / delta_)), 0, kFelder - 1);
-    const double xi = x - i * delta_;
-    Vektor6 z;
-    if (!kette_) {
-        // first order: on from the state at point i
-        z = vorwaerts(punkte_.block<1, 6>(i, 1).transpose(), i, xi);
-    } else {
-        z = kette_->zustand(x);
-    }
+    const Vektor6 z = kette_ ? kette_->zustand(x) : Vektor6::Zero(); // (a string's mode: below)
     w[0] = x;
     for (int q = 0; q < 6; ++q)
         w[static_cast<std::size_t>(q + 1)] = z(q);

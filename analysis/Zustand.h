@@ -42,11 +42,6 @@ class Stabverlauf {
 
   private:
     Stabverlauf() = default;
-    // transfer of the state z at point i forward over xi, or backward from point i
-    // over eta (to the point eta before it)
-    Vektor6 vorwaerts(const Vektor6& z, int i, double xi) const;
-    Vektor6 last(double t) const { return (1.0 - t) * pa_ + t * pe_; }
-    Vektor6 lastAnPunkt(int i) const;
 
     int nr_ = 0;
     double l_ = 0.0, delta_ = 0.0;
