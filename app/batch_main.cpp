@@ -11,6 +11,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -30,6 +31,7 @@
 #include "graphics/Zeichnungen.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
+#include "input/Textkodierung.h"
 #include "protocol/Protokoll.h"
 
 #ifdef FRAVO_MIT_BILDERN
@@ -95,13 +97,37 @@ bool endetAuf(const std::string& t, const std::string& endung) {
     return true;
 }
 
+// The data set as the window reads it: UTF-8, or converted with a note on
+// stderr. A folder or an unreadable file is none.
 std::optional<std::string> leseDatei(const std::string& datei) {
+    std::error_code fehler;
+    if (std::filesystem::is_directory(datei, fehler)) return std::nullopt;
     std::ifstream ein(datei, std::ios::binary);
     if (!ein) return std::nullopt;
     std::stringstream inhalt;
     inhalt << ein.rdbuf();
-    return inhalt.str();
+    if (ein.bad()) return std::nullopt;
+    fravo::GelesenerText g = fravo::dekodiereDatensatz(inhalt.str());
+    if (!g.hinweis.empty())
+        StderrMeldungen::schreibe("Hinweis:", "Die Datei " + datei + " wurde umgewandelt.", g.hinweis);
+    return std::move(g.text);
 }
+
+// stdout that could not take everything (a full disk, a closed pipe) is a
+// failed run, not a success.
+int mitGeprueftemStdout(int status) {
+    std::cout.flush();
+    if (std::cout) return status;
+    std::cerr << "fravo-batch: Die Ausgabe nach stdout konnte nicht vollständig geschrieben werden "
+                 "(Datenträger voll oder Ausgabe geschlossen).\n";
+    return 2;
+}
+
+// A protocol nobody reads: the picture export calculates without keeping one.
+class VerworfenesProtokoll : public fravo::Protokoll {
+  public:
+    void anhaengen(const std::string&) override {}
+};
 
 int unlesbar(const std::string& datei) {
     std::cerr << "fravo-batch: Die Datei " << datei << " kann nicht gelesen werden.\n";
@@ -206,7 +232,7 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
 
     std::optional<fravo::Ergebnis> ergebnis;
     if (code->brauchtErgebnisse) {
-        fravo::TextProtokoll protokoll; // only the picture is wanted
+        VerworfenesProtokoll protokoll; // only the picture is wanted
         try {
             ergebnis = fravo::berechne(*d, protokoll, meldungen);
             if (!ergebnis->vollstaendig) return 1;
@@ -239,7 +265,7 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
             return 2;
         }
         if (!z.stabinformation.empty()) std::cout << z.stabinformation;
-        return 0;
+        return mitGeprueftemStdout(0);
     }
 #ifdef FRAVO_MIT_BILDERN
 
@@ -258,7 +284,7 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
     }
     // The window shows this text in its "Stabinformation" box.
     if (!z.stabinformation.empty()) std::cout << z.stabinformation;
-    return 0;
+    return mitGeprueftemStdout(0);
 #else
     (void)argc;
     (void)argv;
@@ -377,5 +403,5 @@ int main(int argc, char** argv) {
     }
     if (!protokoll.leer()) std::cout << '\n';
     std::cout << knickzeilen;
-    return status;
+    return mitGeprueftemStdout(status);
 }
