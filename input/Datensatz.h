@@ -10,6 +10,7 @@
 #include "input/Imperfektion.h"
 #include "input/Stabdaten.h"
 #include "input/Systemdaten.h"
+#include "input/Uebungsfragen.h"
 
 namespace fravo {
 
@@ -28,6 +29,8 @@ struct Datensatz {
     std::vector<Einflusslinie> efli;
     std::vector<Lastkombination> lako;
     std::vector<EWKombination> ewko;
+    // exercise questions of the free text before SYST: (none in most data sets)
+    std::vector<Uebungsfrage> fragen;
 };
 
 } // namespace fravo

@@ -802,6 +802,7 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
     if (sy.anzEinwKomb > 0) d.syst.berechneFaktorenFuerEK(d);
 
     pruefeLastbetraege(d, m, KLAS.kwZeile, SLAS.kwZeile);
+    d.fragen = leseUebungsfragen(zeilen, *systPos, d, m);
 
     if (echo) gebeEingabedatenAus(d, *echo);
     return ds;

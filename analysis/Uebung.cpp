@@ -1,0 +1,165 @@
+#include "analysis/Uebung.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/Ergebnis.h"
+#include "analysis/Zustand.h"
+#include "input/Datensatz.h"
+
+namespace fravo {
+
+namespace {
+
+// the zg column of the question's load situation
+int spalte(const Uebungsfrage& f, const Systemdaten& sy) {
+    using L = Uebungsfrage::Lage;
+    const int nLV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien;
+    switch (f.lage) {
+    case L::LF:
+        return f.lageNr - 1;
+    case L::LK:
+        return sy.anzLastfaelle + f.lageNr - 1;
+    case L::EL:
+        return sy.anzLastfaelle + sy.anzLastkomb + f.lageNr - 1;
+    case L::EK:
+        return nLV + f.lageNr - 1;
+    case L::EKII:
+        return nLV + sy.anzEinwKomb + f.lageNr - 1;
+    }
+    return 0;
+}
+
+int zgGroesse(Uebungsfrage::Groesse g) {
+    using G = Uebungsfrage::Groesse;
+    switch (g) {
+    case G::u:
+        return 1;
+    case G::w:
+        return 2;
+    case G::phi:
+        return 3;
+    case G::N:
+        return 4;
+    case G::Vz:
+        return 5;
+    case G::My:
+        return 6;
+    default:
+        return -1;
+    }
+}
+
+std::optional<Uebungsloesung> stabwert(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e, int sp) {
+    const auto z = zustandAnStelle(e, d, f.nummer, sp, f.x);
+    if (!z) return std::nullopt;
+    const int q = zgGroesse(f.groesse);
+    Uebungsloesung l;
+    l.wert = (*z)[static_cast<std::size_t>(q)];
+    for (std::size_t i = 1; i < e.s.size(); ++i)
+        for (int p = 0; p < e.s[i].zg.dim0(); ++p)
+            l.groesste = std::max(l.groesste, std::abs(e.s[i].zg(p, sp, q)));
+    const double lg = e.s[static_cast<std::size_t>(f.nummer)].laenge();
+    if (const auto a = zustandAnStelle(e, d, f.nummer, sp, lg - f.x))
+        l.andereSeite = (*a)[static_cast<std::size_t>(q)];
+    return l;
+}
+
+std::optional<Uebungsloesung> knotenwert(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e,
+                                         int sp) {
+    using G = Uebungsfrage::Groesse;
+    const System& sy = e.syst;
+    Uebungsloesung l;
+    if (f.groesse == G::u || f.groesse == G::w || f.groesse == G::phi) {
+        auto komponente = [&](int kn) -> std::optional<double> {
+            const Knotenverschiebung k = knotenverschiebung(e, d, kn, sp);
+            if (f.groesse == G::u) return k.uBekannt ? std::optional(k.u) : std::nullopt;
+            if (f.groesse == G::w) return k.wBekannt ? std::optional(k.w) : std::nullopt;
+            return k.phiBekannt ? std::optional(k.phi) : std::nullopt;
+        };
+        const auto w = komponente(f.nummer);
+        if (!w) return std::nullopt;
+        l.wert = *w;
+        for (int kn = 1; kn <= d.syst.anzKnoten; ++kn)
+            if (const auto v = komponente(kn)) l.groesste = std::max(l.groesste, std::abs(*v));
+        return l;
+    }
+    // support reactions, node axes
+    const int richtung = f.groesse == G::Ax ? 0 : f.groesse == G::Az ? 1 : 2;
+    const int nLV = d.syst.anzLastfaelle + d.syst.anzLastkomb + d.syst.anzELinien;
+    Eigen::VectorXd r;
+    if (sp < nLV) {
+        if (sp >= sy.art.cols()) return std::nullopt;
+        r = sy.art.col(sp);
+    } else {
+        const bool zweite = f.lage == Uebungsfrage::Lage::EKII;
+        const Eigen::MatrixXd& a = zweite ? sy.aartII : sy.aartI;
+        if (f.lageNr - 1 >= a.cols()) return std::nullopt;
+        r = a.col(f.lageNr - 1);
+    }
+    const int zeile = 3 * (f.nummer - 1) + richtung;
+    if (zeile >= r.size()) return std::nullopt;
+    l.wert = r(zeile);
+    for (Eigen::Index i = richtung; i < r.size(); i += 3)
+        l.groesste = std::max(l.groesste, std::abs(r(i)));
+    return l;
+}
+
+} // namespace
+
+std::optional<Uebungsloesung> loesung(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e) {
+    if (!e.vollstaendig) return std::nullopt;
+    const System& sy = e.syst;
+    const auto k = static_cast<std::size_t>(f.lageNr - 1);
+    if ((f.lage == Uebungsfrage::Lage::EK || f.lage == Uebungsfrage::Lage::EKII) &&
+        k < sy.divergiert.size() && sy.divergiert[k] && f.lage == Uebungsfrage::Lage::EKII)
+        return std::nullopt;
+    if (f.groesse == Uebungsfrage::Groesse::lambda) {
+        if (k >= sy.lambdaExakt.size() || !(sy.lambdaExakt[k] > 0.0)) return std::nullopt;
+        Uebungsloesung l;
+        l.wert = l.groesste = sy.lambdaExakt[k];
+        return l;
+    }
+    const int sp = spalte(f, d.syst);
+    std::optional<Uebungsloesung> l =
+        f.objekt == Uebungsfrage::Objekt::Stab ? stabwert(f, d, e, sp) : knotenwert(f, d, e, sp);
+    if (l && f.lage == Uebungsfrage::Lage::EKII) {
+        Uebungsfrage erste = f;
+        erste.lage = Uebungsfrage::Lage::EK;
+        const int sp1 = spalte(erste, d.syst);
+        const auto l1 = f.objekt == Uebungsfrage::Objekt::Stab ? stabwert(erste, d, e, sp1)
+                                                               : knotenwert(erste, d, e, sp1);
+        if (l1) l->ersteOrdnung = l1->wert;
+    }
+    return l;
+}
+
+Bewertung bewerte(double a, const Uebungsloesung& l) {
+    Bewertung b;
+    const double soll = l.wert;
+    auto tol = [&](double wert) { return std::max({0.01 * std::abs(wert), 0.005 * l.groesste, 1e-12}); };
+    b.toleranz = tol(soll);
+    auto nah = [&](double x, double ziel) { return std::abs(x - ziel) <= tol(ziel); };
+    if (nah(a, soll)) {
+        b.richtig = true;
+        return b;
+    }
+    if (soll != 0.0 && nah(-a, soll))
+        b.fehlerart = "Vorzeichen falsch";
+    else if (soll != 0.0 && (nah(a / 1000.0, soll) || nah(a * 1000.0, soll)))
+        b.fehlerart = "um den Faktor 1000 daneben – Einheit prüfen";
+    else if (soll != 0.0 && (nah(a / 2.0, soll) || nah(a * 2.0, soll)))
+        b.fehlerart = std::abs(a) > std::abs(soll) ? "doppelt so groß wie richtig (Faktor 2)"
+                                                   : "halb so groß wie richtig (Faktor 2)";
+    else if (soll != 0.0 && (nah(a / 4.0, soll) || nah(a * 4.0, soll)))
+        b.fehlerart = std::abs(a) > std::abs(soll)
+                          ? "viermal so groß wie richtig (Faktor 4, z. B. qL²/4 statt qL²/8)"
+                          : "ein Viertel des richtigen Werts (Faktor 4)";
+    else if (l.andereSeite && !nah(*l.andereSeite, soll) && nah(a, *l.andereSeite))
+        b.fehlerart = "Wert am anderen Stabende";
+    else if (l.ersteOrdnung && !nah(*l.ersteOrdnung, soll) && nah(a, *l.ersteOrdnung))
+        b.fehlerart = "Wert nach Theorie I. Ordnung – gefragt ist II. Ordnung";
+    return b;
+}
+
+} // namespace fravo
