@@ -162,4 +162,58 @@ Bewertung bewerte(double a, const Uebungsloesung& l) {
     return b;
 }
 
+namespace {
+
+// pads to a width in characters (UTF-8 aware)
+std::string spalte(std::string t, std::size_t breite) {
+    std::size_t zeichen = 0;
+    for (const char c : t)
+        zeichen += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (zeichen < breite) t.append(breite - zeichen, ' ');
+    return t;
+}
+
+} // namespace
+
+Uebungsauswertung werteUebungAus(const Datensatz& d, const Ergebnis& e, const Antwortdatei& a) {
+    Uebungsauswertung aus;
+    std::string& t = aus.tabelle;
+    t += spalte("Frage", 32) + spalte("Antwort", 18) + "Bewertung\n";
+    t += std::string(80, '-') + "\n";
+    std::vector<bool> benutzt(a.antworten.size(), false);
+    for (const Uebungsfrage& f : d.fragen) {
+        ++aus.gesamt;
+        const std::string frage = f.normalform();
+        std::size_t k = 0;
+        while (k < a.antworten.size() && a.antworten[k].frage.normalform() != frage)
+            ++k;
+        if (k == a.antworten.size()) {
+            t += spalte(frage, 32) + spalte("–", 18) + "✗ keine Antwort\n";
+            continue;
+        }
+        benutzt[k] = true;
+        const Uebungsantwort& an = a.antworten[k];
+        const auto l = loesung(f, d, e);
+        if (!l) {
+            t += spalte(frage, 32) + spalte(an.eingabe, 18) + "? kein Wert berechnet\n";
+            continue;
+        }
+        const Bewertung b = bewerte(an.wert, *l);
+        if (b.richtig) ++aus.richtig;
+        t += spalte(frage, 32) + spalte(an.eingabe, 18) +
+             (b.richtig ? std::string("✓ richtig")
+                        : "✗ falsch" + (b.fehlerart.empty() ? "" : ": " + b.fehlerart)) +
+             "\n";
+    }
+    for (std::size_t k = 0; k < a.antworten.size(); ++k)
+        if (!benutzt[k])
+            t += spalte(a.antworten[k].frage.normalform(), 32) + spalte(a.antworten[k].eingabe, 18) +
+                 "– diese Frage stellt der Datensatz nicht\n";
+    for (const std::string& f : a.fehler)
+        t += "Nicht lesbare Antwort, " + f + "\n";
+    t += std::string(80, '-') + "\n";
+    t += "Ergebnis: " + std::to_string(aus.richtig) + " von " + std::to_string(aus.gesamt) + " richtig\n";
+    return aus;
+}
+
 } // namespace fravo

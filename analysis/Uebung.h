@@ -37,4 +37,14 @@ struct Bewertung {
 // the load situation, whichever is larger.
 Bewertung bewerte(double antwort, const Uebungsloesung& l);
 
+// The marks of an answer file for the questions of a data set, as a table
+// (question, answer, mark, slip) with the score: what a teacher reads for each
+// submission. A question without an answer counts as wrong; an answer to a
+// question the data set does not ask is listed and not counted.
+struct Uebungsauswertung {
+    std::string tabelle;
+    int richtig = 0, gesamt = 0;
+};
+Uebungsauswertung werteUebungAus(const Datensatz& d, const Ergebnis& e, const Antwortdatei& a);
+
 } // namespace fravo

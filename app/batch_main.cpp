@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "analysis/Berechnung.h"
+#include "analysis/Uebung.h"
 #include "analysis/Verifikation.h"
 #include "graphics/Anzeige.h"
 #include "graphics/Beschriftungslayout.h"
@@ -58,6 +59,7 @@ int aufruffehler(const std::string& text) {
     std::cerr << "fravo-batch: " << text << "\n"
               << "Aufruf: fravo-batch [--nur-pruefen | --knicklasten] DATEI\n"
               << "        fravo-batch --verifikation [--pfad ORDNER]\n"
+              << "        fravo-batch --uebung ANTWORTEN DATEI\n"
               << "        fravo-batch --bild CODE [--last J] [--stab I] [--kg K] [--vg V] [--skala WERT]\n"
               << "                    [--format B/H] [--groesse BREITExHOEHE] --datei "
                  "BILD.png|.svg|.pdf|.json DATEI\n";
@@ -292,6 +294,35 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
 #endif
 }
 
+// --uebung ANTWORTEN DATEI: the answers marked against the calculated values;
+// exit status 0 when every question is answered right, 1 otherwise.
+int bewerteUebung(const std::string& antwortdatei, const std::string& datei) {
+    const auto text = leseDatei(datei);
+    if (!text) return unlesbar(datei);
+    const auto antworten = leseDatei(antwortdatei);
+    if (!antworten) return unlesbar(antwortdatei);
+    StderrMeldungen meldungen;
+    VerworfenesProtokoll protokoll;
+    try {
+        const auto d = fravo::pruefeEingabedaten(*text, meldungen, nullptr);
+        if (d->fragen.empty()) {
+            StderrMeldungen::schreibe(
+                "Fehlermeldung:", "Der Datensatz " + datei + " enthält keine Übungsfragen.",
+                "Übungsfragen stehen vor SYST: als Zeilen „FRAGE: LF1 My Stab 2 x=3.0“.");
+            return 1;
+        }
+        const fravo::Ergebnis e = fravo::berechne(*d, protokoll, meldungen);
+        const fravo::Uebungsauswertung a = fravo::werteUebungAus(*d, e, fravo::leseAntwortdatei(*antworten));
+        std::cout << "Übung " << datei << ", Antworten " << antwortdatei << "\n\n" << a.tabelle;
+        return mitGeprueftemStdout(a.richtig == a.gesamt ? 0 : 1);
+    } catch (const fravo::Eingabeabbruch&) {
+        return 1;
+    } catch (const std::bad_alloc&) {
+        fravo::meldeSpeichermangel(meldungen);
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -299,7 +330,8 @@ int main(int argc, char** argv) {
     bool nurPruefen = false;
     bool knicklasten = false;
     bool verifikation = false;
-    std::optional<std::string> pfad; // folder of the verification examples
+    std::optional<std::string> pfad;      // folder of the verification examples
+    std::optional<std::string> antworten; // the answer file of --uebung
     std::optional<Bildaufruf> bild;
     std::map<std::string, std::string> werte;
     std::string bilddatei;
@@ -317,7 +349,10 @@ int main(int argc, char** argv) {
             knicklasten = true;
         else if (a == "--verifikation")
             verifikation = true;
-        else if (a == "--pfad") {
+        else if (a == "--uebung") {
+            if (i + 1 >= args.size()) return aufruffehler("Die Option --uebung erwartet die Antwortdatei.");
+            antworten = args[++i];
+        } else if (a == "--pfad") {
             if (i + 1 >= args.size()) return aufruffehler("Die Option --pfad erwartet einen Ordner.");
             pfad = args[++i];
         } else if (a == "-h" || a == "--hilfe" || a == "--help")
@@ -374,6 +409,12 @@ int main(int argc, char** argv) {
             fravo::meldeSpeichermangel(meldungen);
             return 1;
         }
+    }
+
+    if (antworten) {
+        if (nurPruefen || knicklasten)
+            return aufruffehler("--uebung steht ohne --nur-pruefen und --knicklasten.");
+        return bewerteUebung(*antworten, datei);
     }
 
     const auto text = leseDatei(datei);

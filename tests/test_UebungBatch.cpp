@@ -1,0 +1,40 @@
+// A teacher grades a folder of submissions: fravo-batch --uebung per answer file,
+// exit status 0 only when every question is answered right. Expected values of
+// the answer files are hand calculations of Beispiel 15 (three-moment equation).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+
+#include "Hilfen.h"
+
+using namespace fravo::test;
+
+TEST(UebungBatch, OrdnerMitAbgaben) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::current_path() / "uebung_batch";
+    fs::create_directories(dir);
+    const std::string beispiel = std::string(FRAVO_BIN) + "/inputs/Beispiel15.txt";
+    const struct {
+        const char* datei;
+        int status;
+        std::vector<std::string> teile;
+    } abgaben[] = {
+        {"erika.txt", 0, {"Ergebnis: 8 von 8 richtig"}},
+        {"max.txt",
+         1,
+         {"Ergebnis: 4 von 8 richtig", "Vorzeichen falsch", "Faktor 1000", "Faktor 2", "keine Antwort"}},
+    };
+    for (const auto& a : abgaben) {
+        const std::string aus = (dir / "aus.txt").string();
+        const std::string cmd = std::string(FRAVO_BIN) + "/fravo-batch --uebung " + FRAVO_TESTDATEN +
+                                "/uebung/" + a.datei + " " + beispiel + " >" + aus + " 2>&1";
+        const int rc = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, a.status) << a.datei;
+        const std::string text = leseDatei(aus);
+        for (const auto& t : a.teile)
+            EXPECT_NE(text.find(t), std::string::npos) << a.datei << ": " << t << "\n" << text;
+    }
+}
