@@ -1,0 +1,182 @@
+#include "app/Uebungsansicht.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "analysis/Ergebnis.h"
+#include "analysis/Uebung.h"
+#include "input/Datensatz.h"
+
+namespace fravo {
+
+namespace {
+
+enum Spalte { kFrage = 0, kAntwort = 1, kBewertung = 2 };
+
+QString q(const std::string& t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+} // namespace
+
+Uebungsansicht::Uebungsansicht(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    kopf_ = new QLabel(this);
+    kopf_->setWordWrap(true);
+    layout->addWidget(kopf_);
+    tabelle_ = new QTableWidget(0, 3, this);
+    tabelle_->setHorizontalHeaderLabels({"Frage", "Ihre Antwort", "Bewertung"});
+    tabelle_->horizontalHeader()->setSectionResizeMode(kFrage, QHeaderView::ResizeToContents);
+    tabelle_->horizontalHeader()->setSectionResizeMode(kAntwort, QHeaderView::Interactive);
+    tabelle_->horizontalHeader()->setStretchLastSection(true);
+    tabelle_->verticalHeader()->setVisible(false);
+    tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(tabelle_, 1);
+    auto* knoepfe = new QHBoxLayout;
+    pruefen_ = new QPushButton("Prüfen", this);
+    pruefen_->setToolTip("Bewertet alle Antworten: ✓ richtig, ✗ falsch mit dem erkannten Fehler");
+    loesung_ = new QPushButton("Lösung zeigen", this);
+    loesung_->setToolTip(
+        "Zeigt den berechneten Wert der markierten Frage und ihre Stelle in der Darstellung");
+    knoepfe->addWidget(pruefen_);
+    knoepfe->addWidget(loesung_);
+    knoepfe->addStretch(1);
+    layout->addLayout(knoepfe);
+    connect(pruefen_, &QPushButton::clicked, this, &Uebungsansicht::pruefe);
+    connect(loesung_, &QPushButton::clicked, this, &Uebungsansicht::zeigeLoesung);
+    zeigeTabelle();
+}
+
+void Uebungsansicht::setzeFragen(const std::vector<Uebungsfrage>& fragen) {
+    const QString alt = antwortenText();
+    fragen_ = fragen;
+    zeigeTabelle();
+    uebernehmeAntworten(alt);
+}
+
+void Uebungsansicht::setzeErgebnis(std::shared_ptr<const Datensatz> d, std::shared_ptr<const Ergebnis> e) {
+    daten_ = std::move(d);
+    ergebnis_ = std::move(e);
+}
+
+void Uebungsansicht::zeigeTabelle() {
+    tabelle_->setRowCount(static_cast<int>(fragen_.size()));
+    for (int i = 0; i < static_cast<int>(fragen_.size()); ++i) {
+        const Uebungsfrage& f = fragen_[static_cast<std::size_t>(i)];
+        auto* frage = new QTableWidgetItem(q(f.normalform()) +
+                                           (*f.einheit() ? "  [" + QString(f.einheit()) + "]" : ""));
+        frage->setFlags(frage->flags() & ~Qt::ItemIsEditable);
+        tabelle_->setItem(i, kFrage, frage);
+        if (!tabelle_->item(i, kAntwort)) tabelle_->setItem(i, kAntwort, new QTableWidgetItem);
+        auto* bew = new QTableWidgetItem;
+        bew->setFlags(bew->flags() & ~Qt::ItemIsEditable);
+        tabelle_->setItem(i, kBewertung, bew);
+    }
+    kopf_->setText(
+        fragen_.empty()
+            ? QString("Dieser Datensatz enthält keine Übungsfragen. Fragen stehen vor SYST: als Zeilen "
+                      "„FRAGE: LF1 My Stab 2 x=3.0“ (siehe Hilfe, Übungen).")
+            : QString("Übung mit %1 Fragen. Tragen Sie Ihre Werte ein (mit oder ohne Einheit) und "
+                      "drücken Sie „Prüfen“. Richtig ist eine Antwort, die höchstens 1 % vom Wert "
+                      "oder 0,5 % vom größten Wert dieser Größe in der Lastsituation abweicht.")
+                  .arg(fragen_.size()));
+    pruefen_->setEnabled(!fragen_.empty());
+    loesung_->setEnabled(!fragen_.empty());
+}
+
+void Uebungsansicht::setzeAntwort(int zeile, const QString& antwort) {
+    if (zeile < 0 || zeile >= tabelle_->rowCount()) return;
+    tabelle_->item(zeile, kAntwort)->setText(antwort);
+}
+
+QString Uebungsansicht::bewertung(int zeile) const {
+    if (zeile < 0 || zeile >= tabelle_->rowCount() || !tabelle_->item(zeile, kBewertung)) return {};
+    return tabelle_->item(zeile, kBewertung)->text();
+}
+
+QString Uebungsansicht::antwortenText() const {
+    QString t;
+    for (int i = 0; i < static_cast<int>(fragen_.size()) && i < tabelle_->rowCount(); ++i) {
+        const QTableWidgetItem* a = tabelle_->item(i, kAntwort);
+        if (!a || a->text().trimmed().isEmpty()) continue;
+        t += "ANTWORT: " + q(fragen_[static_cast<std::size_t>(i)].normalform()) + " = " +
+             a->text().trimmed() + "\n";
+    }
+    return t;
+}
+
+void Uebungsansicht::uebernehmeAntworten(const QString& text) {
+    const Antwortdatei a = leseAntwortdatei(text.toStdString());
+    for (const Uebungsantwort& an : a.antworten)
+        for (int i = 0; i < static_cast<int>(fragen_.size()); ++i)
+            if (fragen_[static_cast<std::size_t>(i)].normalform() == an.frage.normalform())
+                setzeAntwort(i, q(an.eingabe));
+}
+
+void Uebungsansicht::pruefe() {
+    if (!daten_ || !ergebnis_ || !ergebnis_->vollstaendig) {
+        emit berechnungNoetig();
+        if (!daten_ || !ergebnis_ || !ergebnis_->vollstaendig) return;
+    }
+    int richtig = 0;
+    for (int i = 0; i < static_cast<int>(fragen_.size()); ++i) {
+        const Uebungsfrage& f = fragen_[static_cast<std::size_t>(i)];
+        QTableWidgetItem* bew = tabelle_->item(i, kBewertung);
+        const QString eingabe = tabelle_->item(i, kAntwort)->text().trimmed();
+        QColor farbe = Qt::black;
+        if (eingabe.isEmpty()) {
+            bew->setText("");
+            continue;
+        }
+        std::string fehler;
+        const auto wert = leseAntwortwert(eingabe.toStdString(), f, fehler);
+        const auto l = loesung(f, *daten_, *ergebnis_);
+        if (!wert) {
+            bew->setText("? " + q(fehler));
+            farbe = QColor(160, 100, 0);
+        } else if (!l) {
+            bew->setText("? Für diese Frage gibt es kein berechnetes Ergebnis.");
+            farbe = QColor(160, 100, 0);
+        } else {
+            const Bewertung b = bewerte(*wert, *l);
+            richtig += b.richtig;
+            bew->setText(b.richtig ? QString("✓ richtig")
+                                   : "✗ falsch" + (b.fehlerart.empty() ? QString() : ": " + q(b.fehlerart)));
+            farbe = b.richtig ? QColor(0, 120, 0) : QColor(180, 0, 0);
+        }
+        bew->setForeground(farbe);
+    }
+    kopf_->setText(QString("%1 von %2 Fragen richtig beantwortet.").arg(richtig).arg(fragen_.size()));
+}
+
+void Uebungsansicht::zeigeLoesung() {
+    const int i = tabelle_->currentRow();
+    if (i < 0 || i >= static_cast<int>(fragen_.size())) {
+        kopf_->setText("Markieren Sie zuerst die Frage, deren Lösung Sie sehen wollen.");
+        return;
+    }
+    if (!daten_ || !ergebnis_ || !ergebnis_->vollstaendig) {
+        emit berechnungNoetig();
+        if (!daten_ || !ergebnis_ || !ergebnis_->vollstaendig) return;
+    }
+    const Uebungsfrage& f = fragen_[static_cast<std::size_t>(i)];
+    const auto l = loesung(f, *daten_, *ergebnis_);
+    QString text = l ? QString("Lösung: %1 = %2 %3")
+                           .arg(q(f.normalform()))
+                           .arg(QString::number(l->wert, 'g', 6))
+                           .arg(f.einheit())
+                     : QString("Für %1 gibt es kein berechnetes Ergebnis.").arg(q(f.normalform()));
+    tabelle_->item(i, kBewertung)->setText(text.trimmed());
+    tabelle_->item(i, kBewertung)->setForeground(QColor(0, 0, 160));
+    if (l)
+        emit stelleZeigen(f.objekt == Uebungsfrage::Objekt::Stab ? f.nummer : 0, f.x,
+                          f.objekt == Uebungsfrage::Objekt::Knoten ? f.nummer : 0, text);
+}
+
+} // namespace fravo
