@@ -309,7 +309,7 @@ void MainWindow::baueDarstellungsmenue() {
           {"Bettungen", "BES"},
           {"Ausnutzungsgrad", "NES"},
           {"Imperfektion", "IES"}}},
-        {"Zustandsgrößen am Gesamtsysten",
+        {"Zustandsgrößen am Gesamtsystem",
          {{"Biegelinie", "VGS"},
           {"Schnittgrößen", "SGS"},
           {"Auflagerreaktionen", "AGS"},

@@ -30,7 +30,7 @@ Szene zeichneMatrixdarstellung(const Datensatz& d, bool bMitRB, int stabIndex) {
     Szene s;
     s.titel = "Belegung der Systemmatrix";
     s.titelabstand = 20.0;
-    s.xBeschriftung = "Einfluss durch Verfomungen am Knoten [i]";
+    s.xBeschriftung = "Einfluss durch Verformungen am Knoten [i]";
     s.zBeschriftung = "Gleichgewichtsbedingungen am Knoten [i]";
     s.ansicht = Ansicht{0.5, 0.5, n + 0.5, n + 0.5};
     s.gitter = false;
