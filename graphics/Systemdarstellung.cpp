@@ -244,7 +244,7 @@ void zeichneSystem(Szene& s, const Datensatz& d, const Abmessungen& a, bool bPos
         std::string text = "[";
         text += std::to_string(k.nr);
         text += ']';
-        s.beschriftung({k.x, k.z + du, text, "white", 0.8, 1.0, false});
+        s.beschriftung(mitRang({k.x, k.z + du, text, "white", 0.8, 1.0, false}, Rang::knoten));
     }
     for (int i = 1; i <= anzKnoten(d); ++i) {
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
@@ -283,7 +283,8 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
         const auto gelenk = [&](double t, const std::string& drei) {
             const double px = xa + t * (xe - xa), pz = za + t * (ze - za);
             s.marker({px, pz, Markerart::kreuz, "red", 2.0, 0.75});
-            s.beschriftung({px + du, pz + 3.0 * du, " SEG: " + drei, "red", 0.8, 1.0, true});
+            s.beschriftung(
+                mitRang({px + du, pz + 3.0 * du, " SEG: " + drei, "red", 0.8, 1.0, true}, Rang::knoten));
         };
         if (seg.substr(0, 3) != "000") gelenk(0.05, seg.substr(0, 3));
         if (seg.substr(3, 3) != "000") gelenk(0.95, seg.substr(3, 3));
@@ -304,7 +305,7 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
         const std::string text = std::to_string(k.nr) + " (" + zahltext(k.x, " %4.2F") + " /" +
                                  zahltext(k.z, " %4.2F") + " /" + zahltext(k.phi, " %4.2F") + "°)";
-        s.beschriftung({k.x + du, k.z - 2.0 * du, text, "yellow", 1.0, 1.0, true});
+        s.beschriftung(mitRang({k.x + du, k.z - 2.0 * du, text, "yellow", 1.0, 1.0, true}, Rang::knoten));
     }
     for (int i = 1; i <= anzKnoten(d); ++i) {
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
@@ -317,8 +318,9 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
         if (!l.vorhanden) continue;
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
         // beside the support symbol, not on it
-        s.beschriftung({k.x + 0.8 * symbolgroesse(a), k.z + 3.0 * du,
-                        auflagertext(l.wert[0], l.wert[1], l.wert[2]), "green", 0.8, 2.0, true});
+        s.beschriftung(mitRang({k.x + 0.8 * symbolgroesse(a), k.z + 3.0 * du,
+                                auflagertext(l.wert[0], l.wert[1], l.wert[2]), "green", 0.8, 2.0, true},
+                               Rang::knoten));
     }
     for (int i = 1; i <= anzKnoten(d); ++i) {
         if (!lager[static_cast<std::size_t>(i)].vorhanden) continue;

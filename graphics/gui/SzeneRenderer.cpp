@@ -148,17 +148,6 @@ QCPTextElement* titelelement(QCustomPlot& plot, bool anlegen) {
     return t;
 }
 
-// Text widths measured with the fonts the renderer uses.
-Textbreite gemesseneBreite() {
-    return [](const std::string& text, double punkte, bool kursiv) {
-        const QFontMetricsF fm(schrift(punkte, kursiv));
-        double w = 0.0;
-        for (const QString& z : QString::fromStdString(text).split('\n'))
-            w = std::max(w, fm.horizontalAdvance(z));
-        return w;
-    };
-}
-
 // The title, broken into lines that fit, in a band of the height the label
 // layout reckoned with (its lines and the distance to the plot area).
 void setzeTitel(QCustomPlot& plot, const Szene& s, const Bildgeometrie& g) {
@@ -195,15 +184,29 @@ void zeichne(QCustomPlot& plot, const Marker& m) {
     if (m.art == Markerart::plus) form = QCPScatterStyle::ssPlus;
     if (m.art == Markerart::kreuz) form = QCPScatterStyle::ssCross;
     if (m.art == Markerart::kreis) form = QCPScatterStyle::ssCircle;
+    if (m.art == Markerart::extrem) form = QCPScatterStyle::ssDisc;
     QPen p = stift(m.farbe, m.breite, m.deckkraft);
     if (m.art == Markerart::punkt) p.setWidthF(1.0); // one pixel
     // a hinge is an open circle: the bar line does not run through it
-    const QBrush fuellung = m.art == Markerart::kreis ? QBrush(Qt::white) : QBrush(Qt::NoBrush);
-    c->setScatterStyle(QCPScatterStyle(form, p, fuellung, px(kMarkergroesse)));
+    QBrush fuellung = m.art == Markerart::kreis ? QBrush(Qt::white) : QBrush(Qt::NoBrush);
+    if (m.art == Markerart::extrem) fuellung = QBrush(farbe(m.farbe, m.deckkraft));
+    const double groesse = m.art == Markerart::extrem ? 0.7 * kMarkergroesse : kMarkergroesse;
+    c->setScatterStyle(QCPScatterStyle(form, p, fuellung, px(groesse)));
     c->setSelectable(QCP::stNone);
 }
 
 void zeichne(QCustomPlot& plot, const Beschriftung& b) {
+    // A label moved off its place: a thin line from its anchor to the nearest
+    // point of its box.
+    if (b.platziert && b.fuehrungslinie) {
+        const double x = std::clamp(b.x, std::min(b.box[0], b.box[2]), std::max(b.box[0], b.box[2]));
+        const double z = std::clamp(b.z, std::min(b.box[1], b.box[3]), std::max(b.box[1], b.box[3]));
+        auto* l = new QCPItemLine(&plot);
+        l->start->setCoords(b.x, b.z);
+        l->end->setCoords(x, z);
+        l->setPen(QPen(QColor(80, 80, 80, 200), 1.0));
+        l->setSelectable(false);
+    }
     // The text starts at the point with its baseline on it; the box reaches the
     // margin further out. An invisible tracer holds the point in plot
     // coordinates, the text sits at a pixel offset from it.
@@ -258,7 +261,36 @@ void layout(QCustomPlot& plot) {
     plot.plotLayout()->update(QCPLayoutElement::upLayout);
 }
 
+// The note of a drawing without content, centred in the plot area.
+void zeichneHinweis(QCustomPlot& plot, const std::string& hinweis) {
+    if (hinweis.empty()) return;
+    auto* t = new QCPItemText(&plot);
+    t->setClipToAxisRect(false);
+    t->position->setType(QCPItemPosition::ptAxisRectRatio);
+    t->position->setCoords(0.5, 0.5);
+    t->setPositionAlignment(Qt::AlignCenter);
+    t->setTextAlignment(Qt::AlignCenter);
+    t->setText(QString::fromStdString(hinweis));
+    t->setFont(schrift(kHinweisSchriftPunkte));
+    t->setColor(Qt::black);
+    t->setBrush(QBrush(QColor(255, 255, 255, 230)));
+    t->setPen(QPen(QColor(120, 120, 120), 1.0));
+    const int r = static_cast<int>(kHinweisRand);
+    t->setPadding(QMargins(r, r, r, r));
+    t->setSelectable(false);
+}
+
 } // namespace
+
+Textbreite gemesseneBreite() {
+    return [](const std::string& text, double punkte, bool kursiv) {
+        const QFontMetricsF fm(schrift(punkte, kursiv));
+        double w = 0.0;
+        for (const QString& z : QString::fromStdString(text).split('\n'))
+            w = std::max(w, fm.horizontalAdvance(z));
+        return w;
+    };
+}
 
 void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, double verhaeltnis) {
     QCPAxisRect* ar = plot.axisRect();
@@ -355,6 +387,7 @@ void rendereSzene(QCustomPlot& plot, const Szene& szene) {
 
     for (const auto& e : s.elemente)
         std::visit([&plot](const auto& p) { zeichne(plot, p); }, e);
+    zeichneHinweis(plot, s.hinweis);
 
     const Ansicht bereich = s.ansicht ? *s.ansicht : inhaltsumgebung(s);
     setzeBereich(plot, bereich, s.seitenverhaeltnis, s.verhaeltnis);
