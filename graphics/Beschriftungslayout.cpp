@@ -211,6 +211,18 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
         belegt.push_back({h.l - 0.5, h.o - 0.5, h.r + 0.5, h.u + 0.5});
     }
 
+    // The points of the structure (node crosses, hinges, marked values): a label
+    // does not cover those of others, so the structure stays visible under them.
+    struct Punkt {
+        double x, z;
+    };
+    std::vector<Punkt> punkte;
+    for (const auto& e : s.elemente)
+        if (const auto* m = std::get_if<Marker>(&e)) {
+            const double x = g.nachPixelX(m->x), z = g.nachPixelZ(m->z);
+            if (x >= L && x <= R && z >= O && z <= U) punkte.push_back({x, z});
+        }
+
     // The important labels take their places first; among equals the order of
     // the drawing.
     std::vector<std::size_t> reihenfolge;
@@ -246,6 +258,11 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
                 if (k.schneidet(p))
                     f +=
                         (std::min(k.r, p.r) - std::max(k.l, p.l)) * (std::min(k.u, p.u) - std::max(k.o, p.o));
+            // a point of the structure away from its own anchor counts as a small box
+            for (const Punkt& q : punkte)
+                if (q.x > k.l - kPunktRand && q.x < k.r + kPunktRand && q.z > k.o - kPunktRand &&
+                    q.z < k.u + kPunktRand && std::hypot(q.x - px, q.z - pz) > kEigenePunkte)
+                    f += 1.0;
             return f;
         };
 
@@ -261,7 +278,7 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
             std::vector<Versatz> kandidaten;
             const double schritt = h + 1.0;
             for (int reihe = -kNahReihen; reihe <= kNahReihen; ++reihe)
-                for (double spalte : {0.0, -0.5, 0.5, -1.0, 1.0, -1.5, 1.5})
+                for (double spalte : {0.0, -0.5, 0.5, -1.0, 1.0})
                     if (reihe != 0 || spalte != 0.0)
                         kandidaten.push_back({spalte * (w + 2.0), reihe * schritt});
             std::stable_sort(kandidaten.begin(), kandidaten.end(), [&](const Versatz& a, const Versatz& c) {

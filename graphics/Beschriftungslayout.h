@@ -20,9 +20,13 @@ inline constexpr double kTitelSchriftPunkte = 13.0;   // title
 inline constexpr double kHinweisSchriftPunkte = 12.0; // the note of an empty drawing
 inline constexpr double kHinweisRand = 8.0;           // its inner margin, pixels
 // A label may move this many rows of its own height up or down to a free place.
-inline constexpr int kNahReihen = 6;
+inline constexpr int kNahReihen = 2;
 // A label box farther than this from its anchor (pixels) is tied to it by a line.
 inline constexpr double kNahAbstand = 12.0;
+// A label keeps this far (pixels) off the points of the structure (markers)
+// except those within kEigenePunkte of its anchor: the points it belongs to.
+inline constexpr double kPunktRand = 3.0;
+inline constexpr double kEigenePunkte = 30.0;
 
 // Margins of the plot area inside the figure, in pixels.
 struct Raender {
@@ -81,7 +85,8 @@ double abstandZurBox(const Pixelbox& k, double px, double pz);
 
 // Places every label of the scene for a figure of breite × hoehe pixels, the
 // important ones (Rang) first: at the place the drawing gives it when that is
-// free of other labels and of the note; else at the nearest free place a few
+// free of other labels, of the note and of the structure's points away from its
+// anchor; else at the nearest free place a few
 // rows above or below or beside it; every box inside the plot area. A label far
 // from its anchor gets a leader line (fuehrungslinie). A label with no free place
 // near it is removed from the scene, except a note (Rang::hinweis), which keeps

@@ -465,7 +465,8 @@ Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Ergebnis* erg, con
             const double richtung = t == 1 ? phi : phi - std::numbers::pi / 2.0;
             double ox, oz;
             versatzNebenStab(d, rb.knNr, richtung, 0.6 * groesse, ox, oz);
-            p = berechneVektorpfeil(k->x + ox, k->z + oz, r, du, richtung, 0.5 * groesse);
+            // the head stops clear of the support symbol, so its sense shows
+            p = berechneVektorpfeil(k->x + ox, k->z + oz, r, du + groesse, richtung, 0.5 * groesse);
         } else if (std::abs(r) >= 1e-7)
             p = berechneDrehpfeil(k->x, k->z, r >= 0.0 ? groesse : -groesse, phi, r >= 0.0 ? 1 : -1);
         else

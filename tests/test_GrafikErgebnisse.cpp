@@ -243,10 +243,14 @@ TEST(GrafikErgebnisse, AuflagerreaktionenAlsGrueneePfeileMitBeschriftung) {
         const Linie& p = linien[static_cast<std::size_t>(i)];
         EXPECT_EQ(p.farbe, "green");
         EXPECT_EQ(p.breite, 2.0);
-        // from 0.5 below the node up to du below it
+        // from 0.5 below the node up to the support symbol, du + its size below the node
+        const Abmessungen ab = berechneSystemabmessungen(*r->d, 1.0);
+        const double g = 0.035 * std::max(ab.breite(), ab.hoehe());
         EXPECT_NEAR(p.x[0], xs[i], 1e-9);
-        EXPECT_NEAR(p.z[0], du + 0.5, 1e-9);
-        EXPECT_NEAR(p.z[1], du, 1e-9);
+        EXPECT_NEAR(p.z[0], du + g + 0.5, 1e-9);
+        EXPECT_NEAR(p.z[1], du + g, 1e-9);
+        // a head that shows the sense: as wide as 0.6 of its length (half a symbol size)
+        EXPECT_NEAR(std::abs(p.x[3] - p.x[2]), 0.6 * 0.5 * g, 1e-9);
     }
     const auto texte = nur<Beschriftung>(c);
     ASSERT_EQ(texte.size(), 3u);
