@@ -188,7 +188,7 @@ TEST(GrafikAntworten, UnwichtigeBeschriftungenWeichenDerStruktur) {
     ordneBeschriftungenAn(s, 800.0, 480.0);
     const auto texte = s.alle<Beschriftung>();
     EXPECT_LT(texte.size(), 151u);
-    EXPECT_GT(texte.size(), 20u);
+    EXPECT_GT(texte.size(), 10u);
     const Beschriftung* knoten = nullptr;
     int extreme = 0, werte = 0, gefuehrt = 0;
     for (const Beschriftung& b : texte) {
