@@ -232,3 +232,23 @@ TEST(GrafikAntworten, BeschriftungenJedesBeispielsUndDerGrossdatensaetze) {
             }
     }
 }
+
+TEST(GrafikAntworten, HinweisAufMassstabAnpassen) {
+    auto r = rechne(kBalken6m);
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const std::string anpassen = "„Maßstab anpassen“";
+    Anzeige a = anzeige(1, 30, 2);
+    a.slider = passenderSliderwert("SGS", *r->d, &r->e, a);
+    EXPECT_EQ(massstabHinweis("SGS", *r->d, &r->e, a), ""); // the fitted scale needs no word
+    // 45 kNm at 1000 : 1 is 45 km long; 30 kN shear at 1 : 1000 is 3 cm of an 8.4 m view
+    a.slider = 60;
+    EXPECT_NE(
+        massstabHinweis("SGS", *r->d, &r->e, a).find("reicht über die Zeichenfläche hinaus – " + anpassen),
+        std::string::npos);
+    a = anzeige(1, 0, 1);
+    EXPECT_NE(massstabHinweis("SGS", *r->d, &r->e, a).find("nur wenige Pixel groß – " + anpassen),
+              std::string::npos);
+    // drawings without a scale say nothing
+    EXPECT_EQ(massstabHinweis("SYO", *r->d, &r->e, a), "");
+    EXPECT_EQ(massstabHinweis("SES", *r->d, &r->e, a), "");
+}
