@@ -200,6 +200,29 @@ void zeichneAuflagersymbole(Szene& s, const Datensatz& d, const Abmessungen& a) 
     }
 }
 
+// Elastic bedding of a bar: a comb under it, on its local +z side — a line
+// parallel to the bar with short strokes to it, as the springs of the ground.
+void zeichneBettungssymbole(Szene& s, const Datensatz& d, const Abmessungen& a) {
+    const double h = 0.5 * symbolgroesse(a);
+    for (int i = 1; i <= anzStaebe(d); ++i) {
+        const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
+        if (st.bettX == 0.0 && st.bettZ == 0.0 && st.bettPhi == 0.0) continue;
+        double xa, za, xe, ze;
+        if (!stabenden(d, st, xa, za, xe, ze)) continue;
+        const double L = std::hypot(xe - xa, ze - za);
+        if (!(L > 0.0)) continue;
+        // the local z axis (sin β, cos β) with β the inclination
+        const double cb = (xe - xa) / L, sb = -(ze - za) / L;
+        const V2 a0{xa, za}, e{cb, -sb}, n{sb, cb};
+        zug(s, {a0 + h * n, a0 + L * e + h * n}, 1.0);
+        const int striche = std::max(4, static_cast<int>(std::lround(L / (0.6 * h))));
+        for (int k = 0; k <= std::min(striche, 40); ++k) {
+            const V2 p = a0 + (L * k / std::min(striche, 40)) * e;
+            zug(s, {p + 0.25 * h * n, p + h * n}, 0.8);
+        }
+    }
+}
+
 // A released member-end moment is a hinge: a small open circle at the bar end.
 void zeichneGelenksymbole(Szene& s, const Datensatz& d, const Abmessungen& a) {
     const double r = 0.3 * symbolgroesse(a);
@@ -291,6 +314,7 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
     }
 
     zeichneAuflagersymbole(s, d, a);
+    zeichneBettungssymbole(s, d, a);
     zeichneGelenksymbole(s, d, a);
 
     const int gewaehlt = stabIndex + 1;

@@ -252,3 +252,24 @@ TEST(GrafikAntworten, HinweisAufMassstabAnpassen) {
     EXPECT_EQ(massstabHinweis("SYO", *r->d, &r->e, a), "");
     EXPECT_EQ(massstabHinweis("SES", *r->d, &r->e, a), "");
 }
+
+TEST(GrafikAntworten, GebetteterStabMitBettungssymbol) {
+    // the beam bedded across its axis: a green comb under it, half a symbol
+    // size below (local +z of a bar from left to right); without bedding none
+    const auto systembild = [](const std::string& bettung) {
+        auto r = rechne("SYST:\nBalken 2 1 1 1 1 1 0 0 3 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 6.0 0.0\n" + kMat +
+                        "STAB:\n1 1 2 1" + bettung +
+                        "\nLAFA:\n1 Gleichlast\nSLAS:\n1 1 q 1 10.0\n"
+                        "RBED:\n1 1 1\n2 1 2\n3 2 2\nENDE:\n");
+        EXPECT_TRUE(r->d);
+        const Abmessungen ab = berechneSystemabmessungen(*r->d, 1.0);
+        const double h = 0.5 * 0.035 * std::max(ab.breite(), ab.hoehe());
+        int kamm = 0;
+        for (const Linie& l : zeichneAuswahl("SYO", r->d.get(), anzeige(1)).szene->alle<Linie>())
+            kamm += l.farbe == "green" && l.x.size() == 2 && std::abs(l.z[0] - h) < 1e-9 &&
+                    std::abs(l.z[1] - h) < 1e-9 && std::abs(l.x[0]) < 1e-9 && std::abs(l.x[1] - 6.0) < 1e-9;
+        return kamm;
+    };
+    EXPECT_EQ(systembild(" 000000 0.0 2000.0 0.0"), 1);
+    EXPECT_EQ(systembild(""), 0);
+}
