@@ -277,7 +277,9 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
             };
             std::vector<Versatz> kandidaten;
             const double schritt = h + 1.0;
-            for (int reihe = -kNahReihen; reihe <= kNahReihen; ++reihe)
+            // a note, which is never left out, looks further
+            const int reihen = b->rang == Rang::hinweis ? 4 * kNahReihen : kNahReihen;
+            for (int reihe = -reihen; reihe <= reihen; ++reihe)
                 for (double spalte : {0.0, -0.5, 0.5, -1.0, 1.0})
                     if (reihe != 0 || spalte != 0.0)
                         kandidaten.push_back({spalte * (w + 2.0), reihe * schritt});

@@ -101,6 +101,9 @@ struct Achsenteilung {
     double abstand = 0.0;      // major ticks; 0: automatic
     double nebenabstand = 0.0; // minor ticks; 0: none
     std::string format;        // printf format of the tick labels ("[%d]"); empty: automatic
+    // Ticks are labelled only from von to bis (the node numbers of the matrix
+    // drawing), and with a fixed spacing the renderer thins them to fit.
+    double von = -1e300, bis = 1e300;
 };
 
 // What lies under a point of the drawing, for the values under the cursor: a bar

@@ -64,11 +64,15 @@ QVector<double> vektor(const std::vector<double>& v) {
 // Fixed tick spacing with labels written by a printf format ("[%d]").
 class FormatTicker : public QCPAxisTickerFixed {
   public:
-    explicit FormatTicker(std::string format, int unterteilung)
-        : format_(std::move(format)), unterteilung_(unterteilung) {}
+    explicit FormatTicker(std::string format, int unterteilung, double von, double bis, double abstand)
+        : format_(std::move(format)), unterteilung_(unterteilung), von_(von), bis_(bis), abstand_(abstand) {}
+    double grundabstand() const { return abstand_; }
+    QString text(double tick) { return getTickLabel(tick, QLocale(), 'g', 6); }
+    void setzeUnterteilung(int u) { unterteilung_ = u; }
 
   protected:
     QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override {
+        if (tick < von_ - 1e-9 || tick > bis_ + 1e-9) return QString();
         if (format_.empty()) return QCPAxisTickerFixed::getTickLabel(tick, locale, formatChar, precision);
         char buf[128];
         const auto prozent = format_.find('%');
@@ -86,7 +90,29 @@ class FormatTicker : public QCPAxisTickerFixed {
   private:
     std::string format_;
     int unterteilung_;
+    double von_, bis_, abstand_;
 };
+
+// A fixed tick spacing widened to 2, 5, 10, … times its own until the widest
+// label fits between two ticks (the node numbers of a large matrix).
+void duenneTeilungAus(QCPAxis* achse, double laengePixel) {
+    auto* t = dynamic_cast<FormatTicker*>(achse->ticker().data());
+    if (!t || !(t->grundabstand() > 0.0) || !(laengePixel > 0.0)) return;
+    const QCPRange r = achse->range();
+    const double proEinheit = laengePixel / std::max(r.size(), 1e-300);
+    const QFontMetricsF fm(achse->tickLabelFont());
+    double breit = 0.0;
+    for (double w : {r.lower, r.upper, 0.5 * (r.lower + r.upper)})
+        breit = std::max(breit, fm.horizontalAdvance(t->text(std::round(w))));
+    breit = std::max(breit, fm.horizontalAdvance("[99]"));
+    const bool waagrecht = achse->orientation() == Qt::Horizontal;
+    const double bedarf = (waagrecht ? breit : fm.height()) + 6.0;
+    double schritt = t->grundabstand();
+    for (int i = 0; schritt * proEinheit < bedarf && i < 30; ++i)
+        schritt *= (i % 3 == 1) ? 2.5 : 2.0; // 1, 2, 5, 10, 20, 50, …
+    t->setTickStep(schritt);
+    t->setzeUnterteilung(std::max(0, static_cast<int>(std::lround(schritt / t->grundabstand())) - 1));
+}
 
 void setzeTeilung(QCPAxis* achse, const Achsenteilung& t) {
     if (t.abstand <= 0.0 && t.format.empty()) {
@@ -96,7 +122,7 @@ void setzeTeilung(QCPAxis* achse, const Achsenteilung& t) {
     int unter = 0;
     if (t.abstand > 0.0 && t.nebenabstand > 0.0)
         unter = std::max(0, static_cast<int>(std::lround(t.abstand / t.nebenabstand)) - 1);
-    auto* ticker = new FormatTicker(t.format, unter);
+    auto* ticker = new FormatTicker(t.format, unter, t.von, t.bis, t.abstand);
     if (t.abstand > 0.0) {
         ticker->setTickStep(t.abstand);
         ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
@@ -311,7 +337,14 @@ void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, do
     plot.yAxis->setRange(b.minZ, b.maxZ);
     layout(plot);
     const double dx = b.maxX - b.minX, dz = b.maxZ - b.minZ;
-    if (art == Seitenverhaeltnis::frei || !(dx > 0.0) || !(dz > 0.0)) return;
+    const auto duenne = [&] {
+        duenneTeilungAus(plot.xAxis, ar->rect().width());
+        duenneTeilungAus(plot.yAxis, ar->rect().height());
+    };
+    if (art == Seitenverhaeltnis::frei || !(dx > 0.0) || !(dz > 0.0)) {
+        duenne();
+        return;
+    }
 
     const QRect innen = ar->rect();
     const double w = std::max(1, innen.width()), h = std::max(1, innen.height());
@@ -322,6 +355,7 @@ void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, do
         const double mx = 0.5 * (b.minX + b.maxX), mz = 0.5 * (b.minZ + b.maxZ);
         plot.xAxis->setRange(mx - 0.5 * s * w, mx + 0.5 * s * w);
         plot.yAxis->setRange(mz - 0.5 * s * h, mz + 0.5 * s * h);
+        duenne();
         return;
     }
 
@@ -349,6 +383,7 @@ void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, do
     ar->setMargins(
         QMargins(m.left() + ex / 2, m.top() + oben, m.right() + ex - ex / 2, m.bottom() + ez - ez / 2));
     layout(plot);
+    duenne();
 }
 
 void rendereSzene(QCustomPlot& plot, const Szene& szene) {
