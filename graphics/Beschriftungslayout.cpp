@@ -191,7 +191,7 @@ Pixelbox hinweisbox(const Szene& s, const Bildgeometrie& g, const Textbreite& ma
     const double h = static_cast<double>(zeilen(s.hinweis).size()) * zeilenhoehe(kHinweisSchriftPunkte) +
                      2.0 * kHinweisRand;
     const double mx = g.flaecheLinks() + 0.5 * g.flaecheBreite(),
-                 mz = g.flaecheOben() + 0.5 * g.flaecheHoehe();
+                 mz = g.flaecheOben() + kHinweisHoehe * g.flaecheHoehe();
     return {mx - 0.5 * w, mz - 0.5 * h, mx + 0.5 * w, mz + 0.5 * h};
 }
 

@@ -19,6 +19,9 @@ inline constexpr double kSchriftPunkte = 10.0;        // default text size
 inline constexpr double kTitelSchriftPunkte = 13.0;   // title
 inline constexpr double kHinweisSchriftPunkte = 12.0; // the note of an empty drawing
 inline constexpr double kHinweisRand = 8.0;           // its inner margin, pixels
+// Its centre: the middle of the plot area across, an eighth of it down (the
+// structure mostly lies lower, around the middle).
+inline constexpr double kHinweisHoehe = 0.125;
 // A label may move this many rows of its own height up or down to a free place.
 inline constexpr int kNahReihen = 2;
 // A label box farther than this from its anchor (pixels) is tied to it by a line.
@@ -78,7 +81,7 @@ Pixelbox beschriftungsbox(const Beschriftung& b, double px, double pz, const Tex
 // The inner margin of a label box in pixels.
 double beschriftungsrand(const Beschriftung& b);
 
-// The box of the scene's note, centred in the plot area (pixels).
+// The box of the scene's note, centred across the plot area at kHinweisHoehe (pixels).
 Pixelbox hinweisbox(const Szene& s, const Bildgeometrie& g, const Textbreite& mass = {});
 // Distance of a pixel point from a box (0 inside it).
 double abstandZurBox(const Pixelbox& k, double px, double pz);

@@ -144,7 +144,7 @@ struct Szene {
     double teilstrichLaenge = 0.0;  // 0: style default
     double teilstrichSchrift = 0.0; // 0: style default
     std::vector<Primitiv> elemente;
-    // A sentence centred in the plot area when the drawing has nothing to show
+    // A sentence at the top of the plot area when the drawing has nothing to show
     // for the selection ("Keine Stablasten in Lastfall 2."); empty otherwise.
     std::string hinweis;
     std::vector<Trefferobjekt> trefferobjekte;

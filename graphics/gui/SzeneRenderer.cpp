@@ -287,13 +287,13 @@ void layout(QCustomPlot& plot) {
     plot.plotLayout()->update(QCPLayoutElement::upLayout);
 }
 
-// The note of a drawing without content, centred in the plot area.
+// The note of a drawing without content, centred across the plot area near its top.
 void zeichneHinweis(QCustomPlot& plot, const std::string& hinweis) {
     if (hinweis.empty()) return;
     auto* t = new QCPItemText(&plot);
     t->setClipToAxisRect(false);
     t->position->setType(QCPItemPosition::ptAxisRectRatio);
-    t->position->setCoords(0.5, 0.5);
+    t->position->setCoords(0.5, kHinweisHoehe);
     t->setPositionAlignment(Qt::AlignCenter);
     t->setTextAlignment(Qt::AlignCenter);
     t->setText(QString::fromStdString(hinweis));

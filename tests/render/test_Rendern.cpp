@@ -277,7 +277,7 @@ TEST(Rendern, LeereZeichnungSagtEsAufDerLeinwandUndImBatch) {
             hinweis = t;
     ASSERT_NE(hinweis, nullptr);
     EXPECT_EQ(hinweis->position->type(), QCPItemPosition::ptAxisRectRatio);
-    EXPECT_EQ(hinweis->position->coords(), QPointF(0.5, 0.5));
+    EXPECT_EQ(hinweis->position->coords(), QPointF(0.5, kHinweisHoehe));
 }
 
 TEST(Rendern, AnzeigelisteBeschreibtDasBildMitDenMassenDerSchrift) {
