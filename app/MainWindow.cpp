@@ -309,7 +309,7 @@ void MainWindow::baueDarstellungsmenue() {
           {"Bettungen", "BES"},
           {"Ausnutzungsgrad", "NES"},
           {"Imperfektion", "IES"}}},
-        {"Zustandsgrößen am Gesamtsysten",
+        {"Zustandsgrößen am Gesamtsystem",
          {{"Biegelinie", "VGS"},
           {"Schnittgrößen", "SGS"},
           {"Auflagerreaktionen", "AGS"},
@@ -343,6 +343,15 @@ void MainWindow::baueDarstellungsmenue() {
             connect(a, &QAction::triggered, this, [this, code] { zeichneNachCode(code, true); });
         }
     }
+    // Remembered, off at first: every change of load situation or quantity fits
+    // the scale to the new values.
+    paintMenu->addSeparator();
+    QAction* anpassen = paintMenu->addAction("Maßstab beim Wechsel anpassen");
+    anpassen->setObjectName("actMassstabBeimWechsel");
+    anpassen->setCheckable(true);
+    anpassen->setChecked(QSettings().value("massstabBeimWechsel", false).toBool());
+    connect(anpassen, &QAction::toggled, this,
+            [](bool an) { QSettings().setValue("massstabBeimWechsel", an); });
 }
 
 void MainWindow::baueSteuerleiste() {
@@ -578,7 +587,13 @@ void MainWindow::onChangeCboGrafikformat() {
 }
 
 void MainWindow::onChangeCbos() {
-    if (auswahl != "NEW") zeichneNachCode(auswahl, false);
+    if (auswahl == "NEW") return;
+    // "Maßstab beim Wechsel anpassen": a new load situation or quantity gets a
+    // scale that fits its values
+    const QObject* von = sender();
+    const auto* anpassen = findChild<QAction*>("actMassstabBeimWechsel");
+    const bool wechsel = von && (von == cboLast || von == cboKG || von == cboVG);
+    zeichneNachCode(auswahl, false, wechsel && anpassen && anpassen->isChecked());
 }
 
 // The drawing skeleton on the window's side: the drawing is made for the
@@ -586,14 +601,14 @@ void MainWindow::onChangeCbos() {
 // and only a drawing that is shown sets them: a refused one leaves controls,
 // scale label and canvas as they were. Presets are made without notification, so
 // nothing draws twice and no warning is repeated.
-void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
+void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpassen) {
     const Auswahlcode* c = sucheAuswahlcode(code.toStdString());
     if (!c) return;
     fuehreAus("Zeichnung", [&] {
         Anzeige a = anzeige();
         a.auswahl = code.toStdString();
         if (c->formatVorgabe >= 0) a.formatIndex = c->formatVorgabe;
-        const bool vorgabe = ausMenue && c->sliderVorgabe >= 0;
+        const bool vorgabe = (ausMenue || anpassen) && c->sliderVorgabe >= 0;
         if (vorgabe)
             a.slider = daten ? passenderSliderwert(a.auswahl, *daten, ergebnis.get(), a) : c->sliderVorgabe;
         const Zeichnung z = zeichneAuswahl(a.auswahl, daten.get(), ergebnis.get(), a);
@@ -620,6 +635,11 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
         }
         canvas->zeigeSzene(*z.szene);
         zeichnungGezeigt_ = true;
+        // a diagram off the canvas or a flat line: say how to fit it
+        if (daten) {
+            const std::string hinweis = massstabHinweis(a.auswahl, *daten, ergebnis.get(), a);
+            if (!hinweis.empty()) statusBar()->showMessage(QString::fromStdString(hinweis), 10000);
+        }
         gezeigt_ = anzeige();
         if (!z.stabinformation.empty()) {
             QMessageBox box(this);

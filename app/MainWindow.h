@@ -224,7 +224,8 @@ class MainWindow : public QMainWindow {
     void oeffneEditor(const QString& titel, const QString& text);
     void oeffneHilfe(const char* seite);
     // Redraws the drawing named by the selection code (no drawing exists yet).
-    void zeichneNachCode(const QString& code, bool ausMenue);
+    // anpassen: fit the scale to the values, as from the menu
+    void zeichneNachCode(const QString& code, bool ausMenue, bool anpassen = false);
     // Runs a command: an input error has been shown and ends only the command;
     // anything unexpected is reported instead of ending the program.
     template <class F> void fuehreAus(const char* befehl, F&& f);

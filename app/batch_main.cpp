@@ -257,10 +257,23 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
                                  ") kann für diese Auswahl nicht gezeichnet werden.",
                              "Sie braucht eine passende Lastsituation und einen vorhandenen Stab.");
 
+    // a drawing with nothing to show for this selection says so
+    if (!z.szene->hinweis.empty()) meldungen.infos(z.szene->hinweis, "Das Bild zeigt nur das System.");
+
     if (json) {
-        // the display list with its labels laid out for the picture's size
+        // the display list with its labels laid out for the picture's size,
+        // measured with the fonts the pictures are drawn with where there are any
         const double f = std::max(1.0, std::min(breite / 800.0, hoehe / 480.0));
+#ifdef FRAVO_MIT_BILDERN
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
+            if (typ == QtCriticalMsg || typ == QtFatalMsg) std::cerr << text.toStdString() << '\n';
+        });
+        QApplication app(argc, argv);
+        fravo::ordneBeschriftungenAn(*z.szene, breite / f, hoehe / f, fravo::gui::gemesseneBreite());
+#else
         fravo::ordneBeschriftungenAn(*z.szene, breite / f, hoehe / f);
+#endif
         std::string fehler;
         if (!fravo::schreibeSzeneJson(*z.szene, b.bilddatei, &fehler)) {
             std::cerr << "fravo-batch: " << fehler << "\n";

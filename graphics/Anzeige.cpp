@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "input/Systemdaten.h"
 #include "graphics/Grundlagen.h"
+#include "input/Systemdaten.h"
 
 namespace fravo {
 
@@ -65,17 +65,17 @@ const std::array<Auswahlcode, 21> kCodes = {{
      true},
     {"IES", "clickShowImperfektionES", "Zustandsgrößen am Einzelstab / Imperfektion", S("SLV"), -1, false, -1,
      true},
-    {"VGS", "clickShowVerformungGS", "Zustandsgrößen am Gesamtsysten / Biegelinie", S("FLM"), 50, true, -1,
+    {"VGS", "clickShowVerformungGS", "Zustandsgrößen am Gesamtsystem / Biegelinie", S("FLM"), 50, true, -1,
      true},
-    {"SGS", "clickShowSchnittgrGS", "Zustandsgrößen am Gesamtsysten / Schnittgrößen", S("FLKM"), 20, true, -1,
+    {"SGS", "clickShowSchnittgrGS", "Zustandsgrößen am Gesamtsystem / Schnittgrößen", S("FLKM"), 20, true, -1,
      true},
-    {"AGS", "clickShowAuflagerreakGS", "Zustandsgrößen am Gesamtsysten / Auflagerreaktionen", S("FLM"), 10,
+    {"AGS", "clickShowAuflagerreakGS", "Zustandsgrößen am Gesamtsystem / Auflagerreaktionen", S("FLM"), 10,
      true, -1, true},
-    {"BGS", "clickShowBettungGS", "Zustandsgrößen am Gesamtsysten / Bettungen", S("FSLVM"), 30, true, -1,
+    {"BGS", "clickShowBettungGS", "Zustandsgrößen am Gesamtsystem / Bettungen", S("FSLVM"), 30, true, -1,
      true},
-    {"NGS", "clickShowAusnutzungGS", "Zustandsgrößen am Gesamtsysten / Ausnutzungsgrad", S("FLM"), 30, true,
+    {"NGS", "clickShowAusnutzungGS", "Zustandsgrößen am Gesamtsystem / Ausnutzungsgrad", S("FLM"), 30, true,
      -1, true},
-    {"IGS", "clickShowImperfektionenGS", "Zustandsgrößen am Gesamtsysten / Imperfektionen", S("FLM"), 20,
+    {"IGS", "clickShowImperfektionenGS", "Zustandsgrößen am Gesamtsystem / Imperfektionen", S("FLM"), 20,
      true, -1, true},
     {"KLA", "clickShowKnicklast", "Knicklast und Knickfigur / Knicklasten", S("FL"), -1, true, -1, true},
     {"KFG", "clickShowKnickfigur", "Knicklast und Knickfigur / Knickfigur", S("FLM"), 50, true, -1, true},

@@ -186,14 +186,55 @@ Pixelbox beschriftungsbox(const Beschriftung& b, double px, double pz, const Tex
     return box;
 }
 
+Pixelbox hinweisbox(const Szene& s, const Bildgeometrie& g, const Textbreite& mass) {
+    const double w = breiteVon(mass, s.hinweis, kHinweisSchriftPunkte, false) + 2.0 * kHinweisRand;
+    const double h = static_cast<double>(zeilen(s.hinweis).size()) * zeilenhoehe(kHinweisSchriftPunkte) +
+                     2.0 * kHinweisRand;
+    const double mx = g.flaecheLinks() + 0.5 * g.flaecheBreite(),
+                 mz = g.flaecheOben() + kHinweisHoehe * g.flaecheHoehe();
+    return {mx - 0.5 * w, mz - 0.5 * h, mx + 0.5 * w, mz + 0.5 * h};
+}
+
+double abstandZurBox(const Pixelbox& k, double px, double pz) {
+    const double dx = std::max({k.l - px, 0.0, px - k.r});
+    const double dz = std::max({k.o - pz, 0.0, pz - k.u});
+    return std::hypot(dx, dz);
+}
+
 void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbreite& mass) {
     const Bildgeometrie g = bildgeometrie(s, breite, hoehe, mass);
     const double L = g.flaecheLinks(), O = g.flaecheOben();
     const double R = L + g.flaecheBreite(), U = O + g.flaecheHoehe();
     std::vector<Pixelbox> belegt;
-    for (auto& e : s.elemente) {
-        Beschriftung* b = std::get_if<Beschriftung>(&e);
-        if (!b) continue;
+    if (!s.hinweis.empty()) {
+        const Pixelbox h = hinweisbox(s, g, mass);
+        belegt.push_back({h.l - 0.5, h.o - 0.5, h.r + 0.5, h.u + 0.5});
+    }
+
+    // The points of the structure (node crosses, hinges, marked values): a label
+    // does not cover those of others, so the structure stays visible under them.
+    struct Punkt {
+        double x, z;
+    };
+    std::vector<Punkt> punkte;
+    for (const auto& e : s.elemente)
+        if (const auto* m = std::get_if<Marker>(&e)) {
+            const double x = g.nachPixelX(m->x), z = g.nachPixelZ(m->z);
+            if (x >= L && x <= R && z >= O && z <= U) punkte.push_back({x, z});
+        }
+
+    // The important labels take their places first; among equals the order of
+    // the drawing.
+    std::vector<std::size_t> reihenfolge;
+    for (std::size_t i = 0; i < s.elemente.size(); ++i)
+        if (std::holds_alternative<Beschriftung>(s.elemente[i])) reihenfolge.push_back(i);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t a, std::size_t b) {
+        return std::get<Beschriftung>(s.elemente[a]).rang > std::get<Beschriftung>(s.elemente[b]).rang;
+    });
+    std::vector<char> weglassen(s.elemente.size(), 0);
+
+    for (std::size_t index : reihenfolge) {
+        Beschriftung* b = &std::get<Beschriftung>(s.elemente[index]);
         const double px = g.nachPixelX(b->x), pz = g.nachPixelZ(b->z);
         const Pixelbox basis = beschriftungsbox(*b, px, pz, mass);
         const double w = basis.breite(), h = basis.hoehe();
@@ -217,10 +258,17 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
                 if (k.schneidet(p))
                     f +=
                         (std::min(k.r, p.r) - std::max(k.l, p.l)) * (std::min(k.u, p.u) - std::max(k.o, p.o));
+            // a point of the structure away from its own anchor counts as a small box
+            for (const Punkt& q : punkte)
+                if (q.x > k.l - kPunktRand && q.x < k.r + kPunktRand && q.z > k.o - kPunktRand &&
+                    q.z < k.u + kPunktRand && std::hypot(q.x - px, q.z - pz) > kEigenePunkte)
+                    f += 1.0;
             return f;
         };
 
-        // Candidates near the anchor: stacked rows below and above, then beside.
+        // The place the drawing gives it when that is free; else the nearest free
+        // place in a few rows above and below and a box width or two beside; else
+        // it is left out (a note takes the place with the least overlap).
         Pixelbox wahl = hinein(basis);
         double wenigste = ueberlappung(wahl);
         if (wenigste > 0.0) {
@@ -229,17 +277,18 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
             };
             std::vector<Versatz> kandidaten;
             const double schritt = h + 1.0;
-            for (int reihe = -14; reihe <= 14; ++reihe)
-                for (double spalte : {0.0, -0.5, 0.5, -1.0, 1.0, -1.5, 1.5, -2.0, 2.0})
+            // a note, which is never left out, looks further
+            const int reihen = b->rang == Rang::hinweis ? 4 * kNahReihen : kNahReihen;
+            for (int reihe = -reihen; reihe <= reihen; ++reihe)
+                for (double spalte : {0.0, -0.5, 0.5, -1.0, 1.0})
                     if (reihe != 0 || spalte != 0.0)
                         kandidaten.push_back({spalte * (w + 2.0), reihe * schritt});
             std::stable_sort(kandidaten.begin(), kandidaten.end(), [&](const Versatz& a, const Versatz& c) {
-                // rows first (a stack reads best), downwards before upwards
+                // the nearest first, downwards before upwards
                 const auto kosten = [](const Versatz& v) {
-                    return std::abs(v.dz) * (v.dz < 0 ? 2.5 : 1.0) + 0.6 * std::abs(v.dx);
+                    return std::hypot(v.dx, v.dz * (v.dz < 0 ? 2.5 : 1.0));
                 };
-                const double da = kosten(a), dc = kosten(c);
-                return da < dc;
+                return kosten(a) < kosten(c);
             });
             for (const Versatz& v : kandidaten) {
                 Pixelbox k = basis;
@@ -255,6 +304,10 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
                     if (f == 0.0) break;
                 }
             }
+            if (wenigste > 0.0 && b->rang != Rang::hinweis) {
+                weglassen[index] = 1;
+                continue;
+            }
         }
         // a gap of one pixel to the next box
         belegt.push_back({wahl.l - 0.5, wahl.o - 0.5, wahl.r + 0.5, wahl.u + 0.5});
@@ -266,7 +319,19 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
         b->box[1] = g.nachDatenZ(wahl.o);
         b->box[2] = g.nachDatenX(wahl.r);
         b->box[3] = g.nachDatenZ(wahl.u);
+        // far from its anchor (and the anchor in the plot area): a leader line
+        const bool ankerSichtbar = px >= L && px <= R && pz >= O && pz <= U;
+        b->fuehrungslinie = ankerSichtbar && abstandZurBox(wahl, px, pz) > kNahAbstand;
     }
+
+    // the labels without a free place near them
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.elemente.size(); ++i)
+        if (!weglassen[i]) {
+            if (n != i) s.elemente[n] = std::move(s.elemente[i]);
+            ++n;
+        }
+    s.elemente.resize(n);
 }
 
 } // namespace fravo

@@ -15,8 +15,21 @@
 namespace fravo {
 
 inline constexpr double kPixelJePunkt = 80.0 / 72.0;
-inline constexpr double kSchriftPunkte = 10.0;      // default text size
-inline constexpr double kTitelSchriftPunkte = 13.0; // title
+inline constexpr double kSchriftPunkte = 10.0;        // default text size
+inline constexpr double kTitelSchriftPunkte = 13.0;   // title
+inline constexpr double kHinweisSchriftPunkte = 12.0; // the note of an empty drawing
+inline constexpr double kHinweisRand = 8.0;           // its inner margin, pixels
+// Its centre: the middle of the plot area across, an eighth of it down (the
+// structure mostly lies lower, around the middle).
+inline constexpr double kHinweisHoehe = 0.125;
+// A label may move this many rows of its own height up or down to a free place.
+inline constexpr int kNahReihen = 2;
+// A label box farther than this from its anchor (pixels) is tied to it by a line.
+inline constexpr double kNahAbstand = 12.0;
+// A label keeps this far (pixels) off the points of the structure (markers)
+// except those within kEigenePunkte of its anchor: the points it belongs to.
+inline constexpr double kPunktRand = 3.0;
+inline constexpr double kEigenePunkte = 30.0;
 
 // Margins of the plot area inside the figure, in pixels.
 struct Raender {
@@ -68,10 +81,20 @@ Pixelbox beschriftungsbox(const Beschriftung& b, double px, double pz, const Tex
 // The inner margin of a label box in pixels.
 double beschriftungsrand(const Beschriftung& b);
 
-// Places every label of the scene for a figure of breite × hoehe pixels: where
-// it overlaps a label placed before it, it is stacked below or above (then
-// beside) it, and every box is moved inside the plot area. Sets platziert, px, pz
-// and box of each label; x and z stay the anchor.
+// The box of the scene's note, centred across the plot area at kHinweisHoehe (pixels).
+Pixelbox hinweisbox(const Szene& s, const Bildgeometrie& g, const Textbreite& mass = {});
+// Distance of a pixel point from a box (0 inside it).
+double abstandZurBox(const Pixelbox& k, double px, double pz);
+
+// Places every label of the scene for a figure of breite × hoehe pixels, the
+// important ones (Rang) first: at the place the drawing gives it when that is
+// free of other labels, of the note and of the structure's points away from its
+// anchor; else at the nearest free place a few
+// rows above or below or beside it; every box inside the plot area. A label far
+// from its anchor gets a leader line (fuehrungslinie). A label with no free place
+// near it is removed from the scene, except a note (Rang::hinweis), which keeps
+// the place of least overlap. Sets platziert, px, pz and box of each label; x
+// and z stay the anchor.
 void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbreite& mass = {});
 
 } // namespace fravo

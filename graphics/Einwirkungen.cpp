@@ -107,7 +107,7 @@ Zeichenwarnung nurEinzellastfall(const std::string& was, const Datensatz& d) {
 
 // One member load as an ordinate diagram beside its bar. a and e are the drawn
 // ordinates (value × multiplier × scale), A and E the values written.
-void zeichneStablast(Szene& s, const Stabgeometrie& g, const std::string& art, double A, double E, double a,
+bool zeichneStablast(Szene& s, const Stabgeometrie& g, const std::string& art, double A, double E, double a,
                      double e, double d) {
     const double sb = g.sb, cb = g.cb;
     // both ends half an offset unit towards the bar's middle
@@ -149,7 +149,7 @@ void zeichneStablast(Szene& s, const Stabgeometrie& g, const std::string& art, d
         P4 = {xa + d * sb, za + d * cb};
         P3 = {xe + d * sb, ze + d * cb};
     } else {
-        return; // a load type this drawing does not know
+        return false; // a load type this drawing does not know
     }
 
     const auto strich = [&](const Punkt& p, const Punkt& q, const std::string& f, double b) {
@@ -194,29 +194,33 @@ void zeichneStablast(Szene& s, const Stabgeometrie& g, const std::string& art, d
 
     s.beschriftung(wertbeschriftung(P4.x + d, P4.z - d, art + " = " + zahltext(A, " %3.3F")));
     s.beschriftung(wertbeschriftung(P3.x - d, P3.z - d, art + " = " + zahltext(E, " %3.3F")));
+    return true;
 }
 
 // A force or displacement arrow at a node along its x axis (kind 1) or z axis
 // (kind 2), or a moment arrow (kind 3), with its signed value label.
-void zeichneKnotenwert(Szene& s, const Knoten& k, int art, double A, double a, double d,
-                       const Abmessungen& ab, const char* vorsatz, const char* format) {
+bool zeichneKnotenwert(Szene& s, const Datensatz& ds, int knNr, const Knoten& k, int art, double A, double a,
+                       double d, const Abmessungen& ab, const char* vorsatz, const char* format) {
     const double phi = k.phi * kGrad;
     const double groesse = symbolgroesse(ab);
     Pfeil p;
-    if (art == 1)
-        p = berechneVektorpfeil(k.x, k.z, a, d, phi, 0.5 * groesse);
-    else if (art == 2)
-        p = berechneVektorpfeil(k.x, k.z, a, d, phi - std::numbers::pi / 2.0, 0.5 * groesse);
-    else if (art == 3 && std::abs(a) >= 1e-7) // an arc of fixed size: the label gives the value
+    if (art == 1 || art == 2) {
+        // beside a bar that runs along the arrow (above it), not on it
+        const double richtung = art == 1 ? phi : phi - std::numbers::pi / 2.0;
+        double ox, oz;
+        versatzNebenStab(ds, knNr, richtung, -0.6 * groesse, ox, oz);
+        p = berechneVektorpfeil(k.x + ox, k.z + oz, a, d, richtung, 0.5 * groesse);
+    } else if (art == 3 && std::abs(a) >= 1e-7) // an arc of fixed size: the label gives the value
         p = berechneDrehpfeil(k.x, k.z, a >= 0.0 ? groesse : -groesse, phi, a >= 0.0 ? 1 : -1);
     else
-        return;
-    if (p.verschwindend()) return; // nothing visible, so no label beside the origin
+        return false;
+    if (p.verschwindend()) return false; // nothing visible, so no label beside the origin
     pfeil(s, p, a < 0.0 ? "red" : "blue", 2.0, 1.0);
     umfasseAnsicht(s, p.x, p.z);
     const std::string text = std::string(vorsatz) + std::to_string(art) + ": " + vorzeichentext(A, format);
     const std::size_t i = A > 0.0 ? 0 : 1;
     s.beschriftung(wertbeschriftung(p.x[i] + d, p.z[i] + d, text));
+    return true;
 }
 
 // The node records of the drawings "KNL" and "EAV".
@@ -227,7 +231,8 @@ struct Knotenwert {
 
 Zeichnung knotenzeichnung(const Datensatz& d, const Anzeige& an, const std::string& leittext,
                           const std::string& warntext, bool zeigtSystemTrotzWarnung,
-                          const std::vector<Knotenwert>& werte, const char* vorsatz, const char* format) {
+                          const std::vector<Knotenwert>& werte, const char* vorsatz, const char* format,
+                          const std::string& leertext) {
     const int j = an.last + 1;
     const double ms = an.massstab();
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
@@ -242,14 +247,16 @@ Zeichnung knotenzeichnung(const Datensatz& d, const Anzeige& an, const std::stri
     }
     Szene s = rahmen(d, ab, titel, true);
     const double f = lastfaktor(d, j);
+    int gezeichnet = 0;
     for (const Knotenwert& w : werte) {
         if (w.lastfall != j) continue;
         const Knoten* k = knoten(d, w.knNr);
         if (!k) continue;
         const double A = w.wert * f;
         if (std::abs(A) < 1e-7) continue;
-        zeichneKnotenwert(s, *k, w.art, A, A * ms, du, ab, vorsatz, format);
+        gezeichnet += zeichneKnotenwert(s, d, w.knNr, *k, w.art, A, A * ms, du, ab, vorsatz, format);
     }
+    if (gezeichnet == 0) s.hinweis = leertext + " in Lastfall " + std::to_string(j) + ".";
     z.szene = std::move(s);
     return z;
 }
@@ -271,6 +278,7 @@ Zeichnung zeichneStablasten(const Datensatz& d, const Anzeige& an) {
     }
     Szene s = rahmen(d, ab, titel, true);
 
+    int gezeichnet = 0;
     // the dead load of the cross-sections belongs to load case 1
     if (j == 1) {
         const double f = lastfaktor(d, 1);
@@ -286,6 +294,7 @@ Zeichnung zeichneStablasten(const Datensatz& d, const Anzeige& an) {
             const auto pz = [&](double t) { return g.za - t * g.L * g.sb - du * g.cb; };
             linie(s, px(0.15), pz(0.15), px(0.85), pz(0.85), "blue", 2.0, 0.8);
             s.beschriftung(wertbeschriftung(px(0.5), pz(0.5), " g = " + zahltext(gw, " %2.3F")));
+            ++gezeichnet;
         }
     }
 
@@ -298,8 +307,9 @@ Zeichnung zeichneStablasten(const Datensatz& d, const Anzeige& an) {
         if (a == 0.0 && e == 0.0) continue;
         Stabgeometrie g;
         if (!stabgeometrie(d, sl.stNr, g)) continue;
-        zeichneStablast(s, g, sl.art, A, E, a, e, du);
+        gezeichnet += zeichneStablast(s, g, sl.art, A, E, a, e, du);
     }
+    if (gezeichnet == 0) s.hinweis = "Keine Stablasten in Lastfall " + std::to_string(j) + ".";
     z.szene = std::move(s);
     return z;
 }
@@ -310,7 +320,8 @@ Zeichnung zeichneKnotenlasten(const Datensatz& d, const Anzeige& an) {
         const Knotenlasten& k = d.klast[static_cast<std::size_t>(i)];
         werte.push_back({k.knNr, k.art, k.lastfall, k.lastgroesse});
     }
-    return knotenzeichnung(d, an, "Knotenlasten (", " Knotenlasten", false, werte, " Lastart ", " %3.2F");
+    return knotenzeichnung(d, an, "Knotenlasten (", " Knotenlasten", false, werte, " Lastart ", " %3.2F",
+                           "Keine Knotenlasten");
 }
 
 Zeichnung zeichneAuflagerverschiebungen(const Datensatz& d, const Anzeige& an) {
@@ -320,7 +331,8 @@ Zeichnung zeichneAuflagerverschiebungen(const Datensatz& d, const Anzeige& an) {
         werte.push_back({v.knNr, v.art, v.lastfall, v.verformungswert});
     }
     return knotenzeichnung(d, an, "eingeprägte Auflagerverschiebungen (",
-                           " eingeprägte Auflagerverschiebungen", true, werte, " VB-Art ", " %3.3F");
+                           " eingeprägte Auflagerverschiebungen", true, werte, " VB-Art ", " %3.3F",
+                           "Keine eingeprägten Verschiebungen");
 }
 
 Zeichnung zeichneErsatzlastenImperfektion(const Datensatz& d, const Anzeige& an) {
@@ -352,6 +364,7 @@ Zeichnung zeichneErsatzlastenImperfektion(const Datensatz& d, const Anzeige& an)
     Szene s = rahmen(d, ab, titel, true);
 
     const double H = -100.0 * lastfaktor(d, j); // kN, compression
+    int gezeichnet = 0;
     for (int i = 1; i <= anzahl(d.syst.anzImperfektionen, d.imp.size()); ++i) {
         const Imperfektion& im = d.imp[static_cast<std::size_t>(i)];
         if (im.lastfall != j) continue;
@@ -410,7 +423,9 @@ Zeichnung zeichneErsatzlastenImperfektion(const Datensatz& d, const Anzeige& an)
         };
         if (ka) knotenkraft(*ka, Fa);
         if (ke) knotenkraft(*ke, Fe);
+        ++gezeichnet;
     }
+    if (gezeichnet == 0) s.hinweis = "Keine Imperfektion in Lastfall " + std::to_string(j) + ".";
     z.szene = std::move(s);
     return z;
 }

@@ -137,16 +137,37 @@ Beschriftung partnerbeschriftung(double x, double z, std::string text) {
 }
 
 // Labels at every second point; richtung +1 puts them outside the diagram
-// (away from the axis), -1 inside. wert(n) is the number written.
+// (away from the axis), -1 inside. wert(n) is the number written; a residue
+// below 1e-9 of the drawing's largest value is written as zero.
 template <class Wert>
 void beschrifte(Szene& s, const Verlauf& p, double d, double richtung, bool partner, const char* format,
-                Wert wert) {
+                const Nullschwelle& null, Wert wert) {
     for (std::size_t n = 0; n < p.x.size(); n += 2) {
         const double z = p.v[n] + richtung * d * vorzeichen(p.v[n]);
-        std::string text = zahltext(wert(n) + 0.0, format); // + 0.0: a stored -0 reads as 0
+        std::string text = zahltext(null(wert(n)) + 0.0, format); // + 0.0: a stored -0 reads as 0
         s.beschriftung(partner ? partnerbeschriftung(p.x[n], z, std::move(text))
                                : wertbeschriftung(p.x[n], z, std::move(text)));
     }
+}
+
+// The field extremes of a diagram: a small dot in the colour of its line, and
+// where no label of every second point stands there, the value beside it.
+void beschrifteExtreme(Szene& s, const Verlauf& p, double d, const std::string& farbe, const char* format,
+                       const Nullschwelle& null, double groesster) {
+    for (std::size_t n : feldextreme(p.v, 1e-6 * groesster)) {
+        s.marker(Marker{p.x[n], p.v[n], Markerart::extrem, farbe, 1.0, 1.0});
+        if (n % 2 == 0) continue;
+        s.beschriftung(mitRang(
+            wertbeschriftung(p.x[n], p.v[n] + d * vorzeichen(p.v[n]), zahltext(null(p.v[n]) + 0.0, format)),
+            Rang::extrem));
+    }
+}
+
+double groessterBetrag(const Verlauf& p) {
+    double m = 0.0;
+    for (double v : p.v)
+        m = std::max(m, std::abs(v));
+    return m;
 }
 
 struct Groesse {
@@ -195,14 +216,17 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
     s.bereichstreffer(i, 0.0, L, L);
     s.linie(polylinie(p, "black", 1.0, Linienstil::durchgezogen));
     flaechen(s, p);
-    beschrifte(s, p, dz, 1.0, false, " %4.3E",
-               [&](std::size_t n) { return st->zg(static_cast<int>(n), spalte, g.m); });
+    // the labels in the unit of the title and the curve (deformations in mm and
+    // rad/1000, not in m and rad)
+    const Verlauf w = zweiteOrdnung ? verlauf(*st, spalte - nEK, g.m, g.faktor) : Verlauf{};
+    const double groesster = std::max(groessterBetrag(p), groessterBetrag(w));
+    const Nullschwelle null(groesster);
+    beschrifte(s, p, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return p.v[n]; });
+    beschrifteExtreme(s, p, dz, "black", " %4.3E", null, groesster);
 
     if (zweiteOrdnung) {
-        const Verlauf w = verlauf(*st, spalte - nEK, g.m, g.faktor);
         s.linie(polylinie(w, "black", 1.0, Linienstil::gestrichelt));
-        beschrifte(s, w, dz, -1.0, true, " %4.3E",
-                   [&](std::size_t n) { return st->zg(static_cast<int>(n), spalte - nEK, g.m); });
+        beschrifte(s, w, dz, -1.0, true, " %4.3E", null, [&](std::size_t n) { return w.v[n]; });
     }
     z.szene = std::move(s);
     return z;
@@ -265,16 +289,20 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzei
     s.linie(polylinie(u, "blue", 1.0, Linienstil::durchgezogen));
     flaechen(s, o);
     flaechen(s, u);
-    beschrifte(s, o, dz, 1.0, false, " %4.3E", [&](std::size_t n) { return o.v[n]; });
-    beschrifte(s, u, dz, 1.0, false, " %4.3E", [&](std::size_t n) { return u.v[n]; });
+    const double groesster = std::max(groessterBetrag(o), groessterBetrag(u));
+    const Nullschwelle null(groesster);
+    beschrifte(s, o, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return o.v[n]; });
+    beschrifte(s, u, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return u.v[n]; });
+    beschrifteExtreme(s, o, dz, "red", " %4.3E", null, groesster);
+    beschrifteExtreme(s, u, dz, "blue", " %4.3E", null, groesster);
 
     if (zweiteOrdnung) {
         const Verlauf oI = verlauf(*st, spalte - nEK, 12, 1.0);
         const Verlauf uI = verlauf(*st, spalte - nEK, 13, 1.0);
         s.linie(polylinie(oI, "black", 1.0, Linienstil::gestrichelt));
         s.linie(polylinie(uI, "black", 1.0, Linienstil::gestrichelt));
-        beschrifte(s, oI, dz, -1.0, true, " %4.3E", [&](std::size_t n) { return oI.v[n]; });
-        beschrifte(s, uI, dz, -1.0, true, " %4.3E", [&](std::size_t n) { return uI.v[n]; });
+        beschrifte(s, oI, dz, -1.0, true, " %4.3E", null, [&](std::size_t n) { return oI.v[n]; });
+        beschrifte(s, uI, dz, -1.0, true, " %4.3E", null, [&](std::size_t n) { return uI.v[n]; });
     }
     z.szene = std::move(s);
     return z;
@@ -329,12 +357,17 @@ Zeichnung zeichneImperfektionES(const Datensatz& d, const Ergebnis* e, const Anz
         seitenverhaeltnis(s, L, zmin, zmax);
         s.linie(strecke(0.0, 0.0, L, 0.0, "red", 1.0, Linienstil::gestrichelt, 0.8));
         s.bereichstreffer(i, 0.0, L, L);
+        const Nullschwelle null(std::max(std::abs(zmin), std::abs(zmax)));
         for (const Verlauf& p : formen) {
             s.linie(polylinie(p, "red", 2.0, Linienstil::durchgezogen));
             flaechen(s, p);
-            beschrifte(s, p, dz, 1.0, false, " %4.1F", [&](std::size_t n) { return p.v[n]; });
+            beschrifte(s, p, dz, 1.0, false, " %4.1F", null, [&](std::size_t n) { return p.v[n]; });
+            beschrifteExtreme(s, p, dz, "red", " %4.1F", null, std::max(std::abs(zmin), std::abs(zmax)));
         }
     }
+    if (formen.empty())
+        s.hinweis =
+            "Keine Imperfektion für Stab " + std::to_string(i) + " in Lastfall " + std::to_string(j) + ".";
     z.szene = std::move(s);
     return z;
 }

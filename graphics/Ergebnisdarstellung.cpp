@@ -122,6 +122,34 @@ void globaleEndwerte(const Stab2D& st, double u, double w, double phi, double& g
     gw = -u * std::sin(b) + w * std::cos(b);
 }
 
+// The largest |zg(i, c, q)| of the drawing: over every bar, point and quantity q.
+double groessterWert(const Datensatz& d, const Ergebnis& erg, int c, std::initializer_list<int> groessen) {
+    double m = 0.0;
+    for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
+        Ergebnisstab e;
+        if (!ergebnisstab(d, erg, nr, c, e)) continue;
+        for (int i = 0; i < kPunkte; ++i)
+            for (int q : groessen)
+                m = std::max(m, std::abs(e.stab->zg(i, c, q)));
+    }
+    return m;
+}
+
+// The field extremes of quantity q of a bar: a small dot on the diagram in its
+// colour and the value beside it, in the format of the end labels.
+void beschrifteFeldextreme(Szene& s, const Feld3D& zg, int c, int q, const Linie& l, double groesster,
+                           const char* format) {
+    std::vector<double> v(kPunkte);
+    for (int i = 0; i < kPunkte; ++i)
+        v[static_cast<std::size_t>(i)] = zg(i, c, q);
+    const Nullschwelle null(groesster);
+    for (std::size_t i : feldextreme(v, 1e-6 * groesster)) {
+        s.marker(Marker{l.x[i], l.z[i], Markerart::extrem, l.farbe, 1.0, 1.0});
+        s.beschriftung(mitRang(wertbeschriftung(l.x[i] + 0.05, l.z[i] - 0.05, zahltext(null(v[i]), format)),
+                               Rang::extrem));
+    }
+}
+
 std::string dreiWerte(double a, double b, double c, const char* format) {
     return zahltext(a, format) + ", " + zahltext(b, format) + ", " + zahltext(c, format);
 }
@@ -157,6 +185,8 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzei
         d, ab,
         ergebnistitel(leittext, ms, lastsituationZusatz(d.syst, j) + ergebnis::zweiteOrdnungVermerk(erg, j)));
     const bool zweiteOrdnung = art == Diagrammart::schnittgroesse && j > n.m();
+    const double groesster = groessterWert(d, *erg, c, {k});
+    const Nullschwelle null(groesster);
 
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
@@ -173,9 +203,10 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzei
         s.linie(strecke(e.xa, e.za, l.x.front(), l.z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         s.linie(strecke(e.xe, e.ze, l.x.back(), l.z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         s.beschriftung(
-            wertbeschriftung(l.x.front() + 0.05, l.z.front() - 0.05, zahltext(zg(0, c, k), " %4.3F")));
+            wertbeschriftung(l.x.front() + 0.05, l.z.front() - 0.05, zahltext(null(zg(0, c, k)), " %4.3F")));
         s.beschriftung(
-            wertbeschriftung(l.x.back() + 0.05, l.z.back() - 0.05, zahltext(zg(12, c, k), " %4.3F")));
+            wertbeschriftung(l.x.back() + 0.05, l.z.back() - 0.05, zahltext(null(zg(12, c, k)), " %4.3F")));
+        beschrifteFeldextreme(s, zg, c, k, l, groesster, " %4.3F");
     }
     Zeichnung z;
     z.szene = std::move(s);
@@ -189,7 +220,14 @@ Zeichnung zeichneSchnittgroessen(const Datensatz& d, const Ergebnis* erg, const 
 }
 
 Zeichnung zeichneBettungen(const Datensatz& d, const Ergebnis* erg, const Anzeige& a) {
-    return verlaufszeichnung(d, erg, a, Diagrammart::bettung);
+    Zeichnung z = verlaufszeichnung(d, erg, a, Diagrammart::bettung);
+    bool gebettet = false;
+    for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
+        const Stabdaten& st = d.s[static_cast<std::size_t>(nr)];
+        gebettet = gebettet || st.bettX != 0.0 || st.bettZ != 0.0 || st.bettPhi != 0.0;
+    }
+    if (z.szene && !gebettet) z.szene->hinweis = "Kein Stab des Systems ist gebettet.";
+    return z;
 }
 
 Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzeige& an) {
@@ -199,8 +237,10 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzei
     const double ms = an.massstab();
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     Szene s = rahmen(d, ab,
-                     ergebnistitel("Ausnutzung der Grenzspannung an den Querschnittsrändern [kN/m] (", ms,
+                     ergebnistitel("Ausnutzung der Grenzspannung an den Querschnittsrändern (", ms,
                                    lastsituationZusatz(d.syst, j) + ergebnis::zweiteOrdnungVermerk(erg, j)));
+    const double groesster = groessterWert(d, *erg, c, {12, 13});
+    const Nullschwelle null(groesster);
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
         if (!ergebnisstab(d, *erg, nr, c, e)) continue;
@@ -228,12 +268,15 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzei
                 strecke(e.xe, e.ze, l->x.back(), l->z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         }
         const auto wert = [&](const Linie& l, std::size_t p, int i, int q) {
-            s.beschriftung(wertbeschriftung(l.x[p] + 0.05, l.z[p] - 0.05, zahltext(zg(i, c, q), " %4.3F")));
+            s.beschriftung(
+                wertbeschriftung(l.x[p] + 0.05, l.z[p] - 0.05, zahltext(null(zg(i, c, q)), " %4.3F")));
         };
         wert(oben, 0, 0, 12);
         wert(unten, 0, 0, 13);
         wert(oben, 12, 12, 12);
         wert(unten, 12, 12, 13);
+        beschrifteFeldextreme(s, zg, c, 12, oben, groesster, " %4.3F");
+        beschrifteFeldextreme(s, zg, c, 13, unten, groesster, " %4.3F");
     }
     Zeichnung z;
     z.szene = std::move(s);
@@ -257,6 +300,22 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     Szene s = rahmen(d, ab, ergebnistitel("Biegelinie in [m] (", ms, zusatz, " %3.2F"));
 
+    // residues against the largest translation and the largest rotation
+    double groessteVerschiebung = 0.0, groessteDrehung = 0.0;
+    struct {
+        double wert = -1.0, x = 0.0, z = 0.0;
+    } groesste; // the largest displacement of the structure, where it is drawn
+    for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
+        Ergebnisstab e;
+        if (!ergebnisstab(d, *erg, nr, c, e)) continue;
+        for (int i = 0; i < kPunkte; ++i) {
+            groessteVerschiebung = std::max(
+                {groessteVerschiebung, std::abs(e.stab->zg(i, c, 1)), std::abs(e.stab->zg(i, c, 2))});
+            groessteDrehung = std::max(groessteDrehung, std::abs(e.stab->zg(i, c, 3)));
+        }
+    }
+    const Nullschwelle nullV(groessteVerschiebung), nullD(groessteDrehung);
+
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
         if (!ergebnisstab(d, *erg, nr, c, e)) continue;
@@ -275,10 +334,21 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
         s.marker(Marker{l.x.front(), l.z.front(), Markerart::plus, "black", 2.0, 1.0});
         s.marker(Marker{l.x.back(), l.z.back(), Markerart::plus, "black", 2.0, 1.0});
         if (j > n.m() && c - n.nEK >= 0) s.linie(linie(c - n.nEK, 1.0, Linienstil::gestrichelt));
-        s.beschriftung(
-            wertbeschriftung(l.x.front(), l.z.front() - 0.1, dreiWerte(ua, wa, zg(0, c, 3), "%6.3E")));
-        s.beschriftung(
-            wertbeschriftung(l.x.back(), l.z.back() + 0.15, dreiWerte(ue, we, zg(12, c, 3), "%6.3E")));
+        s.beschriftung(wertbeschriftung(l.x.front(), l.z.front() - 0.1,
+                                        dreiWerte(nullV(ua), nullV(wa), nullD(zg(0, c, 3)), "%6.3E")));
+        s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15,
+                                        dreiWerte(nullV(ue), nullV(we), nullD(zg(12, c, 3)), "%6.3E")));
+        for (int i = 0; i < kPunkte; ++i) {
+            const double v = std::hypot(zg(i, c, 1), zg(i, c, 2));
+            if (v > groesste.wert)
+                groesste = {v, l.x[static_cast<std::size_t>(i)], l.z[static_cast<std::size_t>(i)]};
+        }
+    }
+    // the answer to "how far does it move, and where": the largest displacement
+    if (groesste.wert > 0.0) {
+        s.marker(Marker{groesste.x, groesste.z, Markerart::extrem, "blue", 1.0, 1.0});
+        s.beschriftung(wertbeschriftung(groesste.x + 0.05, groesste.z + 0.15,
+                                        "größte Verschiebung:" + zahltext(groesste.wert, " %6.3E") + " m"));
     }
     Zeichnung z;
     z.szene = std::move(s);
@@ -311,6 +381,7 @@ Zeichnung zeichneImperfektionen(const Datensatz& d, const Ergebnis* erg, const A
     Szene s = rahmen(
         d, ab, ergebnistitel("Imperfektion in [mm] (", ms, ", Lastfall " + std::to_string(j), " %3.2F"));
     const double f = ms * 1000.0; // metres to millimetres
+    int gezeichnet = 0;
     for (int i = 1; i <= anzahl(d.syst.anzImperfektionen, d.imp.size()); ++i) {
         const Imperfektion& im = d.imp[static_cast<std::size_t>(i)];
         if (im.lastfall != j) continue;
@@ -333,7 +404,9 @@ Zeichnung zeichneImperfektionen(const Datensatz& d, const Ergebnis* erg, const A
                                         dreiWerte(ua * 1000.0, wa * 1000.0, -zgi(0, 3) * 1000.0, "%4.1F")));
         s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15,
                                         dreiWerte(ue * 1000.0, we * 1000.0, -zgi(12, 3) * 1000.0, "%4.1F")));
+        ++gezeichnet;
     }
+    if (gezeichnet == 0) s.hinweis = "Keine Imperfektion in Lastfall " + std::to_string(j) + ".";
     z.szene = std::move(s);
     return z;
 }
@@ -364,6 +437,15 @@ Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Ergebnis* erg, con
         return true;
     };
 
+    double groessteReaktion = 0.0;
+    for (int i = 1; i <= anzahl(d.syst.anzRandbed, d.rb.size()); ++i) {
+        const Auflager& rb = d.rb[static_cast<std::size_t>(i)];
+        double R = 0.0;
+        if (rb.art >= 1 && rb.art <= 3 && reaktion((rb.knNr - 1) * 3 + rb.art - 1, R))
+            groessteReaktion = std::max(groessteReaktion, std::abs(R));
+    }
+    const Nullschwelle null(groessteReaktion);
+
     for (int i = 1; i <= anzahl(d.syst.anzRandbed, d.rb.size()); ++i) {
         const Auflager& rb = d.rb[static_cast<std::size_t>(i)];
         const Knoten* k = knoten(d, rb.knNr);
@@ -371,17 +453,21 @@ Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Ergebnis* erg, con
         if (!k || t < 1 || t > 3) continue;
         double R = 0.0;
         if (!reaktion((rb.knNr - 1) * 3 + t - 1, R)) continue;
+        R = null(R);
         s.marker(Marker{k->x, k->z, Markerart::punkt, "green", 1.0, 0.75});
         const double r = R * ms;
         const double phi = k->phi * kGrad;
         Pfeil p;
         // heads and moment arcs of a fixed size on the screen; only shafts scale
         const double groesse = symbolgroesse(ab);
-        if (t == 1)
-            p = berechneVektorpfeil(k->x, k->z, r, du, phi, 0.5 * groesse);
-        else if (t == 2)
-            p = berechneVektorpfeil(k->x, k->z, r, du, phi - std::numbers::pi / 2.0, 0.5 * groesse);
-        else if (std::abs(r) >= 1e-7)
+        if (t == 1 || t == 2) {
+            // beside a bar that runs along the arrow (below it, by the support), not on it
+            const double richtung = t == 1 ? phi : phi - std::numbers::pi / 2.0;
+            double ox, oz;
+            versatzNebenStab(d, rb.knNr, richtung, 0.6 * groesse, ox, oz);
+            // the head stops clear of the support symbol, so its sense shows
+            p = berechneVektorpfeil(k->x + ox, k->z + oz, r, du + groesse, richtung, 0.5 * groesse);
+        } else if (std::abs(r) >= 1e-7)
             p = berechneDrehpfeil(k->x, k->z, r >= 0.0 ? groesse : -groesse, phi, r >= 0.0 ? 1 : -1);
         else
             p = verschwindenderPfeil();

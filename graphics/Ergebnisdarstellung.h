@@ -1,5 +1,5 @@
 #pragma once
-// The six drawings of the menu "Zustandsgrößen am Gesamtsysten": deflected shape,
+// The six drawings of the menu "Zustandsgrößen am Gesamtsystem": deflected shape,
 // internal-force diagrams, support reactions, bedding forces, utilisation of the
 // section edges and the imperfection shapes of a load case, each over the system
 // picture. They read the stored results of the last calculation and draw nothing

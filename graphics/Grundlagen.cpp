@@ -81,9 +81,12 @@ Pfeil berechnePfeil(double x1, double x2, double z1, double z2, const Abmessunge
 
 Pfeil berechneVektorpfeil(double xa, double za, double vektor, double delta, double phi, double kopfMax) {
     if (std::abs(vektor) < 1e-5) return verschwindenderPfeil();
-    // The head is a fifth of the arrow, but no longer than kopfMax: a large value
-    // then gives a long shaft, not a huge head.
-    const double kopf = std::min(0.2 * std::abs(vektor), kopfMax);
+    // The head is a fifth of the arrow and 0.06 of it wide; with a head size of
+    // its own it is kopfMax long (at most the arrow) and 0.6 of that wide, so a
+    // large value gives a long shaft, not a huge head, and a small one a head
+    // that still shows its sense.
+    const bool festerKopf = std::isfinite(kopfMax);
+    const double kopf = festerKopf ? std::min(kopfMax, std::abs(vektor)) : 0.2 * std::abs(vektor);
     const double kf = kopf / std::abs(vektor);
     const double ex = std::cos(phi), ez = -std::sin(phi);
     const double sg = vektor > 0.0 ? 1.0 : -1.0;
@@ -91,7 +94,7 @@ Pfeil berechneVektorpfeil(double xa, double za, double vektor, double delta, dou
     const double vx = vektor * ex, vz = vektor * ez;
     const double ax = tx - vx, az = tz - vz;
     const double nx = -vz, nz = vx;
-    const double b = 0.15 * kf; // half-width 0.03 of the arrow for the standard head
+    const double b = (festerKopf ? 0.3 : 0.15) * kf; // of |V|: half-width of the head
     const double b1x = ax + (1.0 - kf) * vx + b * nx, b1z = az + (1.0 - kf) * vz + b * nz;
     const double b2x = ax + (1.0 - kf) * vx - b * nx, b2z = az + (1.0 - kf) * vz - b * nz;
     return Pfeil{{ax, tx, b1x, b2x, tx}, {az, tz, b1z, b2z, tz}};
@@ -112,6 +115,35 @@ Pfeil berechneDrehpfeil(double xa, double za, double wert, double /*phi*/, int v
     p.x.insert(p.x.end(), {x18, 2.0 * x17 - x18, x18});
     p.z.insert(p.z.end(), {z17, z17, z18});
     return p;
+}
+
+void versatzNebenStab(const Datensatz& d, int knNr, double phi, double abstand, double& ox, double& oz) {
+    ox = oz = 0.0;
+    const int nk = std::min<int>(d.syst.anzKnoten, static_cast<int>(d.k.size()) - 1);
+    const int ns = std::min<int>(d.syst.anzStaebe, static_cast<int>(d.s.size()) - 1);
+    if (knNr < 1 || knNr > nk) return;
+    const double ex = std::cos(phi), ez = -std::sin(phi);
+    const Knoten& k = d.k[static_cast<std::size_t>(knNr)];
+    bool aufStab = false;
+    for (int i = 1; i <= ns && !aufStab; ++i) {
+        const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
+        const int anderer = st.ak == knNr ? st.ek : (st.ek == knNr ? st.ak : 0);
+        if (anderer < 1 || anderer > nk) continue;
+        const Knoten& o = d.k[static_cast<std::size_t>(anderer)];
+        const double L = std::hypot(o.x - k.x, o.z - k.z);
+        if (!(L > 0.0)) continue;
+        // within 20° of the arrow's line, on either side of the node
+        aufStab =
+            std::abs(((o.x - k.x) * ex + (o.z - k.z) * ez) / L) > std::cos(20.0 * std::numbers::pi / 180.0);
+    }
+    if (!aufStab) return;
+    double nx = -ez, nz = ex;
+    if (nz < 0.0 || (nz == 0.0 && nx > 0.0)) {
+        nx = -nx;
+        nz = -nz;
+    }
+    ox = abstand * nx;
+    oz = abstand * nz;
 }
 
 double symbolgroesse(const Abmessungen& a) {
@@ -184,6 +216,27 @@ std::string zahltext(double wert, std::string_view format) {
 std::string vorzeichentext(double wert, const char* format) {
     if (wert > 0.0) return zahltext(wert, format);
     return "(-)" + zahltext(std::abs(wert), format);
+}
+
+std::vector<std::size_t> feldextreme(const std::vector<double>& v, double toleranz) {
+    std::vector<std::size_t> r;
+    const std::size_t n = v.size();
+    if (n < 3) return r;
+    const double tol = std::max(toleranz, 0.0);
+    for (const double richtung : {1.0, -1.0}) {
+        // the first index of the extreme and the end of its run of equal values
+        std::size_t a = 0;
+        for (std::size_t i = 1; i < n; ++i)
+            if (richtung * v[i] > richtung * v[a]) a = i;
+        std::size_t e = a;
+        while (e + 1 < n && v[e + 1] == v[a])
+            ++e;
+        const std::size_t m = (a + e) / 2;
+        if (m == 0 || m == n - 1) continue;
+        if (richtung * v[m] > richtung * v.front() + tol && richtung * v[m] > richtung * v.back() + tol)
+            r.push_back(m);
+    }
+    return r;
 }
 
 } // namespace fravo

@@ -2,6 +2,8 @@
 // What every drawing of the system shares: the drawing extent, the global axes,
 // the arrow builders and the frame of a drawing (title, labels, view).
 
+#include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -42,7 +44,10 @@ struct Pfeil {
 Pfeil berechnePfeil(double x1, double x2, double z1, double z2, const Abmessungen& a);
 // Arrow of signed length vektor along the direction phi (radians, 0 = global +x,
 // counterclockwise on the screen) pointing at (xa, za) and stopping delta short of it.
-// The head is a fifth of the arrow but never longer than kopfMax.
+// The head is a fifth of the arrow and 0.06 of it wide (kopfMax infinite).
+// With a finite kopfMax the head has a size of its own on the screen: kopfMax
+// long (the whole arrow when that is shorter) and 0.6 of that wide, so the sense
+// of a small value still shows.
 Pfeil berechneVektorpfeil(double xa, double za, double vektor, double delta, double phi,
                           double kopfMax = std::numeric_limits<double>::infinity());
 // Moment arrow of radius |wert| around (xa, za): 270° from below the point,
@@ -70,6 +75,12 @@ void lokalNachGlobal(double xa, double za, double betaGrad, double x, double z, 
 // " %4.2F") belongs to it: "%4.2F" of 1.0 is "1.00", " %4.2F" is " 1.00".
 std::string zahltext(double wert, std::string_view format);
 
+// Where a force arrow at node knNr along the direction phi (radians, as for
+// berechneVektorpfeil) would lie on one of the node's bars: the shift (ox, oz)
+// that puts it beside the bar, abstand to the side (downwards, or to the left of
+// a vertical arrow); (0, 0) when its line is free.
+void versatzNebenStab(const Datensatz& d, int knNr, double phi, double abstand, double& ox, double& oz);
+
 // Size of arrow heads and moment arcs on the screen: a few per cent of the
 // larger side of the extent, whatever the value.
 double symbolgroesse(const Abmessungen& a);
@@ -80,5 +91,22 @@ void umfasseAnsicht(Szene& s, const std::vector<double>& x, const std::vector<do
 
 // A value beside an arrow: positive plainly, anything else as "(-)" and the magnitude.
 std::string vorzeichentext(double wert, const char* format);
+
+// Residues of the arithmetic: a value below 1e-9 of the largest value of its
+// drawing is written as zero (1.1e-14 next to 45.0 is a zero moment).
+class Nullschwelle {
+  public:
+    explicit Nullschwelle(double groesster = 0.0) : grenze_(1e-9 * std::abs(groesster)) {}
+    double operator()(double v) const { return std::abs(v) < grenze_ || v == 0.0 ? 0.0 : v; }
+
+  private:
+    double grenze_;
+};
+
+// The field extremes of the values of one bar (its points from start to end):
+// the index of the largest and of the smallest value where it lies inside the
+// bar, not at an end, and beyond both end values by more than toleranz. Of a run
+// of equal values the middle one counts. Largest first.
+std::vector<std::size_t> feldextreme(const std::vector<double>& v, double toleranz);
 
 } // namespace fravo

@@ -14,7 +14,7 @@ namespace fravo {
 
 namespace {
 
-constexpr const char* kNurZweiteOrdnung = "die nach Theorie II. Ordnungberechnet worden sind.";
+constexpr const char* kNurZweiteOrdnung = "die nach Theorie II. Ordnung berechnet worden sind.";
 constexpr const char* kWaehleEK = "Wählen Sie im Kombinationsfeld eine EKn-II aus (n >= 1).";
 
 // The number of the action combination of load situation j when j is a
@@ -26,7 +26,7 @@ int einwirkungskombination(const Systemdaten& sy, int j) {
 }
 
 Beschriftung hinweis(double x, double z, std::string text) {
-    return Beschriftung{x, z, std::move(text), "white", 0.9, 2.0, true};
+    return mitRang(Beschriftung{x, z, std::move(text), "white", 0.9, 2.0, true}, Rang::hinweis);
 }
 
 } // namespace
@@ -105,12 +105,22 @@ Zeichnung zeichneKnicklast(const Datensatz& d, const Ergebnis* e, const Anzeige&
     // marks in proportion to the range of the curve (a tenth of it at least 0.1)
     const double h = std::max(1.0, bereich);
     if (gefunden) {
-        const double lam = ergebnis::knickfaktor(e, iEK);
+        // λ* is the factor of the determinant scan, the linear one the protocol
+        // lists as "lambda* (linear)"; the exact critical factor, where it was
+        // found and differs, gets a mark of its own named as in the protocol.
+        const double lam = dm(0, 1, iEK);
         s.linie(strecke(lam, -0.1 * h, lam, 0.1 * h, "red", 1.0, Linienstil::gestrichelt, 0.8));
         s.beschriftung(
-            Beschriftung{lam, 0.15 * h, "λ* =" + zahltext(lam, " %4.3F"), "yellow", 0.8, 2.0, true});
+            mitRang(Beschriftung{lam, 0.15 * h, "λ* =" + zahltext(lam, " %4.3F"), "yellow", 0.8, 2.0, true},
+                    Rang::hinweis));
         s.beschriftung(Beschriftung{lam, 0.25 * h, "Verfeinerungen:" + zahltext(dm(99, 1, iEK), " %2.0F"),
                                     "yellow", 0.8, 2.0, true});
+        const double exakt = ergebnis::knickfaktor(e, iEK);
+        if (exakt > 0.0 && zahltext(exakt, " %4.3F") != zahltext(lam, " %4.3F")) {
+            s.linie(strecke(exakt, -0.1 * h, exakt, 0.1 * h, "green", 1.0, Linienstil::gestrichelt, 0.8));
+            s.beschriftung(Beschriftung{exakt, -0.15 * h, "λ (exakt) =" + zahltext(exakt, " %4.3F"), "white",
+                                        0.8, 2.0, true});
+        }
     } else {
         s.beschriftung(
             hinweis(0.05 * xb, 0.5 * (zmin + zmax),

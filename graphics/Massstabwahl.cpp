@@ -154,4 +154,27 @@ int passenderSliderwert(const std::string& code, const Datensatz& d, const Ergeb
     return std::clamp(v, code == "KFG" ? 31 : kSliderMin, kSliderMax);
 }
 
+std::string massstabHinweis(const std::string& code, const Datensatz& d, const Ergebnis* e,
+                            const Anzeige& a) {
+    const Auswahlcode* c = sucheAuswahlcode(code);
+    if (!c || c->sliderVorgabe < 0 || !c->steuerung.skala) return {};
+    const double w = groessteOrdinate(code, d, e, a);
+    if (!(w > 1e-12) || !std::isfinite(w)) return {};
+    const double faktor = code == "KFG" ? std::abs(knickfigurFaktor(a.slider)) : massstab(a.slider);
+    const Abmessungen ab = berechneSystemabmessungen(d, a.grafikFormat());
+    const double seite = std::max(ab.breite(), ab.hoehe());
+    const double gezeichnet = w * faktor;
+    // the margin of the extent is a fifth of the structure; beyond about half the
+    // extent a diagram runs off the canvas; below half a per cent (3 to 4 pixels
+    // on the standard canvas) it is a flat line
+    if (gezeichnet > 0.45 * seite)
+        return "Die Darstellung reicht über die Zeichenfläche hinaus – „Maßstab anpassen“ passt den Maßstab "
+               "an die Werte an.";
+    if (gezeichnet < 0.005 * seite)
+        return "Die Darstellung ist nur wenige Pixel groß – „Maßstab anpassen“ passt den Maßstab an die "
+               "Werte "
+               "an.";
+    return {};
+}
+
 } // namespace fravo

@@ -20,4 +20,10 @@ double groessteOrdinate(const std::string& code, const Datensatz& d, const Ergeb
 // table when nothing scales, -1 for a code without a slider.
 int passenderSliderwert(const std::string& code, const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 
+// What the status bar says about the scale of the drawing for the display
+// state: that the diagram leaves the view, or that it is only a few pixels high,
+// and that "Maßstab anpassen" fits it; empty when the scale is fine or the
+// drawing has no scale.
+std::string massstabHinweis(const std::string& code, const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+
 } // namespace fravo

@@ -20,6 +20,22 @@ void eintrag(Szene& s, double x, double z) {
     s.rechteck({x, z, kEintrag, kEintrag, false, "", "black", 0.8});
 }
 
+// What the colours mean, to the right of the matrix, one under the other.
+void legende(Szene& s, int n, bool mitRB) {
+    // a row is about 1/16 of the matrix on the standard canvas
+    double z = 0.5 + 0.05 * n;
+    const auto eintrag = [&](const char* text, const char* farbe, double deckkraft) {
+        s.beschriftung(mitRang({n + 0.8, z, text, farbe, deckkraft, 2.0, false}, Rang::hinweis));
+        z += 0.065 * n;
+    };
+    eintrag("Knotenblock (dunkler: mehrere Stäbe)", "", 0.5);
+    eintrag("Einträge des gewählten Stabs (umrandet)", "white", 0.8);
+    if (mitRB) {
+        eintrag("starre Lagerung: Zeile und Spalte", "red", 0.3);
+        eintrag("Feder: Diagonalglied", "yellow", 0.5);
+    }
+}
+
 } // namespace
 
 Szene zeichneMatrixdarstellung(const Datensatz& d, bool bMitRB, int stabIndex) {
@@ -30,14 +46,14 @@ Szene zeichneMatrixdarstellung(const Datensatz& d, bool bMitRB, int stabIndex) {
     Szene s;
     s.titel = "Belegung der Systemmatrix";
     s.titelabstand = 20.0;
-    s.xBeschriftung = "Einfluss durch Verfomungen am Knoten [i]";
+    s.xBeschriftung = "Einfluss durch Verformungen am Knoten [i]";
     s.zBeschriftung = "Gleichgewichtsbedingungen am Knoten [i]";
     s.ansicht = Ansicht{0.5, 0.5, n + 0.5, n + 0.5};
     s.gitter = false;
     s.teilstrichBreite = 1.0;
     s.teilstrichLaenge = 5.0;
     s.teilstrichSchrift = 12.0;
-    s.xTeilung = s.zTeilung = Achsenteilung{1.0, 1.0, "[%d]"};
+    s.xTeilung = s.zTeilung = Achsenteilung{1.0, 1.0, "[%d]", 1.0, static_cast<double>(n)};
     s.zNachUnten = true;
     s.seitenverhaeltnis = Seitenverhaeltnis::gleich;
 
@@ -92,6 +108,7 @@ Szene zeichneMatrixdarstellung(const Datensatz& d, bool bMitRB, int stabIndex) {
             }
         }
     }
+    legende(s, n, bMitRB);
     return s;
 }
 

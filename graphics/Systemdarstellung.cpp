@@ -200,6 +200,29 @@ void zeichneAuflagersymbole(Szene& s, const Datensatz& d, const Abmessungen& a) 
     }
 }
 
+// Elastic bedding of a bar: a comb under it, on its local +z side — a line
+// parallel to the bar with short strokes to it, as the springs of the ground.
+void zeichneBettungssymbole(Szene& s, const Datensatz& d, const Abmessungen& a) {
+    const double h = 0.5 * symbolgroesse(a);
+    for (int i = 1; i <= anzStaebe(d); ++i) {
+        const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
+        if (st.bettX == 0.0 && st.bettZ == 0.0 && st.bettPhi == 0.0) continue;
+        double xa, za, xe, ze;
+        if (!stabenden(d, st, xa, za, xe, ze)) continue;
+        const double L = std::hypot(xe - xa, ze - za);
+        if (!(L > 0.0)) continue;
+        // the local z axis (sin β, cos β) with β the inclination
+        const double cb = (xe - xa) / L, sb = -(ze - za) / L;
+        const V2 a0{xa, za}, e{cb, -sb}, n{sb, cb};
+        zug(s, {a0 + h * n, a0 + L * e + h * n}, 1.0);
+        const int striche = std::max(4, static_cast<int>(std::lround(L / (0.6 * h))));
+        for (int k = 0; k <= std::min(striche, 40); ++k) {
+            const V2 p = a0 + (L * k / std::min(striche, 40)) * e;
+            zug(s, {p + 0.25 * h * n, p + h * n}, 0.8);
+        }
+    }
+}
+
 // A released member-end moment is a hinge: a small open circle at the bar end.
 void zeichneGelenksymbole(Szene& s, const Datensatz& d, const Abmessungen& a) {
     const double r = 0.3 * symbolgroesse(a);
@@ -244,7 +267,7 @@ void zeichneSystem(Szene& s, const Datensatz& d, const Abmessungen& a, bool bPos
         std::string text = "[";
         text += std::to_string(k.nr);
         text += ']';
-        s.beschriftung({k.x, k.z + du, text, "white", 0.8, 1.0, false});
+        s.beschriftung(mitRang({k.x, k.z + du, text, "white", 0.8, 1.0, false}, Rang::knoten));
     }
     for (int i = 1; i <= anzKnoten(d); ++i) {
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
@@ -283,13 +306,15 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
         const auto gelenk = [&](double t, const std::string& drei) {
             const double px = xa + t * (xe - xa), pz = za + t * (ze - za);
             s.marker({px, pz, Markerart::kreuz, "red", 2.0, 0.75});
-            s.beschriftung({px + du, pz + 3.0 * du, " SEG: " + drei, "red", 0.8, 1.0, true});
+            s.beschriftung(
+                mitRang({px + du, pz + 3.0 * du, " SEG: " + drei, "red", 0.8, 1.0, true}, Rang::knoten));
         };
         if (seg.substr(0, 3) != "000") gelenk(0.05, seg.substr(0, 3));
         if (seg.substr(3, 3) != "000") gelenk(0.95, seg.substr(3, 3));
     }
 
     zeichneAuflagersymbole(s, d, a);
+    zeichneBettungssymbole(s, d, a);
     zeichneGelenksymbole(s, d, a);
 
     const int gewaehlt = stabIndex + 1;
@@ -304,7 +329,7 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
         const std::string text = std::to_string(k.nr) + " (" + zahltext(k.x, " %4.2F") + " /" +
                                  zahltext(k.z, " %4.2F") + " /" + zahltext(k.phi, " %4.2F") + "°)";
-        s.beschriftung({k.x + du, k.z - 2.0 * du, text, "yellow", 1.0, 1.0, true});
+        s.beschriftung(mitRang({k.x + du, k.z - 2.0 * du, text, "yellow", 1.0, 1.0, true}, Rang::knoten));
     }
     for (int i = 1; i <= anzKnoten(d); ++i) {
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
@@ -317,8 +342,9 @@ Szene zeichneSystemdarstellung(const Datensatz& d, double grafikFormat, bool bMi
         if (!l.vorhanden) continue;
         const Knoten& k = d.k[static_cast<std::size_t>(i)];
         // beside the support symbol, not on it
-        s.beschriftung({k.x + 0.8 * symbolgroesse(a), k.z + 3.0 * du,
-                        auflagertext(l.wert[0], l.wert[1], l.wert[2]), "green", 0.8, 2.0, true});
+        s.beschriftung(mitRang({k.x + 0.8 * symbolgroesse(a), k.z + 3.0 * du,
+                                auflagertext(l.wert[0], l.wert[1], l.wert[2]), "green", 0.8, 2.0, true},
+                               Rang::knoten));
     }
     for (int i = 1; i <= anzKnoten(d); ++i) {
         if (!lager[static_cast<std::size_t>(i)].vorhanden) continue;

@@ -26,8 +26,9 @@ struct Linie {
     double deckkraft = 1.0;
 };
 
-// punkt: one pixel; kreis: a small open circle (a member end hinge)
-enum class Markerart { plus, kreuz, punkt, kreis };
+// punkt: one pixel; kreis: a small open circle (a member end hinge); extrem: a
+// small filled dot on the extreme value of a diagram
+enum class Markerart { plus, kreuz, punkt, kreis, extrem };
 
 struct Marker {
     double x = 0.0, z = 0.0;
@@ -36,6 +37,11 @@ struct Marker {
     double breite = 1.0;
     double deckkraft = 1.0;
 };
+
+// How much a label matters when the layout finds no free place for it: the less
+// important one is left out first (extreme values, then the other values, then
+// node numbers and support codes); a note is always shown.
+enum class Rang { extrem = 0, wert = 1, knoten = 2, hinweis = 3 };
 
 // Text in a box. The text starts at (x, z): left-aligned, its baseline on the point.
 struct Beschriftung {
@@ -52,7 +58,16 @@ struct Beschriftung {
     bool platziert = false;
     double px = 0.0, pz = 0.0;
     double box[4] = {0.0, 0.0, 0.0, 0.0};
+    // The layout moved the label away from its place: a thin line ties it to (x, z).
+    bool fuehrungslinie = false;
+    Rang rang = Rang::wert;
 };
+
+// The label b with the rank r.
+inline Beschriftung mitRang(Beschriftung b, Rang r) {
+    b.rang = r;
+    return b;
+}
 
 // Axis-parallel rectangle from (x, z) with the extents breite and hoehe.
 struct Rechteck {
@@ -86,6 +101,9 @@ struct Achsenteilung {
     double abstand = 0.0;      // major ticks; 0: automatic
     double nebenabstand = 0.0; // minor ticks; 0: none
     std::string format;        // printf format of the tick labels ("[%d]"); empty: automatic
+    // Ticks are labelled only from von to bis (the node numbers of the matrix
+    // drawing), and with a fixed spacing the renderer thins them to fit.
+    double von = -1e300, bis = 1e300;
 };
 
 // What lies under a point of the drawing, for the values under the cursor: a bar
@@ -126,6 +144,9 @@ struct Szene {
     double teilstrichLaenge = 0.0;  // 0: style default
     double teilstrichSchrift = 0.0; // 0: style default
     std::vector<Primitiv> elemente;
+    // A sentence at the top of the plot area when the drawing has nothing to show
+    // for the selection ("Keine Stablasten in Lastfall 2."); empty otherwise.
+    std::string hinweis;
     std::vector<Trefferobjekt> trefferobjekte;
     // The text of what lies under the cursor (bar, x and the drawn quantity
     // there); empty when the drawing has nothing to say about it. The drawing

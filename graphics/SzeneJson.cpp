@@ -74,6 +74,8 @@ const char* artText(Markerart a) {
         return "punkt";
     case Markerart::kreis:
         return "kreis";
+    case Markerart::extrem:
+        return "extrem";
     }
     return "plus";
 }
@@ -131,6 +133,9 @@ std::string szeneAlsJson(const Szene& s) {
     t += ",\n  ";
     w.schluessel("gitter");
     t += s.gitter ? "true" : "false";
+    t += ",\n  ";
+    w.schluessel("hinweis");
+    w.text(s.hinweis);
 
     const auto liste = [&](const char* name, auto eintrag) {
         t += ",\n  ";
@@ -228,6 +233,9 @@ std::string szeneAlsJson(const Szene& s) {
         t += ", ";
         w.schluessel("kursiv");
         t += b->kursiv ? "true" : "false";
+        t += ", ";
+        w.schluessel("fuehrungslinie");
+        t += b->fuehrungslinie ? "true" : "false";
         t += "}";
         return true;
     });

@@ -39,18 +39,28 @@ namespace fravo::test {
 
 // Lays out the labels of a drawing for the standard canvas of 800 × 480 pixels
 // and checks what a reader needs: every box inside the plot area, no box on
-// another, and no "-0.000" (a minus on a zero).
-inline void pruefeBeschriftungen(Szene s, const std::string& was) {
+// another nor on the note of an empty drawing, each box near its anchor or tied
+// to it by a leader line, and no "-0.000" (a minus on a zero).
+inline void pruefeBeschriftungen(Szene s, const std::string& was, const Textbreite& mass = {}) {
     constexpr double B = 800.0, H = 480.0;
-    ordneBeschriftungenAn(s, B, H);
-    const Bildgeometrie g = bildgeometrie(s, B, H);
+    ordneBeschriftungenAn(s, B, H, mass);
+    const Bildgeometrie g = bildgeometrie(s, B, H, mass);
     const double L = g.flaecheLinks(), O = g.flaecheOben();
     const double R = L + g.flaecheBreite(), U = O + g.flaecheHoehe();
     std::vector<Pixelbox> boxen;
     std::vector<std::string> texte;
+    if (!s.hinweis.empty()) {
+        boxen.push_back(hinweisbox(s, g, mass));
+        texte.push_back(s.hinweis);
+    }
     for (const Beschriftung& b : s.alle<Beschriftung>()) {
         ASSERT_TRUE(b.platziert) << was;
-        const Pixelbox k = beschriftungsbox(b, g.nachPixelX(b.px), g.nachPixelZ(b.pz));
+        const Pixelbox k = beschriftungsbox(b, g.nachPixelX(b.px), g.nachPixelZ(b.pz), mass);
+        const double ax = g.nachPixelX(b.x), az = g.nachPixelZ(b.z);
+        if (ax >= L && ax <= R && az >= O && az <= U) {
+            EXPECT_TRUE(b.fuehrungslinie || abstandZurBox(k, ax, az) <= kNahAbstand)
+                << was << ": \"" << b.text << "\" fern vom Anker ohne Führungslinie";
+        }
         if (k.breite() <= R - L) { // a box wider than the area cannot fit: it starts at the left edge
             EXPECT_GE(k.l, L - 0.01) << was << ": \"" << b.text << "\" links außerhalb";
             EXPECT_LE(k.r, R + 0.01) << was << ": \"" << b.text << "\" rechts außerhalb";

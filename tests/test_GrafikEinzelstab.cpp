@@ -184,7 +184,8 @@ TEST(GrafikEinzelstab, MomentEinfeldtraegerUntenBlauKragarmObenRot) {
     }
 }
 
-TEST(GrafikEinzelstab, DurchbiegungInMillimeternBeschriftungInMetern) {
+// The labels are in the unit of the title and the curve (mm), not in metres.
+TEST(GrafikEinzelstab, DurchbiegungUndBeschriftungInMillimetern) {
     auto r = gerechnet(kEinfeldtraeger);
     ASSERT_TRUE(r->ok);
     const double w = 5.0 * kQ * std::pow(kL, 4) / (384.0 * kEI); // m
@@ -196,7 +197,7 @@ TEST(GrafikEinzelstab, DurchbiegungInMillimeternBeschriftungInMetern) {
     EXPECT_NEAR(kurve[0].z[6], 1000.0 * w, 1e-6);
     const auto gelb = texte(*z.szene, "yellow");
     ASSERT_EQ(gelb.size(), 7u);
-    EXPECT_EQ(gelb[3].text, e3(w));
+    EXPECT_EQ(gelb[3].text, e3(1000.0 * w));
     EXPECT_NEAR(gelb[3].z, 1000.0 * w * (1.0 + 1.0 / 30.0), 1e-6);
 }
 

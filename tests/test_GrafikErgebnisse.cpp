@@ -121,16 +121,27 @@ TEST(GrafikErgebnisse, MomentenlinieDesEinfeldtraegers) {
         EXPECT_EQ(linien[k].breite, 1.0);
         EXPECT_NEAR(std::hypot(linien[k].x[1] - linien[k].x[0], linien[k].z[1] - linien[k].z[0]), 0.0, 1e-6);
     }
+    // the end labels, then the field extreme qL²/8 with its dot on the diagram
     const auto texte = nur<Beschriftung>(c);
-    ASSERT_EQ(texte.size(), 2u);
+    ASSERT_EQ(texte.size(), 3u);
     for (const auto& b : texte) {
-        EXPECT_NEAR(zahl(b.text), 0.0, 1e-9) << b.text;
         EXPECT_EQ(b.flaechenfarbe, "yellow");
         EXPECT_TRUE(b.kursiv);
     }
+    EXPECT_EQ(texte[0].text, " 0.000");
+    EXPECT_EQ(texte[1].text, " 0.000");
     EXPECT_NEAR(texte[0].x, 0.05, 1e-6);
     EXPECT_NEAR(texte[0].z, -0.05, 1e-6);
     EXPECT_NEAR(texte[1].x, 10.05, 1e-6);
+    EXPECT_EQ(texte[2].text, " 125.000");
+    EXPECT_EQ(texte[2].rang, Rang::extrem);
+    EXPECT_NEAR(texte[2].x, 5.05, 1e-6);
+    EXPECT_NEAR(texte[2].z, 12.45, 1e-6);
+    const auto marker = nur<Marker>(c);
+    ASSERT_EQ(marker.size(), 1u);
+    EXPECT_EQ(marker[0].art, Markerart::extrem);
+    EXPECT_NEAR(marker[0].x, 5.0, 1e-9);
+    EXPECT_NEAR(marker[0].z, 12.5, 1e-6);
 }
 
 TEST(GrafikErgebnisse, QuerkraftUndZweiteOrdnungMitGestricheltemPartner) {
@@ -171,17 +182,24 @@ TEST(GrafikErgebnisse, BiegelinieDesEinfeldtraegers) {
         EXPECT_NEAR(linien[0].x[i], x, 1e-9) << i; // no axial displacement
         EXPECT_NEAR(linien[0].z[i], 100.0 * durchbiegung(x), 1e-6) << i;
     }
+    // the end markers, then the dot of the largest displacement at midspan
     const auto marker = nur<Marker>(c);
-    ASSERT_EQ(marker.size(), 2u);
+    ASSERT_EQ(marker.size(), 3u);
     EXPECT_EQ(marker[0].art, Markerart::plus);
     EXPECT_EQ(marker[0].farbe, "black");
+    EXPECT_EQ(marker[2].art, Markerart::extrem);
+    EXPECT_NEAR(marker[2].x, L / 2.0, 1e-9);
+    EXPECT_NEAR(marker[2].z, 100.0 * durchbiegung(L / 2.0), 1e-6);
     const auto texte = nur<Beschriftung>(c);
-    ASSERT_EQ(texte.size(), 2u);
+    ASSERT_EQ(texte.size(), 3u);
     EXPECT_NEAR(texte[0].z, -0.1, 1e-9);
     EXPECT_NEAR(texte[1].z, 0.15, 1e-9);
-    // end rotation qL³/(24 EI) as the third value
+    // end rotation qL³/(24 EI) as the third value; u and w of a support are zero
     const std::string phi = e3(q * L * L * L / (24.0 * EI));
     EXPECT_NE(texte[0].text.find(phi.substr(phi.find_first_not_of(' '))), std::string::npos) << texte[0].text;
+    EXPECT_EQ(texte[0].text.substr(0, 22), "0.000E+00, 0.000E+00, ") << texte[0].text;
+    // 5qL⁴/(384 EI) in the title's unit
+    EXPECT_EQ(texte[2].text, "größte Verschiebung: " + e3(5.0 * q * L * L * L * L / (384.0 * EI)) + " m");
 }
 
 TEST(GrafikErgebnisse, BiegelinieZweiterOrdnungMitImperfektionen) {
@@ -205,8 +223,9 @@ TEST(GrafikErgebnisse, BiegelinieDerStuetzeZeigtLokalesWAlsGlobalesU) {
     EXPECT_NEAR(linien[0].x.back(), 100.0 * u, 1e-6);
     EXPECT_NEAR(linien[0].z.back(), -4.0, 1e-6);
     const auto texte = nur<Beschriftung>(c);
-    ASSERT_EQ(texte.size(), 2u);
+    ASSERT_EQ(texte.size(), 3u); // both ends and the largest displacement, at the top
     EXPECT_EQ(texte[1].text.substr(0, texte[1].text.find(',')), e3(u)) << texte[1].text;
+    EXPECT_EQ(texte[2].text, "größte Verschiebung: " + e3(u) + " m");
 }
 
 TEST(GrafikErgebnisse, AuflagerreaktionenAlsGrueneePfeileMitBeschriftung) {
@@ -224,10 +243,14 @@ TEST(GrafikErgebnisse, AuflagerreaktionenAlsGrueneePfeileMitBeschriftung) {
         const Linie& p = linien[static_cast<std::size_t>(i)];
         EXPECT_EQ(p.farbe, "green");
         EXPECT_EQ(p.breite, 2.0);
-        // from 0.5 below the node up to du below it
+        // from 0.5 below the node up to the support symbol, du + its size below the node
+        const Abmessungen ab = berechneSystemabmessungen(*r->d, 1.0);
+        const double g = 0.035 * std::max(ab.breite(), ab.hoehe());
         EXPECT_NEAR(p.x[0], xs[i], 1e-9);
-        EXPECT_NEAR(p.z[0], du + 0.5, 1e-9);
-        EXPECT_NEAR(p.z[1], du, 1e-9);
+        EXPECT_NEAR(p.z[0], du + g + 0.5, 1e-9);
+        EXPECT_NEAR(p.z[1], du + g, 1e-9);
+        // a head that shows the sense: as wide as 0.6 of its length (half a symbol size)
+        EXPECT_NEAR(std::abs(p.x[3] - p.x[2]), 0.6 * 0.5 * g, 1e-9);
     }
     const auto texte = nur<Beschriftung>(c);
     ASSERT_EQ(texte.size(), 3u);
@@ -278,9 +301,8 @@ TEST(GrafikErgebnisse, EinspannmomentAlsDrehpfeilUnterDenKraeften) {
 TEST(GrafikErgebnisse, AusnutzungZwischenBalkenUndGrenzlinie) {
     auto r = gerechnet(kEinfeldtraeger);
     const Szene s = szene("NGS", *r, anzeige(1, 30)); // scale factor 1
-    EXPECT_EQ(s.titel,
-              "Ausnutzung der Grenzspannung an den Querschnittsrändern [kN/m] ( 1.000-fach überhöht), "
-              "Lastfall 1");
+    EXPECT_EQ(s.titel, "Ausnutzung der Grenzspannung an den Querschnittsrändern ( 1.000-fach überhöht), "
+                       "Lastfall 1");
     const auto c = inhalt(s, *r->d);
     const auto linien = nur<Linie>(c);
     ASSERT_EQ(linien.size(), 8u);
@@ -296,7 +318,14 @@ TEST(GrafikErgebnisse, AusnutzungZwischenBalkenUndGrenzlinie) {
     EXPECT_NEAR(linien[2].z[6], -n, 1e-6);
     EXPECT_EQ(linien[3].farbe, "blue");
     EXPECT_NEAR(linien[3].z[6], n, 1e-6);
-    EXPECT_EQ(nur<Beschriftung>(c).size(), 4u);
+    // the end labels, then the field extremes of both edges at midspan
+    const auto texte = nur<Beschriftung>(c);
+    ASSERT_EQ(texte.size(), 6u);
+    char soll[32];
+    std::snprintf(soll, sizeof soll, " %4.3F", -n);
+    EXPECT_EQ(texte[4].text, soll);
+    std::snprintf(soll, sizeof soll, " %4.3F", n);
+    EXPECT_EQ(texte[5].text, soll);
 }
 
 TEST(GrafikErgebnisse, BettungOhneBettungIstNulllinie) {

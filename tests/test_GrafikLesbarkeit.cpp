@@ -178,6 +178,20 @@ TEST(GrafikKnicken, DeterminantenverlaufMitKnicklast) {
     EXPECT_EQ(texte[0].text, "λ* = 2.700");
     EXPECT_EQ(texte[1].text, "Verfeinerungen:  6");
 
+    // λ* is the linear factor of the scan, as in the protocol; an exact factor
+    // that differs gets its own mark, named as the protocol names it
+    r->e.syst.lambdaExakt[0] = 2.75;
+    const Zeichnung exakt = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(3));
+    ASSERT_TRUE(exakt.szene);
+    const auto mitExakt = exakt.szene->alle<Beschriftung>();
+    ASSERT_EQ(mitExakt.size(), 3u);
+    EXPECT_EQ(mitExakt[0].text, "λ* = 2.700");
+    EXPECT_EQ(mitExakt[2].text, "λ (exakt) = 2.750");
+    bool markeExakt = false;
+    for (const Linie& l : exakt.szene->alle<Linie>())
+        markeExakt = markeExakt || (l.x.size() == 2 && l.x[0] == 2.75 && l.x[1] == 2.75);
+    EXPECT_TRUE(markeExakt);
+
     // no factor found: the curve, no red line, a note
     knickergebnis(r->e, false);
     const Zeichnung ohne = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(3));

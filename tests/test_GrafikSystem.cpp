@@ -279,7 +279,7 @@ TEST(GrafikMatrix, BloeckeDerDreiknotenkette) {
     auto d = lade(kZweifeldtraeger); // bars 1–2 and 2–3
     const Szene s = zeichneMatrixdarstellung(*d, false, 0);
     EXPECT_EQ(s.titel, "Belegung der Systemmatrix");
-    EXPECT_EQ(s.xBeschriftung, "Einfluss durch Verfomungen am Knoten [i]");
+    EXPECT_EQ(s.xBeschriftung, "Einfluss durch Verformungen am Knoten [i]");
     EXPECT_EQ(s.zBeschriftung, "Gleichgewichtsbedingungen am Knoten [i]");
     ASSERT_TRUE(s.ansicht);
     EXPECT_EQ(s.ansicht->minX, 0.5);

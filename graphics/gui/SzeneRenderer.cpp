@@ -64,11 +64,15 @@ QVector<double> vektor(const std::vector<double>& v) {
 // Fixed tick spacing with labels written by a printf format ("[%d]").
 class FormatTicker : public QCPAxisTickerFixed {
   public:
-    explicit FormatTicker(std::string format, int unterteilung)
-        : format_(std::move(format)), unterteilung_(unterteilung) {}
+    explicit FormatTicker(std::string format, int unterteilung, double von, double bis, double abstand)
+        : format_(std::move(format)), unterteilung_(unterteilung), von_(von), bis_(bis), abstand_(abstand) {}
+    double grundabstand() const { return abstand_; }
+    QString text(double tick) { return getTickLabel(tick, QLocale(), 'g', 6); }
+    void setzeUnterteilung(int u) { unterteilung_ = u; }
 
   protected:
     QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override {
+        if (tick < von_ - 1e-9 || tick > bis_ + 1e-9) return QString();
         if (format_.empty()) return QCPAxisTickerFixed::getTickLabel(tick, locale, formatChar, precision);
         char buf[128];
         const auto prozent = format_.find('%');
@@ -86,7 +90,29 @@ class FormatTicker : public QCPAxisTickerFixed {
   private:
     std::string format_;
     int unterteilung_;
+    double von_, bis_, abstand_;
 };
+
+// A fixed tick spacing widened to 2, 5, 10, … times its own until the widest
+// label fits between two ticks (the node numbers of a large matrix).
+void duenneTeilungAus(QCPAxis* achse, double laengePixel) {
+    auto* t = dynamic_cast<FormatTicker*>(achse->ticker().data());
+    if (!t || !(t->grundabstand() > 0.0) || !(laengePixel > 0.0)) return;
+    const QCPRange r = achse->range();
+    const double proEinheit = laengePixel / std::max(r.size(), 1e-300);
+    const QFontMetricsF fm(achse->tickLabelFont());
+    double breit = 0.0;
+    for (double w : {r.lower, r.upper, 0.5 * (r.lower + r.upper)})
+        breit = std::max(breit, fm.horizontalAdvance(t->text(std::round(w))));
+    breit = std::max(breit, fm.horizontalAdvance("[99]"));
+    const bool waagrecht = achse->orientation() == Qt::Horizontal;
+    const double bedarf = (waagrecht ? breit : fm.height()) + 6.0;
+    double schritt = t->grundabstand();
+    for (int i = 0; schritt * proEinheit < bedarf && i < 30; ++i)
+        schritt *= (i % 3 == 1) ? 2.5 : 2.0; // 1, 2, 5, 10, 20, 50, …
+    t->setTickStep(schritt);
+    t->setzeUnterteilung(std::max(0, static_cast<int>(std::lround(schritt / t->grundabstand())) - 1));
+}
 
 void setzeTeilung(QCPAxis* achse, const Achsenteilung& t) {
     if (t.abstand <= 0.0 && t.format.empty()) {
@@ -96,7 +122,7 @@ void setzeTeilung(QCPAxis* achse, const Achsenteilung& t) {
     int unter = 0;
     if (t.abstand > 0.0 && t.nebenabstand > 0.0)
         unter = std::max(0, static_cast<int>(std::lround(t.abstand / t.nebenabstand)) - 1);
-    auto* ticker = new FormatTicker(t.format, unter);
+    auto* ticker = new FormatTicker(t.format, unter, t.von, t.bis, t.abstand);
     if (t.abstand > 0.0) {
         ticker->setTickStep(t.abstand);
         ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
@@ -148,17 +174,6 @@ QCPTextElement* titelelement(QCustomPlot& plot, bool anlegen) {
     return t;
 }
 
-// Text widths measured with the fonts the renderer uses.
-Textbreite gemesseneBreite() {
-    return [](const std::string& text, double punkte, bool kursiv) {
-        const QFontMetricsF fm(schrift(punkte, kursiv));
-        double w = 0.0;
-        for (const QString& z : QString::fromStdString(text).split('\n'))
-            w = std::max(w, fm.horizontalAdvance(z));
-        return w;
-    };
-}
-
 // The title, broken into lines that fit, in a band of the height the label
 // layout reckoned with (its lines and the distance to the plot area).
 void setzeTitel(QCustomPlot& plot, const Szene& s, const Bildgeometrie& g) {
@@ -195,15 +210,29 @@ void zeichne(QCustomPlot& plot, const Marker& m) {
     if (m.art == Markerart::plus) form = QCPScatterStyle::ssPlus;
     if (m.art == Markerart::kreuz) form = QCPScatterStyle::ssCross;
     if (m.art == Markerart::kreis) form = QCPScatterStyle::ssCircle;
+    if (m.art == Markerart::extrem) form = QCPScatterStyle::ssDisc;
     QPen p = stift(m.farbe, m.breite, m.deckkraft);
     if (m.art == Markerart::punkt) p.setWidthF(1.0); // one pixel
     // a hinge is an open circle: the bar line does not run through it
-    const QBrush fuellung = m.art == Markerart::kreis ? QBrush(Qt::white) : QBrush(Qt::NoBrush);
-    c->setScatterStyle(QCPScatterStyle(form, p, fuellung, px(kMarkergroesse)));
+    QBrush fuellung = m.art == Markerart::kreis ? QBrush(Qt::white) : QBrush(Qt::NoBrush);
+    if (m.art == Markerart::extrem) fuellung = QBrush(farbe(m.farbe, m.deckkraft));
+    const double groesse = m.art == Markerart::extrem ? 0.7 * kMarkergroesse : kMarkergroesse;
+    c->setScatterStyle(QCPScatterStyle(form, p, fuellung, px(groesse)));
     c->setSelectable(QCP::stNone);
 }
 
 void zeichne(QCustomPlot& plot, const Beschriftung& b) {
+    // A label moved off its place: a thin line from its anchor to the nearest
+    // point of its box.
+    if (b.platziert && b.fuehrungslinie) {
+        const double x = std::clamp(b.x, std::min(b.box[0], b.box[2]), std::max(b.box[0], b.box[2]));
+        const double z = std::clamp(b.z, std::min(b.box[1], b.box[3]), std::max(b.box[1], b.box[3]));
+        auto* l = new QCPItemLine(&plot);
+        l->start->setCoords(b.x, b.z);
+        l->end->setCoords(x, z);
+        l->setPen(QPen(QColor(80, 80, 80, 200), 1.0));
+        l->setSelectable(false);
+    }
     // The text starts at the point with its baseline on it; the box reaches the
     // margin further out. An invisible tracer holds the point in plot
     // coordinates, the text sits at a pixel offset from it.
@@ -258,7 +287,36 @@ void layout(QCustomPlot& plot) {
     plot.plotLayout()->update(QCPLayoutElement::upLayout);
 }
 
+// The note of a drawing without content, centred across the plot area near its top.
+void zeichneHinweis(QCustomPlot& plot, const std::string& hinweis) {
+    if (hinweis.empty()) return;
+    auto* t = new QCPItemText(&plot);
+    t->setClipToAxisRect(false);
+    t->position->setType(QCPItemPosition::ptAxisRectRatio);
+    t->position->setCoords(0.5, kHinweisHoehe);
+    t->setPositionAlignment(Qt::AlignCenter);
+    t->setTextAlignment(Qt::AlignCenter);
+    t->setText(QString::fromStdString(hinweis));
+    t->setFont(schrift(kHinweisSchriftPunkte));
+    t->setColor(Qt::black);
+    t->setBrush(QBrush(QColor(255, 255, 255, 230)));
+    t->setPen(QPen(QColor(120, 120, 120), 1.0));
+    const int r = static_cast<int>(kHinweisRand);
+    t->setPadding(QMargins(r, r, r, r));
+    t->setSelectable(false);
+}
+
 } // namespace
+
+Textbreite gemesseneBreite() {
+    return [](const std::string& text, double punkte, bool kursiv) {
+        const QFontMetricsF fm(schrift(punkte, kursiv));
+        double w = 0.0;
+        for (const QString& z : QString::fromStdString(text).split('\n'))
+            w = std::max(w, fm.horizontalAdvance(z));
+        return w;
+    };
+}
 
 void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, double verhaeltnis) {
     QCPAxisRect* ar = plot.axisRect();
@@ -279,7 +337,14 @@ void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, do
     plot.yAxis->setRange(b.minZ, b.maxZ);
     layout(plot);
     const double dx = b.maxX - b.minX, dz = b.maxZ - b.minZ;
-    if (art == Seitenverhaeltnis::frei || !(dx > 0.0) || !(dz > 0.0)) return;
+    const auto duenne = [&] {
+        duenneTeilungAus(plot.xAxis, ar->rect().width());
+        duenneTeilungAus(plot.yAxis, ar->rect().height());
+    };
+    if (art == Seitenverhaeltnis::frei || !(dx > 0.0) || !(dz > 0.0)) {
+        duenne();
+        return;
+    }
 
     const QRect innen = ar->rect();
     const double w = std::max(1, innen.width()), h = std::max(1, innen.height());
@@ -290,6 +355,7 @@ void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, do
         const double mx = 0.5 * (b.minX + b.maxX), mz = 0.5 * (b.minZ + b.maxZ);
         plot.xAxis->setRange(mx - 0.5 * s * w, mx + 0.5 * s * w);
         plot.yAxis->setRange(mz - 0.5 * s * h, mz + 0.5 * s * h);
+        duenne();
         return;
     }
 
@@ -317,6 +383,7 @@ void setzeBereich(QCustomPlot& plot, const Ansicht& b, Seitenverhaeltnis art, do
     ar->setMargins(
         QMargins(m.left() + ex / 2, m.top() + oben, m.right() + ex - ex / 2, m.bottom() + ez - ez / 2));
     layout(plot);
+    duenne();
 }
 
 void rendereSzene(QCustomPlot& plot, const Szene& szene) {
@@ -355,6 +422,7 @@ void rendereSzene(QCustomPlot& plot, const Szene& szene) {
 
     for (const auto& e : s.elemente)
         std::visit([&plot](const auto& p) { zeichne(plot, p); }, e);
+    zeichneHinweis(plot, s.hinweis);
 
     const Ansicht bereich = s.ansicht ? *s.ansicht : inhaltsumgebung(s);
     setzeBereich(plot, bereich, s.seitenverhaeltnis, s.verhaeltnis);

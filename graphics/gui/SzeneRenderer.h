@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "graphics/Beschriftungslayout.h"
 #include "graphics/Szene.h"
 
 class QCustomPlot;
@@ -16,6 +17,10 @@ inline constexpr int kBildHoehe = 480;
 // Sizes a picture may have (pixels): up to 4K UHD.
 inline constexpr int kMinBildBreite = 200, kMinBildHoehe = 120;
 inline constexpr int kMaxBildBreite = 3840, kMaxBildHoehe = 2160;
+
+// Text widths measured with the fonts the renderer draws labels with (needs a
+// QGuiApplication): the label layout made with them describes the picture.
+Textbreite gemesseneBreite();
 
 // Clears the plot (primitives, title, labels, limits, ticks) and draws the scene
 // into its one axis rect, in the light grid style, with its labels laid out for

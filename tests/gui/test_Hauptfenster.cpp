@@ -89,8 +89,10 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
          {"Systemmatrix", "", ""},
          {"Einwirkungen", "", ""},
          {"Zustandsgrößen am Einzelstab", "", ""},
-         {"Zustandsgrößen am Gesamtsysten", "", ""},
-         {"Knicklast und Knickfigur", "", ""}},
+         {"Zustandsgrößen am Gesamtsystem", "", ""},
+         {"Knicklast und Knickfigur", "", ""},
+         {"", "", ""},
+         {"Maßstab beim Wechsel anpassen", "", ""}},
         {{"Eingabedaten ...", "Ctrl+Shift+E", "Ausgabe der Eingabedaten"},
          {"Berechnungsergebnisse ...", "Ctrl+A", "Ausgabe des Berechnungsergebnisse"}},
         {{"Programmoberfläche ...", "F1", "Hilfe zur Dateneingabe"},
@@ -500,7 +502,7 @@ TEST_F(Hauptfenster, DivergierteKombinationZeichnetNichtsUndNimmtDieWahlZurueck)
               "unter dieser Einwirkungskombination instabil.");
     ASSERT_TRUE(w->paintMenu->isEnabled());
     for (QAction* m : w->paintMenu->actions())
-        if (m->menu() && m->menu()->title() == "Zustandsgrößen am Gesamtsysten")
+        if (m->menu() && m->menu()->title() == "Zustandsgrößen am Gesamtsystem")
             for (QAction* e : m->menu()->actions())
                 if (e->text() == "Schnittgrößen") e->trigger();
     ASSERT_EQ(w->auswahl, "SGS");

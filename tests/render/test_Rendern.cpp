@@ -117,9 +117,15 @@ TEST(Rendern, PrimitiveAchsenUndTitel) {
     const Szene s = szene("SYM", 0);
     gui::rendereSzene(plot, s);
     EXPECT_EQ(plot.plottableCount(), static_cast<int>(s.alle<Linie>().size() + s.alle<Marker>().size()));
-    // a label is its text and the point it hangs on
-    EXPECT_EQ(plot.itemCount(),
-              static_cast<int>(2 * s.alle<Beschriftung>().size() + s.alle<Rechteck>().size()));
+    // a label is its text and the point it hangs on, a moved one its leader
+    // line too; a label without a free place near it is left out
+    Szene gelegt = s;
+    ordneBeschriftungenAn(gelegt, 800, 480, gui::gemesseneBreite());
+    int fuehrungen = 0;
+    for (const Beschriftung& b : gelegt.alle<Beschriftung>())
+        fuehrungen += b.fuehrungslinie;
+    EXPECT_EQ(plot.itemCount(), static_cast<int>(2 * gelegt.alle<Beschriftung>().size() +
+                                                 s.alle<Rechteck>().size() + fuehrungen));
     EXPECT_TRUE(plot.yAxis->rangeReversed());
     EXPECT_EQ(plot.xAxis->label(), "globale x-Achse [m]");
 
@@ -241,4 +247,70 @@ TEST(Rendern, BatchBildFehler) {
         EXPECT_EQ(l.aus, "") << f.argumente;
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("x.png")));
+}
+
+TEST(Rendern, LeereZeichnungSagtEsAufDerLeinwandUndImBatch) {
+    QTemporaryDir dir;
+    // Beispiel1 has no prescribed displacements: the picture is written, with
+    // a note on the canvas and a "Hinweis:" on stderr
+    Lauf l = batch(dir, "--bild EAV --datei " + dir.filePath("eav.json").toStdString() + " " + kBeispiel1);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.fehler.rfind("Hinweis:\nKeine eingeprägten Verschiebungen in Lastfall 1.\n", 0), 0u)
+        << l.fehler;
+    EXPECT_NE(lese(dir.filePath("eav.json").toStdString())
+                  .find("\"hinweis\": \"Keine eingeprägten Verschiebungen in Lastfall 1.\""),
+              std::string::npos);
+    l = batch(dir, "--bild EAV --datei " + dir.filePath("eav.png").toStdString() + " " + kBeispiel1);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_NE(l.fehler.find("Hinweis:"), std::string::npos);
+
+    QCustomPlot plot;
+    plot.resize(800, 480);
+    plot.setViewport(QRect(0, 0, 800, 480));
+    Szene s = szene("SYO");
+    s.hinweis = "Keine Stablasten in Lastfall 1.";
+    gui::rendereSzene(plot, s);
+    const QCPItemText* hinweis = nullptr;
+    for (int i = 0; i < plot.itemCount(); ++i)
+        if (auto* t = qobject_cast<QCPItemText*>(plot.item(i));
+            t && t->text() == "Keine Stablasten in Lastfall 1.")
+            hinweis = t;
+    ASSERT_NE(hinweis, nullptr);
+    EXPECT_EQ(hinweis->position->type(), QCPItemPosition::ptAxisRectRatio);
+    EXPECT_EQ(hinweis->position->coords(), QPointF(0.5, kHinweisHoehe));
+}
+
+TEST(Rendern, AnzeigelisteBeschreibtDasBildMitDenMassenDerSchrift) {
+    // the labels laid out with the renderer's text widths: no box on another in
+    // the picture, every box inside the plot area, near its anchor or tied to it
+    for (int i = 1; i <= 14; ++i) {
+        const auto d = beispiel(std::string(FRAVO_RUNTIME) + "/inputs/Beispiel" + std::to_string(i) + ".txt");
+        ASSERT_TRUE(d) << i;
+        for (const char* code : {"SYO", "SYM", "STL", "KNL"}) {
+            Anzeige a;
+            a.auswahl = code;
+            const Zeichnung z = zeichneAuswahl(code, d.get(), nullptr, a);
+            if (!z.szene) continue;
+            Szene s = *z.szene;
+            const auto mass = gui::gemesseneBreite();
+            ordneBeschriftungenAn(s, 800, 480, mass);
+            const Bildgeometrie g = bildgeometrie(s, 800, 480, mass);
+            std::vector<Pixelbox> boxen;
+            for (const Beschriftung& b : s.alle<Beschriftung>()) {
+                ASSERT_TRUE(b.platziert);
+                const Pixelbox k = beschriftungsbox(b, g.nachPixelX(b.px), g.nachPixelZ(b.pz), mass);
+                for (Pixelbox a : boxen) {
+                    a.l += 0.01;
+                    a.r -= 0.01;
+                    a.o += 0.01;
+                    a.u -= 0.01;
+                    EXPECT_FALSE(a.schneidet(k)) << "Beispiel" << i << " " << code << ": " << b.text;
+                }
+                boxen.push_back(k);
+                const double ax = g.nachPixelX(b.x), az = g.nachPixelZ(b.z);
+                EXPECT_TRUE(b.fuehrungslinie || abstandZurBox(k, ax, az) <= kNahAbstand)
+                    << "Beispiel" << i << " " << code << ": " << b.text;
+            }
+        }
+    }
 }
