@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -12,7 +15,9 @@
 #include <cstdio>
 
 #include "app/Lastauswahl.h"
+#include "app/Meldungsleiste.h"
 #include "app/Suchleiste.h"
+#include "app/Textdateien.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Zeichnungen.h"
 #include "graphics/gui/PlotCanvas.h"
@@ -23,6 +28,20 @@ namespace fravo::gui {
 namespace {
 
 const char* kMenuStil = "background-color: rgb(180, 180, 90); color: black";
+
+// The menu entry of an example: its name and the first line of the file, the
+// free text that says what the example shows ("Beispiel3: Portalrahmen ...").
+QString beispieltitel(const QString& pfad, int n) {
+    const QString name = "Beispiel" + QString::number(n);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return name;
+    QString titel = QString::fromUtf8(f.readLine(400)).trimmed();
+    static const QRegularExpression vorspann("^Beispiel\\s*\\d+\\s*:\\s*");
+    titel.remove(vorspann);
+    if (titel.isEmpty() || EingabeHervorhebung::schluesselwortAm(titel) != QString()) return name;
+    if (titel.size() > 70) titel = titel.left(69) + "…";
+    return name + ": " + titel;
+}
 
 } // namespace
 
@@ -39,6 +58,7 @@ MainWindow::MainWindow(const QString& appPath_, Dialoge dialoge_)
 MainWindow::~MainWindow() {
     if (laufThread_.joinable()) {
         fortschritt_->brichAb();
+        warteschlange_->schliesse();
         laufThread_.join();
     }
     if (subWin) subWin->close();
@@ -56,7 +76,15 @@ void MainWindow::initUI() {
     txtDaten->setStyleSheet("color: black; background-color: white");
     fenster1 = new QDockWidget(" DATENEINGABE", this);
     fenster1->setObjectName("fenster1");
-    fenster1->setWidget(txtDaten);
+    auto* eingabe = new QWidget(fenster1);
+    auto* eingabeSpalte = new QVBoxLayout(eingabe);
+    eingabeSpalte->setContentsMargins(0, 0, 0, 0);
+    eingabeSpalte->setSpacing(2);
+    eingabeSpalte->addWidget(txtDaten, 1);
+    meldungsleiste = new Meldungsleiste(eingabe);
+    eingabeSpalte->addWidget(meldungsleiste);
+    connect(meldungsleiste, &Meldungsleiste::zeileGewaehlt, this, [this](int z) { zeigeEingabezeile(z); });
+    fenster1->setWidget(eingabe);
     fenster1->setStyleSheet("background-color: rgb(220, 220, 220)");
     fenster1->setFloating(false);
 
@@ -71,13 +99,43 @@ void MainWindow::initUI() {
     fenster2->setStyleSheet("background-color: rgb(220, 220, 220)");
     fenster2->setFloating(false);
     protokoll.setzePane(txtAusgabe);
+
+    gliederungsbaum = new QTreeWidget(this);
+    gliederungsbaum->setObjectName("gliederungsbaum");
+    gliederungsbaum->setHeaderHidden(true);
+    gliederungsbaum->setUniformRowHeights(true);
+    gliederungsbaum->setStyleSheet("color: black; background-color: white");
+    gliederungsbaum->setToolTip("Gliederung des Ausgabeprotokolls: ein Klick zeigt den Abschnitt");
+    fenster3 = new QDockWidget(" GLIEDERUNG", this);
+    fenster3->setObjectName("fenster3");
+    fenster3->setWidget(gliederungsbaum);
+    fenster3->setStyleSheet("background-color: rgb(220, 220, 220)");
+    connect(gliederungsbaum, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        fenster2->show();
+        fenster2->raise();
+        txtAusgabe->springeZu(item->data(0, Qt::UserRole).toLongLong());
+    });
+    connect(gliederungsbaum, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        txtAusgabe->springeZu(item->data(0, Qt::UserRole).toLongLong());
+    });
+    // a protocol of thousands of headings goes into the list in portions
+    gliederungsTimer_ = new QTimer(this);
+    gliederungsTimer_->setSingleShot(true);
+    gliederungsTimer_->setInterval(0);
+    connect(gliederungsTimer_, &QTimer::timeout, this, &MainWindow::aktualisiereGliederung);
+    connect(txtAusgabe, &ProtokollAnsicht::gliederungGeaendert, this, &MainWindow::aktualisiereGliederung);
     setzeSchriften();
     // After the box of a message about a data-set line, that line is in view.
     meldungen.setzeZeilensprung([this](int zeile) { zeigeEingabezeile(zeile); });
 
     canvas = new PlotCanvas(this);
     toolbar = new NavigationsLeiste(canvas, this);
-    toolbar->dateiSpeichern = dialoge.dateiSpeichern;
+    // A picture name typed without suffix gets the one of the chosen image type.
+    toolbar->dateiSpeichern = [this](QWidget* eltern, const QString& caption, const QString& start,
+                                     const QString& filter) {
+        const Speicherziel z = dialoge.speicherziel(eltern, caption, start, filter);
+        return mitEndung(z.pfad, z.filter);
+    };
     toolbar->dateifehler = [this](const QString& tx1, const QString& pfad, const QString& grund) {
         meldungen.dateifehler(tx1, pfad, grund);
     };
@@ -86,8 +144,13 @@ void MainWindow::initUI() {
     // values under the cursor in the status bar; a click on a bar selects it
     connect(canvas, &PlotCanvas::cursorwert, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
+    // a click on a bar selects it and puts the input pane on its record line
     connect(canvas, &PlotCanvas::stabAngeklickt, this, [this](int nr) {
         if (nr >= 1 && nr <= cboStab->count()) cboStab->setCurrentIndex(nr - 1);
+        if (const int zeile = txtDaten->zeileDesSatzes("STAB:", nr); zeile > 0) {
+            fenster1->show();
+            txtDaten->zeigeZeile(zeile, false);
+        }
     });
 
     fenster0 = new QWidget(this);
@@ -104,6 +167,8 @@ void MainWindow::initUI() {
     setCentralWidget(fenster0);
     addDockWidget(Qt::LeftDockWidgetArea, fenster1);
     addDockWidget(Qt::BottomDockWidgetArea, fenster2);
+    addDockWidget(Qt::BottomDockWidgetArea, fenster3);
+    splitDockWidget(fenster3, fenster2, Qt::Horizontal);
 
     // The status bar shows the status tips of the menu items.
     statusBar()->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
@@ -116,6 +181,10 @@ void MainWindow::initUI() {
     suchleiste->hide();
     suchleiste->setzeZiel(txtDaten, "Eingabe");
     suchziel_ = txtDaten;
+    // a long search through the protocol shows how far it has come
+    connect(txtAusgabe, &ProtokollAnsicht::suchfortschritt, this, [this](int prozent) {
+        if (prozent < 100) suchleiste->lblStatus->setText("Suche ... " + QString::number(prozent) + " %");
+    });
 
     // A run on the worker: what it does, how far it is, and a way to stop it.
     lblVeraltet = new QLabel("Die angezeigten Ergebnisse gehören zum Text vor der letzten Änderung "
@@ -169,10 +238,17 @@ void MainWindow::initUI() {
         }
     });
 
-    // A start size that shows input, drawing and protocol side by side.
-    resize(1280, 860);
-    resizeDocks({fenster1}, {420}, Qt::Horizontal);
-    resizeDocks({fenster2}, {250}, Qt::Vertical);
+    // A start size that shows input, drawing and protocol side by side, at most
+    // the screen's free area (without panels) less room for the window frame.
+    QSize groesse(1280, 860);
+    if (const QScreen* bildschirm = screen()) {
+        const QSize frei = bildschirm->availableGeometry().size() - QSize(16, 48);
+        groesse = groesse.boundedTo(frei.expandedTo(QSize(640, 400)));
+    }
+    resize(groesse);
+    resizeDocks({fenster1}, {std::min(420, groesse.width() / 3)}, Qt::Horizontal);
+    resizeDocks({fenster2}, {std::min(250, groesse.height() / 4)}, Qt::Vertical);
+    resizeDocks({fenster3}, {std::min(260, groesse.width() / 5)}, Qt::Horizontal);
 
     aktuelleDatei = "leer";
     auswahlAktualisiert = 0;
@@ -206,7 +282,8 @@ void MainWindow::baueMenues() {
     QMenu* beispiele = fileMenu->addMenu("Beispieldateien");
     beispiele->setStyleSheet(kMenuStil);
     for (int n = 1; n <= 14; ++n) {
-        a = beispiele->addAction("Beispiel" + QString::number(n));
+        a = beispiele->addAction(
+            beispieltitel(appPath + "/inputs/Beispiel" + QString::number(n) + ".txt", n));
         connect(a, &QAction::triggered, this, [this, n] { clickExamOpen(n); });
     }
     a = neueAktion(fileMenu, "&Speichern", "ico_save.png", "Ctrl+S", "Speichere aktuellen Datensatz");
@@ -241,7 +318,7 @@ void MainWindow::baueMenues() {
     // Ansicht
     a = neueAktion(viewMenu, "Schrift ver&kleinern", "ico_view.png", "Shift+K", "Text verkleinern");
     connect(a, &QAction::triggered, this, &MainWindow::clickTextMinus);
-    a = neueAktion(viewMenu, "Schrift ver&größern", "ico_add.png", "Shift+G", "Text verkleinern");
+    a = neueAktion(viewMenu, "Schrift ver&größern", "ico_add.png", "Shift+G", "Text vergrößern");
     connect(a, &QAction::triggered, this, &MainWindow::clickTextPlus);
     a = neueAktion(viewMenu, "Ausgabeprotokoll &löschen", "ico_symbol.png", "Shift+L",
                    "Ausgabeprotokoll löschen");
@@ -384,6 +461,8 @@ void MainWindow::baueSteuerleiste() {
     sliMS->setValue(30);
     sliMS->setTickInterval(5);
     sliMS->setTickPosition(QSlider::TicksBelow);
+    // a narrow window squeezes the labels, not the slider to nothing
+    sliMS->setMinimumWidth(120);
 
     // Items and start values stand before the signals are connected, so building
     // the window draws nothing.
@@ -409,6 +488,7 @@ void MainWindow::reset() {
     txtDaten->document()->setModified(false);
     protokoll.flush();
     txtAusgabe->clear();
+    automatikMarke_ = automatikEnde_ = -1;
     canvas->leeren();
     canvas->replot();
     auswahl = "NEW";
@@ -423,6 +503,7 @@ void MainWindow::reset() {
     daten.reset();
     ergebnis.reset();
     zeichnungGezeigt_ = false;
+    meldungsleiste->verberge();
     aktualisiereVeraltet();
 }
 
@@ -446,11 +527,41 @@ void MainWindow::clickTextMinus() {
 void MainWindow::clickAusgabeClear() {
     protokoll.flush();
     txtAusgabe->clear();
+    automatikMarke_ = automatikEnde_ = -1;
 }
 
 void MainWindow::clickShowTextfenster() {
     fenster1->show();
     fenster2->show();
+    fenster3->show();
+}
+
+// Brings the outline up to the headings of the protocol pane: new ones are added
+// (a few thousand per turn of the event loop), after a cut or a clear it is built anew.
+void MainWindow::aktualisiereGliederung() {
+    const auto& e = txtAusgabe->gliederung().eintraege();
+    if (e.size() < gezeigteGliederung_) {
+        gliederungsbaum->clear();
+        gliederungsstapel_.clear();
+        gezeigteGliederung_ = 0;
+    }
+    const std::size_t bis = std::min(e.size(), gezeigteGliederung_ + 5000);
+    for (std::size_t i = gezeigteGliederung_; i < bis; ++i) {
+        const int ebene = std::clamp(e[i].ebene, 0, 3);
+        gliederungsstapel_.resize(size_t(ebene));
+        // a part without a parent of its own (a listing without a run) hangs on the nearest level
+        QTreeWidgetItem* eltern = nullptr;
+        for (auto it = gliederungsstapel_.rbegin(); it != gliederungsstapel_.rend() && !eltern; ++it)
+            eltern = *it;
+        auto* item = eltern ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem(gliederungsbaum);
+        item->setText(0, QString::fromStdString(e[i].text));
+        item->setToolTip(0, item->text(0));
+        item->setData(0, Qt::UserRole, e[i].byte);
+        if (ebene <= 1 && eltern) eltern->setExpanded(true);
+        gliederungsstapel_.push_back(item);
+    }
+    gezeigteGliederung_ = bis;
+    if (bis < e.size()) gliederungsTimer_->start();
 }
 
 void MainWindow::zeigeEingabezeile(int zeile) {
@@ -599,6 +710,19 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
         const Zeichnung z = zeichneAuswahl(a.auswahl, daten.get(), ergebnis.get(), a);
         if (z.warnung) meldeEingabefehler(meldungen, z.warnung->tx1, z.warnung->tx2, false);
         if (!z.szene) {
+            const auto f = c->steuerung.flags();
+            if (ausMenue && z.warnung && f[2] == 1 && daten && ergebnis) {
+                // Refused for the load situation chosen (the buckling drawings need
+                // an EK-II): the drawing is chosen all the same, with its controls,
+                // and an empty canvas, so that the choice the warning asks for in
+                // the Kombinationsfeld draws it.
+                auswahl = code;
+                setzeCombos(f[0], f[1], f[2], f[3], f[4], f[5]);
+                canvas->leeren();
+                canvas->replot();
+                zeichnungGezeigt_ = false;
+                return;
+            }
             // a choice in the controls that draws nothing is taken back, so the
             // controls keep describing the drawing on the canvas
             if (!ausMenue && zeichnungGezeigt_ && code == auswahl) stelleSteuerungWiederHer();

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,6 +39,7 @@ class NavigationsLeiste;
 class SubWindow;
 class Hilfefenster;
 class Suchleiste;
+class Meldungsleiste;
 
 inline constexpr const char* kTitel = "FRAVO-Statiklehrprogramm";
 inline constexpr const char* kVersion = "V6.2024";
@@ -71,6 +73,9 @@ class MainWindow : public QMainWindow {
     ProtokollAnsicht* txtAusgabe;
     QDockWidget* fenster1;
     QDockWidget* fenster2;
+    // The outline of the protocol beside it: a click shows that part.
+    QDockWidget* fenster3;
+    QTreeWidget* gliederungsbaum;
     QWidget* fenster0;
     PlotCanvas* canvas;
     NavigationsLeiste* toolbar;
@@ -85,6 +90,8 @@ class MainWindow : public QMainWindow {
     QPointer<Hilfefenster> hilfeWin;
     // The find bar under the text panes; it searches the pane that had the focus.
     Suchleiste* suchleiste;
+    // Under the input pane: the message of an automatic run, in full.
+    Meldungsleiste* meldungsleiste;
 
     QMenu* fileMenu;
     QMenu* calcMenu;
@@ -116,6 +123,9 @@ class MainWindow : public QMainWindow {
     void clickExamOpen(int fileNr);
     void clickNew(const QString& fn);
     void clickOpen();
+    // Opens the data-set file pfad (a file named on the command line); a file that
+    // cannot be read is reported and the window stays as it was.
+    bool oeffneDatei(const QString& pfad);
     void clickSave();
     void clickSaveAs();
     void clickExit();
@@ -198,6 +208,11 @@ class MainWindow : public QMainWindow {
     QTimer* laufTimer_ = nullptr;
     QTimer* automatikTimer_ = nullptr;
     bool automatikAusstehend_ = false;
+    // The protocol of the last automatic run: the bytes [automatikMarke_,
+    // automatikEnde_) of the pane. The next automatic run replaces it when nothing
+    // was appended after it; -1: none.
+    qint64 automatikMarke_ = -1;
+    qint64 automatikEnde_ = -1;
     QList<QAction*> laufAktionen_; // check, element data, calculation
     std::uint64_t textRevision_ = 0;
     std::uint64_t pruefRevision_ = 0;    // revision of the text of the last check
@@ -205,6 +220,10 @@ class MainWindow : public QMainWindow {
     bool zeichnungGezeigt_ = false;
     Anzeige gezeigt_; // the controls of the drawing on the canvas
     void speichereProtokoll();
+    void aktualisiereGliederung();
+    std::size_t gezeigteGliederung_ = 0;
+    std::vector<QTreeWidgetItem*> gliederungsstapel_; // the last item of each level
+    QTimer* gliederungsTimer_ = nullptr;
     void stelleSteuerungWiederHer();
     void initUI();
     void baueMenues();
@@ -217,7 +236,8 @@ class MainWindow : public QMainWindow {
     bool aenderungenVerwerfenErlaubt();
     // The save commands; true when the text is on disk.
     bool speichere();
-    bool speichereUnter();
+    // titel, start: caption and start folder of the dialog (empty: the usual ones)
+    bool speichereUnter(const QString& titel = {}, const QString& start = {});
     bool istVorlage(const QString& datei) const;
     void ladeText(const QString& datei, const QString& text);
     void setzeSchriften();

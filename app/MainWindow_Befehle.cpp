@@ -12,6 +12,7 @@
 #include "analysis/Berechnung.h"
 #include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
+#include "app/Meldungsleiste.h"
 #include "app/Textdateien.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
@@ -58,6 +59,16 @@ bool MainWindow::starteLauf(Laufauftrag auftrag, bool live) {
         return false;
     }
     protokoll.flush();
+    if (live) {
+        // Typing with "Automatisch berechnen" would pile up one protocol per pause:
+        // an automatic run replaces the output of the one before, as long as
+        // nothing else was written after it.
+        if (automatikMarke_ >= 0 && automatikEnde_ == txtAusgabe->groesse())
+            txtAusgabe->kuerzeAuf(automatikMarke_);
+        automatikMarke_ = txtAusgabe->groesse();
+    } else {
+        automatikMarke_ = automatikEnde_ = -1;
+    }
     laufAktiv_ = true;
     laufLive_ = live;
     laufArt_ = auftrag.art;
@@ -134,6 +145,7 @@ void MainWindow::schliesseLaufAb() {
         a->setEnabled(true);
 
     const bool live = laufLive_;
+    if (live) automatikEnde_ = txtAusgabe->groesse();
     if (r.abgebrochen) {
         if (!live) protokoll.anhaengen("\n  Berechnung abgebrochen.");
         statusBar()->showMessage("Berechnung abgebrochen.", 5000);
@@ -172,8 +184,9 @@ void MainWindow::schliesseLaufAb() {
             statusBar()->showMessage("Eingabefehler: Korrektur im Eingabefenster erforderlich.");
         }
         if (live) {
-            // No box while the student types: the first error or warning, with its
-            // line, goes to the status bar.
+            // No box while the student types: the first error (else the first
+            // warning) stands in full in the panel under the input pane, its line
+            // marked as after F5, without moving the cursor.
             const Laufmeldung* erste = nullptr;
             for (const Laufmeldung& l : r.meldungen)
                 if (l.art == Laufmeldung::Art::Fehler) {
@@ -183,13 +196,24 @@ void MainWindow::schliesseLaufAb() {
             for (const Laufmeldung& l : r.meldungen)
                 if (!erste && l.art != Laufmeldung::Art::Hinweis) erste = &l;
             if (erste) {
-                const QString t = QString::fromStdString(erste->tx1 + " " + erste->tx2).simplified();
-                statusBar()->showMessage(
-                    (erste->art == Laufmeldung::Art::Fehler ? "Eingabefehler: " : "Warnung: ") + t);
+                const QString t1 = QString::fromStdString(erste->tx1).trimmed();
+                const QString t2 = QString::fromStdString(erste->tx2).trimmed();
+                const int zeile = zeileDerMeldung(t1, t2);
+                meldungsleiste->zeige(erste->art == Laufmeldung::Art::Fehler ? Meldungsleiste::Art::Fehler
+                                                                             : Meldungsleiste::Art::Warnung,
+                                      t2.isEmpty() ? t1 : t1 + "\n" + t2, zeile);
+                txtDaten->markiereZeile(zeile);
+                statusBar()->showMessage(erste->art == Laufmeldung::Art::Fehler
+                                             ? "Eingabefehler: siehe Meldung unter dem Eingabefenster."
+                                             : "Warnung: siehe Meldung unter dem Eingabefenster.");
+            } else if (r.speichermangel) {
+                meldungsleiste->zeige(Meldungsleiste::Art::Fehler,
+                                      "Für diesen Datensatz reicht der Arbeitsspeicher nicht.", 0);
+            } else {
+                meldungsleiste->verberge();
             }
-            if (r.speichermangel)
-                statusBar()->showMessage("Für diesen Datensatz reicht der Arbeitsspeicher nicht.");
         } else {
+            meldungsleiste->verberge();
             zeigeLaufmeldungen(r.meldungen);
             if (r.speichermangel) meldeSpeichermangel(meldungen);
             if (!r.internerFehler.empty())
