@@ -248,7 +248,9 @@ void MainWindow::initUI() {
     resize(groesse);
     resizeDocks({fenster1}, {std::min(420, groesse.width() / 3)}, Qt::Horizontal);
     resizeDocks({fenster2}, {std::min(250, groesse.height() / 4)}, Qt::Vertical);
-    resizeDocks({fenster3}, {std::min(260, groesse.width() / 5)}, Qt::Horizontal);
+    const int gliederungsbreite = std::min(260, groesse.width() / 5);
+    resizeDocks({fenster3, fenster2}, {gliederungsbreite, groesse.width() - gliederungsbreite},
+                Qt::Horizontal);
 
     aktuelleDatei = "leer";
     auswahlAktualisiert = 0;

@@ -213,7 +213,9 @@ class MainWindow : public QMainWindow {
     // was appended after it; -1: none.
     qint64 automatikMarke_ = -1;
     qint64 automatikEnde_ = -1;
-    QList<QAction*> laufAktionen_; // check, element data, calculation
+    bool automatikErsetzen_ = false; // the run in progress replaces that output
+    bool laufGeschrieben_ = false;   // the run in progress has written to the pane
+    QList<QAction*> laufAktionen_;   // check, element data, calculation
     std::uint64_t textRevision_ = 0;
     std::uint64_t pruefRevision_ = 0;    // revision of the text of the last check
     std::uint64_t ergebnisRevision_ = 0; // revision of the text of the results

@@ -62,13 +62,14 @@ bool MainWindow::starteLauf(Laufauftrag auftrag, bool live) {
     if (live) {
         // Typing with "Automatisch berechnen" would pile up one protocol per pause:
         // an automatic run replaces the output of the one before, as long as
-        // nothing else was written after it.
-        if (automatikMarke_ >= 0 && automatikEnde_ == txtAusgabe->groesse())
-            txtAusgabe->kuerzeAuf(automatikMarke_);
-        automatikMarke_ = txtAusgabe->groesse();
+        // nothing else was written after it. It does so with its first block: a
+        // run that writes nothing (an input error) leaves the last protocol there.
+        automatikErsetzen_ = automatikMarke_ >= 0 && automatikEnde_ == txtAusgabe->groesse();
     } else {
         automatikMarke_ = automatikEnde_ = -1;
+        automatikErsetzen_ = false;
     }
+    laufGeschrieben_ = false;
     laufAktiv_ = true;
     laufLive_ = live;
     laufArt_ = auftrag.art;
@@ -126,6 +127,13 @@ void MainWindow::pruefeLauf() {
     while (uhr.elapsed() < 40) {
         const std::vector<std::string> bloecke = warteschlange_->entnehme(4u << 20);
         if (bloecke.empty()) break;
+        if (laufLive_ && !laufGeschrieben_) {
+            if (automatikErsetzen_)
+                txtAusgabe->kuerzeAuf(automatikMarke_);
+            else
+                automatikMarke_ = txtAusgabe->groesse();
+        }
+        laufGeschrieben_ = true;
         for (const std::string& b : bloecke)
             protokoll.anhaengen(b);
     }
@@ -145,7 +153,7 @@ void MainWindow::schliesseLaufAb() {
         a->setEnabled(true);
 
     const bool live = laufLive_;
-    if (live) automatikEnde_ = txtAusgabe->groesse();
+    if (live && laufGeschrieben_) automatikEnde_ = txtAusgabe->groesse();
     if (r.abgebrochen) {
         if (!live) protokoll.anhaengen("\n  Berechnung abgebrochen.");
         statusBar()->showMessage("Berechnung abgebrochen.", 5000);
@@ -203,6 +211,8 @@ void MainWindow::schliesseLaufAb() {
                                                                              : Meldungsleiste::Art::Warnung,
                                       t2.isEmpty() ? t1 : t1 + "\n" + t2, zeile);
                 txtDaten->markiereZeile(zeile);
+                // the panel takes room from the input pane: the line typed in stays in sight
+                QTimer::singleShot(0, txtDaten, [this] { txtDaten->ensureCursorVisible(); });
                 statusBar()->showMessage(erste->art == Laufmeldung::Art::Fehler
                                              ? "Eingabefehler: siehe Meldung unter dem Eingabefenster."
                                              : "Warnung: siehe Meldung unter dem Eingabefenster.");

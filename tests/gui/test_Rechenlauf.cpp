@@ -181,6 +181,15 @@ TEST_F(Rechenlauf, AutomatischerLaufErsetztDenVorigen) {
     EXPECT_EQ(laeufe(), 3);
     tippeUndWarte();
     EXPECT_EQ(laeufe(), 3);
+    // a run that stops at an input error writes nothing: the last protocol stays,
+    // and the next automatic run still replaces it
+    QString fehlerhaft = text;
+    fehlerhaft.insert(fehlerhaft.indexOf('\n', fehlerhaft.indexOf("KNOT:")) + 1, "1 abc 0.0\n");
+    tippe(fehlerhaft);
+    ASSERT_TRUE(warte([&] { return w->meldungsleiste->isVisibleTo(w.get()) && !w->laufAktiv(); }));
+    EXPECT_EQ(laeufe(), 3);
+    tippeUndWarte();
+    EXPECT_EQ(laeufe(), 3);
 
     w->clickAusgabeClear();
     tippeUndWarte();
