@@ -28,7 +28,7 @@ install(FILES ${FRAVO_RUNTIME}/images/autor.png DESTINATION ${CMAKE_INSTALL_DATA
         RENAME fravo.png)
 install(FILES ${FRAVO_RUNTIME}/desktop/fravo-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME fravo.xml)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fravo)
 
 # cpack -G DEB: a package for apt ("apt install ./fravo_6.2024_amd64.deb"); the
 # dependencies are found from the programs' libraries. Desktop database, icon
