@@ -157,12 +157,16 @@ void MainWindow::initUI() {
     auto* spalte = new QVBoxLayout(fenster0);
     spalte->addWidget(toolbar);
     spalte->addWidget(canvas, 1);
-    auto* zeile = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{cboGrafikformat, cboStab, cboLast, cboKG, cboVG, lblMS})
-        zeile->addWidget(w);
-    zeile->addWidget(sliMS, 1);
-    zeile->addWidget(findChild<QPushButton*>("btnMassstab"));
-    spalte->addLayout(zeile);
+    // The controls in one row; where the drawing pane is narrower than that row
+    // (a small screen, a wide input pane), the scale moves to a second row.
+    steuerzeile1_ = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{cboGrafikformat, cboStab, cboLast, cboKG, cboVG})
+        steuerzeile1_->addWidget(w);
+    steuerzeile2_ = new QHBoxLayout;
+    spalte->addLayout(steuerzeile1_);
+    spalte->addLayout(steuerzeile2_);
+    ordneSteuerleiste(true);
+    fenster0->installEventFilter(this);
     fenster0->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
     setCentralWidget(fenster0);
     addDockWidget(Qt::LeftDockWidgetArea, fenster1);
@@ -246,7 +250,9 @@ void MainWindow::initUI() {
         groesse = groesse.boundedTo(frei.expandedTo(QSize(640, 400)));
     }
     resize(groesse);
-    resizeDocks({fenster1}, {std::min(420, groesse.width() / 3)}, Qt::Horizontal);
+    const int eingabebreite = std::min(420, groesse.width() / 3);
+    ordneSteuerleiste(groesse.width() - eingabebreite - 40 >= breiteEinerSteuerzeile());
+    resizeDocks({fenster1}, {eingabebreite}, Qt::Horizontal);
     resizeDocks({fenster2}, {std::min(250, groesse.height() / 4)}, Qt::Vertical);
     const int gliederungsbreite = std::min(260, groesse.width() / 5);
     resizeDocks({fenster3, fenster2}, {gliederungsbreite, groesse.width() - gliederungsbreite},
@@ -619,6 +625,34 @@ void MainWindow::clickRueckwaertsSuchen() {
     protokoll.flush();
     waehleSuchziel();
     suchleiste->suche(true);
+}
+
+// One row needs the combo boxes, the scale label and button and a slider of usable length.
+int MainWindow::breiteEinerSteuerzeile() const {
+    int b = sliMS->minimumWidth() + 8 * 6 + 24;
+    for (QWidget* w : std::initializer_list<QWidget*>{cboGrafikformat, cboStab, cboLast, cboKG, cboVG, lblMS,
+                                                      findChild<QPushButton*>("btnMassstab")})
+        b += w->sizeHint().width();
+    return b;
+}
+
+void MainWindow::ordneSteuerleiste(bool eineZeile) {
+    QWidget* anpassen = findChild<QPushButton*>("btnMassstab");
+    QHBoxLayout* ziel = eineZeile ? steuerzeile1_ : steuerzeile2_;
+    QHBoxLayout* quelle = eineZeile ? steuerzeile2_ : steuerzeile1_;
+    if (ziel->indexOf(sliMS) >= 0) return;
+    for (QWidget* w : {static_cast<QWidget*>(lblMS), static_cast<QWidget*>(sliMS), anpassen})
+        quelle->removeWidget(w);
+    ziel->addWidget(lblMS);
+    ziel->addWidget(sliMS, 1);
+    ziel->addWidget(anpassen);
+}
+
+bool MainWindow::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == fenster0 && e->type() == QEvent::Resize) {
+        ordneSteuerleiste(fenster0->width() >= breiteEinerSteuerzeile());
+    }
+    return QMainWindow::eventFilter(objekt, e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -184,6 +185,7 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
   private:
     QWidget* suchziel_ = nullptr;
@@ -231,6 +233,11 @@ class MainWindow : public QMainWindow {
     void baueMenues();
     void baueDarstellungsmenue();
     void baueSteuerleiste();
+    // The scale controls beside the combo boxes (eineZeile) or in a row below them.
+    void ordneSteuerleiste(bool eineZeile);
+    int breiteEinerSteuerzeile() const;
+    QHBoxLayout* steuerzeile1_ = nullptr;
+    QHBoxLayout* steuerzeile2_ = nullptr;
     QAction* neueAktion(QMenu* menu, const QString& text, const QString& icon, const QString& shortcut,
                         const QString& tip);
     // Asks before a changed input text is thrown away; false when the user cancels

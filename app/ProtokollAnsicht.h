@@ -87,6 +87,8 @@ class ProtokollAnsicht : public QAbstractScrollArea {
 
     // For the tests and the measurement tool: nothing waits for the event loop.
     bool bereit() const { return !indexTimer_.isActive() && !aktualisierungsTimer_.isActive(); }
+    // The line index has caught up (a repaint may still be due).
+    bool indexFertig() const { return !indexTimer_.isActive(); }
     // Bytes held in memory for text and index (pages, cache and line table).
     qint64 speicherbedarf() const;
     // Text beyond this size goes to a temporary file (see Seitenspeicher).

@@ -213,7 +213,8 @@ int main(int argc, char** argv) {
                             senke.flush();
                             return true;
                         }});
-    auto fertig = [&] { return textfeld || ansicht.bereit(); };
+    // a repaint that the view holds back (at most every 100 ms) does not hold up the next block
+    auto fertig = [&] { return textfeld || ansicht.indexFertig(); };
     schritte.push_back({"Ctrl+Home", [&] {
                             taste(w, Qt::Key_Home, Qt::ControlModifier);
                             return true;

@@ -818,6 +818,8 @@ TEST_F(Hauptfenster, FenstergroesseUndSteuerleiste) {
     for (QComboBox* c : {w->cboGrafikformat, w->cboStab, w->cboLast, w->cboKG, w->cboVG})
         EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->currentText().toStdString();
     EXPECT_LE(w->width(), 1000);
+    // the scale goes to a row of its own rather than squeezing the input pane
+    EXPECT_GE(w->txtDaten->width(), 200);
     w->hide();
 }
 
