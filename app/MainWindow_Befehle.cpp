@@ -203,19 +203,27 @@ void MainWindow::schliesseLaufAb() {
                 }
             for (const Laufmeldung& l : r.meldungen)
                 if (!erste && l.art != Laufmeldung::Art::Hinweis) erste = &l;
+            // else a note (data under a block counted 0), without marking a line
+            const bool hinweis = !erste && !r.meldungen.empty();
+            if (hinweis) erste = &r.meldungen.front();
             if (erste) {
                 const QString t1 = QString::fromStdString(erste->tx1).trimmed();
                 const QString t2 = QString::fromStdString(erste->tx2).trimmed();
                 const int zeile = zeileDerMeldung(t1, t2);
                 meldungsleiste->zeige(erste->art == Laufmeldung::Art::Fehler ? Meldungsleiste::Art::Fehler
-                                                                             : Meldungsleiste::Art::Warnung,
+                                      : erste->art == Laufmeldung::Art::Warnung
+                                          ? Meldungsleiste::Art::Warnung
+                                          : Meldungsleiste::Art::Hinweis,
                                       t2.isEmpty() ? t1 : t1 + "\n" + t2, zeile);
-                txtDaten->markiereZeile(zeile);
+                if (!hinweis) txtDaten->markiereZeile(zeile);
                 // the panel takes room from the input pane: the line typed in stays in sight
                 QTimer::singleShot(0, txtDaten, [this] { txtDaten->ensureCursorVisible(); });
                 statusBar()->showMessage(erste->art == Laufmeldung::Art::Fehler
                                              ? "Eingabefehler: siehe Meldung unter dem Eingabefenster."
-                                             : "Warnung: siehe Meldung unter dem Eingabefenster.");
+                                         : erste->art == Laufmeldung::Art::Warnung
+                                             ? "Warnung: siehe Meldung unter dem Eingabefenster."
+                                             : "Hinweis: siehe Meldung unter dem Eingabefenster.",
+                                         hinweis ? 5000 : 0);
             } else if (r.speichermangel) {
                 meldungsleiste->zeige(Meldungsleiste::Art::Fehler,
                                       "Für diesen Datensatz reicht der Arbeitsspeicher nicht.", 0);

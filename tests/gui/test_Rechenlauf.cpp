@@ -196,3 +196,21 @@ TEST_F(Rechenlauf, AutomatischerLaufErsetztDenVorigen) {
     EXPECT_EQ(laeufe(), 1);
     w->actAutomatisch->setChecked(false);
 }
+
+// A note of an automatic run (here: a load under KLAS: whose count is 0) stands
+// in the panel too, with the jump to its line; the run itself calculates.
+TEST_F(Rechenlauf, HinweisEinesAutomatischenLaufs) {
+    w->abwarten = false;
+    w->actAutomatisch->setChecked(true);
+    QString text = lese(ordner.datei("inputs/Beispiel1.txt"));
+    text.replace("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0", "Zweifeldtraeger 3 1 1 2 2 2 0 0 4 0 1 0 0");
+    tippe(text);
+    ASSERT_TRUE(warte([&] { return w->ergebnis != nullptr && !w->laufAktiv(); }));
+    ASSERT_TRUE(w->meldungsleiste->isVisibleTo(w.get()));
+    EXPECT_EQ(w->meldungsleiste->art(), Meldungsleiste::Art::Hinweis);
+    EXPECT_EQ(w->meldungsleiste->zeile(), 22); // the load line under KLAS: (line 21)
+    EXPECT_TRUE(w->meldungsleiste->text().startsWith("Hinweis: Unter KLAS: stehen Datenzeilen"))
+        << w->meldungsleiste->text().toStdString();
+    EXPECT_TRUE(a.boxen.empty());
+    w->actAutomatisch->setChecked(false);
+}
