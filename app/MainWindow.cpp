@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
@@ -144,6 +145,8 @@ void MainWindow::initUI() {
     // values under the cursor in the status bar; a click on a bar selects it
     connect(canvas, &PlotCanvas::cursorwert, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
+    // the record under the input cursor shows in the drawing
+    connect(txtDaten, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::hebeSatzHervor);
     // a click on a bar selects it and puts the input pane on its record line
     connect(canvas, &PlotCanvas::stabAngeklickt, this, [this](int nr) {
         if (nr >= 1 && nr <= cboStab->count()) cboStab->setCurrentIndex(nr - 1);
@@ -636,6 +639,48 @@ int MainWindow::breiteEinerSteuerzeile() const {
     return b;
 }
 
+void MainWindow::hebeSatzHervor() {
+    if (hervorhebung_) {
+        canvas->removePlottable(static_cast<QCPAbstractPlottable*>(hervorhebung_.data()));
+        canvas->replot();
+    }
+    // drawings of the whole system in metres, x to the right and z down
+    static const QStringList imSystem = {"SYO", "SYM", "STL", "KNL", "EAV", "ELI", "VGS",
+                                         "SGS", "AGS", "BGS", "NGS", "IGS", "KFG"};
+    if (!daten || !zeichnungGezeigt_ || !imSystem.contains(auswahl)) return;
+    // the keyword line above the cursor and the record number below it
+    QTextBlock b = txtDaten->textCursor().block();
+    int nr = 0;
+    QString kw;
+    for (; b.isValid(); b = b.previous(), ++nr) {
+        kw = EingabeHervorhebung::schluesselwortAm(b.text());
+        if (!kw.isEmpty()) break;
+    }
+    if (kw.isEmpty() || nr < 1) return;
+    QVector<double> x, z;
+    if (kw == "STAB:" && nr < int(daten->s.size())) {
+        const auto& st = daten->s[size_t(nr)];
+        if (st.ak < 1 || st.ek < 1 || st.ak >= int(daten->k.size()) || st.ek >= int(daten->k.size())) return;
+        x = {daten->k[size_t(st.ak)].x, daten->k[size_t(st.ek)].x};
+        z = {daten->k[size_t(st.ak)].z, daten->k[size_t(st.ek)].z};
+    } else if (kw == "KNOT:" && nr < int(daten->k.size())) {
+        x = {daten->k[size_t(nr)].x};
+        z = {daten->k[size_t(nr)].z};
+    } else {
+        return;
+    }
+    auto* kurve = new QCPCurve(canvas->xAxis, canvas->yAxis);
+    kurve->setData(x, z);
+    kurve->setPen(QPen(QColor(255, 140, 0, 170), 7, Qt::SolidLine, Qt::RoundCap));
+    kurve->setScatterStyle(x.size() == 1
+                               ? QCPScatterStyle(QCPScatterStyle::ssDisc, QColor(255, 140, 0, 170), 16)
+                               : QCPScatterStyle());
+    kurve->setSelectable(QCP::stNone);
+    kurve->setName("Hervorhebung");
+    hervorhebung_ = kurve;
+    canvas->replot();
+}
+
 void MainWindow::ordneSteuerleiste(bool eineZeile) {
     QWidget* anpassen = findChild<QPushButton*>("btnMassstab");
     QHBoxLayout* ziel = eineZeile ? steuerzeile1_ : steuerzeile2_;
@@ -780,6 +825,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue) {
         }
         canvas->zeigeSzene(*z.szene);
         zeichnungGezeigt_ = true;
+        hebeSatzHervor();
         gezeigt_ = anzeige();
         if (!z.stabinformation.empty()) {
             QMessageBox box(this);

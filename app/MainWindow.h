@@ -115,6 +115,10 @@ class MainWindow : public QMainWindow {
     Anzeige anzeige() const;
     // Brings line zeile of the input pane into view, cursor on it and marked.
     void zeigeEingabezeile(int zeile);
+    // Highlights in the drawing the object of the record line the input cursor is
+    // on (a bar under STAB:, a node under KNOT:), where the drawing shows the
+    // system in its own coordinates; anything else takes the highlight away.
+    void hebeSatzHervor();
     // Points the find bar at the pane the user works in (the protocol pane when it
     // has the focus, else the input pane); true when the target changed.
     bool waehleSuchziel();
@@ -189,6 +193,7 @@ class MainWindow : public QMainWindow {
 
   private:
     QWidget* suchziel_ = nullptr;
+    QPointer<QObject> hervorhebung_; // the plottable of the highlight; the canvas deletes it on redraw
 
     // ---- the run on the worker ----
     bool starteLauf(Laufauftrag auftrag, bool live);

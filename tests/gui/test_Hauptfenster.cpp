@@ -803,6 +803,26 @@ TEST_F(Hauptfenster, KlickAufStabZeigtSeineZeile) {
     EXPECT_EQ(w->txtDaten->textCursor().block().text(), "2 2 3 1");
     emit w->canvas->stabAngeklickt(1);
     EXPECT_EQ(w->txtDaten->aktuelleZeile(), 13);
+
+    // ... and the record under the cursor shows in the drawing: bar 1 from node 1
+    // (0, 0) to node 2 (4, 0), node 3 at (8, 0); off the records nothing
+    auto hervorhebung = [&]() -> std::vector<std::pair<double, double>> {
+        for (int i = 0; i < w->canvas->plottableCount(); ++i)
+            if (auto* c = qobject_cast<QCPCurve*>(w->canvas->plottable(i));
+                c && c->name() == "Hervorhebung") {
+                std::vector<std::pair<double, double>> p;
+                for (auto it = c->data()->constBegin(); it != c->data()->constEnd(); ++it)
+                    p.push_back({it->key, it->value});
+                return p;
+            }
+        return {};
+    };
+    using P = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(hervorhebung(), (P{{0.0, 0.0}, {4.0, 0.0}}));
+    w->txtDaten->zeigeZeile(7, false); // KNOT: in line 4, node 3 in line 7
+    EXPECT_EQ(hervorhebung(), (P{{8.0, 0.0}}));
+    w->txtDaten->zeigeZeile(1, false);
+    EXPECT_TRUE(hervorhebung().empty());
 }
 
 // The window opens within the screen's free area; at 1000 × 600 the controls
