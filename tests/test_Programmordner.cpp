@@ -81,3 +81,17 @@ TEST(Programmordner, VerifikationAusFremdemOrdner) {
     // and through PATH, as a user types it
     EXPECT_EQ(fuehreAus("cd " + fremd + " && PATH=" + bin.string() + ":$PATH fravo-batch" + ruf), 0);
 }
+
+// The desktop entry hands a file to the window and claims the file type that the
+// MIME description defines for *.fravo; the icon it names is the one installed.
+TEST(Programmordner, DesktopeintragUndDateityp) {
+    const fs::path desktop = fs::path(FRAVO_TESTDATEN) / "../../runtime/desktop";
+    const std::string eintrag = fravo::test::leseDatei((desktop / "fravo.desktop").string());
+    const std::string mime = fravo::test::leseDatei((desktop / "fravo-mime.xml").string());
+    EXPECT_NE(eintrag.find("\nExec=fravo %f\n"), std::string::npos);
+    EXPECT_NE(eintrag.find("\nIcon=fravo\n"), std::string::npos);
+    EXPECT_NE(eintrag.find("\nMimeType=application/x-fravo;\n"), std::string::npos);
+    EXPECT_NE(mime.find("<mime-type type=\"application/x-fravo\">"), std::string::npos);
+    EXPECT_NE(mime.find("<glob pattern=\"*.fravo\"/>"), std::string::npos);
+    EXPECT_NE(mime.find("<comment xml:lang=\"de\">FRAVO-Datensatz</comment>"), std::string::npos);
+}
