@@ -155,4 +155,19 @@ bool Eingabefeld::zeigeZeile(int zeile, bool markieren) {
     return true;
 }
 
+void Eingabefeld::markiereZeile(int zeile) {
+    markiert_ = zeile >= 1 && zeile <= blockCount() ? zeile : 0;
+    aktualisiereMarkierungen();
+}
+
+int Eingabefeld::zeileDesSatzes(const QString& schluesselwort, int nr) const {
+    if (nr < 1) return 0;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        if (EingabeHervorhebung::schluesselwortAm(b.text()) == schluesselwort) {
+            const int zeile = b.blockNumber() + 1 + nr;
+            return zeile <= blockCount() ? zeile : 0;
+        }
+    return 0;
+}
+
 } // namespace fravo::gui

@@ -40,6 +40,13 @@ class Eingabefeld : public QPlainTextEdit {
     // markieren: the line stays marked until the text is edited (a reported line).
     // False (and nothing happens) when the text has no such line.
     bool zeigeZeile(int zeile, bool markieren = true);
+    // Marks line zeile as zeigeZeile does, but leaves cursor and view where they are
+    // (a message while the user types); 0 takes the mark away.
+    void markiereZeile(int zeile);
+    // The line (1-based) of record nr of the block with this keyword ("STAB:"), as
+    // the reader takes it: the nr-th line after the keyword line; 0 when the text
+    // has no such line.
+    int zeileDesSatzes(const QString& schluesselwort, int nr) const;
     // The marked line of the last zeigeZeile, 0 when none is marked.
     int markierteZeile() const { return markiert_; }
     // The line of the cursor (1-based).

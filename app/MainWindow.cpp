@@ -2,17 +2,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
 
 #include "app/Lastauswahl.h"
+#include "app/Meldungsleiste.h"
 #include "app/Suchleiste.h"
+#include "app/Textdateien.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Zeichnungen.h"
 #include "graphics/gui/PlotCanvas.h"
@@ -23,6 +29,20 @@ namespace fravo::gui {
 namespace {
 
 const char* kMenuStil = "background-color: rgb(180, 180, 90); color: black";
+
+// The menu entry of an example: its name and the first line of the file, the
+// free text that says what the example shows ("Beispiel3: Portalrahmen ...").
+QString beispieltitel(const QString& pfad, int n) {
+    const QString name = "Beispiel" + QString::number(n);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return name;
+    QString titel = QString::fromUtf8(f.readLine(400)).trimmed();
+    static const QRegularExpression vorspann("^Beispiel\\s*\\d+\\s*:\\s*");
+    titel.remove(vorspann);
+    if (titel.isEmpty() || EingabeHervorhebung::schluesselwortAm(titel) != QString()) return name;
+    if (titel.size() > 70) titel = titel.left(69) + "…";
+    return name + ": " + titel;
+}
 
 } // namespace
 
@@ -39,6 +59,7 @@ MainWindow::MainWindow(const QString& appPath_, Dialoge dialoge_)
 MainWindow::~MainWindow() {
     if (laufThread_.joinable()) {
         fortschritt_->brichAb();
+        warteschlange_->schliesse();
         laufThread_.join();
     }
     if (subWin) subWin->close();
@@ -56,7 +77,15 @@ void MainWindow::initUI() {
     txtDaten->setStyleSheet("color: black; background-color: white");
     fenster1 = new QDockWidget(" DATENEINGABE", this);
     fenster1->setObjectName("fenster1");
-    fenster1->setWidget(txtDaten);
+    auto* eingabe = new QWidget(fenster1);
+    auto* eingabeSpalte = new QVBoxLayout(eingabe);
+    eingabeSpalte->setContentsMargins(0, 0, 0, 0);
+    eingabeSpalte->setSpacing(2);
+    eingabeSpalte->addWidget(txtDaten, 1);
+    meldungsleiste = new Meldungsleiste(eingabe);
+    eingabeSpalte->addWidget(meldungsleiste);
+    connect(meldungsleiste, &Meldungsleiste::zeileGewaehlt, this, [this](int z) { zeigeEingabezeile(z); });
+    fenster1->setWidget(eingabe);
     fenster1->setStyleSheet("background-color: rgb(220, 220, 220)");
     fenster1->setFloating(false);
 
@@ -71,13 +100,43 @@ void MainWindow::initUI() {
     fenster2->setStyleSheet("background-color: rgb(220, 220, 220)");
     fenster2->setFloating(false);
     protokoll.setzePane(txtAusgabe);
+
+    gliederungsbaum = new QTreeWidget(this);
+    gliederungsbaum->setObjectName("gliederungsbaum");
+    gliederungsbaum->setHeaderHidden(true);
+    gliederungsbaum->setUniformRowHeights(true);
+    gliederungsbaum->setStyleSheet("color: black; background-color: white");
+    gliederungsbaum->setToolTip("Gliederung des Ausgabeprotokolls: ein Klick zeigt den Abschnitt");
+    fenster3 = new QDockWidget(" GLIEDERUNG", this);
+    fenster3->setObjectName("fenster3");
+    fenster3->setWidget(gliederungsbaum);
+    fenster3->setStyleSheet("background-color: rgb(220, 220, 220)");
+    connect(gliederungsbaum, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        fenster2->show();
+        fenster2->raise();
+        txtAusgabe->springeZu(item->data(0, Qt::UserRole).toLongLong());
+    });
+    connect(gliederungsbaum, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        txtAusgabe->springeZu(item->data(0, Qt::UserRole).toLongLong());
+    });
+    // a protocol of thousands of headings goes into the list in portions
+    gliederungsTimer_ = new QTimer(this);
+    gliederungsTimer_->setSingleShot(true);
+    gliederungsTimer_->setInterval(0);
+    connect(gliederungsTimer_, &QTimer::timeout, this, &MainWindow::aktualisiereGliederung);
+    connect(txtAusgabe, &ProtokollAnsicht::gliederungGeaendert, this, &MainWindow::aktualisiereGliederung);
     setzeSchriften();
     // After the box of a message about a data-set line, that line is in view.
     meldungen.setzeZeilensprung([this](int zeile) { zeigeEingabezeile(zeile); });
 
     canvas = new PlotCanvas(this);
     toolbar = new NavigationsLeiste(canvas, this);
-    toolbar->dateiSpeichern = dialoge.dateiSpeichern;
+    // A picture name typed without suffix gets the one of the chosen image type.
+    toolbar->dateiSpeichern = [this](QWidget* eltern, const QString& caption, const QString& start,
+                                     const QString& filter) {
+        const Speicherziel z = dialoge.speicherziel(eltern, caption, start, filter);
+        return mitEndung(z.pfad, z.filter);
+    };
     toolbar->dateifehler = [this](const QString& tx1, const QString& pfad, const QString& grund) {
         meldungen.dateifehler(tx1, pfad, grund);
     };
@@ -86,24 +145,37 @@ void MainWindow::initUI() {
     // values under the cursor in the status bar; a click on a bar selects it
     connect(canvas, &PlotCanvas::cursorwert, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
+    // the record under the input cursor shows in the drawing
+    connect(txtDaten, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::hebeSatzHervor);
+    // a click on a bar selects it and puts the input pane on its record line
     connect(canvas, &PlotCanvas::stabAngeklickt, this, [this](int nr) {
         if (nr >= 1 && nr <= cboStab->count()) cboStab->setCurrentIndex(nr - 1);
+        if (const int zeile = txtDaten->zeileDesSatzes("STAB:", nr); zeile > 0) {
+            fenster1->show();
+            txtDaten->zeigeZeile(zeile, false);
+        }
     });
 
     fenster0 = new QWidget(this);
     auto* spalte = new QVBoxLayout(fenster0);
     spalte->addWidget(toolbar);
     spalte->addWidget(canvas, 1);
-    auto* zeile = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{cboGrafikformat, cboStab, cboLast, cboKG, cboVG, lblMS})
-        zeile->addWidget(w);
-    zeile->addWidget(sliMS, 1);
-    zeile->addWidget(findChild<QPushButton*>("btnMassstab"));
-    spalte->addLayout(zeile);
+    // The controls in one row; where the drawing pane is narrower than that row
+    // (a small screen, a wide input pane), the scale moves to a second row.
+    steuerzeile1_ = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{cboGrafikformat, cboStab, cboLast, cboKG, cboVG})
+        steuerzeile1_->addWidget(w);
+    steuerzeile2_ = new QHBoxLayout;
+    spalte->addLayout(steuerzeile1_);
+    spalte->addLayout(steuerzeile2_);
+    ordneSteuerleiste(true);
+    fenster0->installEventFilter(this);
     fenster0->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
     setCentralWidget(fenster0);
     addDockWidget(Qt::LeftDockWidgetArea, fenster1);
     addDockWidget(Qt::BottomDockWidgetArea, fenster2);
+    addDockWidget(Qt::BottomDockWidgetArea, fenster3);
+    splitDockWidget(fenster3, fenster2, Qt::Horizontal);
 
     // The status bar shows the status tips of the menu items.
     statusBar()->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
@@ -116,6 +188,10 @@ void MainWindow::initUI() {
     suchleiste->hide();
     suchleiste->setzeZiel(txtDaten, "Eingabe");
     suchziel_ = txtDaten;
+    // a long search through the protocol shows how far it has come
+    connect(txtAusgabe, &ProtokollAnsicht::suchfortschritt, this, [this](int prozent) {
+        if (prozent < 100) suchleiste->lblStatus->setText("Suche ... " + QString::number(prozent) + " %");
+    });
 
     // A run on the worker: what it does, how far it is, and a way to stop it.
     lblVeraltet = new QLabel("Die angezeigten Ergebnisse gehören zum Text vor der letzten Änderung "
@@ -169,10 +245,21 @@ void MainWindow::initUI() {
         }
     });
 
-    // A start size that shows input, drawing and protocol side by side.
-    resize(1280, 860);
-    resizeDocks({fenster1}, {420}, Qt::Horizontal);
-    resizeDocks({fenster2}, {250}, Qt::Vertical);
+    // A start size that shows input, drawing and protocol side by side, at most
+    // the screen's free area (without panels) less room for the window frame.
+    QSize groesse(1280, 860);
+    if (const QScreen* bildschirm = screen()) {
+        const QSize frei = bildschirm->availableGeometry().size() - QSize(16, 48);
+        groesse = groesse.boundedTo(frei.expandedTo(QSize(640, 400)));
+    }
+    resize(groesse);
+    const int eingabebreite = std::min(420, groesse.width() / 3);
+    ordneSteuerleiste(groesse.width() - eingabebreite - 40 >= breiteEinerSteuerzeile());
+    resizeDocks({fenster1}, {eingabebreite}, Qt::Horizontal);
+    resizeDocks({fenster2}, {std::min(250, groesse.height() / 4)}, Qt::Vertical);
+    const int gliederungsbreite = std::min(260, groesse.width() / 5);
+    resizeDocks({fenster3, fenster2}, {gliederungsbreite, groesse.width() - gliederungsbreite},
+                Qt::Horizontal);
 
     aktuelleDatei = "leer";
     auswahlAktualisiert = 0;
@@ -206,7 +293,8 @@ void MainWindow::baueMenues() {
     QMenu* beispiele = fileMenu->addMenu("Beispieldateien");
     beispiele->setStyleSheet(kMenuStil);
     for (int n = 1; n <= 14; ++n) {
-        a = beispiele->addAction("Beispiel" + QString::number(n));
+        a = beispiele->addAction(
+            beispieltitel(appPath + "/inputs/Beispiel" + QString::number(n) + ".txt", n));
         connect(a, &QAction::triggered, this, [this, n] { clickExamOpen(n); });
     }
     a = neueAktion(fileMenu, "&Speichern", "ico_save.png", "Ctrl+S", "Speichere aktuellen Datensatz");
@@ -241,7 +329,7 @@ void MainWindow::baueMenues() {
     // Ansicht
     a = neueAktion(viewMenu, "Schrift ver&kleinern", "ico_view.png", "Shift+K", "Text verkleinern");
     connect(a, &QAction::triggered, this, &MainWindow::clickTextMinus);
-    a = neueAktion(viewMenu, "Schrift ver&größern", "ico_add.png", "Shift+G", "Text verkleinern");
+    a = neueAktion(viewMenu, "Schrift ver&größern", "ico_add.png", "Shift+G", "Text vergrößern");
     connect(a, &QAction::triggered, this, &MainWindow::clickTextPlus);
     a = neueAktion(viewMenu, "Ausgabeprotokoll &löschen", "ico_symbol.png", "Shift+L",
                    "Ausgabeprotokoll löschen");
@@ -393,6 +481,8 @@ void MainWindow::baueSteuerleiste() {
     sliMS->setValue(30);
     sliMS->setTickInterval(5);
     sliMS->setTickPosition(QSlider::TicksBelow);
+    // a narrow window squeezes the labels, not the slider to nothing
+    sliMS->setMinimumWidth(120);
 
     // Items and start values stand before the signals are connected, so building
     // the window draws nothing.
@@ -418,6 +508,7 @@ void MainWindow::reset() {
     txtDaten->document()->setModified(false);
     protokoll.flush();
     txtAusgabe->clear();
+    automatikMarke_ = automatikEnde_ = -1;
     canvas->leeren();
     canvas->replot();
     auswahl = "NEW";
@@ -432,6 +523,7 @@ void MainWindow::reset() {
     daten.reset();
     ergebnis.reset();
     zeichnungGezeigt_ = false;
+    meldungsleiste->verberge();
     aktualisiereVeraltet();
 }
 
@@ -455,11 +547,41 @@ void MainWindow::clickTextMinus() {
 void MainWindow::clickAusgabeClear() {
     protokoll.flush();
     txtAusgabe->clear();
+    automatikMarke_ = automatikEnde_ = -1;
 }
 
 void MainWindow::clickShowTextfenster() {
     fenster1->show();
     fenster2->show();
+    fenster3->show();
+}
+
+// Brings the outline up to the headings of the protocol pane: new ones are added
+// (a few thousand per turn of the event loop), after a cut or a clear it is built anew.
+void MainWindow::aktualisiereGliederung() {
+    const auto& e = txtAusgabe->gliederung().eintraege();
+    if (e.size() < gezeigteGliederung_) {
+        gliederungsbaum->clear();
+        gliederungsstapel_.clear();
+        gezeigteGliederung_ = 0;
+    }
+    const std::size_t bis = std::min(e.size(), gezeigteGliederung_ + 5000);
+    for (std::size_t i = gezeigteGliederung_; i < bis; ++i) {
+        const int ebene = std::clamp(e[i].ebene, 0, 3);
+        gliederungsstapel_.resize(size_t(ebene));
+        // a part without a parent of its own (a listing without a run) hangs on the nearest level
+        QTreeWidgetItem* eltern = nullptr;
+        for (auto it = gliederungsstapel_.rbegin(); it != gliederungsstapel_.rend() && !eltern; ++it)
+            eltern = *it;
+        auto* item = eltern ? new QTreeWidgetItem(eltern) : new QTreeWidgetItem(gliederungsbaum);
+        item->setText(0, QString::fromStdString(e[i].text));
+        item->setToolTip(0, item->text(0));
+        item->setData(0, Qt::UserRole, e[i].byte);
+        if (ebene <= 1 && eltern) eltern->setExpanded(true);
+        gliederungsstapel_.push_back(item);
+    }
+    gezeigteGliederung_ = bis;
+    if (bis < e.size()) gliederungsTimer_->start();
 }
 
 void MainWindow::zeigeEingabezeile(int zeile) {
@@ -515,6 +637,76 @@ void MainWindow::clickRueckwaertsSuchen() {
     protokoll.flush();
     waehleSuchziel();
     suchleiste->suche(true);
+}
+
+// One row needs the combo boxes, the scale label and button and a slider of usable length.
+int MainWindow::breiteEinerSteuerzeile() const {
+    int b = sliMS->minimumWidth() + 8 * 6 + 24;
+    for (QWidget* w : std::initializer_list<QWidget*>{cboGrafikformat, cboStab, cboLast, cboKG, cboVG, lblMS,
+                                                      findChild<QPushButton*>("btnMassstab")})
+        b += w->sizeHint().width();
+    return b;
+}
+
+void MainWindow::hebeSatzHervor() {
+    if (hervorhebung_) {
+        canvas->removePlottable(static_cast<QCPAbstractPlottable*>(hervorhebung_.data()));
+        canvas->replot();
+    }
+    // drawings of the whole system in metres, x to the right and z down
+    static const QStringList imSystem = {"SYO", "SYM", "STL", "KNL", "EAV", "ELI", "VGS",
+                                         "SGS", "AGS", "BGS", "NGS", "IGS", "KFG"};
+    if (!daten || !zeichnungGezeigt_ || !imSystem.contains(auswahl)) return;
+    // the keyword line above the cursor and the record number below it
+    QTextBlock b = txtDaten->textCursor().block();
+    int nr = 0;
+    QString kw;
+    for (; b.isValid(); b = b.previous(), ++nr) {
+        kw = EingabeHervorhebung::schluesselwortAm(b.text());
+        if (!kw.isEmpty()) break;
+    }
+    if (kw.isEmpty() || nr < 1) return;
+    QVector<double> x, z;
+    if (kw == "STAB:" && nr < int(daten->s.size())) {
+        const auto& st = daten->s[size_t(nr)];
+        if (st.ak < 1 || st.ek < 1 || st.ak >= int(daten->k.size()) || st.ek >= int(daten->k.size())) return;
+        x = {daten->k[size_t(st.ak)].x, daten->k[size_t(st.ek)].x};
+        z = {daten->k[size_t(st.ak)].z, daten->k[size_t(st.ek)].z};
+    } else if (kw == "KNOT:" && nr < int(daten->k.size())) {
+        x = {daten->k[size_t(nr)].x};
+        z = {daten->k[size_t(nr)].z};
+    } else {
+        return;
+    }
+    auto* kurve = new QCPCurve(canvas->xAxis, canvas->yAxis);
+    kurve->setData(x, z);
+    kurve->setPen(QPen(QColor(255, 140, 0, 170), 7, Qt::SolidLine, Qt::RoundCap));
+    kurve->setScatterStyle(x.size() == 1
+                               ? QCPScatterStyle(QCPScatterStyle::ssDisc, QColor(255, 140, 0, 170), 16)
+                               : QCPScatterStyle());
+    kurve->setSelectable(QCP::stNone);
+    kurve->setName("Hervorhebung");
+    hervorhebung_ = kurve;
+    canvas->replot();
+}
+
+void MainWindow::ordneSteuerleiste(bool eineZeile) {
+    QWidget* anpassen = findChild<QPushButton*>("btnMassstab");
+    QHBoxLayout* ziel = eineZeile ? steuerzeile1_ : steuerzeile2_;
+    QHBoxLayout* quelle = eineZeile ? steuerzeile2_ : steuerzeile1_;
+    if (ziel->indexOf(sliMS) >= 0) return;
+    for (QWidget* w : {static_cast<QWidget*>(lblMS), static_cast<QWidget*>(sliMS), anpassen})
+        quelle->removeWidget(w);
+    ziel->addWidget(lblMS);
+    ziel->addWidget(sliMS, 1);
+    ziel->addWidget(anpassen);
+}
+
+bool MainWindow::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == fenster0 && e->type() == QEvent::Resize) {
+        ordneSteuerleiste(fenster0->width() >= breiteEinerSteuerzeile());
+    }
+    return QMainWindow::eventFilter(objekt, e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -614,6 +806,19 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
         const Zeichnung z = zeichneAuswahl(a.auswahl, daten.get(), ergebnis.get(), a);
         if (z.warnung) meldeEingabefehler(meldungen, z.warnung->tx1, z.warnung->tx2, false);
         if (!z.szene) {
+            const auto f = c->steuerung.flags();
+            if (ausMenue && z.warnung && f[2] == 1 && daten && ergebnis) {
+                // Refused for the load situation chosen (the buckling drawings need
+                // an EK-II): the drawing is chosen all the same, with its controls,
+                // and an empty canvas, so that the choice the warning asks for in
+                // the Kombinationsfeld draws it.
+                auswahl = code;
+                setzeCombos(f[0], f[1], f[2], f[3], f[4], f[5]);
+                canvas->leeren();
+                canvas->replot();
+                zeichnungGezeigt_ = false;
+                return;
+            }
             // a choice in the controls that draws nothing is taken back, so the
             // controls keep describing the drawing on the canvas
             if (!ausMenue && zeichnungGezeigt_ && code == auswahl) stelleSteuerungWiederHer();
@@ -640,6 +845,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
             const std::string hinweis = massstabHinweis(a.auswahl, *daten, ergebnis.get(), a);
             if (!hinweis.empty()) statusBar()->showMessage(QString::fromStdString(hinweis), 10000);
         }
+        hebeSatzHervor();
         gezeigt_ = anzeige();
         if (!z.stabinformation.empty()) {
             QMessageBox box(this);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,6 +40,7 @@ class NavigationsLeiste;
 class SubWindow;
 class Hilfefenster;
 class Suchleiste;
+class Meldungsleiste;
 
 inline constexpr const char* kTitel = "FRAVO-Statiklehrprogramm";
 inline constexpr const char* kVersion = "V6.2024";
@@ -71,6 +74,9 @@ class MainWindow : public QMainWindow {
     ProtokollAnsicht* txtAusgabe;
     QDockWidget* fenster1;
     QDockWidget* fenster2;
+    // The outline of the protocol beside it: a click shows that part.
+    QDockWidget* fenster3;
+    QTreeWidget* gliederungsbaum;
     QWidget* fenster0;
     PlotCanvas* canvas;
     NavigationsLeiste* toolbar;
@@ -85,6 +91,8 @@ class MainWindow : public QMainWindow {
     QPointer<Hilfefenster> hilfeWin;
     // The find bar under the text panes; it searches the pane that had the focus.
     Suchleiste* suchleiste;
+    // Under the input pane: the message of an automatic run, in full.
+    Meldungsleiste* meldungsleiste;
 
     QMenu* fileMenu;
     QMenu* calcMenu;
@@ -107,6 +115,10 @@ class MainWindow : public QMainWindow {
     Anzeige anzeige() const;
     // Brings line zeile of the input pane into view, cursor on it and marked.
     void zeigeEingabezeile(int zeile);
+    // Highlights in the drawing the object of the record line the input cursor is
+    // on (a bar under STAB:, a node under KNOT:), where the drawing shows the
+    // system in its own coordinates; anything else takes the highlight away.
+    void hebeSatzHervor();
     // Points the find bar at the pane the user works in (the protocol pane when it
     // has the focus, else the input pane); true when the target changed.
     bool waehleSuchziel();
@@ -116,6 +128,9 @@ class MainWindow : public QMainWindow {
     void clickExamOpen(int fileNr);
     void clickNew(const QString& fn);
     void clickOpen();
+    // Opens the data-set file pfad (a file named on the command line); a file that
+    // cannot be read is reported and the window stays as it was.
+    bool oeffneDatei(const QString& pfad);
     void clickSave();
     void clickSaveAs();
     void clickExit();
@@ -174,9 +189,11 @@ class MainWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* e) override;
 
   private:
     QWidget* suchziel_ = nullptr;
+    QPointer<QObject> hervorhebung_; // the plottable of the highlight; the canvas deletes it on redraw
 
     // ---- the run on the worker ----
     bool starteLauf(Laufauftrag auftrag, bool live);
@@ -198,18 +215,34 @@ class MainWindow : public QMainWindow {
     QTimer* laufTimer_ = nullptr;
     QTimer* automatikTimer_ = nullptr;
     bool automatikAusstehend_ = false;
-    QList<QAction*> laufAktionen_; // check, element data, calculation
+    // The protocol of the last automatic run: the bytes [automatikMarke_,
+    // automatikEnde_) of the pane. The next automatic run replaces it when nothing
+    // was appended after it; -1: none.
+    qint64 automatikMarke_ = -1;
+    qint64 automatikEnde_ = -1;
+    bool automatikErsetzen_ = false; // the run in progress replaces that output
+    bool laufGeschrieben_ = false;   // the run in progress has written to the pane
+    QList<QAction*> laufAktionen_;   // check, element data, calculation
     std::uint64_t textRevision_ = 0;
     std::uint64_t pruefRevision_ = 0;    // revision of the text of the last check
     std::uint64_t ergebnisRevision_ = 0; // revision of the text of the results
     bool zeichnungGezeigt_ = false;
     Anzeige gezeigt_; // the controls of the drawing on the canvas
     void speichereProtokoll();
+    void aktualisiereGliederung();
+    std::size_t gezeigteGliederung_ = 0;
+    std::vector<QTreeWidgetItem*> gliederungsstapel_; // the last item of each level
+    QTimer* gliederungsTimer_ = nullptr;
     void stelleSteuerungWiederHer();
     void initUI();
     void baueMenues();
     void baueDarstellungsmenue();
     void baueSteuerleiste();
+    // The scale controls beside the combo boxes (eineZeile) or in a row below them.
+    void ordneSteuerleiste(bool eineZeile);
+    int breiteEinerSteuerzeile() const;
+    QHBoxLayout* steuerzeile1_ = nullptr;
+    QHBoxLayout* steuerzeile2_ = nullptr;
     QAction* neueAktion(QMenu* menu, const QString& text, const QString& icon, const QString& shortcut,
                         const QString& tip);
     // Asks before a changed input text is thrown away; false when the user cancels
@@ -217,7 +250,8 @@ class MainWindow : public QMainWindow {
     bool aenderungenVerwerfenErlaubt();
     // The save commands; true when the text is on disk.
     bool speichere();
-    bool speichereUnter();
+    // titel, start: caption and start folder of the dialog (empty: the usual ones)
+    bool speichereUnter(const QString& titel = {}, const QString& start = {});
     bool istVorlage(const QString& datei) const;
     void ladeText(const QString& datei, const QString& text);
     void setzeSchriften();

@@ -12,6 +12,7 @@
 #include "analysis/Berechnung.h"
 #include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
+#include "app/Meldungsleiste.h"
 #include "app/Textdateien.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
@@ -58,6 +59,17 @@ bool MainWindow::starteLauf(Laufauftrag auftrag, bool live) {
         return false;
     }
     protokoll.flush();
+    if (live) {
+        // Typing with "Automatisch berechnen" would pile up one protocol per pause:
+        // an automatic run replaces the output of the one before, as long as
+        // nothing else was written after it. It does so with its first block: a
+        // run that writes nothing (an input error) leaves the last protocol there.
+        automatikErsetzen_ = automatikMarke_ >= 0 && automatikEnde_ == txtAusgabe->groesse();
+    } else {
+        automatikMarke_ = automatikEnde_ = -1;
+        automatikErsetzen_ = false;
+    }
+    laufGeschrieben_ = false;
     laufAktiv_ = true;
     laufLive_ = live;
     laufArt_ = auftrag.art;
@@ -115,6 +127,13 @@ void MainWindow::pruefeLauf() {
     while (uhr.elapsed() < 40) {
         const std::vector<std::string> bloecke = warteschlange_->entnehme(4u << 20);
         if (bloecke.empty()) break;
+        if (laufLive_ && !laufGeschrieben_) {
+            if (automatikErsetzen_)
+                txtAusgabe->kuerzeAuf(automatikMarke_);
+            else
+                automatikMarke_ = txtAusgabe->groesse();
+        }
+        laufGeschrieben_ = true;
         for (const std::string& b : bloecke)
             protokoll.anhaengen(b);
     }
@@ -134,6 +153,7 @@ void MainWindow::schliesseLaufAb() {
         a->setEnabled(true);
 
     const bool live = laufLive_;
+    if (live && laufGeschrieben_) automatikEnde_ = txtAusgabe->groesse();
     if (r.abgebrochen) {
         if (!live) protokoll.anhaengen("\n  Berechnung abgebrochen.");
         statusBar()->showMessage("Berechnung abgebrochen.", 5000);
@@ -172,8 +192,9 @@ void MainWindow::schliesseLaufAb() {
             statusBar()->showMessage("Eingabefehler: Korrektur im Eingabefenster erforderlich.");
         }
         if (live) {
-            // No box while the student types: the first error or warning, with its
-            // line, goes to the status bar.
+            // No box while the student types: the first error (else the first
+            // warning) stands in full in the panel under the input pane, its line
+            // marked as after F5, without moving the cursor.
             const Laufmeldung* erste = nullptr;
             for (const Laufmeldung& l : r.meldungen)
                 if (l.art == Laufmeldung::Art::Fehler) {
@@ -182,14 +203,35 @@ void MainWindow::schliesseLaufAb() {
                 }
             for (const Laufmeldung& l : r.meldungen)
                 if (!erste && l.art != Laufmeldung::Art::Hinweis) erste = &l;
+            // else a note (data under a block counted 0), without marking a line
+            const bool hinweis = !erste && !r.meldungen.empty();
+            if (hinweis) erste = &r.meldungen.front();
             if (erste) {
-                const QString t = QString::fromStdString(erste->tx1 + " " + erste->tx2).simplified();
-                statusBar()->showMessage(
-                    (erste->art == Laufmeldung::Art::Fehler ? "Eingabefehler: " : "Warnung: ") + t);
+                const QString t1 = QString::fromStdString(erste->tx1).trimmed();
+                const QString t2 = QString::fromStdString(erste->tx2).trimmed();
+                const int zeile = zeileDerMeldung(t1, t2);
+                meldungsleiste->zeige(erste->art == Laufmeldung::Art::Fehler ? Meldungsleiste::Art::Fehler
+                                      : erste->art == Laufmeldung::Art::Warnung
+                                          ? Meldungsleiste::Art::Warnung
+                                          : Meldungsleiste::Art::Hinweis,
+                                      t2.isEmpty() ? t1 : t1 + "\n" + t2, zeile);
+                if (!hinweis) txtDaten->markiereZeile(zeile);
+                // the panel takes room from the input pane: the line typed in stays in sight
+                QTimer::singleShot(0, txtDaten, [this] { txtDaten->ensureCursorVisible(); });
+                statusBar()->showMessage(erste->art == Laufmeldung::Art::Fehler
+                                             ? "Eingabefehler: siehe Meldung unter dem Eingabefenster."
+                                         : erste->art == Laufmeldung::Art::Warnung
+                                             ? "Warnung: siehe Meldung unter dem Eingabefenster."
+                                             : "Hinweis: siehe Meldung unter dem Eingabefenster.",
+                                         hinweis ? 5000 : 0);
+            } else if (r.speichermangel) {
+                meldungsleiste->zeige(Meldungsleiste::Art::Fehler,
+                                      "Für diesen Datensatz reicht der Arbeitsspeicher nicht.", 0);
+            } else {
+                meldungsleiste->verberge();
             }
-            if (r.speichermangel)
-                statusBar()->showMessage("Für diesen Datensatz reicht der Arbeitsspeicher nicht.");
         } else {
+            meldungsleiste->verberge();
             zeigeLaufmeldungen(r.meldungen);
             if (r.speichermangel) meldeSpeichermangel(meldungen);
             if (!r.internerFehler.empty())

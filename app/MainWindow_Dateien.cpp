@@ -1,6 +1,7 @@
 // The data-set file commands of the main window.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStatusBar>
 
@@ -58,12 +59,17 @@ void MainWindow::clickOpen() {
     const QString pfad = dialoge.dateiOeffnen(this);
     // A cancelled dialog leaves the panes and the title as they were.
     if (pfad.isEmpty()) return;
+    oeffneDatei(pfad);
+}
+
+bool MainWindow::oeffneDatei(const QString& pfad) {
     const Textdatei datei = leseTextdatei(pfad);
     if (!datei.ok()) {
         meldungen.dateifehler("Der Datensatz konnte nicht geöffnet werden.", pfad, datei.fehler);
-        return;
+        return false;
     }
     ladeText(pfad, datei.text);
+    return true;
 }
 
 bool MainWindow::istVorlage(const QString& datei) const {
@@ -72,24 +78,42 @@ bool MainWindow::istVorlage(const QString& datei) const {
     return a.absoluteFilePath() == b.absoluteFilePath();
 }
 
+// A file the text can be saved to: its folder takes new files (the save goes
+// through a temporary file beside it) and an existing file may be replaced.
+static bool beschreibbar(const QString& pfad) {
+    const QFileInfo datei(pfad);
+    const QFileInfo ordner(datei.absolutePath());
+    if (!ordner.isDir() || !ordner.isWritable()) return false;
+    return !datei.exists() || datei.isWritable();
+}
+
 bool MainWindow::speichere() {
     // Without a file of its own (or with the template of a new data set, which must
     // stay as it is) the text needs a name first.
     if (aktuelleDatei == "leer" || istVorlage(aktuelleDatei)) return speichereUnter();
+    // An installed example, a file on a read-only medium: a new name instead of a
+    // failure, starting in the home folder under the same name.
+    const QString name = QFileInfo(aktuelleDatei).fileName();
+    if (!beschreibbar(aktuelleDatei))
+        return speichereUnter("„" + name +
+                                  "“ kann nicht überschrieben werden: Wählen Sie eine Datei, in der "
+                                  "Sie speichern möchten",
+                              QDir::homePath() + "/" + name);
     const QString grund = schreibeTextdatei(aktuelleDatei, txtDaten->toPlainText());
     if (!grund.isEmpty()) {
+        // the reason first, then the chance to save the text elsewhere
         meldungen.dateifehler("Der Datensatz konnte nicht gespeichert werden.", aktuelleDatei, grund);
-        return false;
+        return speichereUnter({}, QDir::homePath() + "/" + name);
     }
     txtDaten->document()->setModified(false);
     statusBar()->showMessage("Gespeichert: " + aktuelleDatei, 5000);
     return true;
 }
 
-bool MainWindow::speichereUnter() {
-    const Speicherziel ziel =
-        dialoge.speicherziel(this, "Wählen Sie eine Datei, in der Sie speichern möchten", {},
-                             "Text-Datei (*.txt);;fravo-Datei (*.fravo)");
+bool MainWindow::speichereUnter(const QString& titel, const QString& start) {
+    const Speicherziel ziel = dialoge.speicherziel(
+        this, titel.isEmpty() ? QString("Wählen Sie eine Datei, in der Sie speichern möchten") : titel, start,
+        "Text-Datei (*.txt);;fravo-Datei (*.fravo)");
     if (ziel.pfad.size() <= 4) return false;
     // A name typed without suffix gets the one of the chosen file type.
     const QString pfad = mitEndung(ziel.pfad, ziel.filter);

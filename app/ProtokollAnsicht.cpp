@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QIODevice>
@@ -25,6 +26,10 @@ namespace {
 constexpr qint64 kSofortIndexieren = qint64(4) << 20;
 // Longest slice of index work per event-loop turn.
 constexpr int kScheibeMs = 15;
+// Scroll bars and picture follow the incoming text at most this often.
+constexpr qint64 kAktualisierungMs = 100;
+// Longest stretch of a search without a turn of the event loop.
+constexpr qint64 kSuchscheibeMs = 50;
 // Gap between the pane's edge and the text, as in the text widgets.
 constexpr qreal kRand = 4;
 
@@ -66,6 +71,8 @@ ProtokollAnsicht::ProtokollAnsicht(QWidget* parent) : QAbstractScrollArea(parent
     indexTimer_.setSingleShot(true);
     indexTimer_.setInterval(0);
     connect(&indexTimer_, &QTimer::timeout, this, &ProtokollAnsicht::indexiereSchritt);
+    aktualisierungsTimer_.setSingleShot(true);
+    connect(&aktualisierungsTimer_, &QTimer::timeout, this, &ProtokollAnsicht::aktualisiere);
     ziehTimer_.setInterval(50);
     connect(&ziehTimer_, &QTimer::timeout, this, [this] { zieheWeiter(); });
     // Whoever moves the scroll bar takes over from the automatic scrolling.
@@ -79,33 +86,37 @@ ProtokollAnsicht::~ProtokollAnsicht() = default;
 // ---- text storage ------------------------------------------------------------
 
 void ProtokollAnsicht::schreibeBytes(const char* p, qint64 n) {
-    while (n > 0) {
-        const qint64 versatz = groesse_ % kSeite;
-        if (versatz == 0 && qint64(seiten_.size()) * kSeite == groesse_)
-            seiten_.push_back(std::make_unique_for_overwrite<char[]>(kSeite));
-        const qint64 k = std::min(n, kSeite - versatz);
-        std::memcpy(seiten_.back().get() + versatz, p, size_t(k));
-        groesse_ += k;
-        p += k;
-        n -= k;
-    }
+    speicher_.anhaengen(p, n);
+    groesse_ = speicher_.groesse();
 }
 
 std::string_view ProtokollAnsicht::bytes(qint64 a, qint64 b, std::string& puffer) const {
     if (b <= a) return {};
-    if (a / kSeite == (b - 1) / kSeite) return {seiten_[a / kSeite].get() + a % kSeite, size_t(b - a)};
+    if (a / kSeite == (b - 1) / kSeite)
+        return speicher_.seite(a / kSeite).substr(size_t(a % kSeite), size_t(b - a));
     puffer.resize(size_t(b - a));
     for (qint64 o = a; o < b;) {
         const qint64 k = std::min(b - o, kSeite - o % kSeite);
-        std::memcpy(puffer.data() + (o - a), seiten_[o / kSeite].get() + o % kSeite, size_t(k));
+        std::memcpy(puffer.data() + (o - a), speicher_.seite(o / kSeite).data() + o % kSeite, size_t(k));
         o += k;
     }
     return puffer;
 }
 
+qint64 ProtokollAnsicht::umbruchAb(qint64 a) const {
+    while (a < groesse_) {
+        const std::string_view s = speicher_.seite(a / kSeite).substr(size_t(a % kSeite));
+        if (const void* nl = std::memchr(s.data(), '\n', s.size()))
+            return a + (static_cast<const char*>(nl) - s.data());
+        a += qint64(s.size());
+    }
+    return groesse_;
+}
+
 void ProtokollAnsicht::anhaengen(const std::string& block) {
+    gliederung_.block(leer_ ? 0 : groesse_ + 1, block);
     if (leer_) {
-        zeilen_.push_back(0);
+        neueZeile(0);
         leer_ = false;
     } else {
         schreibeBytes("\n", 1);
@@ -122,11 +133,18 @@ void ProtokollAnsicht::anhaengen(const std::string& block) {
 
 void ProtokollAnsicht::leeren() {
     indexTimer_.stop();
-    seiten_.clear();
-    seiten_.shrink_to_fit();
+    aktualisierungsTimer_.stop();
+    letzteAktualisierung_.invalidate();
+    ++aenderung_;
+    speicher_.leeren();
+    gliederung_.leeren();
+    gemeldeteEintraege_ = 0;
+    emit gliederungGeaendert();
     groesse_ = 0;
     leer_ = true;
-    std::deque<qint64>().swap(zeilen_);
+    std::vector<qint64>().swap(stuetz_);
+    anzZeilen_ = 0;
+    letzterAnfang_ = 0;
     indiziertBis_ = 0;
     breitesteZeile_ = 0;
     anker_ = cursor_ = 0;
@@ -134,6 +152,32 @@ void ProtokollAnsicht::leeren() {
     aktualisiereLeisten();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
+void ProtokollAnsicht::kuerzeAuf(qint64 n) {
+    if (n <= 0) return leeren();
+    if (n >= groesse_) return;
+    indexiereAlles();
+    ++aenderung_;
+    speicher_.kuerzeAuf(n);
+    groesse_ = n;
+    gliederung_.kuerzeAuf(n);
+    gemeldeteEintraege_ = gliederung_.eintraege().size();
+    emit gliederungGeaendert();
+    // the line starts up to n stay; the lines of the last stored start are counted again
+    while (stuetz_.size() > 1 && stuetz_.back() > n)
+        stuetz_.pop_back();
+    anzZeilen_ = (qint64(stuetz_.size()) - 1) * kStuetz + 1;
+    letzterAnfang_ = stuetz_.back();
+    for (qint64 e = umbruchAb(letzterAnfang_); e < n; e = umbruchAb(e + 1)) {
+        ++anzZeilen_;
+        letzterAnfang_ = e + 1;
+    }
+    indiziertBis_ = n;
+    anker_ = std::min(anker_, n);
+    cursor_ = std::min(cursor_, n);
+    aktualisiereLeisten();
     viewport()->update();
 }
 
@@ -146,38 +190,47 @@ QString ProtokollAnsicht::text() const {
     QString s;
     s.reserve(begrenzt(groesse_)); // UTF-16 never needs more units than UTF-8 bytes
     QStringDecoder dekoder(QStringDecoder::Utf8);
-    for (qint64 o = 0; o < groesse_; o += kSeite) {
-        const qint64 k = std::min(kSeite, groesse_ - o);
-        s += dekoder.decode(QByteArrayView(seiten_[o / kSeite].get(), k));
+    for (qint64 p = 0; p * kSeite < groesse_; ++p) {
+        const std::string_view seite = speicher_.seite(p);
+        s += dekoder.decode(QByteArrayView(seite.data(), qsizetype(seite.size())));
     }
     return s;
 }
 
 std::string ProtokollAnsicht::utf8Text() const {
     std::string s(size_t(groesse_), '\0');
-    for (qint64 o = 0; o < groesse_; o += kSeite)
-        std::memcpy(s.data() + o, seiten_[o / kSeite].get(), size_t(std::min(kSeite, groesse_ - o)));
+    for (qint64 p = 0; p * kSeite < groesse_; ++p) {
+        const std::string_view seite = speicher_.seite(p);
+        std::memcpy(s.data() + p * kSeite, seite.data(), seite.size());
+    }
     return s;
 }
 
 bool ProtokollAnsicht::schreibe(QIODevice& ziel) const {
-    for (qint64 o = 0; o < groesse_; o += kSeite) {
-        const qint64 k = std::min(kSeite, groesse_ - o);
-        if (ziel.write(seiten_[o / kSeite].get(), k) != k) return false;
+    for (qint64 p = 0; p * kSeite < groesse_; ++p) {
+        const std::string_view seite = speicher_.seite(p);
+        if (ziel.write(seite.data(), qint64(seite.size())) != qint64(seite.size())) return false;
     }
     return true;
 }
 
 qint64 ProtokollAnsicht::speicherbedarf() const {
-    return qint64(seiten_.size()) * kSeite + qint64(zeilen_.size()) * qint64(sizeof(qint64));
+    return speicher_.speicherbedarf() + qint64(stuetz_.capacity()) * qint64(sizeof(qint64));
 }
 
 // ---- line index ----------------------------------------------------------------
 
+void ProtokollAnsicht::neueZeile(qint64 anfang) {
+    if (anzZeilen_ % kStuetz == 0) stuetz_.push_back(anfang);
+    ++anzZeilen_;
+    letzterAnfang_ = anfang;
+}
+
 void ProtokollAnsicht::indexiere(qint64 bis) {
     while (indiziertBis_ < bis) {
         const qint64 seite = indiziertBis_ / kSeite;
-        const char* basis = seiten_[seite].get();
+        const std::string_view daten = speicher_.seite(seite);
+        const char* basis = daten.data();
         const qint64 ende = std::min(bis, (seite + 1) * kSeite);
         const char* p = basis + indiziertBis_ % kSeite;
         const char* const e = basis + (ende - seite * kSeite);
@@ -185,20 +238,26 @@ void ProtokollAnsicht::indexiere(qint64 bis) {
             const void* nl = std::memchr(p, '\n', size_t(e - p));
             if (!nl) break;
             const qint64 o = seite * kSeite + (static_cast<const char*>(nl) - basis);
-            pruefeBreite(qint64(zeilen_.size()) - 1, o);
-            zeilen_.push_back(o + 1);
+            // (the width reads this page and at most the ones before: the page in
+            // hand, the one used last, stays in the cache)
+            pruefeBreite(letzterAnfang_, o);
+            neueZeile(o + 1);
             p = static_cast<const char*>(nl) + 1;
         }
         indiziertBis_ = ende;
     }
-    if (allesIndiziert() && !leer_) pruefeBreite(qint64(zeilen_.size()) - 1, groesse_);
+    if (allesIndiziert() && !leer_) pruefeBreite(letzterAnfang_, groesse_);
 }
 
 // Keeps the widest line for the horizontal scroll bar. Only a line with more
 // bytes than the widest has characters is counted: a character is at least a byte.
-void ProtokollAnsicht::pruefeBreite(qint64 z, qint64 ende) {
-    const qint64 anfang = zeilen_[z];
+void ProtokollAnsicht::pruefeBreite(qint64 anfang, qint64 ende) {
     if (ende - anfang <= breitesteZeile_) return;
+    // a line of megabytes: its bytes bound its characters, close enough for a scroll bar
+    if (ende - anfang > 4 * kSeite) {
+        breitesteZeile_ = ende - anfang;
+        return;
+    }
     std::string puffer;
     breitesteZeile_ = std::max(breitesteZeile_, zaehleZeichen(bytes(anfang, ende, puffer)));
 }
@@ -208,54 +267,99 @@ void ProtokollAnsicht::indexiereSchritt() {
     uhr.start();
     while (indiziertBis_ < groesse_ && uhr.elapsed() < kScheibeMs)
         indexiere(std::min(groesse_, indiziertBis_ + kSeite));
+    planeAktualisierung();
+    if (!allesIndiziert()) indexTimer_.start();
+}
+
+void ProtokollAnsicht::planeAktualisierung() {
+    if (aktualisierungsTimer_.isActive()) return;
+    // the first update after a quiet spell comes at once
+    const qint64 vergangen =
+        letzteAktualisierung_.isValid() ? letzteAktualisierung_.elapsed() : kAktualisierungMs;
+    if (vergangen >= kAktualisierungMs)
+        aktualisiere();
+    else
+        aktualisierungsTimer_.start(int(kAktualisierungMs - vergangen));
+}
+
+void ProtokollAnsicht::aktualisiere() {
+    aktualisierungsTimer_.stop();
+    letzteAktualisierung_.start();
     aktualisiereLeisten();
     if (folgen_) folgeEnde();
     viewport()->update();
-    if (!allesIndiziert()) indexTimer_.start();
+    if (gliederung_.eintraege().size() != gemeldeteEintraege_) {
+        gemeldeteEintraege_ = gliederung_.eintraege().size();
+        emit gliederungGeaendert();
+    }
+}
+
+void ProtokollAnsicht::springeZu(qint64 byte) {
+    if (byte < 0 || byte > groesse_) return;
+    folgen_ = false;
+    indexiereAlles();
+    const qint64 z = zeileVon(byte);
+    verticalScrollBar()->setValue(begrenzt(z));
+    horizontalScrollBar()->setValue(0);
+    markiere(zeilenAnfang(z), zeilenEnde(z));
 }
 
 // Does now what the event loop would do next: the rest of the index, the scroll
 // bars and the scrolling to the end.
 void ProtokollAnsicht::indexiereAlles() {
-    if (!indexTimer_.isActive()) return;
+    if (!indexTimer_.isActive() && !aktualisierungsTimer_.isActive()) return;
     indexTimer_.stop();
     indexiere(groesse_);
-    aktualisiereLeisten();
-    if (folgen_) folgeEnde();
-    viewport()->update();
+    aktualisiere();
 }
 
 qint64 ProtokollAnsicht::zeilenanzahl() {
     indexiereAlles();
-    return qint64(zeilen_.size());
+    return anzZeilen_;
 }
 
 qint64 ProtokollAnsicht::sichtbareZeilen() const {
     if (leer_) return 0;
-    return qint64(zeilen_.size()) - (allesIndiziert() ? 0 : 1);
+    return anzZeilen_ - (allesIndiziert() ? 0 : 1);
+}
+
+qint64 ProtokollAnsicht::zeilenAnfang(qint64 z) const {
+    qint64 a = stuetz_[size_t(z / kStuetz)];
+    for (qint64 i = z % kStuetz; i > 0; --i)
+        a = umbruchAb(a) + 1;
+    return a;
 }
 
 qint64 ProtokollAnsicht::zeilenEnde(qint64 z) const {
-    return z + 1 < qint64(zeilen_.size()) ? zeilen_[z + 1] - 1 : groesse_;
+    return z + 1 < anzZeilen_ ? umbruchAb(zeilenAnfang(z)) : groesse_;
 }
 
 qint64 ProtokollAnsicht::zeileVon(qint64 byte) const {
-    if (zeilen_.empty()) return 0;
-    auto it = std::upper_bound(zeilen_.begin(), zeilen_.end(), byte);
-    return std::max<qint64>(0, (it - zeilen_.begin()) - 1);
+    if (stuetz_.empty()) return 0;
+    auto it = std::upper_bound(stuetz_.begin(), stuetz_.end(), byte);
+    const qint64 i = std::max<qint64>(0, (it - stuetz_.begin()) - 1);
+    qint64 z = i * kStuetz, a = stuetz_[size_t(i)];
+    while (z + 1 < anzZeilen_) {
+        const qint64 e = umbruchAb(a);
+        if (byte <= e) break;
+        a = e + 1;
+        ++z;
+    }
+    return z;
 }
 
 // ---- positions -----------------------------------------------------------------
 
 qint64 ProtokollAnsicht::spalteVon(qint64 zeile, qint64 byte) const {
     std::string puffer;
-    return zaehleZeichen(bytes(zeilen_[zeile], byte, puffer));
+    return zaehleZeichen(bytes(zeilenAnfang(zeile), byte, puffer));
 }
 
 qint64 ProtokollAnsicht::byteVon(qint64 zeile, qint64 spalte) const {
-    const qint64 a = zeilen_[zeile];
+    const qint64 a = zeilenAnfang(zeile);
+    const qint64 e = zeile + 1 < anzZeilen_ ? umbruchAb(a) : groesse_;
     std::string puffer;
-    return a + byteDerSpalte(bytes(a, zeilenEnde(zeile), puffer), spalte);
+    return a + byteDerSpalte(bytes(a, e, puffer), spalte);
 }
 
 qint64 ProtokollAnsicht::positionBei(const QPoint& p) const {
@@ -319,7 +423,7 @@ void ProtokollAnsicht::selectAll() {
     markiere(0, groesse_);
 }
 
-qint64 ProtokollAnsicht::findeVor(const std::string& m, qint64 von, qint64 bis) const {
+qint64 ProtokollAnsicht::findeVor(const std::string& m, qint64 von, qint64 bis, const Weiter& weiter) const {
     const qint64 n = qint64(m.size());
     bis = std::min(bis, groesse_);
     if (n == 0 || bis - von < n) return -1;
@@ -335,11 +439,13 @@ qint64 ProtokollAnsicht::findeVor(const std::string& m, qint64 von, qint64 bis) 
             const auto i = bytes(sa, se, puffer).find(m);
             if (i != std::string_view::npos && sa + qint64(i) < pe) return sa + qint64(i);
         }
+        if (!weiter(e - a)) return -1;
     }
     return -1;
 }
 
-qint64 ProtokollAnsicht::findeZurueck(const std::string& m, qint64 von, qint64 bis) const {
+qint64 ProtokollAnsicht::findeZurueck(const std::string& m, qint64 von, qint64 bis,
+                                      const Weiter& weiter) const {
     const qint64 n = qint64(m.size());
     bis = std::min(bis, groesse_);
     if (n == 0 || bis - von < n) return -1;
@@ -356,22 +462,42 @@ qint64 ProtokollAnsicht::findeZurueck(const std::string& m, qint64 von, qint64 b
                 return sa + qint64(i);
         }
         if (auto i = bytes(a, e, puffer).rfind(m); i != std::string_view::npos) return a + qint64(i);
+        if (!weiter(e - a)) return -1;
     }
     return -1;
 }
 
+// A search through hundreds of megabytes takes its time: every 50 ms the event
+// loop runs (the window repaints and takes input, the find bar shows the
+// progress). A change of the text other than appending ends the search.
 bool ProtokollAnsicht::suche(const QString& text, bool rueckwaerts) {
     const std::string m = text.toStdString();
-    if (m.empty()) return false;
+    if (m.empty() || suchtGerade_) return false;
+    suchtGerade_ = true;
+    const quint64 stand = aenderung_;
+    const qint64 gesamt = std::max<qint64>(1, groesse_);
+    qint64 erledigt = 0;
+    QElapsedTimer uhr;
+    uhr.start();
+    const Weiter weiter = [&](qint64 n) {
+        erledigt += n;
+        if (uhr.elapsed() < kSuchscheibeMs) return true;
+        emit suchfortschritt(int(std::min<qint64>(99, erledigt * 100 / gesamt)));
+        QCoreApplication::processEvents();
+        uhr.restart();
+        return aenderung_ == stand;
+    };
     const qint64 a = std::min(anker_, cursor_), b = std::max(anker_, cursor_);
-    qint64 treffer = rueckwaerts ? findeZurueck(m, 0, a) : findeVor(m, b, groesse_);
+    qint64 treffer = rueckwaerts ? findeZurueck(m, 0, a, weiter) : findeVor(m, b, groesse_, weiter);
     // Once around the end, up to the hits already passed (the selection itself
     // may be the only one).
     const qint64 n = qint64(m.size());
-    if (treffer < 0)
-        treffer = rueckwaerts ? findeZurueck(m, std::max<qint64>(0, a - n + 1), groesse_)
-                              : findeVor(m, 0, b + n - 1);
-    if (treffer < 0) return false;
+    if (treffer < 0 && aenderung_ == stand)
+        treffer = rueckwaerts ? findeZurueck(m, std::max<qint64>(0, a - n + 1), groesse_, weiter)
+                              : findeVor(m, 0, b + n - 1, weiter);
+    suchtGerade_ = false;
+    if (erledigt > 0) emit suchfortschritt(100);
+    if (treffer < 0 || aenderung_ != stand) return false;
     indexiereAlles();
     folgen_ = false;
     markiere(treffer, treffer + qint64(m.size()));
@@ -459,9 +585,10 @@ void ProtokollAnsicht::paintEvent(QPaintEvent*) {
         p.drawText(QPointF(x, y + oberlaenge_), t);
     };
 
+    qint64 a = oben < n ? zeilenAnfang(oben) : 0;
     for (qint64 z = oben, reihe = 0; z < n && reihe * zeilenhoehe_ < viewport()->height(); ++z, ++reihe) {
         const qreal y = qreal(reihe * zeilenhoehe_);
-        const qint64 a = zeilen_[z], e = zeilenEnde(z);
+        const qint64 e = z + 1 < anzZeilen_ ? umbruchAb(a) : groesse_;
         const std::string_view zeile = bytes(a, e, puffer);
         // The part in sight: columns [links, links + spalten).
         const qint64 va = byteDerSpalte(zeile, links);
@@ -479,6 +606,7 @@ void ProtokollAnsicht::paintEvent(QPaintEvent*) {
             p.fillRect(QRectF(kRand + (spalteEnde - links) * zeichenbreite_, y, zeichenbreite_, zeilenhoehe_),
                        pal.color(QPalette::Highlight));
         }
+        a = e + 1;
     }
 }
 
@@ -599,7 +727,7 @@ void ProtokollAnsicht::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || sichtbareZeilen() == 0) return;
     const qint64 pos = positionBei(e->position().toPoint());
     const qint64 z = zeileVon(pos);
-    const qint64 a = zeilen_[z], ende = zeilenEnde(z);
+    const qint64 a = zeilenAnfang(z), ende = zeilenEnde(z);
     auto leer = [this](qint64 o) { return byteAn(o) == ' ' || byteAn(o) == '\t'; };
     qint64 von = pos, bis = pos;
     while (von > a && !leer(von - 1))

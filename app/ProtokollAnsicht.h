@@ -19,17 +19,21 @@
 // view on the first one), line breaks inside a block start new lines.
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
 #include <QRectF>
 #include <QString>
 #include <QTimer>
 #include <algorithm>
-#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/Gliederung.h"
+#include "app/Seitenspeicher.h"
 
 class QIODevice;
 
@@ -45,6 +49,9 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     // Appends a block on a new line and scrolls to the end.
     void anhaengen(const std::string& block);
     void leeren();
+    // Takes the text back to its first n bytes (n: a size this view had before,
+    // so a line start); the lines after go, the rest stays as it was.
+    void kuerzeAuf(qint64 n);
 
     QString text() const;
     std::string utf8Text() const;
@@ -79,10 +86,29 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     QRectF zelle(qint64 zeile, qint64 spalte) const;
 
     // For the tests and the measurement tool: nothing waits for the event loop.
-    bool bereit() const { return !indexTimer_.isActive(); }
-    // Bytes held for text and index (the pages allocated and the line table).
+    bool bereit() const { return !indexTimer_.isActive() && !aktualisierungsTimer_.isActive(); }
+    // The line index has caught up (a repaint may still be due).
+    bool indexFertig() const { return !indexTimer_.isActive(); }
+    // Bytes held in memory for text and index (pages, cache and line table).
     qint64 speicherbedarf() const;
+    // Text beyond this size goes to a temporary file (see Seitenspeicher).
+    void setzeSpeichergrenze(qint64 bytes) { speicher_.setzeGrenze(bytes); }
+    qint64 aufDatei() const { return speicher_.aufDatei(); }
 
+    // The headings found so far (see Gliederung).
+    const Gliederung& gliederung() const { return gliederung_; }
+    // Shows the line of byte at the top of the pane and marks it.
+    void springeZu(qint64 byte);
+
+  signals:
+    // New headings, or fewer after the text was cleared or cut back (at most every
+    // 100 ms while text comes in).
+    void gliederungGeaendert();
+    // A long search goes on in slices, with the event loop running in between:
+    // how far it has come (0 to 100).
+    void suchfortschritt(int prozent);
+
+  public:
   protected:
     bool event(QEvent*) override;
     void paintEvent(QPaintEvent*) override;
@@ -97,26 +123,34 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     void scrollContentsBy(int dx, int dy) override;
 
   private:
-    static constexpr qint64 kSeite = qint64(1) << 20;
+    static constexpr qint64 kSeite = Seitenspeicher::kSeite;
+    // Every kStuetz-th line start is kept; the lines between are found by their
+    // line breaks (a few kilobytes), so the index of a protocol of gigabytes stays small.
+    static constexpr qint64 kStuetz = 16;
 
-    // Text storage: page p holds the bytes [p * kSeite, (p + 1) * kSeite).
+    // Text storage.
     void schreibeBytes(const char* p, qint64 n);
     // The bytes [a, b); a view into a page where possible, else copied to puffer.
     std::string_view bytes(qint64 a, qint64 b, std::string& puffer) const;
-    unsigned char byteAn(qint64 o) const {
-        return static_cast<unsigned char>(seiten_[o / kSeite][o % kSeite]);
-    }
+    unsigned char byteAn(qint64 o) const { return static_cast<unsigned char>(speicher_.byteAn(o)); }
+    // The first line break at or after byte a, or the size when none follows.
+    qint64 umbruchAb(qint64 a) const;
 
     // Line index.
     void indexiere(qint64 bis); // finds line starts up to byte bis
     void indexiereSchritt();    // one slice from the event loop
     void indexiereAlles();
+    void neueZeile(qint64 anfang);
     bool allesIndiziert() const { return indiziertBis_ == groesse_; }
     qint64 sichtbareZeilen() const; // complete lines found so far
-    qint64 zeilenAnfang(qint64 z) const { return zeilen_[z]; }
+    qint64 zeilenAnfang(qint64 z) const;
     qint64 zeilenEnde(qint64 z) const; // before the line break
     qint64 zeileVon(qint64 byte) const;
-    void pruefeBreite(qint64 z, qint64 ende);
+    void pruefeBreite(qint64 anfang, qint64 ende);
+    // Scroll bars, scrolling to the end and painting, at most every 100 ms while
+    // text comes in.
+    void planeAktualisierung();
+    void aktualisiere();
 
     // Positions.
     qint64 spalteVon(qint64 zeile, qint64 byte) const; // characters from line start
@@ -124,8 +158,10 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     qint64 positionBei(const QPoint& p) const;         // byte under a viewport point
     void zeigePosition(qint64 byte);                   // scrolls it into sight
 
-    qint64 findeVor(const std::string& m, qint64 von, qint64 bis) const;
-    qint64 findeZurueck(const std::string& m, qint64 von, qint64 bis) const;
+    // weiter(bytes searched) after every page; false stops the search (no hit).
+    using Weiter = std::function<bool(qint64)>;
+    qint64 findeVor(const std::string& m, qint64 von, qint64 bis, const Weiter& weiter) const;
+    qint64 findeZurueck(const std::string& m, qint64 von, qint64 bis, const Weiter& weiter) const;
 
     void zieheWeiter(); // selection by dragging, also beyond the pane's edge
     void aktualisiereLeisten();
@@ -134,11 +170,15 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     int sichtbareSpaltenImFenster() const;
     void misseSchrift();
 
-    std::vector<std::unique_ptr<char[]>> seiten_;
+    Seitenspeicher speicher_;
+    Gliederung gliederung_;
+    std::size_t gemeldeteEintraege_ = 0;
     qint64 groesse_ = 0;
     bool leer_ = true;
 
-    std::deque<qint64> zeilen_; // start byte of every line found
+    std::vector<qint64> stuetz_; // start byte of the lines 0, kStuetz, 2 kStuetz, ...
+    qint64 anzZeilen_ = 0;       // line starts found
+    qint64 letzterAnfang_ = 0;   // start of the last line found
     qint64 indiziertBis_ = 0;
     qint64 breitesteZeile_ = 0; // characters
 
@@ -151,6 +191,10 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     qreal zeichenbreite_ = 8, oberlaenge_ = 12;
     int zeilenhoehe_ = 16;
     QTimer indexTimer_;
+    QTimer aktualisierungsTimer_;
+    QElapsedTimer letzteAktualisierung_;
+    quint64 aenderung_ = 0; // counts the changes other than appending (a search stops)
+    bool suchtGerade_ = false;
 };
 
 } // namespace fravo::gui

@@ -7,20 +7,37 @@
 namespace fravo::gui {
 
 void Warteschlange::anhaengen(const std::string& block) {
-    std::lock_guard<std::mutex> sperre(mutex_);
+    std::unique_lock<std::mutex> sperre(mutex_);
+    platz_.wait(sperre, [this] { return geschlossen_ || bytes_ < kGrenze; });
+    if (geschlossen_) return;
+    bytes_ += block.size();
     bloecke_.push_back(block);
 }
 
 std::vector<std::string> Warteschlange::entnehme(std::size_t maxBytes) {
-    std::lock_guard<std::mutex> sperre(mutex_);
     std::vector<std::string> aus;
-    std::size_t bytes = 0;
-    while (!bloecke_.empty() && (aus.empty() || bytes + bloecke_.front().size() <= maxBytes)) {
-        bytes += bloecke_.front().size();
-        aus.push_back(std::move(bloecke_.front()));
-        bloecke_.pop_front();
+    {
+        std::lock_guard<std::mutex> sperre(mutex_);
+        std::size_t bytes = 0;
+        while (!bloecke_.empty() && (aus.empty() || bytes + bloecke_.front().size() <= maxBytes)) {
+            bytes += bloecke_.front().size();
+            aus.push_back(std::move(bloecke_.front()));
+            bloecke_.pop_front();
+        }
+        bytes_ -= bytes;
     }
+    platz_.notify_all();
     return aus;
+}
+
+void Warteschlange::schliesse() {
+    {
+        std::lock_guard<std::mutex> sperre(mutex_);
+        geschlossen_ = true;
+        bloecke_.clear();
+        bytes_ = 0;
+    }
+    platz_.notify_all();
 }
 
 bool Warteschlange::leer() const {

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -49,14 +50,24 @@ class SammelndeMeldungen : public Meldungen {
 // pane without freezing it.
 class Warteschlange : public Protokoll {
   public:
+    // A run writes its protocol faster than the pane may take it: beyond this many
+    // bytes waiting, the worker waits until the window has taken some.
+    static constexpr std::size_t kGrenze = std::size_t(64) << 20;
+
     void anhaengen(const std::string& block) override;
     // Up to about maxBytes of blocks, in order (at least one block if any).
     std::vector<std::string> entnehme(std::size_t maxBytes);
     bool leer() const;
+    // Nobody takes blocks any more (the window goes): a waiting worker goes on,
+    // its blocks are dropped.
+    void schliesse();
 
   private:
     mutable std::mutex mutex_;
+    std::condition_variable platz_;
     std::deque<std::string> bloecke_;
+    std::size_t bytes_ = 0;
+    bool geschlossen_ = false;
 };
 
 // Progress and cancel request of a run.

@@ -25,6 +25,7 @@
 #include "analysis/Berechnung.h"
 #include "analysis/Uebung.h"
 #include "analysis/Verifikation.h"
+#include "app/Programmordner.h"
 #include "graphics/Anzeige.h"
 #include "graphics/Beschriftungslayout.h"
 #include "graphics/Massstabwahl.h"
@@ -55,15 +56,35 @@ class StderrMeldungen : public fravo::Meldungen {
     }
 };
 
+const char* const kAufruf =
+    "Aufruf: fravo-batch [--nur-pruefen | --knicklasten] DATEI\n"
+    "        fravo-batch --verifikation [--pfad ORDNER]\n"
+    "        fravo-batch --uebung ANTWORTEN DATEI\n"
+    "        fravo-batch --bild CODE [--last J] [--stab I] [--kg K] [--vg V] [--skala WERT]\n"
+    "                    [--format B/H] [--groesse BREITExHOEHE] --datei BILD.png|.svg|.pdf|.json DATEI\n"
+    "        fravo-batch --help\n";
+
 int aufruffehler(const std::string& text) {
-    std::cerr << "fravo-batch: " << text << "\n"
-              << "Aufruf: fravo-batch [--nur-pruefen | --knicklasten] DATEI\n"
-              << "        fravo-batch --verifikation [--pfad ORDNER]\n"
-              << "        fravo-batch --uebung ANTWORTEN DATEI\n"
-              << "        fravo-batch --bild CODE [--last J] [--stab I] [--kg K] [--vg V] [--skala WERT]\n"
-              << "                    [--format B/H] [--groesse BREITExHOEHE] --datei "
-                 "BILD.png|.svg|.pdf|.json DATEI\n";
+    std::cerr << "fravo-batch: " << text << "\n" << kAufruf;
     return 2;
+}
+
+int hilfe() {
+    std::cout << "fravo-batch prüft und berechnet einen FRAVO-Datensatz ohne Fenster und schreibt das\n"
+                 "Protokoll nach stdout, oder zeichnet eine Darstellung als Bild.\n\n"
+              << kAufruf
+              << "\n"
+                 "  --nur-pruefen     nur die Plausibilitätsprüfung (mit Echo der Eingabedaten)\n"
+                 "  --knicklasten     nach dem Protokoll je Einwirkungskombination der Knicklastfaktor\n"
+                 "  --uebung ANTWORTEN  die Antworten (ANTWORT:-Zeilen) zu den Übungsfragen des Datensatzes\n"
+                 "                    bewerten; Rückgabewert 0, wenn alle richtig sind\n"
+                 "  --verifikation    Beispiele 11 bis 14 gegen geschlossene Lösungen prüfen; ohne --pfad\n"
+                 "                    aus dem Ordner inputs/ neben dem Programm\n"
+                 "  --bild CODE       die Darstellung CODE (z. B. SYO, MAT, SGS, KFG) in die Datei\n"
+                 "                    von --datei zeichnen (PNG, JPG, PDF, SVG oder JSON)\n\n"
+                 "Meldungen gehen nach stderr. Rückgabewert: 0 Erfolg, 1 Eingabefehler,\n"
+                 "2 falscher Aufruf oder nicht lesbare Datei.\n";
+    return 0;
 }
 
 // An impossible selection: reported like an input error, exit status 1.
@@ -369,8 +390,7 @@ int main(int argc, char** argv) {
             if (i + 1 >= args.size()) return aufruffehler("Die Option --pfad erwartet einen Ordner.");
             pfad = args[++i];
         } else if (a == "-h" || a == "--hilfe" || a == "--help")
-            return aufruffehler("Prüft und berechnet einen FRAVO-Datensatz und schreibt das Protokoll "
-                                "oder zeichnet eine Darstellung als Bild.");
+            return hilfe();
         else if (a == "--bild" || wertoption) {
             if (i + 1 >= args.size()) return aufruffehler("Die Option " + a + " erwartet einen Wert.");
             const std::string& wert = args[++i];
@@ -393,12 +413,14 @@ int main(int argc, char** argv) {
         if (!datei.empty() || nurPruefen || knicklasten || bild || !werte.empty() || !bilddatei.empty())
             return aufruffehler("--verifikation wird ohne Datei und ohne weitere Optionen (außer --pfad) "
                                 "aufgerufen.");
-        // The examples 11 to 14 from inputs/ below the working directory, as the
-        // window reads them, or from the folder given. Exit status 1 when a
+        // The examples 11 to 14 from inputs/ beside the program, as the window
+        // reads them, or from the folder given. Exit status 1 when a
         // deviation exceeds its tolerance or an example fails, 2 when an example
         // cannot be read.
         StderrMeldungen meldungen;
-        const fravo::Verifikation v = fravo::verifiziere(pfad.value_or("inputs"), meldungen);
+        const fravo::Verifikation v = fravo::verifiziere(
+            pfad.value_or((fravo::datenordner(fravo::programmordner(argv[0])) / "inputs").string()),
+            meldungen);
         std::cout << fravo::verifikationstabelle(v);
         return v.lesefehler ? 2 : v.bestanden() ? 0 : 1;
     }

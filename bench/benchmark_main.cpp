@@ -91,6 +91,14 @@ int beispiele(const std::string& ordner) {
 }
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::cout << "Aufruf: fravo-benchmark [--zweite-ordnung] [LAEUFE]\n"
+                         "        fravo-benchmark --beispiele ORDNER\n\n"
+                         "Misst Prüfung, Berechnung und Protokoll des größten Datensatzes (Median von\n"
+                         "LAEUFE Läufen, Vorgabe 7), oder die Zeichnungen der Beispiele in ORDNER.\n";
+            return 0;
+        }
     if (argc == 3 && std::string(argv[1]) == "--beispiele") return beispiele(argv[2]);
     int laeufe = 7;
     bool zweite = false;

@@ -10,10 +10,23 @@ int main(int argc, char** argv) {
     bool zweite = false;
     std::string datei;
     for (int i = 1; i < argc; ++i) {
-        if (std::string(argv[i]) == "--zweite-ordnung")
+        const std::string a = argv[i];
+        if (a == "--zweite-ordnung")
             zweite = true;
-        else
-            datei = argv[i];
+        else if (a == "--help" || a == "-h" || a == "--hilfe") {
+            std::cout << "Aufruf: fravo-grossdatensatz [--zweite-ordnung] [DATEI]\n\n"
+                         "Schreibt den größten Datensatz für Theorie I. Ordnung (mit --zweite-ordnung den\n"
+                         "größten mit Einwirkungskombinationen) in DATEI, ohne DATEI nach stdout.\n";
+            return 0;
+        } else if (!a.empty() && a[0] == '-') {
+            std::cerr << "fravo-grossdatensatz: unbekannte Option " << a
+                      << "\nAufruf: fravo-grossdatensatz [--zweite-ordnung] [DATEI]\n";
+            return 2;
+        } else if (!datei.empty()) {
+            std::cerr << "fravo-grossdatensatz: nur eine Datei erwartet\n";
+            return 2;
+        } else
+            datei = a;
     }
     const std::string text = zweite ? fravo::bench::grossdatensatzII() : fravo::bench::grossdatensatz();
     if (!datei.empty()) {

@@ -109,6 +109,14 @@ void taste(QWidget* w, int key, Qt::KeyboardModifiers mod = {}) {
 } // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::cout << "Aufruf: fravo-protokollansicht PROTOKOLL [--textfeld] [--ein-block] [--bis MB] "
+                         "[--rechnen]\n\n"
+                         "Lädt eine Protokolldatei ohne Bildschirm in das Ausgabefenster und gibt die\n"
+                         "längste Pause der Ereignisschleife und den größten Speicherbedarf aus.\n";
+            return 0;
+        }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
@@ -205,7 +213,8 @@ int main(int argc, char** argv) {
                             senke.flush();
                             return true;
                         }});
-    auto fertig = [&] { return textfeld || ansicht.bereit(); };
+    // a repaint that the view holds back (at most every 100 ms) does not hold up the next block
+    auto fertig = [&] { return textfeld || ansicht.indexFertig(); };
     schritte.push_back({"Ctrl+Home", [&] {
                             taste(w, Qt::Key_Home, Qt::ControlModifier);
                             return true;

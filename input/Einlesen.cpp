@@ -552,7 +552,19 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
     Block EWKO{"EWKO:", anzEinwKomb, kombForm, {}, "Einwirkungskombination", {}, {}};
     for (Block* b :
          {&KNOT, &MATE, &QUER, &STAB, &LAFA, &SLAS, &KLAS, &IMPF, &RBED, &VBED, &EFLI, &LAKO, &EWKO}) {
-        if (b->anzahl <= 0) continue;
+        if (b->anzahl == 0) {
+            // A block counted 0 is not read; data written under it (a load below
+            // SLAS: with the count left at 0) would be lost without a word.
+            if (const auto kw = sucheZeileAusEingabedaten(zeilen, b->kw);
+                kw && *kw + 1 < zeilen.size() && istDatensatz(*b, zerlege(zeilen[*kw + 1])))
+                meldeInfos(
+                    m, mitZeile("Unter " + b->kw + " stehen Datenzeilen, die nicht gelesen werden.", *kw + 2),
+                    "Unter " + L.systOrt() + " ist für " + b->kw +
+                        " die Anzahl 0 angegeben. Sollen die Zeilen gelten, ist die Anzahl unter SYST: zu "
+                        "setzen.");
+            continue;
+        }
+        if (b->anzahl < 0) continue;
         const auto anzahl = static_cast<std::uint64_t>(b->anzahl);
         b->kwZeile = sucheZeileAusEingabedaten(zeilen, b->kw);
         if (!b->kwZeile) {

@@ -168,3 +168,48 @@ TEST(Batch, AbgebrocheneBerechnungEndetMitStatusEins) {
     EXPECT_NE(l.fehler.find("Das System ist instabil."), std::string::npos) << l.fehler;
     EXPECT_EQ(l.aus.find("EK 1:"), std::string::npos);
 }
+
+// A block counted 0 under SYST: is not read; lines written under it are named in
+// a Hinweis (block, line), and the run goes on.
+TEST(Batch, BlockMitAnzahlNullUndDatenzeilen) {
+    const std::string t = ersetze(kZweifeldtraeger, "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0",
+                                  "Zweifeldtraeger 3 1 1 2 2 2 0 0 4 0 1 0 0");
+    auto l = starte("--nur-pruefen " + schreibe("fravo_null.txt", t));
+    EXPECT_EQ(l.status, 0);
+    // KLAS: stands in line 21, its load in line 22; the counts of SYST: in line 3
+    EXPECT_EQ(l.fehler,
+              "Hinweis:\nUnter KLAS: stehen Datenzeilen, die nicht gelesen werden. (Zeile 22)\n"
+              "Unter SYST: (Zeile 3) ist für KLAS: die Anzahl 0 angegeben. Sollen die Zeilen gelten, "
+              "ist die Anzahl unter SYST: zu setzen.\n\n");
+    // a block counted 0 without data lines, or with its keyword alone, says nothing
+    const std::string ohne = ersetze(t, "KLAS:\n1 3 1 2 20.0\n", "KLAS:\n");
+    l = starte("--nur-pruefen " + schreibe("fravo_null_leer.txt", ohne));
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.fehler, "");
+}
+
+// Every program answers --help with its usage on stdout, exit status 0, and does
+// nothing else (fravo-grossdatensatz once wrote a data set into a file "--help").
+TEST(Batch, HilfeJedesProgramms) {
+    namespace fs = std::filesystem;
+    for (const char* programm :
+         {"fravo-batch", "fravo-grossdatensatz", "fravo-benchmark", "fravo", "fravo-protokollansicht"}) {
+        const fs::path pfad = fs::path(FRAVO_BIN) / programm;
+        if (!fs::exists(pfad)) continue; // the window's programs are not built without Qt
+        for (const char* option : {"--help", "-h"}) {
+            const std::string cmd = "cd " + fs::current_path().string() +
+                                    " && env -u DISPLAY -u WAYLAND_DISPLAY " + pfad.string() + " " + option +
+                                    " >aus.txt 2>err.txt";
+            const int rc = std::system(cmd.c_str());
+            ASSERT_TRUE(WIFEXITED(rc)) << programm;
+            EXPECT_EQ(WEXITSTATUS(rc), 0) << programm << " " << option;
+            const std::string aus = leseDatei("aus.txt");
+            EXPECT_EQ(aus.rfind("Aufruf: " + std::string(programm), 0) == 0 ||
+                          aus.find("\nAufruf: " + std::string(programm)) != std::string::npos,
+                      true)
+                << programm << ": " << aus;
+            EXPECT_EQ(leseDatei("err.txt"), "") << programm;
+            EXPECT_FALSE(fs::exists(option)) << programm << " wrote a file " << option;
+        }
+    }
+}

@@ -185,7 +185,10 @@ TEST(EingabeRobust, UnmoeglicheQuerschnittswerte) {
         AufzeichnendeMeldungen m;
         EXPECT_NO_THROW(
             pruefeEingabedaten(ersetze(syst("Zweifeldtraeger 3 1 1 2 2 0 1 0 4 0 1 0 0"), qs, q), m));
-        EXPECT_TRUE(m.liste.empty());
+        // the loads left under SLAS: with its count 0 are only named in a Hinweis
+        ASSERT_EQ(m.liste.size(), 1u);
+        EXPECT_EQ(m.liste[0].art, "Hinweis");
+        EXPECT_EQ(m.liste[0].tx1.rfind("Unter SLAS: stehen Datenzeilen", 0), 0u);
     }
 }
 

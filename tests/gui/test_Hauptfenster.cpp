@@ -3,17 +3,21 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBlock>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "Fenster.h"
 #include "Umgebung.h"
@@ -77,7 +81,7 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
          {"Automatisch berechnen", "",
           "Nach jeder Änderung des Eingabetextes automatisch prüfen und berechnen"}},
         {{"Schrift ver&kleinern", "Shift+K", "Text verkleinern"},
-         {"Schrift ver&größern", "Shift+G", "Text verkleinern"},
+         {"Schrift ver&größern", "Shift+G", "Text vergrößern"},
          {"Ausgabeprotokoll &löschen", "Shift+L", "Ausgabeprotokoll löschen"},
          {"&Textfenster anzeigen", "Shift+T", "Textfenster mit Ein- und Ausgabedaten anzeigen"},
          {"", "", ""},
@@ -121,9 +125,13 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
     QMenu* beispiele = w->fileMenu->actions()[2]->menu();
     ASSERT_NE(beispiele, nullptr);
     ASSERT_EQ(beispiele->actions().size(), 14);
-    EXPECT_EQ(beispiele->actions()[0]->text(), "Beispiel1");
-    EXPECT_EQ(beispiele->actions()[9]->text(), "Beispiel10");
-    EXPECT_EQ(beispiele->actions()[13]->text(), "Beispiel14");
+    // each entry names what the example shows: the first line of its file
+    EXPECT_EQ(beispiele->actions()[0]->text(),
+              "Beispiel1: Zweifeldtraeger, freier Text vor dem ersten Block");
+    EXPECT_EQ(beispiele->actions()[2]->text(),
+              "Beispiel3: Portalrahmen (eingespannter und gelenkiger Stützenfuß)");
+    EXPECT_TRUE(beispiele->actions()[9]->text().startsWith("Beispiel10: Zweigelenkrahmen"));
+    EXPECT_TRUE(beispiele->actions()[13]->text().startsWith("Beispiel14: Verifikation"));
     const QStringList gesamt{"Biegelinie", "Schnittgrößen",   "Auflagerreaktionen",
                              "Bettungen",  "Ausnutzungsgrad", "Imperfektionen"};
     const QList<QAction*> gs = w->paintMenu->actions()[4]->menu()->actions();
@@ -663,6 +671,178 @@ TEST_F(Hauptfenster, GrossbuchstabenImEingabefensterSindText) {
     w->canvas->setFocus();
     QTest::keyClick(w->canvas, Qt::Key_G, Qt::ShiftModifier);
     EXPECT_EQ(w->schrift, 11);
+}
+
+} // namespace
+} // namespace fravo::test
+
+namespace fravo::test {
+namespace {
+
+QAction* darstellung(MainWindow& w, const QString& menue, const QString& text) {
+    for (QAction* m : w.paintMenu->actions())
+        if (m->menu() && m->menu()->title() == menue)
+            for (QAction* e : m->menu()->actions())
+                if (e->text() == text) return e;
+    return nullptr;
+}
+
+QString titelDerZeichnung(MainWindow& w) {
+    if (w.canvas->plotLayout()->rowCount() < 2) return {};
+    auto* t = qobject_cast<QCPTextElement*>(w.canvas->plotLayout()->element(0, 0));
+    return t ? t->text().replace('\n', ' ') : QString();
+}
+
+// A file that cannot be written any more (an installed example, a folder that is
+// gone): "Speichern" asks for a new name instead of failing, and the text lands there.
+TEST_F(Hauptfenster, NichtBeschreibbareDateiFragtNachNeuemNamen) {
+    QDir().mkpath(ordner.datei("stick"));
+    oeffne("erster Text\n", "stick/daten.txt");
+    ASSERT_TRUE(QDir(ordner.datei("stick")).removeRecursively());
+    tippe("geänderter Text");
+    const QString neu = ordner.datei("gerettet.txt");
+    a.speichern.push_back(neu);
+    w->clickSave();
+    ASSERT_EQ(a.speicherCaptions.size(), 1u);
+    EXPECT_EQ(a.speicherCaptions[0],
+              "„daten.txt“ kann nicht überschrieben werden: Wählen Sie eine Datei, in der "
+              "Sie speichern möchten");
+    EXPECT_EQ(lese(neu), "geänderter Text\n");
+    EXPECT_EQ(w->aktuelleDatei, neu);
+    EXPECT_FALSE(w->txtDaten->document()->isModified());
+    EXPECT_TRUE(a.boxen.empty());
+
+    // a read-only file (the administrator's examples; root may write anything)
+    if (geteuid() != 0) {
+        const QString fest = oeffne("fest\n", "fest.txt");
+        QFile::setPermissions(fest, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        tippe("neu");
+        a.speichern.push_back(ordner.datei("frei.txt"));
+        w->clickSave();
+        EXPECT_EQ(a.speicherCaptions.size(), 2u);
+        EXPECT_EQ(lese(fest), "fest\n");
+        EXPECT_EQ(lese(ordner.datei("frei.txt")), "neu\n");
+    }
+}
+
+// A file named on the command line: loaded with its name in the title; a missing
+// one is reported and the window stays as it was.
+TEST_F(Hauptfenster, DateiVonDerBefehlszeile) {
+    const QString pfad = ordner.datei("aufruf.fravo");
+    schreibe(pfad, "Aufruf\nSYST:\n");
+    ASSERT_TRUE(w->oeffneDatei(pfad));
+    EXPECT_EQ(w->txtDaten->toPlainText(), "Aufruf\nSYST:\n");
+    EXPECT_EQ(w->windowTitle(), titel(pfad));
+    EXPECT_FALSE(w->oeffneDatei(ordner.datei("fehlt.fravo")));
+    ASSERT_EQ(a.boxen.size(), 1u);
+    EXPECT_TRUE(a.boxen[0].info.contains(ordner.datei("fehlt.fravo")));
+    EXPECT_EQ(w->txtDaten->toPlainText(), "Aufruf\nSYST:\n");
+    EXPECT_EQ(w->aktuelleDatei, pfad);
+}
+
+// "Bild speichern" with a name typed without suffix: the suffix of the image type
+// chosen is added, and the picture is written.
+TEST_F(Hauptfenster, BildSpeichernErgaenztDieEndung) {
+    oeffne(kAchtLastsituationen);
+    w->clickCalc();
+    darstellung(*w, "System", "ohne Stabinformationen")->trigger();
+    w->toolbar->bildgroesse = [](QWidget*, int& b, int& h) {
+        b = 200;
+        h = 120;
+        return true;
+    };
+    struct Fall {
+        const char* name;
+        const char* typ;
+        const char* datei;
+    };
+    for (const Fall& f :
+         {Fall{"bild", "PNG-Bild (*.png)", "bild.png"}, Fall{"doku", "PDF-Dokument (*.pdf)", "doku.pdf"},
+          Fall{"mit.jpg", "PNG-Bild (*.png)", "mit.jpg"}}) {
+        a.speichern.push_back(ordner.datei(f.name));
+        a.speicherTyp.push_back(f.typ);
+        w->toolbar->speichern();
+        EXPECT_GT(QFileInfo(ordner.datei(f.datei)).size(), 0) << f.datei;
+    }
+    EXPECT_TRUE(a.boxen.empty()) << a.boxen[0].info.toStdString();
+}
+
+// Knicklasten with a load case chosen: the warning asks for an EK-II in the
+// Kombinationsfeld, and the box is free for that choice, which then draws.
+TEST_F(Hauptfenster, KnicklastenWarnungLaesstDasKombinationsfeldFrei) {
+    w->clickExamOpen(10); // a two-hinged frame with two EK that buckles
+    w->clickCalc();
+    darstellung(*w, "System", "ohne Stabinformationen")->trigger();
+    ASSERT_FALSE(w->cboLast->isEnabled());
+    for (const char* code : {"Knicklasten", "Knickfigur"}) {
+        SCOPED_TRACE(code);
+        a.boxen.clear();
+        gui::setzeLastsituationIndex(w->cboLast, 0); // LF 1
+        darstellung(*w, "Knicklast und Knickfigur", code)->trigger();
+        ASSERT_EQ(a.boxen.size(), 1u);
+        EXPECT_TRUE(a.boxen[0].info.contains("Kombinationsfeld")) << a.boxen[0].info.toStdString();
+        EXPECT_TRUE(w->cboLast->isEnabled());
+        // the system drawing is gone: the canvas waits for the choice
+        EXPECT_EQ(titelDerZeichnung(*w), "");
+        // LF 1 to LF 3, EK 1-I, EK 2-I, EK 1-II: the sixth situation
+        gui::setzeLastsituationIndex(w->cboLast, 5);
+        EXPECT_EQ(a.boxen.size(), 1u)
+            << a.boxen.back().text.toStdString() << a.boxen.back().info.toStdString();
+        EXPECT_NE(titelDerZeichnung(*w), "");
+        darstellung(*w, "System", "ohne Stabinformationen")->trigger();
+    }
+}
+
+// A click on a bar in the drawing selects it and puts the input pane on its
+// record under STAB: (bar 2 of the data set stands in line 14).
+TEST_F(Hauptfenster, KlickAufStabZeigtSeineZeile) {
+    oeffne(kAchtLastsituationen);
+    w->clickCalc();
+    darstellung(*w, "System", "ohne Stabinformationen")->trigger();
+    emit w->canvas->stabAngeklickt(2);
+    EXPECT_EQ(w->cboStab->currentIndex(), 1);
+    EXPECT_EQ(w->txtDaten->aktuelleZeile(), 14);
+    EXPECT_EQ(w->txtDaten->textCursor().block().text(), "2 2 3 1");
+    emit w->canvas->stabAngeklickt(1);
+    EXPECT_EQ(w->txtDaten->aktuelleZeile(), 13);
+
+    // ... and the record under the cursor shows in the drawing: bar 1 from node 1
+    // (0, 0) to node 2 (4, 0), node 3 at (8, 0); off the records nothing
+    auto hervorhebung = [&]() -> std::vector<std::pair<double, double>> {
+        for (int i = 0; i < w->canvas->plottableCount(); ++i)
+            if (auto* c = qobject_cast<QCPCurve*>(w->canvas->plottable(i));
+                c && c->name() == "Hervorhebung") {
+                std::vector<std::pair<double, double>> p;
+                for (auto it = c->data()->constBegin(); it != c->data()->constEnd(); ++it)
+                    p.push_back({it->key, it->value});
+                return p;
+            }
+        return {};
+    };
+    using P = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(hervorhebung(), (P{{0.0, 0.0}, {4.0, 0.0}}));
+    w->txtDaten->zeigeZeile(7, false); // KNOT: in line 4, node 3 in line 7
+    EXPECT_EQ(hervorhebung(), (P{{8.0, 0.0}}));
+    w->txtDaten->zeigeZeile(1, false);
+    EXPECT_TRUE(hervorhebung().empty());
+}
+
+// The window opens within the screen's free area; at 1000 × 600 the controls
+// under the drawing keep a usable size.
+TEST_F(Hauptfenster, FenstergroesseUndSteuerleiste) {
+    const QRect frei = w->screen()->availableGeometry();
+    EXPECT_LE(w->width(), frei.width());
+    EXPECT_LE(w->height(), frei.height());
+    w->resize(1000, 600);
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_GE(w->sliMS->width(), 100);
+    for (QComboBox* c : {w->cboGrafikformat, w->cboStab, w->cboLast, w->cboKG, w->cboVG})
+        EXPECT_GE(c->width(), c->minimumSizeHint().width()) << c->currentText().toStdString();
+    EXPECT_LE(w->width(), 1000);
+    // the scale goes to a row of its own rather than squeezing the input pane
+    EXPECT_GE(w->txtDaten->width(), 200);
+    w->hide();
 }
 
 } // namespace

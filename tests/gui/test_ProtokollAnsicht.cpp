@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include "Umgebung.h"
 #include "app/GuiProtokoll.h"
 #include "app/ProtokollAnsicht.h"
+#include "app/Seitenspeicher.h"
 #include "protocol/gui/SubWindow.h"
 
 namespace fravo::test {
@@ -330,6 +332,135 @@ TEST(Protokollansicht, ZweiMillionenZeilen) {
     const QScrollBar* vs = v.verticalScrollBar();
     EXPECT_LE(vs->value(), n - 2);
     EXPECT_GT(vs->value() + vs->pageStep(), n - 2);
+}
+
+// Beyond its memory limit the text goes into a temporary file, page by page: the
+// text reads back byte for byte, the memory held stays at the limit plus the page
+// cache, and clearing gives both back. Cut back into the part on file, appending
+// goes on from there.
+TEST(Protokollansicht, TextAufDateiKuerzenUndLeeren) {
+    const qint64 seite = gui::Seitenspeicher::kSeite;
+    ProtokollAnsicht v;
+    v.setzeSpeichergrenze(2 * seite);
+    std::string soll;
+    std::vector<qint64> groessen;      // size after every block
+    for (int i = 0; i < 120000; ++i) { // about 6 MB in blocks of a few lines
+        std::string b = "Block " + std::to_string(i) + " σ";
+        for (int k = 0; k < i % 4; ++k)
+            b += "\n  Zeile " + std::to_string(k) + std::string(size_t(i % 13), '-');
+        soll += (i ? "\n" : "") + b;
+        v.anhaengen(b);
+        groessen.push_back(qint64(soll.size()));
+    }
+    const qint64 zeilen = qint64(std::count(soll.begin(), soll.end(), '\n')) + 1;
+    EXPECT_EQ(v.utf8Text(), soll);
+    EXPECT_EQ(v.zeilenanzahl(), zeilen);
+    EXPECT_GE(v.aufDatei(), qint64(soll.size()) - 3 * seite);
+    EXPECT_LE(v.speicherbedarf(), (3 + gui::Seitenspeicher::kCacheSeiten) * seite);
+    ASSERT_TRUE(v.suche("Block 12 σ", false));
+    EXPECT_EQ(v.markierungAnfang(), qint64(soll.find("Block 12 σ")));
+    ASSERT_TRUE(v.suche("Block 119998 σ", true));
+    EXPECT_EQ(v.markierungAnfang(), qint64(soll.find("Block 119998 σ")));
+
+    // back to the size after a block in the middle of a page on file, then on
+    const qint64 n = groessen[50000];
+    ASSERT_NE(n % seite, 0);
+    v.kuerzeAuf(n);
+    soll.resize(size_t(n));
+    EXPECT_EQ(v.utf8Text(), soll);
+    EXPECT_EQ(v.zeilenanzahl(), qint64(std::count(soll.begin(), soll.end(), '\n')) + 1);
+    for (int i = 0; i < 30000; ++i) {
+        const std::string b = "Neu " + std::to_string(i) + std::string(size_t(i % 50), '+');
+        soll += "\n" + b;
+        v.anhaengen(b);
+    }
+    EXPECT_EQ(v.utf8Text(), soll);
+    EXPECT_EQ(v.zeilenanzahl(), qint64(std::count(soll.begin(), soll.end(), '\n')) + 1);
+    ASSERT_TRUE(v.suche("Neu 29999", false));
+    EXPECT_EQ(v.markierungAnfang(), qint64(soll.rfind("Neu 29999")));
+
+    v.leeren();
+    EXPECT_EQ(v.aufDatei(), 0);
+    EXPECT_EQ(v.speicherbedarf(), 0);
+    v.anhaengen("wieder da");
+    EXPECT_EQ(v.utf8Text(), "wieder da");
+}
+
+// The temporary file has no name from the start: nothing is left in the
+// temporary folder, also while the text is on file.
+TEST(Protokollansicht, KeineDateiImTemporaerenOrdner) {
+    QTemporaryDir tmp;
+    const QByteArray alt = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    {
+        ProtokollAnsicht v;
+        v.setzeSpeichergrenze(gui::Seitenspeicher::kSeite);
+        v.anhaengen(std::string(size_t(5 * gui::Seitenspeicher::kSeite), 'x'));
+        EXPECT_GT(v.aufDatei(), 0);
+        EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+    if (alt.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", alt);
+}
+
+// The outline of the protocol: runs, underlined headings, bars and the load
+// situations of their lists, each with the byte its line starts at; a table
+// border or a long underline is no heading. Cut back, the entries behind go.
+TEST(Protokollansicht, Gliederung) {
+    const std::string lauf = " *************  NUR FÜR STUDIENZWECKE  *************\n\n"
+                             "Kontrollausgabe für 3 Stäbe:\n"
+                             "----------------------------\n"
+                             "+-------+\n| STAB: |\n+-------+";
+    const std::string liste = "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK1-II :\n"
+                              "------------------------------------------------------------\n\n"
+                              "  Stab 12\n\n"
+                              "    Ausgabe der lokalen Größen für EK1-I:\n"
+                              "kurz\n"
+                              "--------------------------\n"
+                              "  Die Berechnung erfolgte am 15.12.2026 um 19:46:19 Uhr";
+    ProtokollAnsicht v;
+    v.anhaengen(lauf);
+    v.anhaengen(liste);
+    v.anhaengen(lauf);
+    const std::string text = lauf + "\n" + liste + "\n" + lauf;
+    const auto zweiter = qint64(lauf.size() + 1 + liste.size() + 1);
+    struct Soll {
+        int ebene;
+        std::string text;
+        qint64 byte;
+    };
+    const std::vector<Soll> soll = {
+        {0, "Lauf 1", 0},
+        {1, "Kontrollausgabe für 3 Stäbe", qint64(text.find("Kontrollausgabe"))},
+        {1, "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK1-II", qint64(lauf.size() + 1)},
+        {2, "Stab 12", qint64(text.find("  Stab 12"))},
+        {3, "EK1-I", qint64(text.find("    Ausgabe der lokalen"))},
+        {1, "Berechnet am 15.12.2026 um 19:46:19 Uhr", qint64(text.find("  Die Berechnung"))},
+        {0, "Lauf 2", zweiter},
+        {1, "Kontrollausgabe für 3 Stäbe", zweiter + qint64(lauf.find("Kontrollausgabe"))},
+    };
+    auto pruefe = [&](std::size_t anzahl) {
+        const auto& e = v.gliederung().eintraege();
+        ASSERT_EQ(e.size(), anzahl);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            SCOPED_TRACE(soll[i].text);
+            EXPECT_EQ(e[i].ebene, soll[i].ebene);
+            EXPECT_EQ(e[i].text, soll[i].text);
+            EXPECT_EQ(e[i].byte, soll[i].byte);
+        }
+    };
+    pruefe(soll.size());
+    // a jump shows the line at the top of the pane, marked
+    v.springeZu(soll[3].byte);
+    EXPECT_EQ(v.markierterText(), "  Stab 12");
+    v.kuerzeAuf(zweiter - 1);
+    pruefe(6);
+    v.anhaengen(lauf);
+    pruefe(soll.size());
+    v.leeren();
+    EXPECT_TRUE(v.gliederung().eintraege().empty());
 }
 
 } // namespace

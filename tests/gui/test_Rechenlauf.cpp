@@ -10,6 +10,7 @@
 #include "Fenster.h"
 #include "Umgebung.h"
 #include "app/MainWindow.h"
+#include "app/Meldungsleiste.h"
 #include "bench/Grossdatensatz.h"
 
 using namespace fravo;
@@ -126,14 +127,90 @@ TEST_F(Rechenlauf, AutomatischBerechnenOhneMeldungsboxen) {
     w->actAutomatisch->setChecked(true);
     tippe(lese(ordner.datei("inputs/Beispiel1.txt")));
     ASSERT_TRUE(warte([&] { return w->ergebnis != nullptr && !w->laufAktiv(); }));
-    // an input error goes to the status bar with its line, not into a box
+    // An input error goes in full to the panel under the input pane, not into a
+    // box: its line is marked as after F5, the cursor stays where the user types.
     QString text = w->txtDaten->toPlainText();
     const int i = text.indexOf("KNOT:");
-    text.insert(text.indexOf('\n', i) + 1, "1 abc 0.0\n");
+    const int einfuegen = text.indexOf('\n', i) + 1;
+    const int fehlerzeile = int(text.left(einfuegen).count('\n')) + 1;
+    text.insert(einfuegen, "1 abc 0.0\n");
     tippe(text);
-    ASSERT_TRUE(warte([&] { return w->statusBar()->currentMessage().startsWith("Eingabefehler"); }));
-    EXPECT_TRUE(w->statusBar()->currentMessage().contains("Zeile"))
-        << w->statusBar()->currentMessage().toStdString();
+    const int cursor = w->txtDaten->textCursor().position();
+    ASSERT_TRUE(warte([&] { return w->meldungsleiste->isVisibleTo(w.get()); }));
+    EXPECT_EQ(w->meldungsleiste->art(), gui::Meldungsleiste::Art::Fehler);
+    EXPECT_EQ(w->meldungsleiste->zeile(), fehlerzeile);
+    EXPECT_TRUE(w->meldungsleiste->text().startsWith("Eingabefehler: "))
+        << w->meldungsleiste->text().toStdString();
+    EXPECT_TRUE(w->meldungsleiste->text().contains("Zeile " + QString::number(fehlerzeile)));
+    EXPECT_TRUE(w->meldungsleiste->text().contains("abc")) << w->meldungsleiste->text().toStdString();
+    EXPECT_EQ(w->txtDaten->markierteZeile(), fehlerzeile);
+    EXPECT_EQ(w->txtDaten->textCursor().position(), cursor);
+    EXPECT_TRUE(a.boxen.empty());
+    // the corrected text calculates, and the message goes
+    text.remove(einfuegen, QString("1 abc 0.0\n").size());
+    tippe(text);
+    ASSERT_TRUE(warte([&] { return !w->meldungsleiste->isVisibleTo(w.get()) && !w->laufAktiv(); }));
+    w->actAutomatisch->setChecked(false);
+}
+
+// With "Automatisch berechnen" every automatic run replaces the protocol of the
+// automatic run before it; what F5 wrote stays, and so does everything written
+// before. One "Die Berechnung erfolgte am" closes each calculation's protocol.
+TEST_F(Rechenlauf, AutomatischerLaufErsetztDenVorigen) {
+    w->abwarten = false;
+    auto laeufe = [&] { return int(w->txtAusgabe->toPlainText().count("Die Berechnung erfolgte am")); };
+    auto aktuell = [&] { return !w->laufAktiv() && w->ergebnis && !w->lblVeraltet->isVisibleTo(w.get()); };
+    const QString text = lese(ordner.datei("inputs/Beispiel1.txt"));
+    w->txtAusgabe->anhaengen("vorher geschrieben");
+    w->actAutomatisch->setChecked(true);
+    int n = 0;
+    auto tippeUndWarte = [&] {
+        tippe(text + QString(++n, ' '));
+        ASSERT_TRUE(warte([&] { return w->lblVeraltet->isVisibleTo(w.get()) || !w->ergebnis; }, 2000));
+        ASSERT_TRUE(warte(aktuell));
+    };
+    for (int i = 0; i < 3; ++i)
+        tippeUndWarte();
+    EXPECT_EQ(laeufe(), 1);
+    EXPECT_TRUE(w->txtAusgabe->toPlainText().startsWith("vorher geschrieben\n"));
+
+    w->clickCalc();
+    ASSERT_TRUE(warte([&] { return !w->laufAktiv(); }));
+    EXPECT_EQ(laeufe(), 2);
+    tippeUndWarte();
+    EXPECT_EQ(laeufe(), 3);
+    tippeUndWarte();
+    EXPECT_EQ(laeufe(), 3);
+    // a run that stops at an input error writes nothing: the last protocol stays,
+    // and the next automatic run still replaces it
+    QString fehlerhaft = text;
+    fehlerhaft.insert(fehlerhaft.indexOf('\n', fehlerhaft.indexOf("KNOT:")) + 1, "1 abc 0.0\n");
+    tippe(fehlerhaft);
+    ASSERT_TRUE(warte([&] { return w->meldungsleiste->isVisibleTo(w.get()) && !w->laufAktiv(); }));
+    EXPECT_EQ(laeufe(), 3);
+    tippeUndWarte();
+    EXPECT_EQ(laeufe(), 3);
+
+    w->clickAusgabeClear();
+    tippeUndWarte();
+    EXPECT_EQ(laeufe(), 1);
+    w->actAutomatisch->setChecked(false);
+}
+
+// A note of an automatic run (here: a load under KLAS: whose count is 0) stands
+// in the panel too, with the jump to its line; the run itself calculates.
+TEST_F(Rechenlauf, HinweisEinesAutomatischenLaufs) {
+    w->abwarten = false;
+    w->actAutomatisch->setChecked(true);
+    QString text = lese(ordner.datei("inputs/Beispiel1.txt"));
+    text.replace("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0", "Zweifeldtraeger 3 1 1 2 2 2 0 0 4 0 1 0 0");
+    tippe(text);
+    ASSERT_TRUE(warte([&] { return w->ergebnis != nullptr && !w->laufAktiv(); }));
+    ASSERT_TRUE(w->meldungsleiste->isVisibleTo(w.get()));
+    EXPECT_EQ(w->meldungsleiste->art(), Meldungsleiste::Art::Hinweis);
+    EXPECT_EQ(w->meldungsleiste->zeile(), 22); // the load line under KLAS: (line 21)
+    EXPECT_TRUE(w->meldungsleiste->text().startsWith("Hinweis: Unter KLAS: stehen Datenzeilen"))
+        << w->meldungsleiste->text().toStdString();
     EXPECT_TRUE(a.boxen.empty());
     w->actAutomatisch->setChecked(false);
 }
