@@ -56,6 +56,14 @@ Dialoge standardDialoge() {
             return Antwort::Abbrechen;
         }
     };
+    d.wiederherstellen = [](QWidget* parent, const QString& frage) {
+        QMessageBox box(QMessageBox::Question, "FRAVO – Wiederherstellung", frage,
+                        QMessageBox::Yes | QMessageBox::No, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.button(QMessageBox::Yes)->setText("Wiederherstellen");
+        box.button(QMessageBox::No)->setText("Verwerfen");
+        return box.exec() == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+    };
     d.zeigeBox = [](QMessageBox& box) { box.exec(); };
     d.oeffneUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     return d;

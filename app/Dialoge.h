@@ -36,6 +36,9 @@ struct Dialoge {
     std::function<int(QWidget* parent, int aktuell, int letzte)> zeileWaehlen;
     // "Sollen die Änderungen am Datensatz gespeichert werden?"
     std::function<Antwort(QWidget* parent)> aenderungenSpeichern;
+    // "Soll der gesicherte Text wiederhergestellt werden?" after a crash: Ja
+    // restores it, Nein discards the copy.
+    std::function<Antwort(QWidget* parent, const QString& frage)> wiederherstellen;
     // Shows a prepared message box modally.
     std::function<void(QMessageBox& box)> zeigeBox;
     // Opens a local page in the user's browser; false when that failed.

@@ -19,6 +19,8 @@
 #include "app/Meldungsleiste.h"
 #include "app/Suchleiste.h"
 #include "app/Textdateien.h"
+#include "app/Uebungsansicht.h"
+#include "app/Wiederherstellung.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Zeichnungen.h"
 #include "graphics/gui/PlotCanvas.h"
@@ -177,6 +179,26 @@ void MainWindow::initUI() {
     addDockWidget(Qt::BottomDockWidgetArea, fenster3);
     splitDockWidget(fenster3, fenster2, Qt::Horizontal);
 
+    // The exercise pane, beside the input pane; it opens by itself for a data set
+    // with questions and from the menu "Berechnung / Übung".
+    uebung = new Uebungsansicht(this);
+    fenster4 = new QDockWidget(" ÜBUNG", this);
+    fenster4->setObjectName("fenster4");
+    fenster4->setWidget(uebung);
+    fenster4->setStyleSheet("background-color: rgb(220, 220, 220)");
+    addDockWidget(Qt::LeftDockWidgetArea, fenster4);
+    splitDockWidget(fenster1, fenster4, Qt::Vertical);
+    fenster4->hide();
+    connect(uebung, &Uebungsansicht::berechnungNoetig, this, [this] {
+        clickCalc();
+        if (!abwarten)
+            statusBar()->showMessage("Die Übung wird berechnet – danach noch einmal „Prüfen“.", 8000);
+    });
+    connect(uebung, &Uebungsansicht::stelleZeigen, this, [this](int stab, double, int, const QString& text) {
+        if (stab >= 1 && stab <= cboStab->count()) cboStab->setCurrentIndex(stab - 1);
+        statusBar()->showMessage(text, 15000);
+    });
+
     // The status bar shows the status tips of the menu items.
     statusBar()->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
     statusBar()->showMessage("Bereit");
@@ -325,6 +347,9 @@ void MainWindow::baueMenues() {
     actAutomatisch->setCheckable(true);
     actAutomatisch->setChecked(QSettings().value("automatischBerechnen", false).toBool());
     connect(actAutomatisch, &QAction::toggled, this, &MainWindow::clickAutomatisch);
+    a = neueAktion(calcMenu, "Ü&bung", "", "",
+                   "Übungsfragen des Datensatzes beantworten und die eigenen Werte prüfen lassen");
+    connect(a, &QAction::triggered, this, &MainWindow::clickUebung);
 
     // Ansicht
     a = neueAktion(viewMenu, "Schrift ver&kleinern", "ico_view.png", "Shift+K", "Text verkleinern");
@@ -715,7 +740,65 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (subWin) subWin->close();
+    // saved or discarded: nothing left to recover
+    if (wiederherstellung) wiederherstellung->entferne();
     event->accept();
+}
+
+void MainWindow::clickUebung() {
+    fenster4->show();
+    fenster4->raise();
+    if (daten) uebung->setzeFragen(daten->fragen);
+}
+
+void MainWindow::aktiviereWiederherstellung(const QString& ordner) {
+    wiederherstellung = std::make_unique<Wiederherstellung>(ordner);
+    auto* t = new QTimer(this);
+    t->setInterval(30000);
+    connect(t, &QTimer::timeout, this, &MainWindow::sichereWiederherstellung);
+    t->start();
+}
+
+void MainWindow::sichereWiederherstellung() {
+    if (!wiederherstellung) return;
+    if (!txtDaten->document()->isModified()) {
+        wiederherstellung->entferne();
+        return;
+    }
+    wiederherstellung->sichere(txtDaten->toPlainText(), aktuelleDatei == "leer" ? QString() : aktuelleDatei);
+}
+
+void MainWindow::bieteWiederherstellungAn() {
+    if (!wiederherstellung) return;
+    const auto kopien = wiederherstellung->verwaist();
+    if (kopien.isEmpty()) return;
+    const Wiederherstellung::Kopie& k = kopien.front();
+    const QString was = k.datei.isEmpty() ? QString("eines neuen Datensatzes")
+                                          : "des Datensatzes " + QFileInfo(k.datei).fileName();
+    const QString frage = "FRAVO wurde beendet, ohne dass die Änderungen gespeichert waren. Es gibt eine "
+                          "Sicherung " +
+                          was + " vom " + k.zeit.toString("dd.MM.yyyy 'um' HH:mm:ss") +
+                          ".\n\nSoll der gesicherte Text wiederhergestellt werden?";
+    if (dialoge.wiederherstellen(this, frage) == Antwort::Ja) {
+        ladeText(k.datei.isEmpty() || !QFileInfo::exists(k.datei) ? QString("leer") : k.datei, k.text);
+        txtDaten->document()->setModified(true); // still unsaved
+        sichereWiederherstellung();
+        statusBar()->showMessage("Gesicherter Text wiederhergestellt – bitte speichern.", 10000);
+    }
+    for (const auto& kopie : kopien)
+        Wiederherstellung::loesche(kopie);
+}
+
+void MainWindow::meldeSpeichermangelImFenster() {
+    sichereWiederherstellung();
+    clickAbbrechen();
+    QMessageBox box(QMessageBox::Warning, "Warnmeldung",
+                    "Der Arbeitsspeicher reicht für diesen Schritt nicht.", QMessageBox::Ok, this);
+    box.setInformativeText("Der Schritt wurde abgebrochen; der eingegebene Text ist erhalten" +
+                           QString(wiederherstellung ? " und gesichert" : "") +
+                           ". Speichern Sie ihn und verkleinern Sie den Datensatz oder löschen Sie das "
+                           "Ausgabeprotokoll.");
+    dialoge.zeigeBox(box);
 }
 
 // ---- display controls -------------------------------------------------------

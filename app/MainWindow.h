@@ -41,6 +41,8 @@ class SubWindow;
 class Hilfefenster;
 class Suchleiste;
 class Meldungsleiste;
+class Uebungsansicht;
+class Wiederherstellung;
 
 inline constexpr const char* kTitel = "FRAVO-Statiklehrprogramm";
 inline constexpr const char* kVersion = "V6.2024";
@@ -93,6 +95,9 @@ class MainWindow : public QMainWindow {
     Suchleiste* suchleiste;
     // Under the input pane: the message of an automatic run, in full.
     Meldungsleiste* meldungsleiste;
+    // The exercise pane: the questions of the data set and the student's answers.
+    QDockWidget* fenster4;
+    Uebungsansicht* uebung;
 
     QMenu* fileMenu;
     QMenu* calcMenu;
@@ -122,6 +127,18 @@ class MainWindow : public QMainWindow {
     // Points the find bar at the pane the user works in (the protocol pane when it
     // has the focus, else the input pane); true when the target changed.
     bool waehleSuchziel();
+
+    // Recovery copies of unsaved text in ordner: written every 30 s and before
+    // every run, removed when the text is saved or discarded. Off until called
+    // (the program turns it on; tests give a folder of their own).
+    void aktiviereWiederherstellung(const QString& ordner);
+    // Writes the copy now (or removes it when nothing is unsaved).
+    void sichereWiederherstellung();
+    // After a crash: offers the newest copy another window left behind.
+    void bieteWiederherstellungAn();
+    // Out of memory on the window thread: the text is secured, the student told.
+    void meldeSpeichermangelImFenster();
+    std::unique_ptr<Wiederherstellung> wiederherstellung;
 
   public slots:
     void reset();
@@ -163,6 +180,7 @@ class MainWindow : public QMainWindow {
     // Stops the run in progress at its next step; its results are dropped.
     void clickAbbrechen();
     void clickAutomatisch(bool an);
+    void clickUebung();
 
   public:
     // Check and calculation run on a worker thread; the window stays responsive

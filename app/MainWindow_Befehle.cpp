@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "app/Meldungsleiste.h"
 #include "app/Textdateien.h"
+#include "app/Uebungsansicht.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "protocol/gui/Hilfe.h"
@@ -53,6 +54,8 @@ void MainWindow::clickCalc() {
 }
 
 bool MainWindow::starteLauf(Laufauftrag auftrag, bool live) {
+    // before a run (which may take the memory a crash would lose the text with)
+    sichereWiederherstellung();
     if (laufAktiv_) {
         statusBar()->showMessage("Eine Prüfung oder Berechnung läuft noch (Abbrechen in der Statusleiste).",
                                  5000);
@@ -162,6 +165,9 @@ void MainWindow::schliesseLaufAb() {
         if (r.daten) {
             daten = r.daten;
             ergebnis.reset();
+            uebung->setzeFragen(daten->fragen);
+            uebung->setzeErgebnis(daten, nullptr);
+            if (!daten->fragen.empty()) fenster4->show();
             datenCheck = 1;
             pruefRevision_ = laufRevision_;
             if (auswahlAktualisiert == 0) {
@@ -185,6 +191,7 @@ void MainWindow::schliesseLaufAb() {
             laufErfolg_ = true;
             ergebnis = r.ergebnis;
             ergebnisRevision_ = pruefRevision_;
+            uebung->setzeErgebnis(daten, ergebnis);
             paintMenu->setEnabled(true);
             outMenu->setEnabled(true);
             statusBar()->showMessage("Berechnung abgeschlossen.", 5000);

@@ -7,6 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Textdateien.h"
+#include "app/Wiederherstellung.h"
 
 namespace fravo::gui {
 
@@ -20,6 +21,8 @@ bool MainWindow::aenderungenVerwerfenErlaubt() {
     case Antwort::Ja:
         return speichere();
     case Antwort::Nein:
+        // the changes are discarded: so is their recovery copy
+        if (wiederherstellung) wiederherstellung->entferne();
         return true;
     case Antwort::Abbrechen:
         break;
@@ -32,6 +35,7 @@ void MainWindow::ladeText(const QString& datei, const QString& text) {
     aktuelleDatei = datei;
     txtDaten->setPlainText(text);
     txtDaten->document()->setModified(false);
+    if (wiederherstellung) wiederherstellung->entferne();
     setWindowTitle(titelFuer(aktuelleDatei));
     statusBar()->showMessage("Datensatz geladen: " + aktuelleDatei, 5000);
 }
@@ -69,6 +73,7 @@ bool MainWindow::oeffneDatei(const QString& pfad) {
         return false;
     }
     ladeText(pfad, datei.text);
+    if (!datei.hinweis.isEmpty()) statusBar()->showMessage("Hinweis: " + datei.hinweis, 15000);
     return true;
 }
 
@@ -106,6 +111,7 @@ bool MainWindow::speichere() {
         return speichereUnter({}, QDir::homePath() + "/" + name);
     }
     txtDaten->document()->setModified(false);
+    if (wiederherstellung) wiederherstellung->entferne();
     statusBar()->showMessage("Gespeichert: " + aktuelleDatei, 5000);
     return true;
 }
@@ -126,6 +132,7 @@ bool MainWindow::speichereUnter(const QString& titel, const QString& start) {
     aktuelleDatei = pfad;
     setWindowTitle(titelFuer(aktuelleDatei));
     txtDaten->document()->setModified(false);
+    if (wiederherstellung) wiederherstellung->entferne();
     statusBar()->showMessage("Gespeichert: " + aktuelleDatei, 5000);
     return true;
 }

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "input/Textkodierung.h"
+
 namespace fravo::gui {
 
 Textdatei leseTextdatei(const QString& pfad) {
@@ -24,9 +26,11 @@ Textdatei leseTextdatei(const QString& pfad) {
         erg.fehler = f.errorString();
         return erg;
     }
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(daten);
-    if (utf8.hasError()) text = QString::fromLatin1(daten);
+    // decoded as the batch tool decodes it: UTF-8, else UTF-16 or Windows-1252
+    const GelesenerText g =
+        dekodiereDatensatz(std::string_view(daten.constData(), std::size_t(daten.size())));
+    QString text = QString::fromUtf8(g.text.data(), qsizetype(g.text.size()));
+    erg.hinweis = QString::fromStdString(g.hinweis);
     // Windows line ends read as plain line breaks.
     text.replace("\r\n", "\n");
     erg.text = text;

@@ -8,13 +8,15 @@
 namespace fravo::gui {
 
 struct Textdatei {
-    QString text;   // the content; empty when the file could not be read
-    QString fehler; // empty on success, otherwise the reason
+    QString text;    // the content; empty when the file could not be read
+    QString fehler;  // empty on success, otherwise the reason
+    QString hinweis; // a conversion of the encoding or line ends, empty for plain UTF-8
     bool ok() const { return fehler.isEmpty(); }
 };
 
-// Reads a whole file. UTF-8 is expected; a file that is not valid UTF-8 (written
-// by an old Windows editor, say) is read as Latin-1, so its umlauts survive.
+// Reads a whole file as the batch tool reads it: UTF-8, or UTF-16 and text that is
+// not valid UTF-8 (written by an old Windows editor, say, read as Windows-1252)
+// converted, so its umlauts survive; hinweis names the conversion.
 Textdatei leseTextdatei(const QString& pfad);
 
 // Writes the text as UTF-8 through a temporary file that replaces the target only

@@ -12,7 +12,7 @@
 #include "analysis/Uebung.h"
 #include "input/Datensatz.h"
 
-namespace fravo {
+namespace fravo::gui {
 
 namespace {
 
@@ -179,4 +179,4 @@ void Uebungsansicht::zeigeLoesung() {
                           f.objekt == Uebungsfrage::Objekt::Knoten ? f.nummer : 0, text);
 }
 
-} // namespace fravo
+} // namespace fravo::gui

@@ -15,9 +15,11 @@ class QPushButton;
 class QTableWidget;
 
 namespace fravo {
-
 struct Datensatz;
 struct Ergebnis;
+} // namespace fravo
+
+namespace fravo::gui {
 
 class Uebungsansicht : public QWidget {
     Q_OBJECT
@@ -61,4 +63,4 @@ class Uebungsansicht : public QWidget {
     QPushButton* loesung_;
 };
 
-} // namespace fravo
+} // namespace fravo::gui

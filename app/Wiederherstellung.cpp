@@ -8,7 +8,7 @@
 #include <csignal>
 #include <unistd.h>
 
-namespace fravo {
+namespace fravo::gui {
 
 namespace {
 
@@ -72,4 +72,4 @@ void Wiederherstellung::loesche(const Kopie& k) {
     QFile::remove(k.pfad);
 }
 
-} // namespace fravo
+} // namespace fravo::gui

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-namespace fravo {
+namespace fravo::gui {
 
 class Wiederherstellung {
   public:
@@ -38,4 +38,4 @@ class Wiederherstellung {
     QString ordner_, eigene_;
 };
 
-} // namespace fravo
+} // namespace fravo::gui

@@ -7,10 +7,13 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <new>
 
 #include "app/MainWindow.h"
 #include "app/Programmordner.h"
@@ -29,6 +32,33 @@ void hilfe() {
                stdout);
 }
 
+// Every event goes through notify: an allocation that fails in a handler of the
+// window (painting a huge protocol, laying out a drawing) ends that handler,
+// not the program and the student's text.
+class Anwendung : public QApplication {
+  public:
+    using QApplication::QApplication;
+    std::function<void()> beiSpeichermangel;
+    bool notify(QObject* empfaenger, QEvent* ereignis) override {
+        try {
+            return QApplication::notify(empfaenger, ereignis);
+        } catch (const std::bad_alloc&) {
+            if (!imMangel_ && beiSpeichermangel) {
+                imMangel_ = true;
+                try {
+                    beiSpeichermangel();
+                } catch (...) {
+                }
+                imMangel_ = false;
+            }
+            return false;
+        }
+    }
+
+  private:
+    bool imMangel_ = false;
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -40,7 +70,7 @@ int main(int argc, char* argv[]) {
             return 0;
         }
 
-    QApplication app(argc, argv);
+    Anwendung app(argc, argv);
     // where QSettings keeps the window's few settings ("Automatisch berechnen")
     QCoreApplication::setOrganizationName("FRAVO");
     QCoreApplication::setApplicationName("FRAVO");
@@ -68,7 +98,13 @@ int main(int argc, char* argv[]) {
     const QString daten = QFile::decodeName(
         fravo::datenordner(std::filesystem::path(QFile::encodeName(programm).toStdString())).c_str());
     fravo::gui::MainWindow mainWin(daten);
+    app.beiSpeichermangel = [&mainWin] { mainWin.meldeSpeichermangelImFenster(); };
+    // recovery copies of unsaved text live in the user's data folder
+    mainWin.aktiviereWiederherstellung(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                       "/wiederherstellung");
     mainWin.show();
+    // text a crashed window left unsaved is offered back first
+    QTimer::singleShot(0, &mainWin, [&mainWin] { mainWin.bieteWiederherstellungAn(); });
     if (!dateien.isEmpty()) {
         // After the window is on screen, so a message about the file has a parent to sit on.
         const QString datei = QFileInfo(dateien.front()).absoluteFilePath();

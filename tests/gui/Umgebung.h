@@ -26,7 +26,8 @@ struct Attrappen {
     std::deque<QString> speicherTyp; // file type chosen there; none: the first of the list
     std::deque<int> zeilen;          // answers of "Gehe zu Zeile" (0 = cancel)
     std::vector<QString> speicherFilter;
-    std::deque<gui::Antwort> frage; // answers of the save question
+    std::deque<gui::Antwort> frage;            // answers of the save question
+    std::deque<gui::Antwort> wiederherstellen; // answers of the recovery question (none: Nein)
     std::vector<Box> boxen;
     std::vector<QString> speicherCaptions;
     std::vector<QUrl> urls;
@@ -36,6 +37,12 @@ struct Attrappen {
 
     gui::Dialoge dialoge() {
         gui::Dialoge d;
+        d.wiederherstellen = [this](QWidget*, const QString&) {
+            if (wiederherstellen.empty()) return gui::Antwort::Nein;
+            const gui::Antwort x = wiederherstellen.front();
+            wiederherstellen.pop_front();
+            return x;
+        };
         d.dateiOeffnen = [this](QWidget*) {
             ++oeffnenAufrufe;
             if (oeffnen.empty()) return QString();

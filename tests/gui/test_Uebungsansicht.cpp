@@ -15,6 +15,7 @@
 #include "../Hilfen.h"
 
 using namespace fravo;
+using namespace fravo::gui;
 
 TEST(Uebungsansicht, PruefenBewertetOhneDieLoesungZuZeigen) {
     const std::string text = fravo::test::leseDatei(std::string(FRAVO_RUNTIME) + "/inputs/Beispiel15.txt");

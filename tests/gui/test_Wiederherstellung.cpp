@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "Fenster.h"
 #include "app/Wiederherstellung.h"
 
 using namespace fravo;
+using namespace fravo::gui;
 
 TEST(Wiederherstellung, KopieUeberlebtDenAbsturzUndVerschwindetBeimSpeichern) {
     QTemporaryDir tmp;
@@ -37,4 +39,37 @@ TEST(Wiederherstellung, KopieUeberlebtDenAbsturzUndVerschwindetBeimSpeichern) {
     EXPECT_TRUE(QFile::exists(eigene.eigenerPfad()));
     eigene.entferne();
     EXPECT_FALSE(QFile::exists(eigene.eigenerPfad()));
+}
+
+// The window: text typed and not saved survives a crash; the next start offers
+// it, and taking it over leaves it unsaved; saving removes the copy.
+namespace {
+using FensterWiederherstellung = fravo::test::FensterTest;
+}
+
+TEST_F(FensterWiederherstellung, UngespeicherterTextKommtNachDemAbsturzZurueck) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    w->aktiviereWiederherstellung(tmp.path());
+    tippe("Hausaufgabe\nSYST:\n");
+    w->clickCalc(); // every run writes the copy first
+    ASSERT_TRUE(QFile::exists(w->wiederherstellung->eigenerPfad()));
+    // the process dies: its copy stays behind under its (now gone) process
+    ASSERT_TRUE(
+        QFile::copy(w->wiederherstellung->eigenerPfad(), tmp.path() + "/wiederherstellung-999999999.fravo"));
+
+    auto neu = std::make_unique<gui::MainWindow>(ordner.pfad(), a.dialoge());
+    neu->abwarten = true;
+    neu->aktiviereWiederherstellung(tmp.path());
+    a.wiederherstellen.push_back(gui::Antwort::Ja);
+    neu->bieteWiederherstellungAn();
+    EXPECT_EQ(neu->txtDaten->toPlainText(), "Hausaufgabe\nSYST:\n");
+    EXPECT_TRUE(neu->txtDaten->document()->isModified());
+    EXPECT_FALSE(QFile::exists(tmp.path() + "/wiederherstellung-999999999.fravo"));
+    // saved: nothing is left to recover
+    a.speichern.push_back(ordner.datei("gerettet.txt"));
+    neu->clickSaveAs();
+    EXPECT_FALSE(QFile::exists(neu->wiederherstellung->eigenerPfad()));
+    neu->txtDaten->document()->setModified(false);
+    neu.reset();
 }
