@@ -314,7 +314,8 @@ void MainWindow::baueMenues() {
     connect(a, &QAction::triggered, this, &MainWindow::clickOpen);
     QMenu* beispiele = fileMenu->addMenu("Beispieldateien");
     beispiele->setStyleSheet(kMenuStil);
-    for (int n = 1; n <= 14; ++n) {
+    // 1–10 teaching examples, 11–14 verification, 15–16 exercises
+    for (int n = 1; n <= 16; ++n) {
         a = beispiele->addAction(
             beispieltitel(appPath + "/inputs/Beispiel" + QString::number(n) + ".txt", n));
         connect(a, &QAction::triggered, this, [this, n] { clickExamOpen(n); });

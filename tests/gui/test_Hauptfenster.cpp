@@ -125,7 +125,7 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
 
     QMenu* beispiele = w->fileMenu->actions()[2]->menu();
     ASSERT_NE(beispiele, nullptr);
-    ASSERT_EQ(beispiele->actions().size(), 14);
+    ASSERT_EQ(beispiele->actions().size(), 16);
     // each entry names what the example shows: the first line of its file
     EXPECT_EQ(beispiele->actions()[0]->text(),
               "Beispiel1: Zweifeldtraeger, freier Text vor dem ersten Block");
@@ -133,6 +133,7 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
               "Beispiel3: Portalrahmen (eingespannter und gelenkiger Stützenfuß)");
     EXPECT_TRUE(beispiele->actions()[9]->text().startsWith("Beispiel10: Zweigelenkrahmen"));
     EXPECT_TRUE(beispiele->actions()[13]->text().startsWith("Beispiel14: Verifikation"));
+    EXPECT_TRUE(beispiele->actions()[14]->text().startsWith("Beispiel15: Übung"));
     const QStringList gesamt{"Biegelinie", "Schnittgrößen",   "Auflagerreaktionen",
                              "Bettungen",  "Ausnutzungsgrad", "Imperfektionen"};
     const QList<QAction*> gs = w->paintMenu->actions()[4]->menu()->actions();
