@@ -187,7 +187,8 @@ void MainWindow::initUI() {
     fenster4->setWidget(uebung);
     fenster4->setStyleSheet("background-color: rgb(220, 220, 220)");
     addDockWidget(Qt::LeftDockWidgetArea, fenster4);
-    splitDockWidget(fenster1, fenster4, Qt::Vertical);
+    // a tab beside the input pane: the questions need the height of the pane
+    tabifyDockWidget(fenster1, fenster4);
     fenster4->hide();
     connect(uebung, &Uebungsansicht::berechnungNoetig, this, [this] {
         clickCalc();

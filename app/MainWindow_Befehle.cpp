@@ -167,7 +167,10 @@ void MainWindow::schliesseLaufAb() {
             ergebnis.reset();
             uebung->setzeFragen(daten->fragen);
             uebung->setzeErgebnis(daten, nullptr);
-            if (!daten->fragen.empty()) fenster4->show();
+            if (!daten->fragen.empty() && fenster4->isHidden()) {
+                fenster4->show();
+                fenster4->raise();
+            }
             datenCheck = 1;
             pruefRevision_ = laufRevision_;
             if (auswahlAktualisiert == 0) {

@@ -38,6 +38,11 @@ Uebungsansicht::Uebungsansicht(QWidget* parent) : QWidget(parent) {
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(tabelle_, 1);
+    auto* toleranz = new QLabel("Toleranz: 1 % des Werts oder 0,5 % des größten Werts der Größe in der "
+                                "Lastsituation (der größere Spielraum gilt).",
+                                this);
+    toleranz->setWordWrap(true);
+    layout->addWidget(toleranz);
     auto* knoepfe = new QHBoxLayout;
     pruefen_ = new QPushButton("Prüfen", this);
     pruefen_->setToolTip("Bewertet alle Antworten: ✓ richtig, ✗ falsch mit dem erkannten Fehler");
@@ -82,9 +87,7 @@ void Uebungsansicht::zeigeTabelle() {
         fragen_.empty()
             ? QString("Dieser Datensatz enthält keine Übungsfragen. Fragen stehen vor SYST: als Zeilen "
                       "„FRAGE: LF1 My Stab 2 x=3.0“ (siehe Hilfe, Übungen).")
-            : QString("Übung mit %1 Fragen. Tragen Sie Ihre Werte ein (mit oder ohne Einheit) und "
-                      "drücken Sie „Prüfen“. Richtig ist eine Antwort, die höchstens 1 % vom Wert "
-                      "oder 0,5 % vom größten Wert dieser Größe in der Lastsituation abweicht.")
+            : QString("%1 Fragen: Werte eintragen (mit oder ohne Einheit), dann „Prüfen“.")
                   .arg(fragen_.size()));
     pruefen_->setEnabled(!fragen_.empty());
     loesung_->setEnabled(!fragen_.empty());
@@ -151,7 +154,9 @@ void Uebungsansicht::pruefe() {
             farbe = b.richtig ? QColor(0, 120, 0) : QColor(180, 0, 0);
         }
         bew->setForeground(farbe);
+        bew->setToolTip(bew->text());
     }
+    tabelle_->resizeRowsToContents();
     kopf_->setText(QString("%1 von %2 Fragen richtig beantwortet.").arg(richtig).arg(fragen_.size()));
 }
 
@@ -174,6 +179,8 @@ void Uebungsansicht::zeigeLoesung() {
                      : QString("Für %1 gibt es kein berechnetes Ergebnis.").arg(q(f.normalform()));
     tabelle_->item(i, kBewertung)->setText(text.trimmed());
     tabelle_->item(i, kBewertung)->setForeground(QColor(0, 0, 160));
+    tabelle_->item(i, kBewertung)->setToolTip(text);
+    tabelle_->resizeRowsToContents();
     if (l)
         emit stelleZeigen(f.objekt == Uebungsfrage::Objekt::Stab ? f.nummer : 0, f.x,
                           f.objekt == Uebungsfrage::Objekt::Knoten ? f.nummer : 0, text);
