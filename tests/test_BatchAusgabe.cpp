@@ -61,6 +61,13 @@ TEST(BatchAusgabe, OrdnerKodierungUndVolleAusgabe) {
     EXPECT_EQ(l.aus.find("Tr\xE4g"), std::string::npos);
     EXPECT_NE(l.fehler.find("Hinweis:"), std::string::npos) << l.fehler;
 
+    // a picture that cannot be written is reported, for every format
+    for (const char* endung : {"svg", "pdf", "png", "json"}) {
+        const Aufruf b = starte(dir, std::string("--bild SYO --datei ") + (dir / "fehlt" / "bild.").string() +
+                                         endung + " latin1.txt");
+        EXPECT_EQ(b.status, 2) << endung << ": " << b.fehler;
+    }
+
     // a protocol that cannot be written is no success
     if (fs::exists("/dev/full")) {
         const Aufruf v = starte(dir, "latin1.txt", "/dev/full");

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
+#include <QBuffer>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,22 @@
 #ifdef FRAVO_MIT_SVG
 #include <QSvgGenerator>
 #endif
+
+namespace {
+
+// the bytes of a picture through a temporary file that replaces the target only
+// when everything was written
+bool schreibeSicher(const QString& datei, const QByteArray& daten) {
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(daten) != daten.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+} // namespace
 
 namespace fravo::gui {
 
@@ -475,20 +493,32 @@ bool speichereSzene(const Szene& s, const std::string& pfad, std::string* fehler
         bild.setDotsPerMeterY(static_cast<int>(std::lround(80.0 * f / 0.0254)));
         ok = male(bild) && bild.save(datei, endung == "png" ? "PNG" : "JPG");
     } else if (endung == "pdf") {
-        QPdfWriter pdf(datei);
-        pdf.setResolution(static_cast<int>(std::lround(80.0 * f)));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(QPageSize(QSizeF(breite / (80.0 * f), hoehe / (80.0 * f)), QPageSize::Inch));
-        ok = male(pdf);
+        // drawn into memory, then written through a temporary file: a full disk
+        // is reported and an existing file stays as it was
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&puffer);
+            pdf.setResolution(static_cast<int>(std::lround(80.0 * f)));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setPageSize(QPageSize(QSizeF(breite / (80.0 * f), hoehe / (80.0 * f)), QPageSize::Inch));
+            ok = male(pdf);
+        }
+        ok = ok && schreibeSicher(datei, puffer.data());
     }
 #ifdef FRAVO_MIT_SVG
     else if (endung == "svg") {
-        QSvgGenerator gen;
-        gen.setFileName(datei);
-        gen.setSize(QSize(breite, hoehe));
-        gen.setViewBox(QRect(0, 0, breite, hoehe));
-        gen.setResolution(static_cast<int>(std::lround(80.0 * f)));
-        ok = male(gen);
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QSvgGenerator gen;
+            gen.setOutputDevice(&puffer);
+            gen.setSize(QSize(breite, hoehe));
+            gen.setViewBox(QRect(0, 0, breite, hoehe));
+            gen.setResolution(static_cast<int>(std::lround(80.0 * f)));
+            ok = male(gen);
+        }
+        ok = ok && schreibeSicher(datei, puffer.data());
     }
 #endif
     else {
