@@ -150,6 +150,13 @@ void MainWindow::initUI() {
     // the record under the input cursor shows in the drawing
     connect(txtDaten, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::hebeSatzHervor);
     // a click on a bar selects it and puts the input pane on its record line
+    // a click on a node puts the input pane on its record line
+    connect(canvas, &PlotCanvas::knotenAngeklickt, this, [this](int nr) {
+        if (const int zeile = txtDaten->zeileDesSatzes("KNOT:", nr); zeile > 0) {
+            fenster1->show();
+            txtDaten->zeigeZeile(zeile, false);
+        }
+    });
     connect(canvas, &PlotCanvas::stabAngeklickt, this, [this](int nr) {
         if (nr >= 1 && nr <= cboStab->count()) cboStab->setCurrentIndex(nr - 1);
         if (const int zeile = txtDaten->zeileDesSatzes("STAB:", nr); zeile > 0) {
@@ -693,8 +700,26 @@ void MainWindow::hebeSatzHervor() {
         if (!kw.isEmpty()) break;
     }
     if (kw.isEmpty() || nr < 1) return;
+    // a support, nodal load or prescribed displacement shows at its node, a member
+    // load or imperfection on its bar
+    auto knotenVon = [&](int k) -> int { return k >= 1 && k < int(daten->k.size()) ? k : 0; };
+    int knoten = 0, stab = 0;
+    if (kw == "KNOT:") knoten = knotenVon(nr);
+    if (kw == "RBED:" && nr < int(daten->rb.size())) knoten = knotenVon(daten->rb[size_t(nr)].knNr);
+    if (kw == "KLAS:" && nr < int(daten->klast.size())) knoten = knotenVon(daten->klast[size_t(nr)].knNr);
+    if (kw == "VBED:" && nr < int(daten->eav.size())) knoten = knotenVon(daten->eav[size_t(nr)].knNr);
+    if (kw == "STAB:") stab = nr;
+    if (kw == "SLAS:" && nr < int(daten->slast.size())) stab = daten->slast[size_t(nr)].stNr;
+    if (kw == "IMPF:" && nr < int(daten->imp.size())) stab = daten->imp[size_t(nr)].stNr;
+    if (stab >= 1) {
+        nr = stab;
+        kw = "STAB:";
+    } else if (knoten >= 1) {
+        nr = knoten;
+        kw = "KNOT:";
+    }
     QVector<double> x, z;
-    if (kw == "STAB:" && nr < int(daten->s.size())) {
+    if (kw == "STAB:" && nr >= 1 && nr < int(daten->s.size())) {
         const auto& st = daten->s[size_t(nr)];
         if (st.ak < 1 || st.ek < 1 || st.ak >= int(daten->k.size()) || st.ek >= int(daten->k.size())) return;
         x = {daten->k[size_t(st.ak)].x, daten->k[size_t(st.ek)].x};

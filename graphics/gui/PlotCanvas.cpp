@@ -294,6 +294,7 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (!klick) return;
     const Treffer t = trefferBei(event->position());
     if (t.art == Treffer::Art::stab) emit stabAngeklickt(t.nr);
+    if (t.art == Treffer::Art::knoten) emit knotenAngeklickt(t.nr);
 }
 
 void PlotCanvas::leaveEvent(QEvent* event) {

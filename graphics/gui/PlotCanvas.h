@@ -58,6 +58,8 @@ class PlotCanvas : public QCustomPlot {
     void cursorwert(const QString& text, int stab);
     // A click (without dragging) on a bar.
     void stabAngeklickt(int stab);
+    // a click on a node of the structure (number of the data set)
+    void knotenAngeklickt(int knoten);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

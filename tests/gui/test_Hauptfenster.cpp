@@ -825,8 +825,16 @@ TEST_F(Hauptfenster, KlickAufStabZeigtSeineZeile) {
     EXPECT_EQ(hervorhebung(), (P{{0.0, 0.0}, {4.0, 0.0}}));
     w->txtDaten->zeigeZeile(7, false); // KNOT: in line 4, node 3 in line 7
     EXPECT_EQ(hervorhebung(), (P{{8.0, 0.0}}));
+    // a member load on its bar, a support at its node
+    w->txtDaten->zeigeZeile(19, false); // SLAS 1 on bar 1
+    EXPECT_EQ(hervorhebung(), (P{{0.0, 0.0}, {4.0, 0.0}}));
+    w->txtDaten->zeigeZeile(23, false); // RBED 3 at node 2
+    EXPECT_EQ(hervorhebung(), (P{{4.0, 0.0}}));
     w->txtDaten->zeigeZeile(1, false);
     EXPECT_TRUE(hervorhebung().empty());
+    // a click on a node puts the input pane on its record line
+    emit w->canvas->knotenAngeklickt(3);
+    EXPECT_EQ(w->txtDaten->aktuelleZeile(), 7);
 }
 
 // The window opens within the screen's free area; at 1000 × 600 the controls
