@@ -150,16 +150,66 @@ void MainWindow::initUI() {
     // the record under the input cursor shows in the drawing
     connect(txtDaten, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::hebeSatzHervor);
     // a click on a bar selects it and puts the input pane on its record line
-    // a click on a node puts the input pane on its record line
+    // a click on a node puts the input pane on its record line: in the drawings
+    // of supports, nodal loads and prescribed displacements on the record shown
+    // there (of the load case on display), else on the node itself
     connect(canvas, &PlotCanvas::knotenAngeklickt, this, [this](int nr) {
-        if (const int zeile = txtDaten->zeileDesSatzes("KNOT:", nr); zeile > 0) {
+        QString kw = "KNOT:";
+        int satz = nr;
+        if (daten) {
+            const int lf = anzeige().last + 1; // a load case when within the load cases
+            if (auswahl == "AGS")
+                for (int i = 1; i < int(daten->rb.size()); ++i)
+                    if (daten->rb[size_t(i)].knNr == nr) {
+                        kw = "RBED:";
+                        satz = i;
+                        break;
+                    }
+            if (auswahl == "KNL")
+                for (int i = 1; i < int(daten->klast.size()); ++i)
+                    if (daten->klast[size_t(i)].knNr == nr && daten->klast[size_t(i)].lastfall == lf) {
+                        kw = "KLAS:";
+                        satz = i;
+                        break;
+                    }
+            if (auswahl == "EAV")
+                for (int i = 1; i < int(daten->eav.size()); ++i)
+                    if (daten->eav[size_t(i)].knNr == nr && daten->eav[size_t(i)].lastfall == lf) {
+                        kw = "VBED:";
+                        satz = i;
+                        break;
+                    }
+        }
+        if (const int zeile = txtDaten->zeileDesSatzes(kw, satz); zeile > 0) {
             fenster1->show();
             txtDaten->zeigeZeile(zeile, false);
         }
     });
     connect(canvas, &PlotCanvas::stabAngeklickt, this, [this](int nr) {
         if (nr >= 1 && nr <= cboStab->count()) cboStab->setCurrentIndex(nr - 1);
-        if (const int zeile = txtDaten->zeileDesSatzes("STAB:", nr); zeile > 0) {
+        // in the drawing of member loads (imperfections) the load of that bar
+        // in the load case on display
+        QString kw = "STAB:";
+        int satz = nr;
+        if (daten && (auswahl == "STL" || auswahl == "IGS")) {
+            const int lf = anzeige().last + 1; // a load case when within the load cases
+            if (auswahl == "STL") {
+                for (int i = 1; i < int(daten->slast.size()); ++i)
+                    if (daten->slast[size_t(i)].stNr == nr && daten->slast[size_t(i)].lastfall == lf) {
+                        kw = "SLAS:";
+                        satz = i;
+                        break;
+                    }
+            } else {
+                for (int i = 1; i < int(daten->imp.size()); ++i)
+                    if (daten->imp[size_t(i)].stNr == nr) {
+                        kw = "IMPF:";
+                        satz = i;
+                        break;
+                    }
+            }
+        }
+        if (const int zeile = txtDaten->zeileDesSatzes(kw, satz); zeile > 0) {
             fenster1->show();
             txtDaten->zeigeZeile(zeile, false);
         }

@@ -832,9 +832,14 @@ TEST_F(Hauptfenster, KlickAufStabZeigtSeineZeile) {
     EXPECT_EQ(hervorhebung(), (P{{4.0, 0.0}}));
     w->txtDaten->zeigeZeile(1, false);
     EXPECT_TRUE(hervorhebung().empty());
-    // a click on a node puts the input pane on its record line
+    // a click on a node puts the input pane on its record line; in the drawing of
+    // member loads a click on a bar on its load (LF 2 on display: SLAS 1, line 19)
     emit w->canvas->knotenAngeklickt(3);
     EXPECT_EQ(w->txtDaten->aktuelleZeile(), 7);
+    darstellung(*w, "Einwirkungen", "Stablasten")->trigger();
+    gui::setzeLastsituationIndex(w->cboLast, 1);
+    emit w->canvas->stabAngeklickt(1);
+    EXPECT_EQ(w->txtDaten->aktuelleZeile(), 19);
 }
 
 // The window opens within the screen's free area; at 1000 × 600 the controls
