@@ -252,10 +252,26 @@ void MainWindow::initUI() {
         if (!abwarten)
             statusBar()->showMessage("Die Übung wird berechnet – danach noch einmal „Prüfen“.", 8000);
     });
-    connect(uebung, &Uebungsansicht::stelleZeigen, this, [this](int stab, double, int, const QString& text) {
-        if (stab >= 1 && stab <= cboStab->count()) cboStab->setCurrentIndex(stab - 1);
-        statusBar()->showMessage(text, 15000);
-    });
+    connect(uebung, &Uebungsansicht::stelleZeigen, this,
+            [this](int stab, double x, int knoten, const QString& text) {
+                if (stab >= 1 && stab <= cboStab->count()) cboStab->setCurrentIndex(stab - 1);
+                statusBar()->showMessage(text, 15000);
+                // the place in a drawing of the whole system
+                static const QStringList imSystem = {"SYO", "SYM", "STL", "KNL", "EAV", "ELI", "VGS",
+                                                     "SGS", "AGS", "BGS", "NGS", "IGS", "KFG"};
+                if (!daten || !zeichnungGezeigt_ || !imSystem.contains(auswahl)) return;
+                const auto punkt = [&](int k) { return daten->k[size_t(k)]; };
+                if (stab >= 1 && stab < int(daten->s.size())) {
+                    const auto& st = daten->s[size_t(stab)];
+                    const double l = st.laenge();
+                    if (!(l > 0.0)) return;
+                    const double t = x / l;
+                    markiere({punkt(st.ak).x + t * (punkt(st.ek).x - punkt(st.ak).x)},
+                             {punkt(st.ak).z + t * (punkt(st.ek).z - punkt(st.ak).z)});
+                } else if (knoten >= 1 && knoten < int(daten->k.size())) {
+                    markiere({punkt(knoten).x}, {punkt(knoten).z});
+                }
+            });
 
     // The status bar shows the status tips of the menu items.
     statusBar()->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
@@ -779,6 +795,14 @@ void MainWindow::hebeSatzHervor() {
         z = {daten->k[size_t(nr)].z};
     } else {
         return;
+    }
+    markiere(x, z);
+}
+
+void MainWindow::markiere(const QVector<double>& x, const QVector<double>& z) {
+    if (hervorhebung_) {
+        canvas->removePlottable(static_cast<QCPAbstractPlottable*>(hervorhebung_.data()));
+        hervorhebung_ = nullptr;
     }
     auto* kurve = new QCPCurve(canvas->xAxis, canvas->yAxis);
     kurve->setData(x, z);

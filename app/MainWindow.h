@@ -124,6 +124,8 @@ class MainWindow : public QMainWindow {
     // on (a bar under STAB:, a node under KNOT:), where the drawing shows the
     // system in its own coordinates; anything else takes the highlight away.
     void hebeSatzHervor();
+    // Marks points (one: a disc; two: a line) in the drawing on the canvas.
+    void markiere(const QVector<double>& x, const QVector<double>& z);
     // Points the find bar at the pane the user works in (the protocol pane when it
     // has the focus, else the input pane); true when the target changed.
     bool waehleSuchziel();

@@ -12,6 +12,7 @@
 #include "analysis/Berechnung.h"
 #include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
+
 #include "app/Meldungsleiste.h"
 #include "app/Textdateien.h"
 #include "app/Uebungsansicht.h"
@@ -20,6 +21,8 @@
 #include "protocol/gui/Hilfe.h"
 #include "protocol/gui/Hilfefenster.h"
 #include "protocol/gui/SubWindow.h"
+#include <QDir>
+#include <QFileInfo>
 
 namespace fravo::gui {
 
@@ -166,6 +169,12 @@ void MainWindow::schliesseLaufAb() {
             daten = r.daten;
             ergebnis.reset();
             uebung->setzeFragen(daten->fragen);
+            if (!daten->fragen.empty() && aktuelleDatei != "leer") {
+                const QFileInfo fi(aktuelleDatei);
+                uebung->setzeAntwortdatei(fi.dir().filePath(fi.completeBaseName() + ".antworten.txt"));
+            } else {
+                uebung->setzeAntwortdatei({});
+            }
             uebung->setzeErgebnis(daten, nullptr);
             if (!daten->fragen.empty() && fenster4->isHidden()) {
                 fenster4->show();

@@ -1,10 +1,13 @@
 #include "app/Uebungsansicht.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +66,12 @@ void Uebungsansicht::setzeFragen(const std::vector<Uebungsfrage>& fragen) {
     fragen_ = fragen;
     zeigeTabelle();
     uebernehmeAntworten(alt);
+}
+
+void Uebungsansicht::setzeAntwortdatei(const QString& pfad) {
+    antwortdatei_ = pfad;
+    QFile f(pfad);
+    if (!pfad.isEmpty() && f.open(QIODevice::ReadOnly)) uebernehmeAntworten(QString::fromUtf8(f.readAll()));
 }
 
 void Uebungsansicht::setzeErgebnis(std::shared_ptr<const Datensatz> d, std::shared_ptr<const Ergebnis> e) {
@@ -157,7 +166,17 @@ void Uebungsansicht::pruefe() {
         bew->setToolTip(bew->text());
     }
     tabelle_->resizeRowsToContents();
-    kopf_->setText(QString("%1 von %2 Fragen richtig beantwortet.").arg(richtig).arg(fragen_.size()));
+    QString kopf = QString("%1 von %2 Fragen richtig beantwortet.").arg(richtig).arg(fragen_.size());
+    if (!antwortdatei_.isEmpty()) {
+        // the answers beside the data set, for the next session and for grading
+        QSaveFile f(antwortdatei_);
+        const QByteArray daten = antwortenText().toUtf8();
+        const bool ok = f.open(QIODevice::WriteOnly) && f.write(daten) == daten.size() && f.commit();
+        kopf += ok ? "\nAntworten gespeichert in " + QFileInfo(antwortdatei_).fileName() + "."
+                   : "\nDie Antworten konnten nicht neben dem Datensatz gespeichert werden (" +
+                         f.errorString() + ").";
+    }
+    kopf_->setText(kopf);
 }
 
 void Uebungsansicht::zeigeLoesung() {

@@ -33,6 +33,11 @@ class Uebungsansicht : public QWidget {
     // current one.
     void setzeErgebnis(std::shared_ptr<const Datensatz> d, std::shared_ptr<const Ergebnis> e);
 
+    // The answer file beside the data set (empty: none): its answers are taken
+    // over now, and every "Prüfen" writes the answers there.
+    void setzeAntwortdatei(const QString& pfad);
+    QString antwortdatei() const { return antwortdatei_; }
+
     // the answers as the lines of an answer file, and back
     QString antwortenText() const;
     void uebernehmeAntworten(const QString& text);
@@ -55,6 +60,7 @@ class Uebungsansicht : public QWidget {
   private:
     void zeigeTabelle();
     std::vector<Uebungsfrage> fragen_;
+    QString antwortdatei_;
     std::shared_ptr<const Datensatz> daten_;
     std::shared_ptr<const Ergebnis> ergebnis_;
     QLabel* kopf_;

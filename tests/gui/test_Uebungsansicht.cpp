@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include "analysis/Berechnung.h"
 #include "app/Uebungsansicht.h"
@@ -43,11 +44,22 @@ TEST(Uebungsansicht, PruefenBewertetOhneDieLoesungZuZeigen) {
     EXPECT_FALSE(pane.bewertung(2).contains("19.75")); // a mark, not the solution
     EXPECT_EQ(pane.bewertung(1), "");                  // unanswered: no mark
 
+    // "Prüfen" keeps the answers beside the data set; a new pane takes them up
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString datei = tmp.filePath("Beispiel15.antworten.txt");
+    pane.setzeAntwortdatei(datei);
+    pane.pruefe();
+    Uebungsansicht spaeter;
+    spaeter.setzeFragen(d->fragen);
+    spaeter.setzeAntwortdatei(datei);
+    EXPECT_EQ(spaeter.antwortenText(), pane.antwortenText());
+
     // the answers as an answer file and back into a fresh pane
-    const QString datei = pane.antwortenText();
-    EXPECT_TRUE(datei.contains("ANTWORT: LF1 Az Knoten 1 = 19.75")) << datei.toStdString();
+    const QString antworten = pane.antwortenText();
+    EXPECT_TRUE(antworten.contains("ANTWORT: LF1 Az Knoten 1 = 19.75")) << antworten.toStdString();
     Uebungsansicht neu;
     neu.setzeFragen(d->fragen);
-    neu.uebernehmeAntworten(datei);
-    EXPECT_EQ(neu.antwortenText(), datei);
+    neu.uebernehmeAntworten(antworten);
+    EXPECT_EQ(neu.antwortenText(), antworten);
 }
