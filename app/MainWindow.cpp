@@ -22,6 +22,7 @@
 #include "app/Uebungsansicht.h"
 #include "app/Wiederherstellung.h"
 #include "graphics/Massstabwahl.h"
+#include "graphics/Uebungsfrage.h"
 #include "graphics/Zeichnungen.h"
 #include "graphics/gui/PlotCanvas.h"
 #include "protocol/gui/SubWindow.h"
@@ -150,6 +151,16 @@ void MainWindow::initUI() {
     // the record under the input cursor shows in the drawing
     connect(txtDaten, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::hebeSatzHervor);
     // a click on a bar selects it and puts the input pane on its record line
+    // a right click on a value: a teacher takes it over as an exercise question
+    connect(canvas, &PlotCanvas::kontextmenu, this, [this](const Treffer& t, const QPoint& wo) {
+        if (!daten || !ergebnis || !zeichnungGezeigt_) return;
+        const auto frage = uebungsfrageAusCursor(*daten, anzeige(), t);
+        if (!frage) return;
+        QMenu menue(this);
+        QAction* uebernehmen = menue.addAction("Als Übungsfrage übernehmen");
+        uebernehmen->setStatusTip(QString::fromStdString("FRAGE: " + *frage));
+        if (menue.exec(wo) == uebernehmen) uebernehmeUebungsfrage(QString::fromStdString(*frage));
+    });
     // a click on a node puts the input pane on its record line: in the drawings
     // of supports, nodal loads and prescribed displacements on the record shown
     // there (of the load case on display), else on the node itself
@@ -844,6 +855,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // saved or discarded: nothing left to recover
     if (wiederherstellung) wiederherstellung->entferne();
     event->accept();
+}
+
+void MainWindow::uebernehmeUebungsfrage(const QString& frage) {
+    // into the free text, just above SYST: (the reader skips it; the check reads it)
+    QTextBlock b = txtDaten->document()->firstBlock();
+    while (b.isValid() && !b.text().startsWith("SYST:"))
+        b = b.next();
+    QTextCursor c(b.isValid() ? b : txtDaten->document()->firstBlock());
+    c.movePosition(QTextCursor::StartOfBlock);
+    c.insertText("FRAGE: " + frage + "\n");
+    statusBar()->showMessage("Übungsfrage übernommen: " + frage + " (vor SYST:)", 8000);
 }
 
 void MainWindow::clickUebung() {

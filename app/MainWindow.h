@@ -126,6 +126,8 @@ class MainWindow : public QMainWindow {
     void hebeSatzHervor();
     // Marks points (one: a disc; two: a line) in the drawing on the canvas.
     void markiere(const QVector<double>& x, const QVector<double>& z);
+    // Writes "FRAGE: frage" into the free text above SYST: (context menu of a value).
+    void uebernehmeUebungsfrage(const QString& frage);
     // Points the find bar at the pane the user works in (the protocol pane when it
     // has the focus, else the input pane); true when the target changed.
     bool waehleSuchziel();

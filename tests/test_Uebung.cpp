@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/Uebung.h"
+#include "graphics/Uebungsfrage.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;
@@ -109,4 +110,36 @@ TEST(Uebung, Antwortdatei) {
     EXPECT_DOUBLE_EQ(a.antworten[1].wert, 22.5);
     ASSERT_EQ(a.fehler.size(), 1u);
     EXPECT_EQ(a.fehler[0].rfind("Zeile 4:", 0), 0u) << a.fehler[0];
+}
+
+// Questions made by pointing at a drawing: the value under the cursor in the
+// drawing's load situation and quantity, as a FRAGE: line the reader takes back.
+TEST(Uebung, FrageAusDemCursor) {
+    auto r = rechne(kragtraeger(""));
+    ASSERT_TRUE(r->ok);
+    const struct {
+        const char* auswahl;
+        int kg;
+        Treffer t;
+        const char* frage; // "" for none
+    } faelle[] = {
+        {"SGS", 2, {Treffer::Art::stab, 1, 3.75, 0.0}, "LF1 My Stab 1 x=3.75"},
+        {"SGS", 1, {Treffer::Art::stab, 1, 2.0004, 0.0}, "LF1 Vz Stab 1 x=2"},
+        {"VGS", 0, {Treffer::Art::knoten, 2, 0.0, 0.0}, "LF1 w Knoten 2"},
+        {"AGS", 0, {Treffer::Art::knoten, 2, 0.0, 0.0}, "LF1 Az Knoten 2"},
+        {"AGS", 0, {Treffer::Art::stab, 1, 1.0, 0.0}, ""},
+        {"SYO", 0, {Treffer::Art::stab, 1, 1.0, 0.0}, ""},
+    };
+    for (const auto& f : faelle) {
+        Anzeige a;
+        a.auswahl = f.auswahl;
+        a.kg = f.kg;
+        const auto frage = uebungsfrageAusCursor(*r->d, a, f.t);
+        EXPECT_EQ(frage.value_or(""), f.frage) << f.auswahl;
+        if (!frage) continue;
+        std::string fehler;
+        const auto wieder = leseUebungsfrage(*frage, fehler);
+        ASSERT_TRUE(wieder) << fehler;
+        EXPECT_EQ(wieder->normalform(), *frage);
+    }
 }

@@ -1,5 +1,7 @@
 #include "graphics/gui/PlotCanvas.h"
 
+#include <QContextMenuEvent>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -295,6 +297,12 @@ void PlotCanvas::mouseReleaseEvent(QMouseEvent* event) {
     const Treffer t = trefferBei(event->position());
     if (t.art == Treffer::Art::stab) emit stabAngeklickt(t.nr);
     if (t.art == Treffer::Art::knoten) emit knotenAngeklickt(t.nr);
+}
+
+void PlotCanvas::contextMenuEvent(QContextMenuEvent* event) {
+    const Treffer t = trefferBei(event->pos());
+    if (t.art == Treffer::Art::keiner) return;
+    emit kontextmenu(t, event->globalPos());
 }
 
 void PlotCanvas::leaveEvent(QEvent* event) {

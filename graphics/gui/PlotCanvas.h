@@ -60,11 +60,14 @@ class PlotCanvas : public QCustomPlot {
     void stabAngeklickt(int stab);
     // a click on a node of the structure (number of the data set)
     void knotenAngeklickt(int knoten);
+    // a right click on a bar or node: the window offers what it can do there
+    void kontextmenu(const fravo::Treffer& treffer, const QPoint& global);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -14,6 +14,8 @@
 #include "protocol/Protokoll.h"
 
 #include "../Hilfen.h"
+#include "Fenster.h"
+#include "app/MainWindow.h"
 
 using namespace fravo;
 using namespace fravo::gui;
@@ -62,4 +64,19 @@ TEST(Uebungsansicht, PruefenBewertetOhneDieLoesungZuZeigen) {
     neu.setzeFragen(d->fragen);
     neu.uebernehmeAntworten(antworten);
     EXPECT_EQ(neu.antwortenText(), antworten);
+}
+
+namespace {
+using FensterUebung = fravo::test::FensterTest;
+}
+
+// A question taken over from a drawing stands above SYST: and is asked after the
+// next check in the pane.
+TEST_F(FensterUebung, FrageAusDerZeichnungWirdGestellt) {
+    tippe(QString::fromUtf8(fravo::test::kAchtLastsituationen));
+    w->uebernehmeUebungsfrage("LF1 My Stab 1 x=2");
+    EXPECT_TRUE(w->txtDaten->toPlainText().contains("FRAGE: LF1 My Stab 1 x=2\nSYST:"));
+    ASSERT_TRUE(w->clickCheck(false));
+    EXPECT_EQ(w->uebung->anzahlFragen(), 1);
+    EXPECT_TRUE(w->fenster4->isVisibleTo(w.get()));
 }
