@@ -96,8 +96,9 @@ void Uebungsansicht::zeigeTabelle() {
         fragen_.empty()
             ? QString("Dieser Datensatz enthält keine Übungsfragen. Fragen stehen vor SYST: als Zeilen "
                       "„FRAGE: LF1 My Stab 2 x=3.0“ (siehe Hilfe, Übungen).")
-            : QString("%1 Fragen: Werte eintragen (mit oder ohne Einheit), dann „Prüfen“.")
-                  .arg(fragen_.size()));
+            : QString("%1: Werte eintragen (mit oder ohne Einheit), dann „Prüfen“.")
+                  .arg(fragen_.size() == 1 ? QString("Eine Frage")
+                                           : QString("%1 Fragen").arg(fragen_.size())));
     pruefen_->setEnabled(!fragen_.empty());
     loesung_->setEnabled(!fragen_.empty());
 }
