@@ -33,6 +33,7 @@ template <class T> std::vector<T> nur(const std::vector<Primitiv>& v) {
 
 #include <string>
 
+#include "graphics/Anzeige.h"
 #include "graphics/Beschriftungslayout.h"
 
 namespace fravo::test {
@@ -83,6 +84,18 @@ inline void pruefeBeschriftungen(Szene s, const std::string& was, const Textbrei
                                   b.text.find_first_of("123456789", p) > b.text.find_first_not_of("-0.", p);
         EXPECT_FALSE(negativeNull) << was << ": \"" << b.text << "\"";
     }
+}
+
+// The display state of a result drawing: load situation j (1-based), scale
+// slider, quantity boxes, square format.
+inline Anzeige ergebnisanzeige(int j, int slider = 30, int kg = 0, int vg = 0) {
+    Anzeige a;
+    a.last = j - 1;
+    a.slider = slider;
+    a.kg = kg;
+    a.vg = vg;
+    a.formatIndex = kFormatQuadratisch;
+    return a;
 }
 
 } // namespace fravo::test

@@ -46,16 +46,6 @@ std::unique_ptr<Rechnung> gerechnet(const std::string& text) {
     return r;
 }
 
-Anzeige anzeige(int j, int slider, int kg = 0, int vg = 0) {
-    Anzeige a;
-    a.last = j - 1;
-    a.slider = slider;
-    a.kg = kg;
-    a.vg = vg;
-    a.formatIndex = kFormatQuadratisch;
-    return a;
-}
-
 Szene szene(const std::string& code, const Rechnung& r, const Anzeige& a) {
     const Zeichnung z = zeichneAuswahl(code, r.d.get(), &r.e, a);
     EXPECT_FALSE(z.warnung);
@@ -88,18 +78,18 @@ TEST(GrafikErgebnisse, OhneErgebnisseWirdNichtsGezeichnet) {
     auto r = rechne(kEinfeldtraeger);
     ASSERT_TRUE(r->d);
     for (const char* code : {"VGS", "SGS", "AGS", "BGS", "NGS", "IGS"}) {
-        const Zeichnung z = zeichneAuswahl(code, r->d.get(), nullptr, anzeige(1, 30));
+        const Zeichnung z = zeichneAuswahl(code, r->d.get(), nullptr, ergebnisanzeige(1, 30));
         EXPECT_FALSE(z.szene) << code;
         EXPECT_FALSE(z.warnung) << code;
     }
     // a load situation that does not exist draws nothing either
     for (const char* code : {"VGS", "SGS", "AGS", "BGS", "NGS"})
-        EXPECT_FALSE(zeichneAuswahl(code, r->d.get(), &r->e, anzeige(9, 30)).szene) << code;
+        EXPECT_FALSE(zeichneAuswahl(code, r->d.get(), &r->e, ergebnisanzeige(9, 30)).szene) << code;
 }
 
 TEST(GrafikErgebnisse, MomentenlinieDesEinfeldtraegers) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("SGS", *r, anzeige(1, 20, 2)); // My, scale factor 0.1
+    const Szene s = szene("SGS", *r, ergebnisanzeige(1, 20, 2)); // My, scale factor 0.1
     EXPECT_EQ(s.titel, "My-Verlauf [kNm] ( 0.100-fach überhöht), Lastfall 1");
     EXPECT_EQ(s.xBeschriftung, "globale x-Achse");
     EXPECT_EQ(s.zBeschriftung, "globale z-Achse");
@@ -148,14 +138,14 @@ TEST(GrafikErgebnisse, QuerkraftUndZweiteOrdnungMitGestricheltemPartner) {
     auto r = gerechnet(kEinfeldtraeger);
     // shear force of LF 1: qL/2 at both ends
     {
-        const auto c = inhalt(szene("SGS", *r, anzeige(1, 30, 1)), *r->d);
+        const auto c = inhalt(szene("SGS", *r, ergebnisanzeige(1, 30, 1)), *r->d);
         const auto texte = nur<Beschriftung>(c);
         ASSERT_EQ(texte.size(), 2u);
         EXPECT_NEAR(std::abs(zahl(texte[0].text)), q * L / 2.0, 1e-6);
         EXPECT_NEAR(std::abs(zahl(texte[1].text)), q * L / 2.0, 1e-6);
     }
     // EK 1, second order (j = 4): solid diagram, the dashed first-order one (EK 1-I)
-    const Szene s = szene("SGS", *r, anzeige(4, 20, 2));
+    const Szene s = szene("SGS", *r, ergebnisanzeige(4, 20, 2));
     EXPECT_EQ(s.titel, "My-Verlauf [kNm] ( 0.100-fach überhöht), Einwirkungskombination 1 (Th. II. Ord.)");
     const auto linien = nur<Linie>(inhalt(s, *r->d));
     ASSERT_EQ(linien.size(), 4u);
@@ -171,7 +161,7 @@ TEST(GrafikErgebnisse, QuerkraftUndZweiteOrdnungMitGestricheltemPartner) {
 
 TEST(GrafikErgebnisse, BiegelinieDesEinfeldtraegers) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("VGS", *r, anzeige(1, 50)); // scale factor 100
+    const Szene s = szene("VGS", *r, ergebnisanzeige(1, 50)); // scale factor 100
     EXPECT_EQ(s.titel, "Biegelinie in [m] ( 100.00-fach überhöht), Lastfall 1");
     const auto c = inhalt(s, *r->d);
     const auto linien = nur<Linie>(c);
@@ -204,7 +194,7 @@ TEST(GrafikErgebnisse, BiegelinieDesEinfeldtraegers) {
 
 TEST(GrafikErgebnisse, BiegelinieZweiterOrdnungMitImperfektionen) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("VGS", *r, anzeige(4, 50));
+    const Szene s = szene("VGS", *r, ergebnisanzeige(4, 50));
     EXPECT_EQ(s.titel,
               "Biegelinie in [m] ( 100.00-fach überhöht), EWKO 1 (Th. II. Ord. ohne Verformungsanteil "
               "aus Imperfektionen)");
@@ -215,7 +205,7 @@ TEST(GrafikErgebnisse, BiegelinieZweiterOrdnungMitImperfektionen) {
 
 TEST(GrafikErgebnisse, BiegelinieDerStuetzeZeigtLokalesWAlsGlobalesU) {
     auto r = gerechnet(kStuetze);
-    const Szene s = szene("VGS", *r, anzeige(1, 50));
+    const Szene s = szene("VGS", *r, ergebnisanzeige(1, 50));
     const auto c = inhalt(s, *r->d);
     const auto linien = nur<Linie>(c);
     ASSERT_EQ(linien.size(), 1u);
@@ -230,7 +220,7 @@ TEST(GrafikErgebnisse, BiegelinieDerStuetzeZeigtLokalesWAlsGlobalesU) {
 
 TEST(GrafikErgebnisse, AuflagerreaktionenAlsGrueneePfeileMitBeschriftung) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("AGS", *r, anzeige(1, 10)); // scale factor 0.01
+    const Szene s = szene("AGS", *r, ergebnisanzeige(1, 10)); // scale factor 0.01
     EXPECT_EQ(s.titel, " Auflagerreaktionen [kN] bzw. [kNm] ( 0.010-fach überhöht), Lastfall 1");
     const double du = 0.01 * berechneSystemabmessungen(*r->d, 1.0).diagonale();
     const auto c = inhalt(s, *r->d);
@@ -270,7 +260,7 @@ TEST(GrafikErgebnisse, AuflagerreaktionenAlsGrueneePfeileMitBeschriftung) {
     }
     // EK 1 in both orders carries the same reactions
     for (int j : {3, 4}) {
-        const Szene e = szene("AGS", *r, anzeige(j, 10));
+        const Szene e = szene("AGS", *r, ergebnisanzeige(j, 10));
         const auto t = nur<Beschriftung>(inhalt(e, *r->d));
         ASSERT_EQ(t.size(), 3u);
         EXPECT_EQ(t[1].text, " Art 2: (-) 50.000") << j;
@@ -279,7 +269,7 @@ TEST(GrafikErgebnisse, AuflagerreaktionenAlsGrueneePfeileMitBeschriftung) {
 
 TEST(GrafikErgebnisse, EinspannmomentAlsDrehpfeilUnterDenKraeften) {
     auto r = gerechnet(kStuetze);
-    const Szene s = szene("AGS", *r, anzeige(1, 20));
+    const Szene s = szene("AGS", *r, ergebnisanzeige(1, 20));
     const double du = 0.01 * berechneSystemabmessungen(*r->d, 1.0).diagonale();
     const auto c = inhalt(s, *r->d);
     const auto linien = nur<Linie>(c);
@@ -300,7 +290,7 @@ TEST(GrafikErgebnisse, EinspannmomentAlsDrehpfeilUnterDenKraeften) {
 
 TEST(GrafikErgebnisse, AusnutzungZwischenBalkenUndGrenzlinie) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("NGS", *r, anzeige(1, 30)); // scale factor 1
+    const Szene s = szene("NGS", *r, ergebnisanzeige(1, 30)); // scale factor 1
     EXPECT_EQ(s.titel, "Ausnutzung der Grenzspannung an den Querschnittsrändern ( 1.000-fach überhöht), "
                        "Lastfall 1");
     const auto c = inhalt(s, *r->d);
@@ -330,7 +320,7 @@ TEST(GrafikErgebnisse, AusnutzungZwischenBalkenUndGrenzlinie) {
 
 TEST(GrafikErgebnisse, BettungOhneBettungIstNulllinie) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("BGS", *r, anzeige(1, 30, 0, 1));
+    const Szene s = szene("BGS", *r, ergebnisanzeige(1, 30, 0, 1));
     EXPECT_EQ(s.titel, "Bettungsverlauf quer zur Stabachse [kN/m] ( 1.000-fach überhöht), Lastfall 1");
     const auto linien = nur<Linie>(inhalt(s, *r->d));
     ASSERT_EQ(linien.size(), 3u);
@@ -340,7 +330,7 @@ TEST(GrafikErgebnisse, BettungOhneBettungIstNulllinie) {
 
 TEST(GrafikErgebnisse, ImperfektionDesLastfallsInMillimetern) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("IGS", *r, anzeige(2, 20)); // scale factor 0.1
+    const Szene s = szene("IGS", *r, ergebnisanzeige(2, 20)); // scale factor 0.1
     EXPECT_EQ(s.titel, "Imperfektion in [mm] ( 0.10-fach überhöht), Lastfall 2");
     const auto c = inhalt(s, *r->d);
     const auto linien = nur<Linie>(c);
@@ -353,10 +343,10 @@ TEST(GrafikErgebnisse, ImperfektionDesLastfallsInMillimetern) {
     EXPECT_EQ(nur<Marker>(c).size(), 2u);
 
     // load case 1 has no imperfection: just system and axes
-    EXPECT_TRUE(inhalt(szene("IGS", *r, anzeige(1, 20)), *r->d).empty());
+    EXPECT_TRUE(inhalt(szene("IGS", *r, ergebnisanzeige(1, 20)), *r->d).empty());
 
     // an action combination is refused, and the canvas keeps its picture
-    const Zeichnung z = zeichneAuswahl("IGS", r->d.get(), &r->e, anzeige(3, 20));
+    const Zeichnung z = zeichneAuswahl("IGS", r->d.get(), &r->e, ergebnisanzeige(3, 20));
     EXPECT_FALSE(z.szene);
     ASSERT_TRUE(z.warnung);
     EXPECT_EQ(z.warnung->tx1,
@@ -367,7 +357,7 @@ TEST(GrafikErgebnisse, ImperfektionDesLastfallsInMillimetern) {
 
 TEST(GrafikErgebnisse, ImperfektionenOhneEingabeWarnen) {
     auto r = gerechnet(kStuetze);
-    const Zeichnung z = zeichneAuswahl("IGS", r->d.get(), &r->e, anzeige(1, 20));
+    const Zeichnung z = zeichneAuswahl("IGS", r->d.get(), &r->e, ergebnisanzeige(1, 20));
     EXPECT_FALSE(z.szene);
     ASSERT_TRUE(z.warnung);
     EXPECT_EQ(z.warnung->tx1,

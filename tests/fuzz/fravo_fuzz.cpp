@@ -1,7 +1,7 @@
 // libFuzzer target: one input is one data-set file (decoded as the programs
-// decode it), taken through everything a user can do with it in the window: check with echo, every drawing before the
-// calculation, the element data listing, the calculation, the buckling lines and
-// every drawing afterwards, for a few bars and load situations.
+// decode it), taken through everything a user can do with it in the window: check with echo, every drawing
+// before the calculation, the element data listing, the calculation, the buckling lines and every drawing
+// afterwards, for a few bars and load situations.
 //
 // An input error is the ordinary end of a command (Eingabeabbruch), never a
 // finding. A finding is anything else that leaves the program: a crash, an
@@ -26,43 +26,14 @@
 #include "input/Meldungen.h"
 #include "input/Textkodierung.h"
 #include "protocol/Protokoll.h"
+#include "tests/fuzz/FuzzHilfen.h"
 
 namespace {
 
 using namespace fravo;
 
-// Keeps the messages like the window's boxes would show them, but never waits
-// for anyone to close a box.
-class MerkendeMeldungen : public Meldungen {
-  public:
-    void eingabefehler(const std::string& tx1, const std::string& tx2, bool) override { merke(tx1, tx2); }
-    void infos(const std::string& tx1, const std::string& tx2) override { merke(tx1, tx2); }
-    std::size_t anzahl = 0;
-    std::string letzte;
-
-  private:
-    void merke(const std::string& tx1, const std::string& tx2) {
-        ++anzahl;
-        letzte = tx1 + tx2;
-    }
-};
-
-// Counts the protocol instead of keeping it: a large data set writes megabytes,
-// and only the building of each block matters here.
-class ZaehlendesProtokoll : public Protokoll {
-  public:
-    void anhaengen(const std::string& block) override { zeichen += block.size() + 1; }
-    std::size_t zeichen = 0;
-};
-
-// The temporary file of the check, one per fuzzing process (fork and job modes
-// run several processes in the same folder).
-const std::string& temporaereDatei() {
-    static const std::string pfad =
-        (std::filesystem::temp_directory_path() / ("fravo_fuzz_" + std::to_string(::getpid()) + ".tmp"))
-            .string();
-    return pfad;
-}
+using fuzz::MerkendeMeldungen;
+using fuzz::ZaehlendesProtokoll;
 
 // The selections a user can reach: the first situation of every kind, the last
 // one, and one past the end. The window fills its boxes only at the first check
@@ -115,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     std::unique_ptr<Datensatz> d;
     try {
-        d = pruefeEingabedaten(text, m, &p, temporaereDatei());
+        d = pruefeEingabedaten(text, m, &p, fuzz::temporaereDatei("fravo_fuzz_"));
     } catch (const Eingabeabbruch&) {
         return 0;
     }

@@ -14,39 +14,17 @@
 #include "input/Meldungen.h"
 #include "input/Textkodierung.h"
 #include "protocol/Protokoll.h"
-
-namespace {
+#include "tests/fuzz/FuzzHilfen.h"
 
 using namespace fravo;
-
-class StilleMeldungen : public Meldungen {
-  public:
-    void eingabefehler(const std::string&, const std::string&, bool) override {}
-    void infos(const std::string&, const std::string&) override {}
-};
-
-class ZaehlendesProtokoll : public Protokoll {
-  public:
-    void anhaengen(const std::string& block) override { zeichen += block.size() + 1; }
-    std::size_t zeichen = 0;
-};
-
-const std::string& temporaereDatei() {
-    static const std::string pfad =
-        (std::filesystem::temp_directory_path() / ("fravo_fuzz_lesen_" + std::to_string(::getpid()) + ".tmp"))
-            .string();
-    return pfad;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const GelesenerText g =
         dekodiereDatensatz(std::string_view(reinterpret_cast<const char*>(daten), groesse));
-    StilleMeldungen m;
-    ZaehlendesProtokoll p;
+    fuzz::MerkendeMeldungen m;
+    fuzz::ZaehlendesProtokoll p;
     try {
-        (void)pruefeEingabedaten(g.text, m, &p, temporaereDatei());
+        (void)pruefeEingabedaten(g.text, m, &p, fuzz::temporaereDatei("fravo_fuzz_lesen_"));
     } catch (const Eingabeabbruch&) {
     }
     return 0;
