@@ -5,17 +5,11 @@
 #include <limits>
 #include <vector>
 
-#include "analysis/Elementdaten.h"
 #include "analysis/KnickenExakt.h"
 #include "input/Meldungen.h"
-#include "protocol/Protokoll.h"
-#include "protocol/Stablisten.h"
-#include "protocol/Systemlisten.h"
 #include "protocol/Zahlformat.h"
 
 namespace fravo {
-
-namespace {
 
 // A data set without nodes, bars or load cases has nothing to calculate.
 void pruefeAnzahlen(const Systemdaten& sy, Meldungen& m) {
@@ -32,17 +26,12 @@ void pruefeAnzahlen(const Systemdaten& sy, Meldungen& m) {
                            true);
 }
 
-std::string zeitstempel(const std::tm& t) {
-    char buf[64];
-    std::strftime(buf, sizeof buf, "%d.%m.%Y um %H:%M:%S Uhr", &t);
-    return buf;
-}
+namespace {
 
 // One run: the data set it reads, the result it builds and where it reports.
 struct Lauf {
     const Datensatz& d;
     Ergebnis& e;
-    Protokoll& p;
     Meldungen& m;
     Fortschritt* f;
 
@@ -93,7 +82,6 @@ void meldeSingulaer(const Eigen::MatrixXd& k, const std::string& theorie, Meldun
 // First-order part: all load cases, load combinations and influence lines.
 bool calcI(const Lauf& L) {
     System& sy = L.e.syst;
-    Protokoll& p = L.p;
     Meldungen& m = L.m;
     L.schritt("Theorie I. Ordnung: Systemmatrix und Gleichungssystem", 0, 1);
     sy.baueSystemmatrizenAuf(L.d, L.e.s, m);
@@ -108,18 +96,18 @@ bool calcI(const Lauf& L) {
     }
     sy.berechneAuflagerreaktionen();
     pruefeEndlich(sy.vv.allFinite() && sy.art.allFinite(), m);
-    gebeSystemmatrizenAus(sy, p);
-    gebeGleichgewichtAus(L.d, L.e, p);
+    // the second order reassembles sm, ksmt and smt: the listing keeps the first-order ones
+    L.e.ersteOrdnung = {alsDuenn(sy.sm), alsDuenn(sy.ksmt), alsDuenn(sy.smt), sy.lv, sy.klvt, sy.lvt, sy.vvt,
+                        sy.art};
+    L.e.ersteOrdnungGeloest = true;
 
-    gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung:");
+    L.e.stabmatrixI.assign(static_cast<std::size_t>(sy.anzStaebe) + 1, Matrix6::Zero());
     for (int i = 1; i <= sy.anzStaebe; ++i) {
         Stab2D& st = L.stab(i);
         st.bestimmeStabendschnittgroessen(sy);
-        gebeStabzustandsgroessenAus(st, sy, p);
+        L.e.stabmatrixI[static_cast<std::size_t>(i)] = st.sm;
     }
 
-    gebeUeberschriftAus(
-        p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für alle Stäbe und Lastsituationen:");
     for (int i = 1; i <= sy.anzStaebe; ++i) {
         L.schritt("Theorie I. Ordnung: Zustandsgrößen von Stab " + std::to_string(i) + " von " +
                       std::to_string(sy.anzStaebe),
@@ -128,28 +116,136 @@ bool calcI(const Lauf& L) {
         st.berechneVerlaeufeZustandsgroessen(m);
         st.berechneAusnutzungsgrad(0, L.d);
         pruefeEndlich(endlich(st.zg, 0, st.anzLastvekt) && st.sev.allFinite(), m);
-        gebeVerlaeufeZustandsgroessenAus(st, sy, p);
     }
     return true;
 }
 
-// Second-order part: every action combination pass by pass until the axial
-// forces settle, with its listings and distributions.
+// How the passes of one action combination ended.
+struct Iteration {
+    IterationsStatus status = IterationsStatus::Konvergiert;
+    int paesse = 0;         // index of the last pass
+    bool singulaer = false; // a pass met a singular system matrix: the run stops
+    // the axial forces the last pass was formed with (bar i at i − 1)
+    std::vector<double> h;
+};
+
+// The second-order passes of action combination iEK: every pass assembles the
+// bars with the axial forces of the previous one (pass 0 is the first-order
+// state) until no axial force changes by more than 1e-5 kN. The axial forces of
+// every pass are in the bars' hev column iEK.
+//
+// An iteration that has not settled after maxIte passes gets further passes
+// with extrapolated axial forces (Anderson mixing): the next H is the new one
+// corrected by the combination of the last few passes whose residuals
+// H_new − H_used best cancel the present residual. For an iteration that
+// behaves linearly near its equilibrium this removes both the overshoot of an
+// oscillating and the crawl of a slow monotone iteration within a few passes.
+// Combinations that settle within maxIte passes never reach it and keep their
+// results.
+Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK) {
+    System& sy = L.e.syst;
+    Meldungen& m = L.m;
+    const double toleranz = 1e-05; // kN
+    const int maxPaesse = std::max(sy.maxIte, 50);
+    const std::string ek = std::to_string(iEK + 1);
+    Iteration r;
+    bool konvergent = false, divergent = false;
+    double hMax0 = 0.0; // largest axial force of pass 0 (first order)
+    int grenze = sy.maxIte;
+    // H used and H obtained of the passes 1, 2, … (pass 0 is the first-order state)
+    std::vector<Eigen::VectorXd> benutzt, erhalten;
+    // largest residual |H_new − H_used| of pass 1, and the smallest one of the
+    // extrapolated passes
+    double rErster = 0.0, rBester = std::numeric_limits<double>::infinity();
+    const int n = sy.anzStaebe;
+    auto spalte = [&](int ite) {
+        Eigen::VectorXd v(n);
+        for (int i = 1; i <= n; ++i)
+            v(i - 1) = L.stab(i).hev(ite, iEK);
+        return v;
+    };
+    for (int ite = 0; ite < grenze; ++ite) {
+        L.schritt("Theorie II. Ordnung: EK " + ek + " von " + std::to_string(sy.anzEinwKomb) +
+                      ", Iteration " + std::to_string(ite),
+                  iEK, sy.anzEinwKomb);
+        sy.baueSystemmatrizenAufII(L.d, L.e.s, iEK, ite, m);
+        pruefeEndlich(sy.lvtII.allFinite() && (ite > 0 || sy.smt.allFinite()), m);
+        if (!sy.loeseGleichungssystemII(ite)) {
+            meldeSingulaer(sy.smt, "Theorie II. Ordnung", m);
+            meldeInfos(m,
+                       "Berechnung nach Theorie II. Ordnung mit ite = " + std::to_string(ite) + ": \n" +
+                           "Das System ist instabil. Das Gleichungssystem ist singulär.",
+                       "Die weitere Berechnung wird abgebrochen und beendet.");
+            r.singulaer = true;
+            return r;
+        }
+        if (ite == 0) sy.berechneAuflagerreaktionenII(iEK, 0);
+        int konvergiert = 0;
+        for (int i = 1; i <= n; ++i) {
+            Stab2D& st = L.stab(i);
+            st.bestimmeStabendschnittgroessenII(iEK, ite, sy);
+            const double hNeu = st.hev(ite, iEK);
+            if (!std::isfinite(hNeu)) divergent = true;
+            if (ite == 0) hMax0 = std::max(hMax0, std::abs(hNeu));
+            // a plausible axial force stays within a thousandfold of the
+            // largest first-order one; beyond it the passes run away
+            if (ite > 0 && std::abs(hNeu) > 1e3 * (hMax0 + 1.0)) divergent = true;
+            if (ite > 0 && std::abs(hNeu - st.hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
+        }
+        r.paesse = ite;
+        if (divergent) break;
+        // pass 0 is the first-order state: convergence at pass 1 at the earliest
+        if (ite > 0 && konvergiert == n) {
+            konvergent = true;
+            break;
+        }
+        if (ite < 1) continue;
+        const Eigen::VectorXd x = spalte(ite - 1), gx = spalte(ite);
+        const Eigen::VectorXd res = gx - x;
+        if (ite == 1) rErster = res.cwiseAbs().maxCoeff();
+        if (ite >= sy.maxIte) rBester = std::min(rBester, res.cwiseAbs().maxCoeff());
+        benutzt.push_back(x);
+        erhalten.push_back(gx);
+        if (ite == sy.maxIte - 1) grenze = maxPaesse;
+        if (ite < sy.maxIte - 1) continue;
+        // Anderson mixing over the last (up to) five passes: γ minimises
+        // |r − ΔR·γ|, the next H is G(x) − ΔG·γ.
+        const int tiefe = std::min<int>(5, static_cast<int>(benutzt.size()) - 1);
+        if (tiefe < 1) continue;
+        Eigen::MatrixXd dR(n, tiefe), dG(n, tiefe);
+        const std::size_t n0 = benutzt.size() - 1 - static_cast<std::size_t>(tiefe);
+        for (int j = 0; j < tiefe; ++j) {
+            const std::size_t a = n0 + static_cast<std::size_t>(j);
+            dG.col(j) = erhalten[a + 1] - erhalten[a];
+            dR.col(j) = dG.col(j) - (benutzt[a + 1] - benutzt[a]);
+        }
+        const Eigen::VectorXd gamma = dR.completeOrthogonalDecomposition().solve(res);
+        const Eigen::VectorXd xNeu = gx - dG * gamma;
+        if (!xNeu.allFinite()) continue;
+        for (int i = 1; i <= n; ++i)
+            L.stab(i).hev(ite, iEK) = xNeu(i - 1);
+    }
+    // All passes used and no extrapolated pass came within a hundredth of the
+    // change of the first: the iteration has not approached any state, it runs
+    // away or wanders (no equilibrium under this combination). Near an
+    // equilibrium the extrapolation shrinks the change by orders of magnitude.
+    if (!konvergent && !divergent && r.paesse >= sy.maxIte && !(rBester < 0.01 * rErster)) divergent = true;
+    r.status = divergent    ? IterationsStatus::Divergiert
+               : konvergent ? IterationsStatus::Konvergiert
+                            : IterationsStatus::NichtKonvergiert;
+    r.h.assign(static_cast<std::size_t>(n), 0.0);
+    for (int i = 1; i <= n; ++i)
+        r.h[static_cast<std::size_t>(i - 1)] = r.paesse > 0 ? L.stab(i).hev(r.paesse - 1, iEK) : 0.0;
+    return r;
+}
+
+// Second-order part: every action combination until its axial forces settle,
+// with its distributions and its exact critical load factor.
 bool calcII(const Lauf& L) {
     System& sy = L.e.syst;
     const Datensatz& d = L.d;
-    Protokoll& p = L.p;
     Meldungen& m = L.m;
-    const double toleranz = 1e-05; // kN
     const int nEK = sy.anzEinwKomb;
-    // An iteration that has not settled after maxIte passes gets further passes
-    // with extrapolated axial forces (Anderson mixing): the next H is the new one
-    // corrected by the combination of the last few passes whose residuals
-    // H_new − H_used best cancel the present residual. For an iteration that
-    // behaves linearly near its equilibrium this removes both the overshoot of
-    // an oscillating and the crawl of a slow monotone iteration within a few
-    // passes. Combinations that settle within maxIte passes never reach it and
-    // keep their results.
     const int maxPaesse = std::max(sy.maxIte, 50);
     const auto nk = static_cast<std::size_t>(nEK);
     sy.lambdaExakt.assign(nk, 0.0);
@@ -157,6 +253,7 @@ bool calcII(const Lauf& L) {
     sy.oberhalbKnicklast.assign(nk, 0);
     sy.nichtKonvergiert.assign(nk, 0);
     sy.divergiert.assign(nk, 0);
+    L.e.zweiteOrdnung.reserve(nk);
     for (int i = 1; i <= sy.anzStaebe; ++i) {
         Stab2D& st = L.stab(i);
         st.knickverlauf.assign(nk, Eigen::Matrix<double, 13, 4>::Zero());
@@ -169,89 +266,13 @@ bool calcII(const Lauf& L) {
     for (int iEK = 0; iEK < nEK; ++iEK) {
         const std::string ek = std::to_string(iEK + 1);
         const auto ik = static_cast<std::size_t>(iEK);
-        int nite = 0;
-        bool konvergent = false, divergent = false;
-        double hMax0 = 0.0; // largest axial force of pass 0 (first order)
-        int grenze = sy.maxIte;
-        // H used and H obtained of the passes 1, 2, … (pass 0 is the first-order state)
-        std::vector<Eigen::VectorXd> benutzt, erhalten;
-        // largest residual |H_new − H_used| of pass 1, and the smallest one of the
-        // extrapolated passes
-        double rErster = 0.0, rBester = std::numeric_limits<double>::infinity();
-        for (int ite = 0; ite < grenze; ++ite) {
-            L.schritt("Theorie II. Ordnung: EK " + ek + " von " + std::to_string(sy.anzEinwKomb) +
-                          ", Iteration " + std::to_string(ite),
-                      iEK, sy.anzEinwKomb);
-            sy.baueSystemmatrizenAufII(d, L.e.s, iEK, ite, m);
-            pruefeEndlich(sy.lvtII.allFinite() && (ite > 0 || sy.smt.allFinite()), m);
-            if (!sy.loeseGleichungssystemII(ite)) {
-                meldeSingulaer(sy.smt, "Theorie II. Ordnung", m);
-                meldeInfos(m,
-                           "Berechnung nach Theorie II. Ordnung mit ite = " + std::to_string(ite) + ": \n" +
-                               "Das System ist instabil. Das Gleichungssystem ist singulär.",
-                           "Die weitere Berechnung wird abgebrochen und beendet.");
-                return false;
-            }
-            if (ite == 0) sy.berechneAuflagerreaktionenII(iEK, 0);
-            int konvergiert = 0;
-            for (int i = 1; i <= sy.anzStaebe; ++i) {
-                Stab2D& st = L.stab(i);
-                st.bestimmeStabendschnittgroessenII(iEK, ite, sy);
-                const double hNeu = st.hev(ite, iEK);
-                if (!std::isfinite(hNeu)) divergent = true;
-                if (ite == 0) hMax0 = std::max(hMax0, std::abs(hNeu));
-                // a plausible axial force stays within a thousandfold of the
-                // largest first-order one; beyond it the passes run away
-                if (ite > 0 && std::abs(hNeu) > 1e3 * (hMax0 + 1.0)) divergent = true;
-                if (ite > 0 && std::abs(hNeu - st.hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
-            }
-            nite = ite;
-            if (divergent) break;
-            // pass 0 is the first-order state: convergence at pass 1 at the earliest
-            if (ite > 0 && konvergiert == sy.anzStaebe) {
-                konvergent = true;
-                break;
-            }
-            if (ite < 1) continue;
-            Eigen::VectorXd r(sy.anzStaebe);
-            for (int i = 1; i <= sy.anzStaebe; ++i) {
-                const Stab2D& st = L.stab(i);
-                r(i - 1) = st.hev(ite, iEK) - st.hev(ite - 1, iEK);
-            }
-            if (ite == 1) rErster = r.cwiseAbs().maxCoeff();
-            if (ite >= sy.maxIte) rBester = std::min(rBester, r.cwiseAbs().maxCoeff());
-            Eigen::VectorXd x(sy.anzStaebe), gx(sy.anzStaebe);
-            for (int i = 1; i <= sy.anzStaebe; ++i) {
-                x(i - 1) = L.stab(i).hev(ite - 1, iEK);
-                gx(i - 1) = L.stab(i).hev(ite, iEK);
-            }
-            benutzt.push_back(x);
-            erhalten.push_back(gx);
-            if (ite == sy.maxIte - 1) grenze = maxPaesse;
-            if (ite < sy.maxIte - 1) continue;
-            // Anderson mixing over the last (up to) five passes: γ minimises
-            // |r − ΔR·γ|, the next H is G(x) − ΔG·γ.
-            const int tiefe = std::min<int>(5, static_cast<int>(benutzt.size()) - 1);
-            if (tiefe < 1) continue;
-            Eigen::MatrixXd dR(sy.anzStaebe, tiefe), dG(sy.anzStaebe, tiefe);
-            const std::size_t n0 = benutzt.size() - 1 - static_cast<std::size_t>(tiefe);
-            for (int j = 0; j < tiefe; ++j) {
-                const std::size_t a = n0 + static_cast<std::size_t>(j);
-                dG.col(j) = erhalten[a + 1] - erhalten[a];
-                dR.col(j) = dG.col(j) - (benutzt[a + 1] - benutzt[a]);
-            }
-            const Eigen::VectorXd gamma = dR.completeOrthogonalDecomposition().solve(r);
-            const Eigen::VectorXd xNeu = gx - dG * gamma;
-            if (!xNeu.allFinite()) continue;
-            for (int i = 1; i <= sy.anzStaebe; ++i)
-                L.stab(i).hev(ite, iEK) = xNeu(i - 1);
-        }
-        // All passes used and no extrapolated pass came within a hundredth of the
-        // change of the first: the iteration has not approached any state, it runs
-        // away or wanders (no equilibrium under this combination). Near an
-        // equilibrium the extrapolation shrinks the change by orders of magnitude.
-        if (!konvergent && !divergent && nite >= sy.maxIte && !(rBester < 0.01 * rErster)) divergent = true;
-        if (divergent) {
+        const Iteration it = iteriereZweiteOrdnung(L, iEK);
+        if (it.singulaer) return false;
+        const int nite = it.paesse;
+        EKListe liste;
+        liste.status = it.status;
+        liste.paesse = nite;
+        if (it.status == IterationsStatus::Divergiert) {
             sy.divergiert[ik] = 1;
             sy.nichtKonvergiert[ik] = 1;
             meldeEingabefehler(
@@ -260,9 +281,6 @@ bool calcII(const Lauf& L) {
                 "unter dieser Einwirkungskombination instabil.",
                 "Einwirkungskombination EK" + ek + ": Es gibt keine Ergebnisse nach Theorie II. Ordnung.",
                 false);
-            gebeUeberschriftAus(p, "Einwirkungskombination EK" + ek +
-                                       "-II : Die Iteration divergiert – das "
-                                       "System ist instabil.");
             // the first-order state of the combination (pass 0) stays valid
             for (int i = 1; i <= sy.anzStaebe; ++i) {
                 Stab2D& st = L.stab(i);
@@ -271,6 +289,7 @@ bool calcII(const Lauf& L) {
             }
             sy.nite[ik] = nite;
             sy.aartI.col(iEK) = sy.artI;
+            L.e.zweiteOrdnung.push_back(std::move(liste));
             continue;
         }
         // The warning of an iteration that has used its ten passes stays, also when
@@ -282,20 +301,15 @@ bool calcII(const Lauf& L) {
                                    " bezüglich der H-Kraft erreicht worden (Anzahl der Iterationen = " +
                                    std::to_string(sy.maxIte) + ")",
                                "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.", false);
-        if (!konvergent) sy.nichtKonvergiert[ik] = 1;
+        if (it.status == IterationsStatus::NichtKonvergiert) sy.nichtKonvergiert[ik] = 1;
         sy.nite[ik] = nite;
         sy.aksmtII[ik] = sy.smt.sparseView();
-        // the axial forces the last pass was formed with
-        std::vector<double> h(static_cast<std::size_t>(sy.anzStaebe), 0.0);
-        for (int i = 1; i <= sy.anzStaebe; ++i)
-            h[static_cast<std::size_t>(i - 1)] = nite > 0 ? L.stab(i).hev(nite - 1, iEK) : 0.0;
         // A critical factor below 1 (counted, not only a negative pivot of K(1):
         // beyond a bar's own buckling load K(1) can be positive definite again):
         // the state lies beyond the first buckling load.
-        std::string zusatz;
-        if (kritischeLastfaktorenUnter(d, L.e, h, 1.0) != 0) {
+        if (kritischeLastfaktorenUnter(d, L.e, it.h, 1.0) != 0) {
             sy.oberhalbKnicklast[ik] = 1;
-            zusatz = " (oberhalb der Knicklast – Ergebnisse ungültig)";
+            liste.oberhalbKnicklast = true;
             meldeEingabefehler(m,
                                "Die Einwirkungskombination EK" + ek +
                                    " liegt oberhalb ihrer ersten Knicklast (lambda* < 1).\n",
@@ -303,17 +317,15 @@ bool calcII(const Lauf& L) {
                                "ungültig: Die Steifigkeitsmatrix ist nicht mehr positiv definit.",
                                false);
         }
-        if (!konvergent) zusatz += " (nicht konvergiert)";
         sy.berechneAuflagerreaktionenII(iEK, nite);
-        gebeSystemmatrizenAusII(sy, iEK, nite, p);
+        liste.matrizen = {alsDuenn(sy.sm), alsDuenn(sy.ksmt), alsDuenn(sy.smt), sy.lvII,
+                          sy.klvtII,       sy.lvtII,          sy.vvtII,         sy.artII};
+        liste.staebe.resize(static_cast<std::size_t>(sy.anzStaebe) + 1);
+        for (int i = 1; i <= sy.anzStaebe; ++i) {
+            const Stab2D& st = L.stab(i);
+            liste.staebe[static_cast<std::size_t>(i)] = {st.sm, st.vvII, st.sevII};
+        }
 
-        gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung " +
-                                   std::string("für EK") + ek + "-II :" + zusatz);
-        for (int i = 1; i <= sy.anzStaebe; ++i)
-            gebeStabzustandsgroessenAusII(L.stab(i), iEK, p);
-
-        gebeUeberschriftAus(p,
-                            "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK" + ek + "-II :" + zusatz);
         for (int i = 1; i <= sy.anzStaebe; ++i) {
             Stab2D& st = L.stab(i);
             st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
@@ -322,13 +334,13 @@ bool calcII(const Lauf& L) {
             st.berechneAusnutzungsgrad(2, d);
             const int c1 = st.anzLastvekt + iEK, c2 = c1 + st.anzEinwKomb;
             pruefeEndlich(endlich(st.zg, c1, c1 + 1) && endlich(st.zg, c2, c2 + 1), m);
-            gebeVerlaeufeZustandsgroessenAusII(st, iEK, p);
         }
         sy.aartI.col(iEK) = sy.artI;
         sy.aartII.col(iEK) = sy.artII;
+        L.e.zweiteOrdnung.push_back(std::move(liste));
 
         // exact critical load factor with the axial forces of the last pass
-        berechneKnickenExakt(d, L.e, iEK, h);
+        berechneKnickenExakt(d, L.e, iEK, it.h);
     }
     return true;
 }
@@ -346,6 +358,18 @@ Ergebnis leeresErgebnis(const Datensatz& d) {
 
 } // namespace
 
+Eigen::SparseMatrix<double> alsDuenn(const Eigen::MatrixXd& a) {
+    std::vector<Eigen::Triplet<double>> t;
+    for (Eigen::Index j = 0; j < a.cols(); ++j)
+        for (Eigen::Index i = 0; i < a.rows(); ++i) {
+            const double v = a(i, j);
+            if (v != 0.0 || std::signbit(v)) t.emplace_back(static_cast<int>(i), static_cast<int>(j), v);
+        }
+    Eigen::SparseMatrix<double> s(a.rows(), a.cols());
+    s.setFromTriplets(t.begin(), t.end());
+    return s;
+}
+
 std::tm lokaleZeit() {
     const std::time_t jetzt = std::time(nullptr);
     std::tm t{};
@@ -353,18 +377,17 @@ std::tm lokaleZeit() {
     return t;
 }
 
-Ergebnis berechne(const Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr, Fortschritt* f) {
+Ergebnis berechne(const Datensatz& d, Meldungen& m, const Uhr& uhr, Fortschritt* f) {
     pruefeAnzahlen(d.syst, m);
     Ergebnis e = leeresErgebnis(d);
-    const Lauf L{d, e, p, m, f};
+    const Lauf L{d, e, m, f};
     if (!calcI(L)) return e;
     if (e.syst.anzEinwKomb > 0) {
         if (!calcII(L)) return e;
         L.schritt("Knickuntersuchung", 0, 1);
         e.syst.berechneKnicken();
-        gebeKnicklastenAus(e.syst, p);
     }
-    p.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(uhr()));
+    e.zeitpunkt = uhr();
     e.vollstaendig = true;
     return e;
 }
@@ -395,18 +418,6 @@ std::string knicklastenZeilen(const Ergebnis& e) {
         t += "\n";
     }
     return t;
-}
-
-void gebeElementdatenAus(const Datensatz& d, Protokoll& p, Meldungen& m) {
-    pruefeAnzahlen(d.syst, m);
-    const std::string titel = "Ausgabe sämtlicher Elementmatrizen vor der Systemberechnung:";
-    p.anhaengen(" ********  NUR FÜR STUDIENZWECKE  ********\n\n\n" + titel + "\n" +
-                std::string(zeichenlaenge(titel), '-'));
-    for (int i = 1; i <= d.syst.anzStaebe; ++i) {
-        const Elementdaten ed = berechneElementdaten(d, Stab2D(d.s[static_cast<std::size_t>(i)], d.syst), m);
-        p.anhaengen("\n  Stab " + std::to_string(i) + "  (Stabtyp = " + ed.stab.typ + ")");
-        gebeStabdatenAus(ed, d.syst, p);
-    }
 }
 
 } // namespace fravo

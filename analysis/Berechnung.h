@@ -12,7 +12,6 @@
 
 namespace fravo {
 
-class Protokoll;
 class Meldungen;
 
 // Local date and time of the time stamp; tests pass a fixed clock.
@@ -36,20 +35,19 @@ class Fortschritt {
 struct Berechnungsabbruch {};
 
 // Calculates the system (first order for all load vectors, second order and
-// buckling for the action combinations) and appends the listings to p.
-// Ergebnis::vollstaendig is false when the run ended early (a singular system
-// matrix, reported through m). Throws Eingabeabbruch for an input error found
-// during the run and Berechnungsabbruch when cancelled.
-Ergebnis berechne(const Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr = lokaleZeit,
-                  Fortschritt* f = nullptr);
+// buckling for the action combinations); it prints nothing, the protocol is
+// written from the result (schreibeProtokoll). Ergebnis::vollstaendig is false
+// when the run ended early (a singular system matrix, reported through m).
+// Throws Eingabeabbruch for an input error found during the run and
+// Berechnungsabbruch when cancelled. uhr gives the time stamp of the result.
+Ergebnis berechne(const Datensatz& d, Meldungen& m, const Uhr& uhr = lokaleZeit, Fortschritt* f = nullptr);
+
+// An input error when the data set has no nodes, bars or load cases to calculate.
+void pruefeAnzahlen(const Systemdaten& sy, Meldungen& m);
 
 // One line per action combination with its buckling load factor λ* (plain
 // text) and the number of refinement steps, or "kein Knickversagen gefunden"
 // when the scan reached λ = 99 without one. Empty without action combinations.
 std::string knicklastenZeilen(const Ergebnis& e);
-
-// Element data listing ("&Elementdaten") of a checked data set: the element
-// matrices of every bar before the system calculation.
-void gebeElementdatenAus(const Datensatz& d, Protokoll& p, Meldungen& m);
 
 } // namespace fravo

@@ -1,9 +1,13 @@
 #pragma once
 // The results of one calculation of a data set, as one value: the global
-// matrices and buckling tables (System) and every bar with its matrices, end
-// quantities and distributions (Stab2D). Drawings, listings and the batch tool
-// read it const; the window keeps the last one until the next arrives.
+// matrices and buckling tables (System), every bar with its matrices, end
+// quantities and distributions (Stab2D), and what the protocol lists of the
+// solutions (the matrices of first order and of the last pass of every action
+// combination). Drawings, the protocol writer and the batch tool read it const;
+// the window keeps the last one until the next arrives.
 
+#include <Eigen/Sparse>
+#include <ctime>
 #include <vector>
 
 #include "analysis/Stab2D.h"
@@ -11,14 +15,54 @@
 
 namespace fravo {
 
+// The global matrices of one solution as the protocol lists them. The square
+// ones are kept sparse (a system matrix couples only the DOFs of the nodes of
+// one bar); every entry that is not +0.0 is kept, −0.0 included, so the listing
+// is the one of the dense matrix.
+struct Systemmatrizen {
+    Eigen::SparseMatrix<double> sm, ksmt, smt; // n × n
+    Eigen::MatrixXd lv, klvt, lvt, vvt, art;   // n × load columns
+};
+
+// The listed state of one bar in the last pass of an action combination.
+struct StablisteII {
+    Matrix6 sm = Matrix6::Zero();
+    Vektor6 vv = Vektor6::Zero(), sev = Vektor6::Zero();
+};
+
+// How the second-order iteration of an action combination ended.
+enum class IterationsStatus { Konvergiert, NichtKonvergiert, Divergiert };
+
+// What the protocol lists of one action combination by second-order theory.
+struct EKListe {
+    IterationsStatus status = IterationsStatus::Konvergiert;
+    int paesse = 0; // index of the last pass (the iteration count of the listing)
+    bool oberhalbKnicklast = false;
+    Systemmatrizen matrizen;         // last pass; empty for a diverged combination
+    std::vector<StablisteII> staebe; // 1-based like the bars; empty when diverged
+};
+
 struct Ergebnis {
     System syst;
     std::vector<Stab2D> s; // 1-based like the data set's bars
     // true once the run completed; a run stopped by a singular system matrix
-    // leaves it false (its partial listings are in the protocol)
+    // leaves it false (its protocol then lists what was solved before)
     bool vollstaendig = false;
+
+    // the first-order system was solved (its listings exist)
+    bool ersteOrdnungGeloest = false;
+    Systemmatrizen ersteOrdnung;
+    std::vector<Matrix6> stabmatrixI; // 1-based: the bars' first-order stiffness
+    // the action combinations completed, in order (fewer than anzEinwKomb when
+    // the run stopped at a singular second-order system)
+    std::vector<EKListe> zweiteOrdnung;
+    // when the calculation finished (the protocol's time stamp)
+    std::tm zeitpunkt{};
 
     const Stab2D& stab(int i) const { return s[static_cast<std::size_t>(i)]; }
 };
+
+// The sparse form of a dense matrix that keeps every entry that is not +0.0.
+Eigen::SparseMatrix<double> alsDuenn(const Eigen::MatrixXd& a);
 
 } // namespace fravo

@@ -11,7 +11,6 @@
 #include "analysis/Berechnung.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
-#include "protocol/Protokoll.h"
 #include "protocol/Zahlformat.h"
 
 namespace fravo {
@@ -247,9 +246,8 @@ Verifikation verifiziere(const std::string& ordner, Meldungen& m) {
             continue;
         }
         try {
-            const auto d = pruefeEingabedaten(text.str(), m, nullptr);
-            TextProtokoll protokoll; // only the results are wanted
-            const Ergebnis e = berechne(*d, protokoll, m);
+            const auto d = pruefeEingabedaten(text.str(), m);
+            const Ergebnis e = berechne(*d, m);
             if (!e.vollstaendig) {
                 v.fehler.push_back("Beispiel " + std::to_string(nr) + ": Die Berechnung wurde abgebrochen.");
                 continue;

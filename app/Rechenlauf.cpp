@@ -3,6 +3,8 @@
 #include <new>
 
 #include "input/Einlesen.h"
+#include "protocol/Eingabeecho.h"
+#include "protocol/Rechenprotokoll.h"
 
 namespace fravo::gui {
 
@@ -62,15 +64,18 @@ Laufergebnis fuehreLaufAus(const Laufauftrag& auftrag, Protokoll& p, LaufFortsch
         std::shared_ptr<const Datensatz> d = auftrag.daten;
         if (auftrag.pruefen || !d) {
             f.schritt("Plausibilitätsprüfung", 0, 1);
-            d = pruefeEingabedaten(auftrag.text, m, auftrag.echo ? &p : nullptr);
+            d = pruefeEingabedaten(auftrag.text, m);
             r.daten = d;
+            if (auftrag.echo) gebeEingabedatenAus(*d, p);
             if (f.abbrechen()) throw Berechnungsabbruch{};
         }
         if (auftrag.art == Laufart::Elementdaten) {
             f.schritt("Elementdaten", 0, 1);
             gebeElementdatenAus(*d, p, m);
         } else if (auftrag.art == Laufart::Berechnen) {
-            Ergebnis e = berechne(*d, p, m, lokaleZeit, &f);
+            Ergebnis e = berechne(*d, m, lokaleZeit, &f);
+            f.schritt("Protokoll", 0, 1);
+            schreibeProtokoll(*d, e, p);
             if (e.vollstaendig) r.ergebnis = std::make_shared<const Ergebnis>(std::move(e));
         }
     } catch (const Eingabeabbruch&) {

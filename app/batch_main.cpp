@@ -34,7 +34,9 @@
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "input/Textkodierung.h"
+#include "protocol/Eingabeecho.h"
 #include "protocol/Protokoll.h"
+#include "protocol/Rechenprotokoll.h"
 
 #ifdef FRAVO_MIT_BILDERN
 #include <QApplication>
@@ -146,12 +148,6 @@ int mitGeprueftemStdout(int status) {
     return 2;
 }
 
-// A protocol nobody reads: the picture export calculates without keeping one.
-class VerworfenesProtokoll : public fravo::Protokoll {
-  public:
-    void anhaengen(const std::string&) override {}
-};
-
 int unlesbar(const std::string& datei) {
     std::cerr << "fravo-batch: Die Datei " << datei << " kann nicht gelesen werden.\n";
     return 2;
@@ -213,7 +209,7 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
     StderrMeldungen meldungen;
     std::unique_ptr<fravo::Datensatz> d;
     try {
-        d = fravo::pruefeEingabedaten(*text, meldungen, nullptr);
+        d = fravo::pruefeEingabedaten(*text, meldungen);
     } catch (const fravo::Eingabeabbruch&) {
         return 1;
     }
@@ -255,9 +251,8 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
 
     std::optional<fravo::Ergebnis> ergebnis;
     if (code->brauchtErgebnisse) {
-        VerworfenesProtokoll protokoll; // only the picture is wanted
         try {
-            ergebnis = fravo::berechne(*d, protokoll, meldungen);
+            ergebnis = fravo::berechne(*d, meldungen);
             if (!ergebnis->vollstaendig) return 1;
         } catch (const fravo::Eingabeabbruch&) {
             return 1;
@@ -336,16 +331,15 @@ int bewerteUebung(const std::string& antwortdatei, const std::string& datei) {
     const auto antworten = leseDatei(antwortdatei);
     if (!antworten) return unlesbar(antwortdatei);
     StderrMeldungen meldungen;
-    VerworfenesProtokoll protokoll;
     try {
-        const auto d = fravo::pruefeEingabedaten(*text, meldungen, nullptr);
+        const auto d = fravo::pruefeEingabedaten(*text, meldungen);
         if (d->fragen.empty()) {
             StderrMeldungen::schreibe(
                 "Fehlermeldung:", "Der Datensatz " + datei + " enthält keine Übungsfragen.",
                 "Übungsfragen stehen vor SYST: als Zeilen „FRAGE: LF1 My Stab 2 x=3.0“.");
             return 1;
         }
-        const fravo::Ergebnis e = fravo::berechne(*d, protokoll, meldungen);
+        const fravo::Ergebnis e = fravo::berechne(*d, meldungen);
         const fravo::Uebungsauswertung a = fravo::werteUebungAus(*d, e, fravo::leseAntwortdatei(*antworten));
         std::cout << "Übung " << datei << ", Antworten " << antwortdatei << "\n\n" << a.tabelle;
         return mitGeprueftemStdout(a.richtig == a.gesamt ? 0 : 1);
@@ -462,9 +456,11 @@ int main(int argc, char** argv) {
     int status = 0;
     std::string knickzeilen;
     try {
-        auto datensatz = fravo::pruefeEingabedaten(*text, meldungen, &protokoll);
+        auto datensatz = fravo::pruefeEingabedaten(*text, meldungen);
+        fravo::gebeEingabedatenAus(*datensatz, protokoll);
         if (!nurPruefen) {
-            const fravo::Ergebnis e = fravo::berechne(*datensatz, protokoll, meldungen);
+            const fravo::Ergebnis e = fravo::berechne(*datensatz, meldungen);
+            fravo::schreibeProtokoll(*datensatz, e, protokoll);
             // a run stopped by an unstable system is no success: its protocol is cut short
             if (!e.vollstaendig)
                 status = 1;

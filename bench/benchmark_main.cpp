@@ -20,7 +20,9 @@
 #include "graphics/Zeichnungen.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
+#include "protocol/Eingabeecho.h"
 #include "protocol/Protokoll.h"
+#include "protocol/Rechenprotokoll.h"
 
 namespace {
 
@@ -77,7 +79,8 @@ int beispiele(const std::string& ordner) {
             NullProtokoll p;
             auto d = fravo::pruefeEingabedaten(text, m);
             // the protocol is formatted as in the window, only not kept
-            const fravo::Ergebnis e = fravo::berechne(*d, p, m);
+            const fravo::Ergebnis e = fravo::berechne(*d, m);
+            fravo::schreibeProtokoll(*d, e, p);
             fravo::Anzeige a;
             a.auswahl = "SGS";
             a.kg = 2;
@@ -117,8 +120,11 @@ int main(int argc, char** argv) {
         StilleMeldungen m;
         std::FILE* aus = std::fopen("/dev/null", "wb");
         DateiProtokoll p(aus);
-        auto d = fravo::pruefeEingabedaten(text, m, &p, "ZEMRA_bench.tmp");
-        if (!fravo::berechne(*d, p, m).vollstaendig) {
+        auto d = fravo::pruefeEingabedaten(text, m);
+        fravo::gebeEingabedatenAus(*d, p);
+        const fravo::Ergebnis e = fravo::berechne(*d, m);
+        fravo::schreibeProtokoll(*d, e, p);
+        if (!e.vollstaendig) {
             std::cerr << "Berechnung nicht erfolgreich\n";
             return 1;
         }

@@ -34,6 +34,8 @@
 #include "app/ProtokollAnsicht.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
+#include "protocol/Eingabeecho.h"
+#include "protocol/Rechenprotokoll.h"
 #include "protocol/gui/SubWindow.h"
 
 namespace {
@@ -181,20 +183,22 @@ int main(int argc, char** argv) {
     qint64 bytes = 0;
     Zeitprotokoll zeitprotokoll(senke);
     if (rechnen) {
-        schritte.push_back(
-            {"Pruefung mit Echo und Berechnung", [&] {
-                 std::ifstream ein(argv[1], std::ios::binary);
-                 const std::string daten((std::istreambuf_iterator<char>(ein)), {});
-                 StilleMeldungen m;
-                 auto d = fravo::pruefeEingabedaten(daten, m, &zeitprotokoll, "ZEMRA_bench.tmp");
-                 if (!d || !fravo::berechne(*d, zeitprotokoll, m).vollstaendig)
-                     std::printf("Berechnung nicht erfolgreich\n");
-                 bytes = zeitprotokoll.bytes;
-                 std::printf("  davon im Protokoll: %.1f ms fuer %lld Bloecke (laengster %.1f ms)\n",
-                             zeitprotokoll.summeNs / 1e6, (long long)zeitprotokoll.bloecke,
-                             zeitprotokoll.laengsterNs / 1e6);
-                 return true;
-             }});
+        schritte.push_back({"Pruefung mit Echo und Berechnung", [&] {
+                                std::ifstream ein(argv[1], std::ios::binary);
+                                const std::string daten((std::istreambuf_iterator<char>(ein)), {});
+                                StilleMeldungen m;
+                                auto d = fravo::pruefeEingabedaten(daten, m);
+                                fravo::gebeEingabedatenAus(*d, zeitprotokoll);
+                                const fravo::Ergebnis e = fravo::berechne(*d, m);
+                                fravo::schreibeProtokoll(*d, e, zeitprotokoll);
+                                if (!e.vollstaendig) std::printf("Berechnung nicht erfolgreich\n");
+                                bytes = zeitprotokoll.bytes;
+                                std::printf(
+                                    "  davon im Protokoll: %.1f ms fuer %lld Bloecke (laengster %.1f ms)\n",
+                                    zeitprotokoll.summeNs / 1e6, (long long)zeitprotokoll.bloecke,
+                                    zeitprotokoll.laengsterNs / 1e6);
+                                return true;
+                            }});
     } else if (einBlock) {
         schritte.push_back({"anhaengen (ein Block)", [&] {
                                 senke.anhaengen(einzelblock);

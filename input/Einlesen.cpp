@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include "input/Meldungen.h"
-#include "protocol/Eingabeecho.h"
 #include "protocol/Zahlformat.h"
 
 namespace fravo {
@@ -453,12 +452,7 @@ void pruefeLastbetraege(const Datensatz& d, Meldungen& m, std::optional<std::siz
 
 } // namespace
 
-std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m, Protokoll* echo,
-                                              const std::string& /*tmpDatei*/) {
-    return pruefeEingabedaten(text, m, echo);
-}
-
-std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m, Protokoll* echo) {
+std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m) {
     TemporaereDatei tmp;
     const std::vector<std::string> zeilen = ueberTemporaereDatei(text, tmp, m);
     Leser L(zeilen, m);
@@ -816,7 +810,6 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
     pruefeLastbetraege(d, m, KLAS.kwZeile, SLAS.kwZeile);
     d.fragen = leseUebungsfragen(zeilen, *systPos, d, m);
 
-    if (echo) gebeEingabedatenAus(d, *echo);
     return ds;
 }
 

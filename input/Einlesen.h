@@ -16,22 +16,17 @@
 namespace fravo {
 
 class Meldungen;
-class Protokoll;
 
 // The keyword list: every block keyword except SYST:, and ENDE:.
 extern const std::vector<std::string> kSchluesselwoerter;
 
 // Reads the data set. The text passes through a temporary file of its own in the
 // system's temporary folder (unique per check, removed afterwards), so checks in
-// several windows or processes never read each other's text. With an echo
-// protocol the input echo is appended to it. Throws Eingabeabbruch after a fatal
-// message. Every message about a line of the text names it as "Zeile N".
-std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m,
-                                              Protokoll* echo = nullptr);
-// Former form that named the temporary file in the working directory. The path is
-// no longer used; the check makes its own file as above.
-std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m, Protokoll* echo,
-                                              const std::string& tmpDatei);
+// several windows or processes never read each other's text. It prints nothing:
+// the input echo is written from the data set (protocol/Eingabeecho.h). Throws
+// Eingabeabbruch after a fatal message. Every message about a line of the text
+// names it as "Zeile N".
+std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m);
 
 // Index of the first line that begins with suchwort.
 std::optional<std::size_t> sucheZeileAusEingabedaten(const std::vector<std::string>& data,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/Elementdaten.h"
+#include "analysis/Ergebnis.h"
 #include "analysis/Stab2D.h"
 #include "analysis/System.h"
 #include "input/Datensatz.h"
@@ -27,10 +28,10 @@ std::string stabkopf(const Stab2D& st) {
 
 } // namespace
 
-void gebeStabzustandsgroessenAus(const Stab2D& st, const System& sy, Protokoll& p) {
+void gebeStabzustandsgroessenAus(const Stab2D& st, const Matrix6& sm, const System& sy, Protokoll& p) {
     const auto kn = endknoten(st);
     const auto spalten = lastspaltenbezeichnungen(sy);
-    gebeMatrizenAus(p, st.sm, 3, 3, kn, kn,
+    gebeMatrizenAus(p, sm, 3, 3, kn, kn,
                     stabkopf(st) + "\n    Ausgabe der lokalen Stab" + "-Steifigkeitsmatrix (Th. I. Ord.):\n");
     gebeMatrizenAus(p, st.vv, 3, 1, kn, spalten,
                     std::string("\n    Ausgabe der lokalen Stab") + "endverformungen:\n");
@@ -62,16 +63,16 @@ void gebeVerlaeufeZustandsgroessenAus(const Stab2D& st, const System& sy, Protok
     }
 }
 
-void gebeStabzustandsgroessenAusII(const Stab2D& st, int iEK, Protokoll& p) {
+void gebeStabzustandsgroessenAusII(const Stab2D& st, const StablisteII& l, int iEK, Protokoll& p) {
     const auto kn = endknoten(st);
     std::vector<std::string> spalte = {"EK"};
     spalte[0] += std::to_string(iEK + 1);
-    gebeMatrizenAus(p, st.sm, 3, 3, kn, kn,
+    gebeMatrizenAus(p, l.sm, 3, 3, kn, kn,
                     stabkopf(st) + "\n    Ausgabe der lokalen Stab" +
                         "-Steifigkeitsmatrix (Th. II. Ord.):\n");
-    gebeMatrizenAus(p, Eigen::MatrixXd(st.vvII), 3, 1, kn, spalte,
+    gebeMatrizenAus(p, Eigen::MatrixXd(l.vv), 3, 1, kn, spalte,
                     std::string("\n    Ausgabe der lokalen Stab") + "endverformungen:\n");
-    gebeMatrizenAus(p, Eigen::MatrixXd(st.sevII), 3, 1, kn, spalte,
+    gebeMatrizenAus(p, Eigen::MatrixXd(l.sev), 3, 1, kn, spalte,
                     std::string("\n    Ausgabe der lokalen Stab") + "endschnittgrößen:\n");
 }
 

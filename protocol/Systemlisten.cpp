@@ -1,5 +1,6 @@
 #include "protocol/Systemlisten.h"
 
+#include "analysis/Ergebnis.h"
 #include "analysis/Gleichgewicht.h"
 #include "analysis/System.h"
 #include "protocol/Protokoll.h"
@@ -40,10 +41,6 @@ void gebeUeberschriftAus(Protokoll& p, const std::string& text) {
 
 namespace {
 
-struct Systemmatrizen {
-    const Eigen::MatrixXd &sm, &lv, &ksmt, &klvt, &smt, &lvt, &vvt, &art;
-};
-
 void gebeNeunMatrizenAus(const System& sy, const Systemmatrizen& a, const std::vector<std::string>& spalten,
                          const std::string& kopfSmt, Protokoll& p) {
     const auto knoten = knotenbezeichnungen(sy.anzKnoten);
@@ -53,13 +50,13 @@ void gebeNeunMatrizenAus(const System& sy, const Systemmatrizen& a, const std::v
     auto spaltenweise = [&](const Eigen::MatrixXd& x, const std::string& kopf) {
         gebeMatrizenAus(p, x, 3, 1, knoten, spalten, "\n" + kopf + "\n");
     };
-    quadratisch(a.sm, "  Systemmatrix vor Einbau der Randbedingungen:");
+    quadratisch(Eigen::MatrixXd(a.sm), "  Systemmatrix vor Einbau der Randbedingungen:");
     spaltenweise(a.lv, "  zugehörige Lastvektoren (nur aus Stab- und ggf. Ersatzstablasten):");
     if (sy.bGeneigteKnoten) quadratisch(sy.tm, "  Transformationsmatrix (geneigte Knoten):");
-    quadratisch(a.ksmt, "  (transf.) Systemmatrix vor Einbau der Randbedingungen:");
+    quadratisch(Eigen::MatrixXd(a.ksmt), "  (transf.) Systemmatrix vor Einbau der Randbedingungen:");
     spaltenweise(a.klvt, std::string("  (transf.) Lastvektoren vor Einbau der Randbedingungen ") +
                              "(inkl. Knoten- und ggf. Ersatzknotenlasten):");
-    quadratisch(a.smt, kopfSmt);
+    quadratisch(Eigen::MatrixXd(a.smt), kopfSmt);
     spaltenweise(a.lvt, std::string("  (transf.) Lastvektoren nach Einbau der Randbedingungen ") +
                             "(inkl. Knoten- und ggf. Ersatzknotenlasten):");
     spaltenweise(a.vvt, "  zugeh. Lösungsvektoren:");
@@ -68,14 +65,13 @@ void gebeNeunMatrizenAus(const System& sy, const Systemmatrizen& a, const std::v
 
 } // namespace
 
-void gebeSystemmatrizenAus(const System& sy, Protokoll& p) {
+void gebeSystemmatrizenAus(const System& sy, const Systemmatrizen& a, Protokoll& p) {
     const std::string titel =
         std::string("Ausgabe sämtlicher Systemmatrizen nach der Systemberechnung für ") +
         "sämtliche Lastsituationen (LF, LK, EL) nach Theorie I. Ordnung:  ([i] = Knoten)";
     p.anhaengen("\n ********  NUR FUER STUDIENZWECKE  ********\n\n" + titel + "\n" +
                 std::string(zeichenlaenge(titel), '-'));
-    gebeNeunMatrizenAus(sy, {sy.sm, sy.lv, sy.ksmt, sy.klvt, sy.smt, sy.lvt, sy.vvt, sy.art},
-                        lastspaltenbezeichnungen(sy),
+    gebeNeunMatrizenAus(sy, a, lastspaltenbezeichnungen(sy),
                         "  (transf.) Systemmatrix nach Einbau der Randbedinungen:", p);
 }
 
@@ -96,7 +92,8 @@ void gebeGleichgewichtAus(const Datensatz& d, const Ergebnis& e, Protokoll& p) {
     p.anhaengen(t);
 }
 
-void gebeSystemmatrizenAusII(const System& sy, int iEK, int nIteration, Protokoll& p) {
+void gebeSystemmatrizenAusII(const System& sy, const Systemmatrizen& a, int iEK, int nIteration,
+                             Protokoll& p) {
     std::string titel =
         "Ausgabe sämtlicher Systemmatrizen nach der Systemberechnung nach Theorie II. Ordnung mit ";
     titel += std::to_string(nIteration);
@@ -104,9 +101,7 @@ void gebeSystemmatrizenAusII(const System& sy, int iEK, int nIteration, Protokol
     titel += std::to_string(iEK + 1);
     titel += ":  ([i] = Knoten)";
     p.anhaengen("\n" + titel + "\n" + std::string(zeichenlaenge(titel), '-'));
-    const Eigen::MatrixXd lv = sy.lvII, klvt = sy.klvtII, lvt = sy.lvtII, vvt = sy.vvtII, art = sy.artII;
-    gebeNeunMatrizenAus(sy, {sy.sm, lv, sy.ksmt, klvt, sy.smt, lvt, vvt, art},
-                        {std::string("EK") + std::to_string(iEK + 1) + std::string("-II")},
+    gebeNeunMatrizenAus(sy, a, {std::string("EK") + std::to_string(iEK + 1) + std::string("-II")},
                         "  (transf.) Systemmatrix nach Einbau der Randbedingungen:", p);
 }
 

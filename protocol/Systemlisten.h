@@ -11,6 +11,7 @@ class System;
 struct Systemdaten;
 struct Datensatz;
 struct Ergebnis;
+struct Systemmatrizen;
 
 // "[i]", the label of node i.
 std::string klammer(int i);
@@ -20,7 +21,7 @@ std::vector<std::string> knotenbezeichnungen(int anzKnoten);
 std::vector<std::string> lastspaltenbezeichnungen(const Systemdaten& sy);
 
 // The system matrices after the first-order solution, all load-vector columns.
-void gebeSystemmatrizenAus(const System& sy, Protokoll& p);
+void gebeSystemmatrizenAus(const System& sy, const Systemmatrizen& a, Protokoll& p);
 
 // The equilibrium check of the whole structure after the first-order
 // reactions: one line per load case and load combination with the sums of
@@ -29,7 +30,8 @@ void gebeGleichgewichtAus(const Datensatz& d, const Ergebnis& e, Protokoll& p);
 
 // The system matrices of the last second-order pass of action combination iEK
 // (0-based); nIteration is the index of that pass.
-void gebeSystemmatrizenAusII(const System& sy, int iEK, int nIteration, Protokoll& p);
+void gebeSystemmatrizenAusII(const System& sy, const Systemmatrizen& a, int iEK, int nIteration,
+                             Protokoll& p);
 
 // The buckling load factors of every action combination after the buckling
 // analysis: the linear one (with its marks "oberhalb der Knicklast" and "nicht

@@ -9,7 +9,9 @@
 #include "Hilfen.h"
 #include "analysis/Berechnung.h"
 #include "input/Einlesen.h"
+#include "protocol/Eingabeecho.h"
 #include "protocol/Protokoll.h"
+#include "protocol/Rechenprotokoll.h"
 
 namespace fravo::test {
 
@@ -22,6 +24,14 @@ inline std::tm festeUhr() {
     t.tm_min = 7;
     t.tm_sec = 9;
     return t;
+}
+
+// The calculation and its protocol, as the window and the batch tool run them.
+inline Ergebnis rechneMitProtokoll(const Datensatz& d, Protokoll& p, Meldungen& m, const Uhr& uhr = festeUhr,
+                                   Fortschritt* f = nullptr) {
+    Ergebnis e = berechne(d, m, uhr, f);
+    schreibeProtokoll(d, e, p);
+    return e;
 }
 
 struct Rechnung {
@@ -43,8 +53,8 @@ struct Rechnung {
 inline std::unique_ptr<Rechnung> rechne(const std::string& text) {
     auto r = std::make_unique<Rechnung>();
     try {
-        r->d = pruefeEingabedaten(text, r->m, nullptr, "ZEMRA_analyse.tmp");
-        r->e = berechne(*r->d, r->p, r->m, festeUhr);
+        r->d = pruefeEingabedaten(text, r->m);
+        r->e = rechneMitProtokoll(*r->d, r->p, r->m);
         r->ok = r->e.vollstaendig;
     } catch (const Eingabeabbruch&) {
         r->abgebrochen = true;

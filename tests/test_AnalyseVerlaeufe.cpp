@@ -248,7 +248,7 @@ std::unique_ptr<Datensatz> einStab(const std::string& gelenke = "000000") {
                               "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n"
                               "STAB:\n1 1 2 1 " +
                                   gelenke + "\nLAFA:\n1 L\nRBED:\n1 1 1\n2 1 2\n3 2 2\nENDE:\n",
-                              m, nullptr, "ZEMRA_analyse.tmp");
+                              m);
 }
 
 } // namespace
@@ -358,7 +358,7 @@ TEST(AnalyseLasten, ImperfektionsErsatzlasten) {
         "4 6.0 1.0\nMATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n"
         "STAB:\n1 1 2 1\n2 3 4 1\nLAFA:\n1 L\n2 Imp\nIMPF:\n1 1 2 200 0 0.0\n2 2 2 0 300 0.0\n"
         "RBED:\n1 1 1\n2 1 2\n3 2 2\nLAKO:\n1 1.0 1.0\nEWKO:\n1 1.0 1.0\nENDE:\n",
-        m, nullptr, "ZEMRA_analyse.tmp");
+        m);
     Stab2D schief(d->s[1], d->syst);
     schief.lastmatrix(*d, m);
     EXPECT_NEAR(schief.elv(1, 1), 0.5, 1e-12);

@@ -11,6 +11,7 @@
 
 #include "Hilfen.h"
 #include "input/Einlesen.h"
+#include "protocol/Eingabeecho.h"
 #include "protocol/Protokoll.h"
 
 using namespace fravo;
@@ -45,7 +46,7 @@ std::string schreibe(const std::string& name, const std::string& text) {
 TEST(Batch, PruefenSchreibtDasEchoNachStdout) {
     AufzeichnendeMeldungen m;
     TextProtokoll p;
-    pruefeEingabedaten(kZweifeldtraeger, m, &p);
+    gebeEingabedatenAus(*pruefeEingabedaten(kZweifeldtraeger, m), p);
 
     auto l = starte("--nur-pruefen " + schreibe("fravo_gut.txt", kZweifeldtraeger));
     EXPECT_EQ(l.status, 0);

@@ -245,7 +245,7 @@ TEST(Einlesen, BloeckeUndZeilen) {
     AufzeichnendeMeldungen m;
     auto echo = [&](const std::string& t) {
         TextProtokoll p;
-        pruefeEingabedaten(t, m, &p);
+        gebeEingabedatenAus(*pruefeEingabedaten(t, m), p);
         return p.text();
     };
     const std::string original = echo(Z);

@@ -75,18 +75,18 @@ std::string ohneZeitstempel(std::string t) {
 
 TEST(Ergebnisse, ZweiRechnungenGebenDasselbeProtokollUndLassenDenDatensatzUnveraendert) {
     AufzeichnendeMeldungen m;
-    const auto d = pruefeEingabedaten(kRahmen, m, nullptr, "ZEMRA_ergebnisse.tmp");
+    const auto d = pruefeEingabedaten(kRahmen, m);
     ASSERT_EQ(d->s[4].ei, 0.0);
     ASSERT_EQ(d->s[5].ea, 0.0);
 
     TextProtokoll p1, p2;
-    const Ergebnis e1 = berechne(*d, p1, m, festeUhr);
+    const Ergebnis e1 = rechneMitProtokoll(*d, p1, m, festeUhr);
     ASSERT_TRUE(e1.vollstaendig) << p1.text();
     // the calculation clamps the zero stiffnesses for its transfer matrices,
     // but only in its own copy of the bars
     EXPECT_EQ(d->s[4].ei, 0.0);
     EXPECT_EQ(d->s[5].ea, 0.0);
-    const Ergebnis e2 = berechne(*d, p2, m, festeUhr);
+    const Ergebnis e2 = rechneMitProtokoll(*d, p2, m, festeUhr);
     ASSERT_TRUE(e2.vollstaendig);
     EXPECT_EQ(p1.text(), p2.text());
     EXPECT_GT(p1.text().size(), 10000u);
@@ -98,22 +98,21 @@ TEST(Ergebnisse, ZweiRechnungenGebenDasselbeProtokollUndLassenDenDatensatzUnvera
     gebeElementdatenAus(*d, l2, m);
     EXPECT_EQ(l1.text(), l2.text());
     TextProtokoll p3;
-    berechne(*d, p3, m, festeUhr);
+    rechneMitProtokoll(*d, p3, m, festeUhr);
     EXPECT_EQ(ohneZeitstempel(p3.text()), ohneZeitstempel(p1.text()));
 }
 
 TEST(Ergebnisse, NurNachAbgeschlossenerBerechnung) {
     AufzeichnendeMeldungen m;
     TextProtokoll p;
-    auto d = pruefeEingabedaten(kZweifeldtraeger, m, nullptr, "ZEMRA_ergebnisse.tmp");
-    EXPECT_TRUE(berechne(*d, p, m).vollstaendig);
+    auto d = pruefeEingabedaten(kZweifeldtraeger, m);
+    EXPECT_TRUE(rechneMitProtokoll(*d, p, m).vollstaendig);
 
     // Without the roller at node 3 the beam is a mechanism: the run stops and
     // its result is not complete.
-    auto ohneLager =
-        pruefeEingabedaten(ersetze(ersetze(kZweifeldtraeger, "0 4 0 1 0 0", "0 3 0 1 0 0"), "4 3 2\n", ""), m,
-                           nullptr, "ZEMRA_ergebnisse.tmp");
-    EXPECT_FALSE(berechne(*ohneLager, p, m).vollstaendig);
+    auto ohneLager = pruefeEingabedaten(
+        ersetze(ersetze(kZweifeldtraeger, "0 4 0 1 0 0", "0 3 0 1 0 0"), "4 3 2\n", ""), m);
+    EXPECT_FALSE(rechneMitProtokoll(*ohneLager, p, m).vollstaendig);
     ASSERT_FALSE(m.mitArt("Hinweis").empty());
 }
 
@@ -134,10 +133,10 @@ struct Zaehler : Fortschritt {
 
 TEST(Ergebnisse, FortschrittUndAbbruch) {
     AufzeichnendeMeldungen m;
-    const auto d = pruefeEingabedaten(kRahmen, m, nullptr, "ZEMRA_ergebnisse.tmp");
+    const auto d = pruefeEingabedaten(kRahmen, m);
     Zaehler z;
     TextProtokoll p;
-    ASSERT_TRUE(berechne(*d, p, m, festeUhr, &z).vollstaendig);
+    ASSERT_TRUE(rechneMitProtokoll(*d, p, m, festeUhr, &z).vollstaendig);
     // system matrix, 5 bars, at least two passes of the action combination, buckling scan
     EXPECT_GE(z.schritte, 1 + 5 + 2 + 1);
     EXPECT_EQ(z.texte.front(), "Theorie I. Ordnung: Systemmatrix und Gleichungssystem");
@@ -148,6 +147,6 @@ TEST(Ergebnisse, FortschrittUndAbbruch) {
     Zaehler abbruch;
     abbruch.abbruchNach = 3;
     TextProtokoll p2;
-    EXPECT_THROW(berechne(*d, p2, m, festeUhr, &abbruch), Berechnungsabbruch);
+    EXPECT_THROW(rechneMitProtokoll(*d, p2, m, festeUhr, &abbruch), Berechnungsabbruch);
     EXPECT_EQ(abbruch.schritte, 3);
 }

@@ -144,7 +144,7 @@ std::vector<std::string> ueberschriften(const std::string& text) {
 
 std::string elementdaten(const std::string& text) {
     AufzeichnendeMeldungen m;
-    auto d = pruefeEingabedaten(text, m, nullptr, "ZEMRA_analyse.tmp");
+    auto d = pruefeEingabedaten(text, m);
     TextProtokoll p;
     gebeElementdatenAus(*d, p, m);
     return p.text();

@@ -4,6 +4,7 @@
 
 #include "Hilfen.h"
 #include "input/Einlesen.h"
+#include "protocol/Eingabeecho.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Tabellen.h"
 
@@ -81,7 +82,7 @@ TEST(Drucker, MatrixblockWieImBeispiel) {
 TEST(Eingabeecho, ZweifeldtraegerZeichenGenau) {
     AufzeichnendeMeldungen m;
     TextProtokoll p;
-    pruefeEingabedaten(kZweifeldtraeger, m, &p);
+    gebeEingabedatenAus(*pruefeEingabedaten(kZweifeldtraeger, m), p);
     EXPECT_TRUE(m.liste.empty());
 
     const std::string s54 = striche(54);

@@ -438,8 +438,10 @@ TEST(Zufallsrahmen, RechnenOhneAbbruchUndMitEndlichenZahlen) {
         Ergebnis e;
         bool ok = false;
         try {
-            d = pruefeEingabedaten(r.text, m, &p, "ZEMRA_zufall.tmp");
-            e = berechne(*d, p, m, festeUhr);
+            d = pruefeEingabedaten(r.text, m);
+            gebeEingabedatenAus(*d, p);
+            e = berechne(*d, m, festeUhr);
+            schreibeProtokoll(*d, e, p);
             ok = e.vollstaendig;
         } catch (const Eingabeabbruch& e) {
             ADD_FAILURE() << "Eingabefehler: " << e.text << e.info;

@@ -1,11 +1,8 @@
 #pragma once
 // What both fuzz targets need around one input: messages kept like the window's
-// boxes (never waiting for anyone), a protocol that is counted instead of kept,
-// and the temporary file of the check, one per fuzzing process.
+// boxes (never waiting for anyone) and a protocol that is counted instead of kept.
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "input/Meldungen.h"
 #include "protocol/Protokoll.h"
@@ -32,14 +29,5 @@ class ZaehlendesProtokoll : public Protokoll {
     void anhaengen(const std::string& block) override { zeichen += block.size() + 1; }
     std::size_t zeichen = 0;
 };
-
-// fork and job modes run several processes in the same folder: one file each,
-// named by the process (a program calls it with one name; the first one holds)
-inline const std::string& temporaereDatei(const char* name) {
-    static const std::string pfad =
-        (std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()) + ".tmp"))
-            .string();
-    return pfad;
-}
 
 } // namespace fravo::fuzz

@@ -25,7 +25,9 @@
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "input/Textkodierung.h"
+#include "protocol/Eingabeecho.h"
 #include "protocol/Protokoll.h"
+#include "protocol/Rechenprotokoll.h"
 #include "tests/fuzz/FuzzHilfen.h"
 
 namespace {
@@ -86,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     std::unique_ptr<Datensatz> d;
     try {
-        d = pruefeEingabedaten(text, m, &p, fuzz::temporaereDatei("fravo_fuzz_"));
+        d = pruefeEingabedaten(text, m);
+        gebeEingabedatenAus(*d, p);
     } catch (const Eingabeabbruch&) {
         return 0;
     }
@@ -105,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
     std::optional<Ergebnis> e;
     try {
-        e = berechne(*d, p, m);
+        e = berechne(*d, m);
+        schreibeProtokoll(*d, *e, p);
         if (e->vollstaendig) (void)knicklastenZeilen(*e);
     } catch (const Eingabeabbruch&) {
     }

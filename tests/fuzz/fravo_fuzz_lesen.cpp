@@ -13,6 +13,7 @@
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "input/Textkodierung.h"
+#include "protocol/Eingabeecho.h"
 #include "protocol/Protokoll.h"
 #include "tests/fuzz/FuzzHilfen.h"
 
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::MerkendeMeldungen m;
     fuzz::ZaehlendesProtokoll p;
     try {
-        (void)pruefeEingabedaten(g.text, m, &p, fuzz::temporaereDatei("fravo_fuzz_lesen_"));
+        gebeEingabedatenAus(*pruefeEingabedaten(g.text, m), p);
     } catch (const Eingabeabbruch&) {
     }
     return 0;

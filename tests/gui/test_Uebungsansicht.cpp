@@ -24,8 +24,7 @@ TEST(Uebungsansicht, PruefenBewertetOhneDieLoesungZuZeigen) {
     const std::string text = fravo::test::leseDatei(std::string(FRAVO_RUNTIME) + "/inputs/Beispiel15.txt");
     fravo::test::AufzeichnendeMeldungen m;
     std::shared_ptr<const Datensatz> d = pruefeEingabedaten(text, m);
-    TextProtokoll p;
-    auto e = std::make_shared<const Ergebnis>(berechne(*d, p, m));
+    auto e = std::make_shared<const Ergebnis>(berechne(*d, m));
     ASSERT_TRUE(e->vollstaendig);
 
     Uebungsansicht pane;

@@ -40,7 +40,7 @@ const std::string kBeispiel1 = std::string(FRAVO_RUNTIME) + "/inputs/Beispiel1.t
 
 std::unique_ptr<Datensatz> beispiel(const std::string& pfad = kBeispiel1) {
     StilleMeldungen m;
-    return pruefeEingabedaten(lese(pfad), m, nullptr, QDir::temp().filePath("ZEMRA.tmp").toStdString());
+    return pruefeEingabedaten(lese(pfad), m);
 }
 
 Szene szene(const std::string& code, int stab = 0) {

@@ -1,0 +1,89 @@
+#include "protocol/Rechenprotokoll.h"
+
+#include <ctime>
+#include <string>
+
+#include "analysis/Berechnung.h"
+#include "analysis/Elementdaten.h"
+#include "analysis/Ergebnis.h"
+#include "input/Datensatz.h"
+#include "protocol/Protokoll.h"
+#include "protocol/Stablisten.h"
+#include "protocol/Systemlisten.h"
+#include "protocol/Zahlformat.h"
+
+namespace fravo {
+
+namespace {
+
+std::string zeitstempel(const std::tm& t) {
+    char buf[64];
+    std::strftime(buf, sizeof buf, "%d.%m.%Y um %H:%M:%S Uhr", &t);
+    return buf;
+}
+
+void schreibeErsteOrdnung(const Datensatz& d, const Ergebnis& e, Protokoll& p) {
+    const System& sy = e.syst;
+    gebeSystemmatrizenAus(sy, e.ersteOrdnung, p);
+    gebeGleichgewichtAus(d, e, p);
+
+    gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung:");
+    for (int i = 1; i <= sy.anzStaebe; ++i)
+        gebeStabzustandsgroessenAus(e.stab(i), e.stabmatrixI[static_cast<std::size_t>(i)], sy, p);
+
+    gebeUeberschriftAus(
+        p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für alle Stäbe und Lastsituationen:");
+    for (int i = 1; i <= sy.anzStaebe; ++i)
+        gebeVerlaeufeZustandsgroessenAus(e.stab(i), sy, p);
+}
+
+void schreibeZweiteOrdnung(const Ergebnis& e, int iEK, Protokoll& p) {
+    const System& sy = e.syst;
+    const EKListe& l = e.zweiteOrdnung[static_cast<std::size_t>(iEK)];
+    const std::string ek = std::to_string(iEK + 1);
+    if (l.status == IterationsStatus::Divergiert) {
+        gebeUeberschriftAus(p, "Einwirkungskombination EK" + ek +
+                                   "-II : Die Iteration divergiert – das "
+                                   "System ist instabil.");
+        return;
+    }
+    std::string zusatz;
+    if (l.oberhalbKnicklast) zusatz = " (oberhalb der Knicklast – Ergebnisse ungültig)";
+    if (l.status == IterationsStatus::NichtKonvergiert) zusatz += " (nicht konvergiert)";
+    gebeSystemmatrizenAusII(sy, l.matrizen, iEK, l.paesse, p);
+
+    gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung " +
+                               std::string("für EK") + ek + "-II :" + zusatz);
+    for (int i = 1; i <= sy.anzStaebe; ++i)
+        gebeStabzustandsgroessenAusII(e.stab(i), l.staebe[static_cast<std::size_t>(i)], iEK, p);
+
+    gebeUeberschriftAus(p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK" + ek + "-II :" + zusatz);
+    for (int i = 1; i <= sy.anzStaebe; ++i)
+        gebeVerlaeufeZustandsgroessenAusII(e.stab(i), iEK, p);
+}
+
+} // namespace
+
+void schreibeProtokoll(const Datensatz& d, const Ergebnis& e, Protokoll& p) {
+    if (!e.ersteOrdnungGeloest) return;
+    schreibeErsteOrdnung(d, e, p);
+    for (int k = 0; k < static_cast<int>(e.zweiteOrdnung.size()); ++k)
+        schreibeZweiteOrdnung(e, k, p);
+    if (!e.vollstaendig) return;
+    gebeKnicklastenAus(e.syst, p);
+    p.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(e.zeitpunkt));
+}
+
+void gebeElementdatenAus(const Datensatz& d, Protokoll& p, Meldungen& m) {
+    pruefeAnzahlen(d.syst, m);
+    const std::string titel = "Ausgabe sämtlicher Elementmatrizen vor der Systemberechnung:";
+    p.anhaengen(" ********  NUR FÜR STUDIENZWECKE  ********\n\n\n" + titel + "\n" +
+                std::string(zeichenlaenge(titel), '-'));
+    for (int i = 1; i <= d.syst.anzStaebe; ++i) {
+        const Elementdaten ed = berechneElementdaten(d, Stab2D(d.s[static_cast<std::size_t>(i)], d.syst), m);
+        p.anhaengen("\n  Stab " + std::to_string(i) + "  (Stabtyp = " + ed.stab.typ + ")");
+        gebeStabdatenAus(ed, d.syst, p);
+    }
+}
+
+} // namespace fravo
