@@ -285,7 +285,7 @@ bool calcII(const Lauf& L) {
             for (int i = 1; i <= sy.anzStaebe; ++i) {
                 Stab2D& st = L.stab(i);
                 st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
-                st.berechneAusnutzungsgrad(1, d);
+                st.berechneAusnutzungsgrad(1, d, iEK);
             }
             sy.nite[ik] = nite;
             sy.aartI.col(iEK) = sy.artI;
@@ -330,8 +330,8 @@ bool calcII(const Lauf& L) {
             Stab2D& st = L.stab(i);
             st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
             st.berechneVerlaeufeZustandsgroessenII(iEK, 2, m);
-            st.berechneAusnutzungsgrad(1, d);
-            st.berechneAusnutzungsgrad(2, d);
+            st.berechneAusnutzungsgrad(1, d, iEK);
+            st.berechneAusnutzungsgrad(2, d, iEK);
             const int c1 = st.anzLastvekt + iEK, c2 = c1 + st.anzEinwKomb;
             pruefeEndlich(endlich(st.zg, c1, c1 + 1) && endlich(st.zg, c2, c2 + 1), m);
         }

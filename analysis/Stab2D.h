@@ -97,7 +97,10 @@ class Stab2D : public Stabdaten {
     // quantity q = x, u, w, φ, N, Vz, My, N-II, Vz-II, Bx*u, Bz*w, Bφ*φ, σo/fy, σu/fy.
     Feld3D zg;
     void berechneVerlaeufeZustandsgroessen(Meldungen& m);
-    void berechneAusnutzungsgrad(int theo, const Datensatz& d);
+    // Edge stresses / fy of the first-order columns (theo 0), or of the
+    // action-combination columns of theo 1 (pass 0) or 2 (second order): all of
+    // them, or with iEK >= 0 that combination's only.
+    void berechneAusnutzungsgrad(int theo, const Datensatz& d, int iEK = -1);
 
     // ---- second order (Stab2D_ZweiteOrdnung.cpp, Stab2D_VerlaeufeII.cpp) ----
     Eigen::MatrixXd hev; // (maxIte + 1) × nEK mean axial force H of every pass, tension positive

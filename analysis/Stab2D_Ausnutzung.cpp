@@ -5,7 +5,7 @@
 
 namespace fravo {
 
-void Stab2D::berechneAusnutzungsgrad(int theo, const Datensatz& d) {
+void Stab2D::berechneAusnutzungsgrad(int theo, const Datensatz& d, int iEK) {
     const int nLV = anzLastvekt, nEK = anzEinwKomb;
     int von = 0, bis = nLV;
     if (theo == 1) {
@@ -14,6 +14,10 @@ void Stab2D::berechneAusnutzungsgrad(int theo, const Datensatz& d) {
     } else if (theo != 0) {
         von = nLV + nEK;
         bis = nLV + 2 * nEK;
+    }
+    if (theo != 0 && iEK >= 0 && iEK < nEK) {
+        von += iEK;
+        bis = von + 1;
     }
     const Querschnitt& q = d.qs[static_cast<std::size_t>(qsNr)];
     const double fy = d.ws[static_cast<std::size_t>(q.wsNr)].fliessgrenze; // kN/cm²

@@ -10,14 +10,20 @@ namespace {
 
 using Zeilen = std::vector<std::vector<std::string>>;
 
-std::string T(int v) { return std::to_string(v); }
-std::string T(double v) { return klartext(v); }
-std::string F(double v, const char* fmt) { return formatiere(v, fmt); }
+std::string T(int v) {
+    return std::to_string(v);
+}
+std::string T(double v) {
+    return klartext(v);
+}
+std::string F(double v, const char* fmt) {
+    return formatiere(v, fmt);
+}
 
 // Prints records 1..count of a table; zeile turns one record into its cells.
 template <class Satz, class Zeile>
-void tabelle(Protokoll& p, const std::vector<Satz>& tab, int anzahl, const std::vector<std::string>& koepfe, int nMin,
-             const std::string& txK, const std::string& titel, Zeile zeile) {
+void tabelle(Protokoll& p, const std::vector<Satz>& tab, int anzahl, const std::vector<std::string>& koepfe,
+             int nMin, const std::string& txK, const std::string& titel, Zeile zeile) {
     Zeilen tbl;
     std::vector<std::string> labels;
     for (int i = 1; i <= anzahl; ++i) {
@@ -28,7 +34,9 @@ void tabelle(Protokoll& p, const std::vector<Satz>& tab, int anzahl, const std::
     gebeTabellenAus(p, tbl, anzahl, static_cast<int>(koepfe.size()), labels, koepfe, nMin, txK, titel);
 }
 
-std::string anzahlTitel(const std::string& vor, int n, const std::string& nach) { return vor + T(n) + nach; }
+std::string anzahlTitel(const std::string& vor, int n, const std::string& nach) {
+    return vor + T(n) + nach;
+}
 
 } // namespace
 
@@ -62,44 +70,56 @@ void gebeEingabedatenAus(const Datensatz& d, Protokoll& p) {
                         "Kontrollausgabe der Systemdaten:");
     }
 
-    tabelle(p, d.k, sy.anzKnoten, {"x-Koord. [m]", "z-Koord. [m]", "Neigung φ [°]"}, 6, "KNOT:",
-            anzahlTitel("Kontrollausgabe für ", sy.anzKnoten, " Knoten:"), [](const Knoten& r) {
+    tabelle(p, d.k, sy.anzKnoten, {"x-Koord. [m]", "z-Koord. [m]", "Neigung φ [°]"}, 6,
+            "KNOT:", anzahlTitel("Kontrollausgabe für ", sy.anzKnoten, " Knoten:"), [](const Knoten& r) {
                 return std::vector<std::string>{F(r.x, "3.2F"), F(r.z, "3.2F"), F(r.phi, "3.2F")};
             });
 
-    tabelle(p, d.ws, sy.anzWerkstoffe, {"Name", "E-Modul [kN/cm²]", "fy [kN/cm²]", "αT [°C]", "Spez. Gewicht [kN/m³]"},
-            6, "MATE:", anzahlTitel("Kontrollausgabe für ", sy.anzWerkstoffe, " Werkstoff(e):"),
-            [](const Werkstoff& r) {
-                return std::vector<std::string>{r.art, T(r.emodul), T(r.fliessgrenze), T(r.alphaT), T(r.gamma)};
-            });
+    tabelle(
+        p, d.ws, sy.anzWerkstoffe,
+        {"Name", "E-Modul [kN/cm²]", "fy [kN/cm²]", "αT [°C]", "Spez. Gewicht [kN/m³]"}, 6,
+        "MATE:", anzahlTitel("Kontrollausgabe für ", sy.anzWerkstoffe, " Werkstoff(e):"),
+        [](const Werkstoff& r) {
+            return std::vector<std::string>{r.art, T(r.emodul), T(r.fliessgrenze), T(r.alphaT), T(r.gamma)};
+        });
 
     tabelle(p, d.qs, sy.anzQuerschnitte,
-            {"Werkstoff", "A [cm²]", "Iy [cm4]", "h [cm]", "hu [cm]", "Eigengew. [kN/m]"}, 8, "QUER:",
-            anzahlTitel("Kontrollausgabe für ", sy.anzQuerschnitte, " Querschnitt(e):"), [](const Querschnitt& r) {
-                return std::vector<std::string>{T(r.wsNr),           F(r.flaeche, "5.2F"),
-                                                F(r.traegheitsmoment, "7.1F"), F(r.hoehe, "3.1F"),
-                                                F(r.achsabstand, "3.1F"),      F(r.eigengewicht, "2.4F")};
+            {"Werkstoff", "A [cm²]", "Iy [cm4]", "h [cm]", "hu [cm]", "Eigengew. [kN/m]"}, 8,
+            "QUER:", anzahlTitel("Kontrollausgabe für ", sy.anzQuerschnitte, " Querschnitt(e):"),
+            [](const Querschnitt& r) {
+                return std::vector<std::string>{
+                    T(r.wsNr),          F(r.flaeche, "5.2F"),     F(r.traegheitsmoment, "7.1F"),
+                    F(r.hoehe, "3.1F"), F(r.achsabstand, "3.1F"), F(r.eigengewicht, "2.4F")};
             });
 
     tabelle(p, d.s, sy.anzStaebe,
-            {"Kn. A", "Kn. E", "Querschn.", "EA [kN]    ", "EI [kNm²]", "Länge [m]", "Neigung [°]", "SE-Gelenke",
-             "IMPF-Nr", "Bx [kN/m²]", "Bz [kN/m²]", "Bφ [kNm/rad]"},
+            {"Kn. A", "Kn. E", "Querschn.", "EA [kN]    ", "EI [kNm²]", "Länge [m]", "Neigung [°]",
+             "SE-Gelenke", "IMPF-Nr", "Bx [kN/m²]", "Bz [kN/m²]", "Bφ [kNm/rad]"},
             7, "STAB:",
             sy.anzStaebe == 1 ? "Kontrollausgabe für 1 Stab:"
                               : anzahlTitel("Kontrollausgabe für ", sy.anzStaebe, " Stäbe:"),
             [](const Stabdaten& r) {
-                return std::vector<std::string>{F(r.ak, "2d"),           F(r.ek, "2d"),
-                                                F(r.qsNr, "2d"),         F(r.ea, "9.1f"),
-                                                F(r.ei, "6.1f"),         F(r.laenge(), "3.2F"),
-                                                F(r.stabneigung(), "3.2F"), r.stabendgelenke,
-                                                F(r.impNr, "2d"),        F(r.bettX, "6.1F"),
-                                                F(r.bettZ, "6.1F"),      F(r.bettPhi, "6.1F")};
+                return std::vector<std::string>{F(r.ak, "2d"),
+                                                F(r.ek, "2d"),
+                                                F(r.qsNr, "2d"),
+                                                F(r.ea, "9.1f"),
+                                                F(r.ei, "6.1f"),
+                                                F(r.laenge(), "3.2F"),
+                                                F(r.stabneigung(), "3.2F"),
+                                                r.stabendgelenke,
+                                                F(r.impNr, "2d"),
+                                                F(r.bettX, "6.1F"),
+                                                F(r.bettZ, "6.1F"),
+                                                F(r.bettPhi, "6.1F")};
             });
 
-    tabelle(p, d.lafa, sy.anzLastfaelle, {"Bezeichnung              ", "Multiplikator", "IMPF-LF"}, 10, "LAFA:",
+    tabelle(p, d.lafa, sy.anzLastfaelle, {"Bezeichnung              ", "Multiplikator", "IMPF-LF"}, 10,
+            "LAFA:",
             sy.anzLastfaelle == 1 ? "Kontrollausgabe für 1 Lastfall:"
                                   : anzahlTitel("Kontrollausgabe für ", sy.anzLastfaelle, " Lastfälle:"),
-            [](const Lastfall& r) { return std::vector<std::string>{r.lfname, T(r.lfmult), T(r.impLF)}; });
+            [](const Lastfall& r) {
+                return std::vector<std::string>{r.lfname, T(r.lfmult), T(r.impLF)};
+            });
 
     if (sy.anzStablasten > 0)
         tabelle(p, d.slast, sy.anzStablasten, {"Stab", "Lastart", "Lastfall", "Lastwert A", "Lastwert E"}, 6,
@@ -110,30 +130,33 @@ void gebeEingabedatenAus(const Datensatz& d, Protokoll& p) {
                 });
 
     if (sy.anzKnotenlasten > 0)
-        tabelle(p, d.klast, sy.anzKnotenlasten, {"Knoten", "Lastart (1/2/3)", "Lastfall", "Lastwert [kN] bzw. [kNm]"},
-                6, "KLAS:", anzahlTitel("Kontrollausgabe für ", sy.anzKnotenlasten, " Knotenlast(en):"),
-                [](const Knotenlasten& r) {
-                    return std::vector<std::string>{T(r.knNr), T(r.art), T(r.lastfall), F(r.lastgroesse, "4.3E")};
-                });
+        tabelle(
+            p, d.klast, sy.anzKnotenlasten,
+            {"Knoten", "Lastart (1/2/3)", "Lastfall", "Lastwert [kN] bzw. [kNm]"}, 6,
+            "KLAS:", anzahlTitel("Kontrollausgabe für ", sy.anzKnotenlasten, " Knotenlast(en):"),
+            [](const Knotenlasten& r) {
+                return std::vector<std::string>{T(r.knNr), T(r.art), T(r.lastfall), F(r.lastgroesse, "4.3E")};
+            });
 
     if (sy.anzImperfektionen > 0)
         tabelle(p, d.imp, sy.anzImperfektionen,
-                {"Stab", "Lastfall", "Schiefstell.", "Vorkruemm.", "Ausmitte wa [m]", "N-Schätzwert [kN]"}, 6, "IMPF:",
-                anzahlTitel("Kontrollausgabe für ", sy.anzImperfektionen, " Imperfektion(en):"),
+                {"Stab", "Lastfall", "Schiefstell.", "Vorkruemm.", "Ausmitte wa [m]", "N-Schätzwert [kN]"}, 6,
+                "IMPF:", anzahlTitel("Kontrollausgabe für ", sy.anzImperfektionen, " Imperfektion(en):"),
                 [](const Imperfektion& r) {
-                    return std::vector<std::string>{T(r.stNr),        T(r.lastfall),         T(r.schiefstell),
-                                                    T(r.vorkruemm),   F(r.startwert, "4.2F"), F(r.hKraft, "4.2F")};
+                    return std::vector<std::string>{
+                        T(r.stNr),      T(r.lastfall),          T(r.schiefstell),
+                        T(r.vorkruemm), F(r.startwert, "4.2F"), F(r.hKraft, "4.2F")};
                 });
 
-    tabelle(p, d.rb, sy.anzRandbed, {"Knoten", "Art (1/2/3)", "Federwert [kN/m] bzw. [kNm/m]"}, 6, "RBED:",
-            anzahlTitel("Kontrollausgabe der Daten zu ", sy.anzRandbed, " Randbedingung(en):"),
+    tabelle(p, d.rb, sy.anzRandbed, {"Knoten", "Art (1/2/3)", "Federwert [kN/m] bzw. [kNm/m]"}, 6,
+            "RBED:", anzahlTitel("Kontrollausgabe der Daten zu ", sy.anzRandbed, " Randbedingung(en):"),
             [](const Auflager& r) {
                 return std::vector<std::string>{T(r.knNr), T(r.art), T(r.federsteifigkeit)};
             });
 
     if (sy.anzVerfbed > 0)
-        tabelle(p, d.eav, sy.anzVerfbed, {"Knoten", "Art (1/2/3)", "Lastfall", "Verform.-wert [m] bzw. [rad]"}, 6,
-                "VBED:",
+        tabelle(p, d.eav, sy.anzVerfbed,
+                {"Knoten", "Art (1/2/3)", "Lastfall", "Verform.-wert [m] bzw. [rad]"}, 6, "VBED:",
                 anzahlTitel("Kontrollausgabe der Daten zu ", sy.anzVerfbed,
                             " eingeprägte(n) Auflagerverformung(en):"),
                 [](const Auflagerverformungen& r) {
@@ -141,26 +164,30 @@ void gebeEingabedatenAus(const Datensatz& d, Protokoll& p) {
                 });
 
     std::vector<std::string> lfKoepfe;
-    for (int i = 1; i <= sy.anzLastfaelle; ++i) lfKoepfe.push_back(" LF " + T(i));
+    for (int i = 1; i <= sy.anzLastfaelle; ++i)
+        lfKoepfe.push_back(" LF " + T(i));
     auto faktoren = [&](const Kombination& r) {
         std::vector<std::string> z;
-        for (int i = 1; i <= sy.anzLastfaelle; ++i) z.push_back(F(r.faktoren[static_cast<std::size_t>(i)], "5.2F"));
+        for (int i = 1; i <= sy.anzLastfaelle; ++i)
+            z.push_back(F(r.faktoren[static_cast<std::size_t>(i)], "5.2F"));
         return z;
     };
 
     if (sy.anzLastkomb > 0)
-        tabelle(p, d.lako, sy.anzLastkomb, lfKoepfe, 6, "LAKO:",
-                anzahlTitel("Kontrollausgabe für ", sy.anzLastkomb, " Lastkombination(en):"),
+        tabelle(p, d.lako, sy.anzLastkomb, lfKoepfe, 6,
+                "LAKO:", anzahlTitel("Kontrollausgabe für ", sy.anzLastkomb, " Lastkombination(en):"),
                 [&](const Lastkombination& r) { return faktoren(r); });
 
     if (sy.anzELinien > 0)
-        tabelle(p, d.efli, sy.anzELinien, {"Stab ", "Kennung"}, 6, "EFLI:",
-                anzahlTitel("Kontrollausgabe für ", sy.anzELinien, " Einflusslinie(n):"),
-                [](const Einflusslinie& r) { return std::vector<std::string>{T(r.stab), r.kennung}; });
+        tabelle(p, d.efli, sy.anzELinien, {"Stab ", "Kennung"}, 6,
+                "EFLI:", anzahlTitel("Kontrollausgabe für ", sy.anzELinien, " Einflusslinie(n):"),
+                [](const Einflusslinie& r) {
+                    return std::vector<std::string>{T(r.stab), r.kennung};
+                });
 
     if (sy.anzEinwKomb > 0)
-        tabelle(p, d.ewko, sy.anzEinwKomb, lfKoepfe, 6, "EWKO:",
-                anzahlTitel("Kontrollausgabe für ", sy.anzEinwKomb, " Einwirkungskombination(en):"),
+        tabelle(p, d.ewko, sy.anzEinwKomb, lfKoepfe, 6,
+                "EWKO:", anzahlTitel("Kontrollausgabe für ", sy.anzEinwKomb, " Einwirkungskombination(en):"),
                 [&](const EWKombination& r) { return faktoren(r); });
 }
 

@@ -44,19 +44,19 @@ namespace {
 void gebeNeunMatrizenAus(const System& sy, const Systemmatrizen& a, const std::vector<std::string>& spalten,
                          const std::string& kopfSmt, Protokoll& p) {
     const auto knoten = knotenbezeichnungen(sy.anzKnoten);
-    auto quadratisch = [&](const Eigen::MatrixXd& x, const std::string& kopf) {
+    auto quadratisch = [&](const auto& x, const std::string& kopf) {
         gebeMatrizenAus(p, x, 3, 3, knoten, knoten, "\n" + kopf + "\n");
     };
     auto spaltenweise = [&](const Eigen::MatrixXd& x, const std::string& kopf) {
         gebeMatrizenAus(p, x, 3, 1, knoten, spalten, "\n" + kopf + "\n");
     };
-    quadratisch(Eigen::MatrixXd(a.sm), "  Systemmatrix vor Einbau der Randbedingungen:");
+    quadratisch(a.sm, "  Systemmatrix vor Einbau der Randbedingungen:");
     spaltenweise(a.lv, "  zugehörige Lastvektoren (nur aus Stab- und ggf. Ersatzstablasten):");
     if (sy.bGeneigteKnoten) quadratisch(sy.tm, "  Transformationsmatrix (geneigte Knoten):");
-    quadratisch(Eigen::MatrixXd(a.ksmt), "  (transf.) Systemmatrix vor Einbau der Randbedingungen:");
+    quadratisch(a.ksmt, "  (transf.) Systemmatrix vor Einbau der Randbedingungen:");
     spaltenweise(a.klvt, std::string("  (transf.) Lastvektoren vor Einbau der Randbedingungen ") +
                              "(inkl. Knoten- und ggf. Ersatzknotenlasten):");
-    quadratisch(Eigen::MatrixXd(a.smt), kopfSmt);
+    quadratisch(a.smt, kopfSmt);
     spaltenweise(a.lvt, std::string("  (transf.) Lastvektoren nach Einbau der Randbedingungen ") +
                             "(inkl. Knoten- und ggf. Ersatzknotenlasten):");
     spaltenweise(a.vvt, "  zugeh. Lösungsvektoren:");

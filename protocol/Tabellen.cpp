@@ -11,7 +11,8 @@ void gebeTabellenAus(Protokoll& p, const std::vector<std::vector<std::string>>& 
                      const std::vector<std::string>& txZ, const std::vector<std::string>& txS, int nMin,
                      const std::string& txK, const std::string& txHL) {
     std::size_t n = zeichenlaenge(txK);
-    for (int i = 0; i < nz; ++i) n = std::max(n, zeichenlaenge(txZ[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < nz; ++i)
+        n = std::max(n, zeichenlaenge(txZ[static_cast<std::size_t>(i)]));
     std::vector<std::size_t> w(static_cast<std::size_t>(ns));
     for (std::size_t j = 0; j < w.size(); ++j)
         w[j] = std::max(static_cast<std::size_t>(std::max(nMin, 0)), zeichenlaenge(txS[j]));
@@ -19,11 +20,13 @@ void gebeTabellenAus(Protokoll& p, const std::vector<std::vector<std::string>>& 
     p.anhaengen("\n" + txHL + "\n" + std::string(zeichenlaenge(txHL), '-'));
 
     std::string trenn = "+-" + std::string(n, '-');
-    for (std::size_t b : w) trenn += "-+-" + std::string(b, '-');
+    for (std::size_t b : w)
+        trenn += "-+-" + std::string(b, '-');
     trenn += "-+";
 
     std::string kopf = "| " + linksbuendig(txK, n) + " | ";
-    for (std::size_t j = 0; j < w.size(); ++j) kopf += linksbuendig(txS[j], w[j]) + " | ";
+    for (std::size_t j = 0; j < w.size(); ++j)
+        kopf += linksbuendig(txS[j], w[j]) + " | ";
 
     std::string block = "\n" + trenn + "\n" + kopf + "\n" + trenn;
     for (int i = 0; i < nz; ++i) {
@@ -39,44 +42,132 @@ void gebeTabellenAus(Protokoll& p, const std::vector<std::vector<std::string>>& 
     p.anhaengen(block);
 }
 
-void gebeMatrizenAus(Protokoll& p, const Eigen::MatrixXd& mat, int nz1, int ns1, const std::vector<std::string>& txV,
-                     const std::vector<std::string>& txH, const std::string& txtHL) {
-    const Eigen::Index nz = mat.rows();
-    const Eigen::Index ns = mat.cols();
-    auto naechster = [](const std::vector<std::string>& liste, std::size_t& k) {
-        return k < liste.size() ? liste[k++] : std::string();
-    };
+namespace {
 
-    p.anhaengen(txtHL);
-
-    std::string kopf(9, ' ');
-    std::size_t kH = 0;
-    for (Eigen::Index i = 0; i < ns; ++i) {
-        if (i % ns1 == ns1 / 2) {
-            const std::string t = naechster(txH, kH);
-            const std::size_t len = zeichenlaenge(t);
-            kopf += "    " + t + std::string(len < 9 ? 9 - len : 0, ' ');
-        } else {
-            kopf += std::string(11, ' ');
+// A matrix listing: head lines, then rows of 11.3E entries with " |" after every
+// ns1-th column and a separator line before every nz1-th row. The whole listing
+// is built in one buffer, reused from call to call, and goes to the protocol as
+// one block (the text is that of one block per line).
+class Matrixblatt {
+  public:
+    Matrixblatt(Eigen::Index nz, Eigen::Index ns, int nz1, int ns1, const std::vector<std::string>& txV,
+                const std::vector<std::string>& txH, const std::string& txtHL)
+        : nz_(nz), ns_(ns), nz1_(nz1), ns1_(ns1), txV_(txV), t_(puffer()) {
+        t_.clear();
+        t_ += txtHL;
+        t_ += '\n';
+        t_.append(9, ' ');
+        std::size_t kH = 0;
+        for (Eigen::Index i = 0; i < ns; ++i) {
+            if (i % ns1 == ns1 / 2) {
+                const std::string t = kH < txH.size() ? txH[kH++] : std::string();
+                const std::size_t len = zeichenlaenge(t);
+                t_ += "    ";
+                t_ += t;
+                t_.append(len < 9 ? 9 - len : 0, ' ');
+            } else {
+                t_.append(11, ' ');
+            }
         }
-    }
-    p.anhaengen(kopf);
-
-    std::string trenn(8, ' ');
-    for (Eigen::Index j = 0; j < ns; ++j) trenn += j % ns1 == 0 ? "+------------" : std::string(11, '-');
-    trenn += "+";
-
-    std::size_t kV = 0;
-    for (Eigen::Index i = 0; i < nz; ++i) {
-        if (i % nz1 == 0) p.anhaengen(trenn);
-        std::string zeile = i % nz1 == 1 ? rechtsbuendig(naechster(txV, kV), 7) + " |" : std::string(8, ' ') + "|";
+        trenn_.assign(8, ' ');
         for (Eigen::Index j = 0; j < ns; ++j) {
-            zeile += formatiere(mat(i, j), "11.3E");
-            if ((j + 1) % ns1 == 0) zeile += " |";
+            if (j % ns1 == 0)
+                trenn_ += "+------------";
+            else
+                trenn_.append(11, '-');
         }
-        p.anhaengen(zeile);
+        trenn_ += '+';
     }
-    p.anhaengen(trenn);
+
+    // the start of row i up to its first entry
+    void zeilenanfang(Eigen::Index i) {
+        if (i % nz1_ == 0) {
+            t_ += '\n';
+            t_ += trenn_;
+        }
+        t_ += '\n';
+        if (i % nz1_ == 1) {
+            t_ += rechtsbuendig(kV_ < txV_.size() ? txV_[kV_++] : std::string(), 7);
+            t_ += " |";
+        } else {
+            t_.append(8, ' ');
+            t_ += '|';
+        }
+    }
+    void eintrag(Eigen::Index j, double v) {
+        zahl().schreibe(t_, v);
+        if ((j + 1) % ns1_ == 0) t_ += " |";
+    }
+    // the place of entry j in a row, counted from the row's first entry
+    std::size_t stelle(Eigen::Index j) const {
+        return static_cast<std::size_t>(j) * 11 + 2 * static_cast<std::size_t>(j / ns1_);
+    }
+    void abschliessen(Protokoll& p) {
+        t_ += '\n';
+        t_ += trenn_;
+        p.anhaengen(t_);
+        // a listing of a few hundred megabytes would keep its buffer for good
+        if (t_.capacity() > (std::size_t{64} << 20)) std::string().swap(t_);
+    }
+    std::string& text() { return t_; }
+
+    static const Zahlformat& zahl() {
+        static const Zahlformat f("11.3E");
+        return f;
+    }
+
+  private:
+    static std::string& puffer() {
+        thread_local std::string p;
+        return p;
+    }
+    Eigen::Index nz_, ns_;
+    int nz1_, ns1_;
+    const std::vector<std::string>& txV_;
+    std::size_t kV_ = 0;
+    std::string& t_;
+    std::string trenn_;
+};
+
+} // namespace
+
+void gebeMatrizenAus(Protokoll& p, const Eigen::MatrixXd& mat, int nz1, int ns1,
+                     const std::vector<std::string>& txV, const std::vector<std::string>& txH,
+                     const std::string& txtHL) {
+    Matrixblatt b(mat.rows(), mat.cols(), nz1, ns1, txV, txH, txtHL);
+    for (Eigen::Index i = 0; i < mat.rows(); ++i) {
+        b.zeilenanfang(i);
+        for (Eigen::Index j = 0; j < mat.cols(); ++j)
+            b.eintrag(j, mat(i, j));
+    }
+    b.abschliessen(p);
+}
+
+void gebeMatrizenAus(Protokoll& p, const Eigen::SparseMatrix<double>& mat, int nz1, int ns1,
+                     const std::vector<std::string>& txV, const std::vector<std::string>& txH,
+                     const std::string& txtHL) {
+    Matrixblatt b(mat.rows(), mat.cols(), nz1, ns1, txV, txH, txtHL);
+    // a row of zeros, written once; each row copies it and writes its stored
+    // entries over their places (every entry is exactly 11 characters wide)
+    std::string nullzeile;
+    for (Eigen::Index j = 0; j < mat.cols(); ++j) {
+        Matrixblatt::zahl().schreibe(nullzeile, 0.0);
+        if ((j + 1) % ns1 == 0) nullzeile += " |";
+    }
+    const Eigen::SparseMatrix<double, Eigen::RowMajor> zeilen = mat;
+    std::string eintrag;
+    std::string& t = b.text();
+    for (Eigen::Index i = 0; i < zeilen.rows(); ++i) {
+        b.zeilenanfang(i);
+        const std::size_t anfang = t.size();
+        t += nullzeile;
+        for (Eigen::SparseMatrix<double, Eigen::RowMajor>::InnerIterator it(zeilen, i); it; ++it) {
+            eintrag.clear();
+            Matrixblatt::zahl().schreibe(eintrag, it.value());
+            t.replace(anfang + b.stelle(it.col()), 11, eintrag);
+        }
+    }
+    b.abschliessen(p);
 }
 
 } // namespace fravo

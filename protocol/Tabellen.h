@@ -3,6 +3,7 @@
 // blocks (format 11.3E).
 
 #include <Eigen/Dense>
+#include <Eigen/Sparse>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,12 @@ void gebeTabellenAus(Protokoll& p, const std::vector<std::vector<std::string>>& 
 
 // mat cut into row blocks of nz1 rows (label txV on the second row of each block)
 // and column blocks of ns1 columns (heading txH above the middle column).
-void gebeMatrizenAus(Protokoll& p, const Eigen::MatrixXd& mat, int nz1, int ns1, const std::vector<std::string>& txV,
-                     const std::vector<std::string>& txH, const std::string& txtHL);
+void gebeMatrizenAus(Protokoll& p, const Eigen::MatrixXd& mat, int nz1, int ns1,
+                     const std::vector<std::string>& txV, const std::vector<std::string>& txH,
+                     const std::string& txtHL);
+// The same listing of a sparse matrix: every entry not stored is listed as 0.
+void gebeMatrizenAus(Protokoll& p, const Eigen::SparseMatrix<double>& mat, int nz1, int ns1,
+                     const std::vector<std::string>& txV, const std::vector<std::string>& txH,
+                     const std::string& txtHL);
 
 } // namespace fravo

@@ -54,80 +54,151 @@ std::string klartext(double v) {
     return negativ ? "-" + out : out;
 }
 
-namespace {
-std::string formatiereZahl(double v, std::string_view spez, char art);
-}
-
 // A format is "W.PC", optionally written printf-like with text around one
 // conversion (" %4.1F" gives a blank and then the number).
-std::string formatiere(double v, std::string_view format) {
-    std::string_view vor;
+Zahlformat::Zahlformat(std::string_view format) {
     const auto prozent = format.find('%');
     if (prozent != std::string_view::npos) {
-        vor = format.substr(0, prozent);
+        vor_ = std::string(format.substr(0, prozent));
         format.remove_prefix(prozent + 1);
     }
     std::size_t i = 0;
     while (i < format.size() && ((format[i] >= '0' && format[i] <= '9') || format[i] == '.'))
         ++i;
     if (i >= format.size()) throw std::invalid_argument("unvollständiges Zahlenformat");
-    return std::string(vor) + formatiereZahl(v, format.substr(0, i), format[i]) +
-           std::string(format.substr(i + 1));
+    const std::string_view spez = format.substr(0, i);
+    art_ = format[i];
+    nach_ = std::string(format.substr(i + 1));
+    if (art_ != 'E' && art_ != 'e' && art_ != 'F' && art_ != 'f' && art_ != 'd')
+        throw std::invalid_argument("unbekanntes Zahlenformat");
+    const auto punkt = spez.find('.');
+    const std::string_view wTeil = spez.substr(0, punkt);
+    if (!wTeil.empty()) std::from_chars(wTeil.data(), wTeil.data() + wTeil.size(), breite_);
+    if (punkt != std::string_view::npos) {
+        const auto pTeil = spez.substr(punkt + 1);
+        genauigkeit_ = 0;
+        std::from_chars(pTeil.data(), pTeil.data() + pTeil.size(), genauigkeit_);
+    }
+    null_ = vor_;
+    schreibeZahl(null_, 0.0);
+    null_ += nach_;
+    minusNull_ = vor_;
+    schreibeZahl(minusNull_, -0.0);
+    minusNull_ += nach_;
+}
+
+void Zahlformat::schreibe(std::string& ziel, double v) const {
+    if (v == 0.0) {
+        ziel += std::signbit(v) ? minusNull_ : null_;
+        return;
+    }
+    ziel += vor_;
+    schreibeZahl(ziel, v);
+    ziel += nach_;
 }
 
 namespace {
 
-std::string formatiereZahl(double v, std::string_view spez, char art) {
-    int breite = 0;
-    int genauigkeit = -1;
-    auto punkt = spez.find('.');
-    std::string_view wTeil = spez.substr(0, punkt);
-    if (!wTeil.empty()) std::from_chars(wTeil.data(), wTeil.data() + wTeil.size(), breite);
-    if (punkt != std::string_view::npos) {
-        auto pTeil = spez.substr(punkt + 1);
-        genauigkeit = 0;
-        std::from_chars(pTeil.data(), pTeil.data() + pTeil.size(), genauigkeit);
-    }
-    if (art != 'E' && art != 'e' && art != 'F' && art != 'f' && art != 'd')
-        throw std::invalid_argument("unbekanntes Zahlenformat");
+// 10^k for k = 0 … 22 is exact in double.
+constexpr double kZehnerpotenz[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+double zehnHoch(int k) {
+    if (k >= 0 && k <= 22) return kZehnerpotenz[k];
+    return std::pow(10.0, k);
+}
+
+// The scientific form with p decimals of a finite v != 0 as printf writes it
+// ("-1.234E+05"), or false when the digits cannot be decided quickly.
+// s = |v|·10^(p−e) is formed in double with a relative error of a few units in
+// the last place, far below 1e-5 for s < 10^7; only when s lies that close to
+// a rounding tie (k + 1/2) is the exact rounding of std::to_chars needed.
+bool wissenschaftlichSchnell(double v, int p, char e, char* buf, char*& ende) {
+    const double a = std::abs(v);
+    if (p < 1 || p > 6 || !(a >= 1e-290) || !(a <= 1e290)) return false;
+    int exp10 = static_cast<int>(std::floor(std::log10(a)));
+    auto skaliert = [&](int ex) {
+        const int k = p - ex;
+        return k >= 0 ? a * zehnHoch(k) : a / zehnHoch(-k);
+    };
+    const double unten = kZehnerpotenz[p], oben = kZehnerpotenz[p + 1];
+    double x = skaliert(exp10);
+    if (x < unten) x = skaliert(--exp10);
+    if (x >= oben) x = skaliert(++exp10);
+    if (x < unten || x >= oben) return false;
+    const double ganz = std::floor(x);
+    if (std::abs(x - ganz - 0.5) < 1e-5) return false;
+    auto d = static_cast<long long>(ganz) + (x - ganz > 0.5 ? 1 : 0);
+    if (d >= static_cast<long long>(oben)) { // 9.9996 → 1.000E+01
+        d /= 10;
+        ++exp10;
+    }
+    char ziffern[16];
+    char* z = std::to_chars(ziffern, ziffern + sizeof ziffern, d).ptr;
+    char* o = buf;
+    if (v < 0) *o++ = '-';
+    *o++ = ziffern[0];
+    *o++ = '.';
+    for (char* c = ziffern + 1; c != z; ++c)
+        *o++ = *c;
+    *o++ = e;
+    *o++ = exp10 < 0 ? '-' : '+';
+    const int b = std::abs(exp10);
+    if (b >= 100) *o++ = static_cast<char>('0' + b / 100);
+    *o++ = static_cast<char>('0' + b / 10 % 10);
+    *o++ = static_cast<char>('0' + b % 10);
+    ende = o;
+    return true;
+}
+
+} // namespace
+
+void Zahlformat::schreibeZahl(std::string& ziel, double v) const {
+    const auto breite = static_cast<std::size_t>(breite_);
     if (!std::isfinite(v)) {
         std::string text;
-        bool gross = art == 'E' || art == 'F';
+        const bool gross = art_ == 'E' || art_ == 'F';
         if (std::isnan(v))
             text = gross ? "NAN" : "nan";
         else
             text = std::string(v < 0 ? "-" : "") + (gross ? "INF" : "inf");
-        return rechtsbuendig(text, static_cast<std::size_t>(breite));
+        ziel += rechtsbuendig(text, breite);
+        return;
     }
     // std::to_chars rounds exactly like printf in the C locale and is several
     // times faster; the protocol of a large system formats millions of values.
     char buf[512];
     char* ende = buf;
-    const int prec = genauigkeit < 0 ? 6 : genauigkeit;
-    if (art == 'd') {
+    const int prec = genauigkeit_ < 0 ? 6 : genauigkeit_;
+    if (art_ == 'd') {
         ende = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(std::trunc(v))).ptr;
-    } else if (art == 'E' || art == 'e') {
-        ende = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, prec).ptr;
-        if (art == 'E')
-            for (char* c = buf; c != ende; ++c)
-                if (*c == 'e') *c = 'E';
+    } else if (art_ == 'E' || art_ == 'e') {
+        if (v != 0.0 && wissenschaftlichSchnell(v, prec, art_, buf, ende)) {
+            // fast path: digits decided without the exact conversion
+        } else {
+            ende = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, prec).ptr;
+            if (art_ == 'E')
+                for (char* c = buf; c != ende; ++c)
+                    if (*c == 'e') *c = 'E';
+        }
     } else {
         auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, prec);
         if (res.ec != std::errc()) { // longer than the buffer: let printf size it
             std::vector<char> gross(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", prec, v)) + 1);
             std::snprintf(gross.data(), gross.size(), "%.*f", prec, v);
-            return rechtsbuendig(gross.data(), static_cast<std::size_t>(breite));
+            ziel += rechtsbuendig(gross.data(), breite);
+            return;
         }
         ende = res.ptr;
     }
-    std::string text(buf, ende);
-    return text.size() >= static_cast<std::size_t>(breite)
-               ? text
-               : std::string(static_cast<std::size_t>(breite) - text.size(), ' ') + text;
+    const auto laenge = static_cast<std::size_t>(ende - buf);
+    if (laenge < breite) ziel.append(breite - laenge, ' ');
+    ziel.append(buf, laenge);
 }
 
-} // namespace
+std::string formatiere(double v, std::string_view format) {
+    return Zahlformat(format)(v);
+}
 
 std::size_t zeichenlaenge(std::string_view s) {
     std::size_t n = 0;

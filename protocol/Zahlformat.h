@@ -18,10 +18,38 @@ namespace fravo {
 
 std::string klartext(double v);
 std::string klartext(int v);
-inline std::string klartext(const std::string& s) { return s; }
-inline std::string klartext(const char* s) { return s; }
+inline std::string klartext(const std::string& s) {
+    return s;
+}
+inline std::string klartext(const char* s) {
+    return s;
+}
 
 std::string formatiere(double v, std::string_view format);
+
+// A format of formatiere parsed once, for the listings that write millions of
+// numbers: schreibe appends the text of v to a buffer the caller reuses. The
+// texts of 0.0 and −0.0 are made once (most entries of a system matrix are
+// zero). Gives exactly the text of formatiere.
+class Zahlformat {
+  public:
+    explicit Zahlformat(std::string_view format);
+    void schreibe(std::string& ziel, double v) const;
+    std::string operator()(double v) const {
+        std::string t;
+        schreibe(t, v);
+        return t;
+    }
+    // the width of the number (without the text around it)
+    int breite() const { return breite_; }
+
+  private:
+    void schreibeZahl(std::string& ziel, double v) const;
+    std::string vor_, nach_;
+    int breite_ = 0, genauigkeit_ = -1;
+    char art_ = 'E';
+    std::string null_, minusNull_; // whole texts, with vor_ and nach_
+};
 
 std::size_t zeichenlaenge(std::string_view s);
 std::string rechtsbuendig(const std::string& s, std::size_t breite);

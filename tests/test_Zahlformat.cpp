@@ -103,3 +103,49 @@ TEST(Zahlformat, GleichWiePrintf) {
         }
     }
 }
+
+// The listings write through a format parsed once, appending to one buffer; it
+// decides most digits without the exact conversion. Its text must still be
+// printf's wherever the rounding is delicate: exact decimal ties (12345 → 1.234E+04,
+// half to even), values next to a power of ten (9.9995…, 0.00099995…), at every
+// decade of the range, both signs, and the zeros.
+TEST(Zahlformat, GeparstesFormatWiePrintfAnDenGrenzen) {
+    const Zahlformat e113("11.3E"), e6("%12.6e"), f43(" %4.3F");
+    char ref[512];
+    std::string puffer = "Anfang";
+    std::size_t erwartet = puffer.size();
+    auto pruefe = [&](double v) {
+        const std::pair<const Zahlformat*, const char*> formate[] = {
+            {&e113, "%11.3E"}, {&e6, "%12.6e"}, {&f43, " %4.3F"}};
+        for (const auto& [f, printfFormat] : formate) {
+            std::snprintf(ref, sizeof ref, printfFormat, v);
+            ASSERT_EQ((*f)(v), ref) << printfFormat << " " << v;
+            f->schreibe(puffer, v);
+            erwartet += std::strlen(ref);
+        }
+    };
+    for (int dekade = -300; dekade <= 300; dekade += 7) {
+        const double p = std::pow(10.0, dekade);
+        for (double m :
+             {1.0, 9.9995, 9.99949999, 9.99950001, 9.9999999, 1.0005, 1.00049999, 5.55555, 3.14159265})
+            for (double vz : {1.0, -1.0})
+                pruefe(vz * m * p);
+        pruefe(std::nextafter(p, 0.0));
+        pruefe(std::nextafter(p, 1e308));
+    }
+    // exact binary values that are decimal ties at four and at seven digits
+    for (long long n = 10005; n <= 99995; n += 370)
+        for (long long k = 1; k <= 1000000000LL; k *= 10) {
+            pruefe(static_cast<double>(n * k));
+            pruefe(-static_cast<double>(n * k));
+            pruefe(static_cast<double>(n) / 8.0);
+        }
+    for (long long n = 10000005; n <= 99999995; n += 3700000)
+        pruefe(static_cast<double>(n));
+    pruefe(0.0);
+    pruefe(-0.0);
+    pruefe(4.9e-324);
+    pruefe(-1.7976931348623157e308);
+    EXPECT_EQ(puffer.size(), erwartet);
+    EXPECT_EQ(puffer.substr(0, 6), "Anfang");
+}
