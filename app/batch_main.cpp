@@ -39,7 +39,7 @@
 #ifdef FRAVO_MIT_BILDERN
 #include <QApplication>
 
-#include "graphics/gui/SzeneRenderer.h"
+#include "app/SzeneRenderer.h"
 #endif
 
 namespace {

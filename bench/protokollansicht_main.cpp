@@ -32,9 +32,9 @@
 #include "analysis/Berechnung.h"
 #include "app/GuiProtokoll.h"
 #include "app/ProtokollAnsicht.h"
+#include "app/SubWindow.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
-#include "protocol/gui/SubWindow.h"
 
 namespace {
 

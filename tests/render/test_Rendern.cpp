@@ -13,9 +13,9 @@
 #include <sstream>
 #include <sys/wait.h>
 
+#include "app/SzeneRenderer.h"
 #include "graphics/Anzeige.h"
 #include "graphics/Zeichnungen.h"
-#include "graphics/gui/SzeneRenderer.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 
