@@ -17,6 +17,8 @@
 
 #include "app/Lastauswahl.h"
 #include "app/Meldungsleiste.h"
+#include "app/PlotCanvas.h"
+#include "app/SubWindow.h"
 #include "app/Suchleiste.h"
 #include "app/Textdateien.h"
 #include "app/Uebungsansicht.h"
@@ -24,8 +26,6 @@
 #include "graphics/Massstabwahl.h"
 #include "graphics/Uebungsfrage.h"
 #include "graphics/Zeichnungen.h"
-#include "graphics/gui/PlotCanvas.h"
-#include "protocol/gui/SubWindow.h"
 
 namespace fravo::gui {
 

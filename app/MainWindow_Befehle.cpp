@@ -13,14 +13,14 @@
 #include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
 
+#include "app/Hilfe.h"
+#include "app/Hilfefenster.h"
 #include "app/Meldungsleiste.h"
+#include "app/SubWindow.h"
 #include "app/Textdateien.h"
 #include "app/Uebungsansicht.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
-#include "protocol/gui/Hilfe.h"
-#include "protocol/gui/Hilfefenster.h"
-#include "protocol/gui/SubWindow.h"
 #include <QDir>
 #include <QFileInfo>
 

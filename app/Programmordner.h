@@ -1,6 +1,7 @@
 #pragma once
 // Where the files beside the program lie: the examples (inputs/), the help pages
-// (helpfiles/), the window icon (images/) and the menu icons.
+// (helpfiles/), the window icon (images/), the menu icons and the picture export
+// module of the batch tool.
 //
 // In the build tree they stand next to the programs (build/bin/inputs, ...); an
 // installed program finds them in the share folder of its prefix
@@ -18,11 +19,17 @@
 #ifndef FRAVO_DATENORDNER_RELATIV
 #define FRAVO_DATENORDNER_RELATIV "../share/fravo"
 #endif
+#ifndef FRAVO_MODULORDNER_RELATIV
+#define FRAVO_MODULORDNER_RELATIV "../lib/fravo"
+#endif
 
 namespace fravo {
 
 // The share folder of an installation, seen from the folder of the programs.
 inline constexpr const char* kDatenordnerRelativ = FRAVO_DATENORDNER_RELATIV;
+// The folder of the loadable modules (the picture export of the batch tool) in an
+// installation, seen from the folder of the programs.
+inline constexpr const char* kModulordnerRelativ = FRAVO_MODULORDNER_RELATIV;
 
 // The folder of the running program: the executable the system started (through
 // links to it), else argv[0] read as the shell found it (a path, or a name on PATH).
@@ -50,6 +57,14 @@ inline std::filesystem::path programmordner(const char* argv0) {
 // The folders that may hold the program's files, in the order they are tried.
 inline std::vector<std::filesystem::path> datenordnerKandidaten(const std::filesystem::path& programm) {
     return {programm, (programm / kDatenordnerRelativ).lexically_normal()};
+}
+
+// The folders that may hold a loadable module, in the order they are tried:
+// beside the program (the build tree), then the library folder of the install.
+// Both absolute when the program's folder is: a module is never looked for in the
+// working directory or along the loader's search path.
+inline std::vector<std::filesystem::path> modulordnerKandidaten(const std::filesystem::path& programm) {
+    return {programm, (programm / kModulordnerRelativ).lexically_normal()};
 }
 
 // The first candidate that holds the examples; without any, the folder of the

@@ -39,9 +39,9 @@
 #include "protocol/Rechenprotokoll.h"
 
 #ifdef FRAVO_MIT_BILDERN
-#include <QApplication>
+#include <dlfcn.h>
 
-#include "graphics/gui/SzeneRenderer.h"
+#include "app/Bildexport.h"
 #endif
 
 namespace {
@@ -160,6 +160,45 @@ std::string alleCodes() {
     return t;
 }
 
+#ifdef FRAVO_MIT_BILDERN
+// The picture export with Qt is a module of its own (Bildexport.h), loaded only
+// here, so that every other run starts without loading a GUI library. It is
+// looked for by absolute path: beside the executable (the build tree), then in the
+// library folder of the install, both found from /proc/self/exe; never in the
+// working directory or along LD_LIBRARY_PATH. Stays loaded until the end: Qt does
+// not like to be unloaded.
+FravoBildexport ladeBildexport(std::string& fehler) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path programm = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || !programm.is_absolute()) {
+        fehler = "Der Ordner des Programms ist nicht bekannt (/proc/self/exe fehlt).";
+        return nullptr;
+    }
+    std::string gesucht;
+    for (const fs::path& ordner : fravo::modulordnerKandidaten(programm.parent_path())) {
+        const fs::path modul = ordner / fravo::kBildexportModul;
+        if (!fs::is_regular_file(modul, ec)) {
+            gesucht += (gesucht.empty() ? "" : ", ") + modul.string();
+            continue;
+        }
+        void* h = dlopen(modul.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            const char* grund = dlerror();
+            fehler = "Der Bildexport " + modul.string() + " lässt sich nicht laden" +
+                     (grund ? std::string(" (") + grund + ")." : std::string("."));
+            return nullptr;
+        }
+        if (auto f = reinterpret_cast<FravoBildexport>(dlsym(h, fravo::kBildexportFunktion))) return f;
+        fehler = "Der Bildexport " + modul.string() + " ist unvollständig (" + fravo::kBildexportFunktion +
+                 " fehlt).";
+        return nullptr;
+    }
+    fehler = "Der Bildexport " + std::string(fravo::kBildexportModul) + " fehlt (gesucht: " + gesucht + ").";
+    return nullptr;
+}
+#endif
+
 // The options of --bild, as given (numbers still 1-based where the user counts).
 struct Bildaufruf {
     std::string code;
@@ -167,7 +206,7 @@ struct Bildaufruf {
     std::map<std::string, std::string> werte; // --last, --stab, --kg, --vg, --skala, --format
 };
 
-int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** argv) {
+int zeichneBild(const Bildaufruf& b, const std::string& datei) {
     const bool json = endetAuf(b.bilddatei, ".json");
 #ifndef FRAVO_MIT_BILDERN
     if (!json) {
@@ -276,51 +315,39 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei, int argc, char** 
     // a drawing with nothing to show for this selection says so
     if (!z.szene->hinweis.empty()) meldungen.infos(z.szene->hinweis, "Das Bild zeigt nur das System.");
 
-    if (json) {
-        // the display list with its labels laid out for the picture's size,
-        // measured with the fonts the pictures are drawn with where there are any
-        const double f = std::max(1.0, std::min(breite / 800.0, hoehe / 480.0));
 #ifdef FRAVO_MIT_BILDERN
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
-            if (typ == QtCriticalMsg || typ == QtFatalMsg) std::cerr << text.toStdString() << '\n';
-        });
-        QApplication app(argc, argv);
-        fravo::ordneBeschriftungenAn(*z.szene, breite / f, hoehe / f, fravo::gui::gemesseneBreite());
-#else
-        fravo::ordneBeschriftungenAn(*z.szene, breite / f, hoehe / f);
-#endif
-        std::string fehler;
-        if (!fravo::schreibeSzeneJson(*z.szene, b.bilddatei, &fehler)) {
-            std::cerr << "fravo-batch: " << fehler << "\n";
-            return 2;
-        }
-        if (!z.stabinformation.empty()) std::cout << z.stabinformation;
-        return mitGeprueftemStdout(0);
-    }
-#ifdef FRAVO_MIT_BILDERN
-
-    // Rendering needs a GUI application; without a display it draws offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's own notes (a missing runtime folder, fonts) are no messages of this tool.
-    qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext&, const QString& text) {
-        if (typ == QtCriticalMsg || typ == QtFatalMsg) std::cerr << text.toStdString() << '\n';
-    });
-    QApplication app(argc, argv);
-    std::string fehler;
-    if (!fravo::gui::speichereSzene(*z.szene, b.bilddatei, &fehler, breite, hoehe)) {
-        std::cerr << "fravo-batch: Das Bild " << b.bilddatei << " konnte nicht gespeichert werden. " << fehler
-                  << "\n";
+    // Pictures, and the display list laid out with the fonts the pictures are
+    // drawn with, come from the picture export.
+    std::string ladefehler;
+    const FravoBildexport exportiere = ladeBildexport(ladefehler);
+    if (!exportiere) {
+        std::cerr << "fravo-batch: Das Bild " << b.bilddatei << " kann nicht gezeichnet werden. "
+                  << ladefehler << "\n";
         return 2;
     }
+    if (const char* fehler =
+            exportiere(fravo::kBildexportVersion, &*z.szene, b.bilddatei.c_str(), breite, hoehe)) {
+        if (json)
+            std::cerr << "fravo-batch: " << fehler << "\n";
+        else
+            std::cerr << "fravo-batch: Das Bild " << b.bilddatei << " konnte nicht gespeichert werden. "
+                      << fehler << "\n";
+        return 2;
+    }
+#else
+    // the display list with its labels laid out for the picture's size, their
+    // widths estimated: this build has no fonts to measure them with
+    const double f = std::max(1.0, std::min(breite / 800.0, hoehe / 480.0));
+    fravo::ordneBeschriftungenAn(*z.szene, breite / f, hoehe / f);
+    std::string fehler;
+    if (!fravo::schreibeSzeneJson(*z.szene, b.bilddatei, &fehler)) {
+        std::cerr << "fravo-batch: " << fehler << "\n";
+        return 2;
+    }
+#endif
     // The window shows this text in its "Stabinformation" box.
     if (!z.stabinformation.empty()) std::cout << z.stabinformation;
     return mitGeprueftemStdout(0);
-#else
-    (void)argc;
-    (void)argv;
-    return 2;
-#endif
 }
 
 // --uebung ANTWORTEN DATEI: the answers marked against the calculated values;
@@ -432,7 +459,7 @@ int main(int argc, char** argv) {
         bild->bilddatei = bilddatei;
         bild->werte = werte;
         try {
-            return zeichneBild(*bild, datei, argc, argv);
+            return zeichneBild(*bild, datei);
         } catch (const std::bad_alloc&) {
             StderrMeldungen meldungen;
             fravo::meldeSpeichermangel(meldungen);

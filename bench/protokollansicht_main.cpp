@@ -32,11 +32,11 @@
 #include "analysis/Berechnung.h"
 #include "app/GuiProtokoll.h"
 #include "app/ProtokollAnsicht.h"
+#include "app/SubWindow.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "protocol/Eingabeecho.h"
 #include "protocol/Rechenprotokoll.h"
-#include "protocol/gui/SubWindow.h"
 
 namespace {
 

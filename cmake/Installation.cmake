@@ -3,6 +3,10 @@
 #   cmake --install build --prefix /usr/local     # or: cd build && cpack -G DEB
 #
 #   bin/fravo, bin/fravo-batch                     the window and the batch tool
+#   lib/fravo/libfravo_bildexport.so               the picture export that fravo-batch
+#                                                  loads for --bild (../lib/fravo seen
+#                                                  from bin/; the lib folder of the
+#                                                  platform, e.g. lib/x86_64-linux-gnu)
 #   share/fravo/{inputs,helpfiles,images,*.png}    examples, help pages, icons; the
 #                                                  programs look here (../share/fravo
 #                                                  seen from bin/)
@@ -16,6 +20,9 @@ set(FRAVO_RUNTIME ${CMAKE_SOURCE_DIR}/runtime)
 install(TARGETS fravo-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TARGET fravo)
   install(TARGETS fravo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET fravo_bildexport)
+  install(TARGETS fravo_bildexport LIBRARY DESTINATION ${FRAVO_MODULDIR})
 endif()
 
 install(DIRECTORY ${FRAVO_RUNTIME}/inputs ${FRAVO_RUNTIME}/helpfiles ${FRAVO_RUNTIME}/images

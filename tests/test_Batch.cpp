@@ -126,8 +126,8 @@ TEST(Batch, LangesZahlenfeld) {
 }
 
 // Memory that runs out is reported in German with exit status 1. A data set that
-// is valid but large: 99 nodes, 98 bars and 5000 load combinations need well over
-// the 300 MB the process may take here, while an ordinary data set runs within it.
+// is valid but large: 99 nodes, 98 bars and 5000 load combinations need more than
+// the smallest limit within which an ordinary data set runs.
 TEST(Batch, ArbeitsspeicherReichtNicht) {
 // gcc names AddressSanitizer with a macro, clang with a feature test
 #if defined(__SANITIZE_ADDRESS__)
@@ -144,7 +144,7 @@ TEST(Batch, ArbeitsspeicherReichtNicht) {
     // the limit is the smallest at which a small data set is still checked, and
     // the largest first-order data set needs more than that.
     std::string begrenzt;
-    for (int mb = 60; mb <= 600 && begrenzt.empty(); mb += 10) {
+    for (int mb = 10; mb <= 600 && begrenzt.empty(); mb += 10) {
         const std::string v = "ulimit -v " + std::to_string(mb * 1000) + "; ";
         if (starte("--nur-pruefen " + schreibe("fravo_klein.txt", kZweifeldtraeger), v).status == 0)
             begrenzt = v;
@@ -213,4 +213,22 @@ TEST(Batch, HilfeJedesProgramms) {
             EXPECT_FALSE(fs::exists(option)) << programm << " wrote a file " << option;
         }
     }
+}
+
+// A protocol run starts without any GUI library: Qt comes only with the picture
+// export, which --bild loads. Seen through glibc's loader trace (LD_DEBUG=libs on
+// stderr names every library looked up, linked or dlopen-ed), which needs no tool
+// beyond the C library; where the loader does not trace, the test is skipped.
+TEST(Batch, ProtokolllaufLaedtKeinQt) {
+    const std::string datei = schreibe("fravo_ohne_qt.txt", kZweifeldtraeger);
+    const Lauf l = starte(datei, "LD_DEBUG=libs ");
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    if (l.fehler.find("find library=") == std::string::npos) GTEST_SKIP() << "Der Lader protokolliert nicht.";
+    EXPECT_EQ(l.fehler.find("libQt"), std::string::npos) << l.fehler;
+
+    // the same trace sees Qt where a picture is drawn (builds with the picture export)
+    if (!std::filesystem::exists(std::string(FRAVO_BIN) + "/libfravo_bildexport.so")) return;
+    const Lauf b = starte("--bild SYO --datei fravo_ohne_qt.png " + datei, "LD_DEBUG=libs ");
+    EXPECT_EQ(b.status, 0) << b.fehler;
+    EXPECT_NE(b.fehler.find("libQt6Widgets"), std::string::npos);
 }

@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-#include "graphics/gui/PlotCanvas.h"
+#include "app/PlotCanvas.h"
 
 namespace fravo::test {
 namespace {

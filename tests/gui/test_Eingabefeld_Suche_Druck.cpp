@@ -23,9 +23,9 @@
 #include "app/GuiMeldungen.h"
 #include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
+#include "app/SubWindow.h"
 #include "app/Suchleiste.h"
 #include "app/Textdateien.h"
-#include "protocol/gui/SubWindow.h"
 
 using fravo::gui::MainWindow;
 

@@ -21,11 +21,11 @@
 
 #include "Fenster.h"
 #include "Umgebung.h"
+#include "app/Hilfefenster.h"
 #include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
-#include "graphics/gui/PlotCanvas.h"
-#include "protocol/gui/Hilfefenster.h"
-#include "protocol/gui/SubWindow.h"
+#include "app/PlotCanvas.h"
+#include "app/SubWindow.h"
 
 using fravo::gui::Antwort;
 using fravo::gui::MainWindow;

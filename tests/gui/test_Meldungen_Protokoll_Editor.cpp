@@ -9,8 +9,8 @@
 #include "Umgebung.h"
 #include "app/GuiMeldungen.h"
 #include "app/GuiProtokoll.h"
+#include "app/SubWindow.h"
 #include "protocol/Protokoll.h"
-#include "protocol/gui/SubWindow.h"
 
 namespace fravo::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "graphics/gui/PlotCanvas.h"
+#include "app/PlotCanvas.h"
 
 namespace fravo::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "app/GuiProtokoll.h"
 #include "app/ProtokollAnsicht.h"
 #include "app/Seitenspeicher.h"
-#include "protocol/gui/SubWindow.h"
+#include "app/SubWindow.h"
 
 namespace fravo::test {
 namespace {

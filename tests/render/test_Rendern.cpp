@@ -8,14 +8,17 @@
 #include <qcustomplot.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <sys/wait.h>
 
+#include "app/Bildexport.h"
+#include "app/Programmordner.h"
+#include "app/SzeneRenderer.h"
 #include "graphics/Anzeige.h"
 #include "graphics/Zeichnungen.h"
-#include "graphics/gui/SzeneRenderer.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 
@@ -190,6 +193,56 @@ TEST(Rendern, BatchBild) {
     EXPECT_EQ(l.status, 0) << l.fehler;
     EXPECT_EQ(l.aus, "");
     EXPECT_TRUE(QFile::exists(dir.filePath("m.png")));
+}
+
+// The picture export is loaded from the program's own folder only: beside it (the
+// build tree) or from the library folder of an install, never from the working
+// directory or along LD_LIBRARY_PATH. Without it --bild fails and leaves an older
+// picture as it was; the protocol needs no module.
+TEST(Rendern, BildexportAusDemOrdnerDesProgramms) {
+    namespace fs = std::filesystem;
+    QTemporaryDir dir;
+    const fs::path wurzel = dir.path().toStdString();
+    const fs::path bin = wurzel / "prefix/bin", fremd = wurzel / "fremd";
+    const fs::path modul = fs::path(FRAVO_BIN) / kBildexportModul;
+    fs::create_directories(bin);
+    fs::create_directories(fremd);
+    fs::copy_file(fs::path(FRAVO_BIN) / "fravo-batch", bin / "fravo-batch");
+    fs::copy_file(modul, fremd / kBildexportModul); // a decoy where a careless search would look
+    const fs::path bild = fremd / "bild.png";
+    std::ofstream(bild) << "alt";
+    const auto lauf = [&](const std::string& argumente) {
+        const std::string cmd = "cd " + fremd.string() + " && LD_LIBRARY_PATH=" + fremd.string() + " " +
+                                (bin / "fravo-batch").string() + " " + argumente + " >aus.txt 2>err.txt";
+        const int rc = std::system(cmd.c_str());
+        return Lauf{WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, lese((fremd / "aus.txt").string()),
+                    lese((fremd / "err.txt").string())};
+    };
+    const std::string zeichne = "--bild SYO --datei " + bild.string() + " " + kBeispiel1;
+
+    Lauf l = lauf(zeichne);
+    EXPECT_EQ(l.status, 2);
+    EXPECT_EQ(l.fehler.rfind("fravo-batch: Das Bild " + bild.string() +
+                                 " kann nicht gezeichnet werden. Der Bildexport libfravo_bildexport.so fehlt",
+                             0),
+              0u)
+        << l.fehler;
+    EXPECT_EQ(lese(bild.string()), "alt");
+    EXPECT_EQ(lauf(kBeispiel1).status, 0); // the protocol
+
+    // installed: the library folder seen from bin/
+    const fs::path lib = (bin / kModulordnerRelativ).lexically_normal();
+    fs::create_directories(lib);
+    fs::copy_file(modul, lib / kBildexportModul);
+    l = lauf(zeichne);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(QImage(QString::fromStdString(bild.string())).size(), QSize(800, 480));
+
+    // a module beside the program that cannot be loaded is reported, not passed over
+    std::ofstream(bin / kBildexportModul) << "kein Modul";
+    l = lauf(zeichne);
+    EXPECT_EQ(l.status, 2);
+    EXPECT_NE(l.fehler.find("lässt sich nicht laden"), std::string::npos) << l.fehler;
 }
 
 TEST(Rendern, BildgroesseUndAnzeigeliste) {

@@ -1,4 +1,4 @@
-#include "graphics/gui/PlotCanvas.h"
+#include "app/PlotCanvas.h"
 
 #include <QContextMenuEvent>
 
@@ -23,7 +23,7 @@
 
 #include "app/Dialoge.h"
 #include "app/GuiMeldungen.h"
-#include "graphics/gui/SzeneRenderer.h"
+#include "app/SzeneRenderer.h"
 
 namespace fravo::gui {
 

@@ -1,4 +1,4 @@
-#include "protocol/gui/Hilfefenster.h"
+#include "app/Hilfefenster.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

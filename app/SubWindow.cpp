@@ -1,4 +1,4 @@
-#include "protocol/gui/SubWindow.h"
+#include "app/SubWindow.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "graphics/gui/SzeneRenderer.h"
+#include "app/SzeneRenderer.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
-#include <QBuffer>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <algorithm>
