@@ -7,7 +7,7 @@
 
 #include "analysis/KnickenExakt.h"
 #include "input/Meldungen.h"
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 

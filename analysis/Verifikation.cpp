@@ -11,7 +11,7 @@
 #include "analysis/Berechnung.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 

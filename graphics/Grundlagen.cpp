@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "input/Datensatz.h"
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 

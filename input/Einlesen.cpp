@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "input/Meldungen.h"
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 

@@ -6,7 +6,7 @@
 
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 

@@ -2,7 +2,7 @@
 
 #include "protocol/Protokoll.h"
 #include "protocol/Tabellen.h"
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 

@@ -10,7 +10,7 @@
 #include "protocol/Protokoll.h"
 #include "protocol/Stablisten.h"
 #include "protocol/Systemlisten.h"
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 

@@ -12,7 +12,7 @@
 #include "protocol/Protokoll.h"
 #include "protocol/Systemlisten.h"
 #include "protocol/Tabellen.h"
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 

@@ -5,7 +5,7 @@
 #include "analysis/System.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Tabellen.h"
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "protocol/Protokoll.h"
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 

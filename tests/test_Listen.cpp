@@ -5,7 +5,7 @@
 
 #include <regex>
 
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 using namespace fravo;
 

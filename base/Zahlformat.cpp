@@ -1,4 +1,4 @@
-#include "protocol/Zahlformat.h"
+#include "base/Zahlformat.h"
 
 #include <charconv>
 #include <cmath>
