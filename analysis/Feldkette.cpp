@@ -2,7 +2,11 @@
 
 #include <Eigen/SparseLU>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
 
 namespace fravo {
 
@@ -60,8 +64,71 @@ struct Feldkette::Zerlegung {
     M3 rechts(std::size_t j) const { return j == 0 ? rechts0 : M3(-w); }
 };
 
+namespace {
+
+// A factorisation depends on nothing but these values, compared bit for bit.
+struct Schluessel {
+    std::array<double, 7> w;
+    std::string gelenke;
+    bool operator==(const Schluessel& o) const {
+        return std::memcmp(w.data(), o.w.data(), sizeof(double) * w.size()) == 0 && gelenke == o.gelenke;
+    }
+};
+
+struct SchluesselHash {
+    std::size_t operator()(const Schluessel& k) const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (double d : k.w) {
+            std::uint64_t b;
+            std::memcpy(&b, &d, sizeof b);
+            h = (h ^ b) * 1099511628211ull;
+        }
+        return static_cast<std::size_t>(h) ^ std::hash<std::string>{}(k.gelenke);
+    }
+};
+
+// The factorisations of the last bars met on this thread. A calculation asks for
+// the same one many times: every action combination starts from the bars free of
+// axial force, the distributions of the last pass meet the axial forces of its
+// fixed-end forces, and equal bars of a large frame share theirs. The result is
+// the same object, so the numbers are those of a fresh factorisation. Bounded by
+// the number of sub-fields held; when full it starts again.
+class Zerlegungsspeicher {
+  public:
+    using Zeiger = std::shared_ptr<const Feldkette::Zerlegung>;
+    const Zeiger* finde(const Schluessel& k) const {
+        const auto it = m_.find(k);
+        return it == m_.end() ? nullptr : &it->second;
+    }
+    void lege(Schluessel k, Zeiger z, int felder) {
+        if (felder_ + felder > kGrenze) {
+            m_.clear();
+            felder_ = 0;
+        }
+        felder_ += felder;
+        m_.emplace(std::move(k), std::move(z));
+    }
+
+  private:
+    static constexpr long kGrenze = 200000; // sub-fields, a few hundred bytes each
+    std::unordered_map<Schluessel, Zeiger, SchluesselHash> m_;
+    long felder_ = 0;
+};
+
+} // namespace
+
 std::shared_ptr<const Feldkette::Zerlegung> Feldkette::zerlege(const Stab2D& st, double h,
                                                                const std::string& gelenke) {
+    thread_local Zerlegungsspeicher speicher;
+    Schluessel k{{st.ea, st.ei, st.bettX, st.bettZ, st.bettPhi, h, st.laenge()}, gelenke};
+    if (const auto* z = speicher.finde(k)) return *z;
+    auto z = neueZerlegung(st, h, gelenke);
+    speicher.lege(std::move(k), z, z->n + 1);
+    return z;
+}
+
+std::shared_ptr<const Feldkette::Zerlegung> Feldkette::neueZerlegung(const Stab2D& st, double h,
+                                                                     const std::string& gelenke) {
     auto z = std::make_shared<Zerlegung>();
     z->par = st.feldparameter();
     z->h = h;

@@ -66,6 +66,7 @@ class Feldkette {
     static int felderFuer(const Stab2D& st, double h);
 
   private:
+    static std::shared_ptr<const Zerlegung> neueZerlegung(const Stab2D& st, double h, const std::string& gelenke);
     std::shared_ptr<const Zerlegung> z_;
     bool ok_ = false;
     Vektor6 pa_ = Vektor6::Zero(), p1_ = Vektor6::Zero();

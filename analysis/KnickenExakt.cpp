@@ -18,8 +18,10 @@
 
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseLU>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "analysis/Feldkette.h"
 #include "analysis/Lagerung.h"
@@ -132,8 +134,34 @@ Eigen::SparseMatrix<double> systemmatrix(const Datensatz& d, const Ergebnis& e, 
 
 // Negative pivots of the symmetric factorisation; −1 when K(λ) is singular (or
 // not finite) at this λ.
+//
+// The count runs dozens of times per action combination on matrices of one
+// pattern (the bars' entries at their DOFs): the fill-reducing ordering and the
+// symbolic factorisation depend on the pattern only and are kept while it stays
+// the same, so the numbers are those of a fresh factorisation.
 int negativePivots(const Eigen::SparseMatrix<double>& k) {
-    const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(k);
+    struct Symbolik {
+        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt;
+        std::vector<int> aussen, innen;
+        bool gleichesMuster(const Eigen::SparseMatrix<double>& a) const {
+            return a.isCompressed() && static_cast<Eigen::Index>(aussen.size()) == a.outerSize() + 1 &&
+                   static_cast<Eigen::Index>(innen.size()) == a.nonZeros() &&
+                   std::equal(aussen.begin(), aussen.end(), a.outerIndexPtr()) &&
+                   std::equal(innen.begin(), innen.end(), a.innerIndexPtr());
+        }
+    };
+    thread_local Symbolik s;
+    if (!s.gleichesMuster(k)) {
+        s.aussen.clear();
+        s.innen.clear();
+        s.ldlt.analyzePattern(k);
+        if (k.isCompressed()) {
+            s.aussen.assign(k.outerIndexPtr(), k.outerIndexPtr() + k.outerSize() + 1);
+            s.innen.assign(k.innerIndexPtr(), k.innerIndexPtr() + k.nonZeros());
+        }
+    }
+    auto& ldlt = s.ldlt;
+    ldlt.factorize(k);
     if (ldlt.info() != Eigen::Success) return -1;
     const Eigen::VectorXd diag = ldlt.vectorD();
     int neg = 0;
