@@ -6,6 +6,8 @@
 // the system solved is smt·vvtII = −lvtII.
 
 #include <Eigen/SparseLU>
+#include <algorithm>
+#include <vector>
 
 #include "analysis/Lagerung.h"
 #include "analysis/Stab2D.h"
@@ -81,9 +83,26 @@ bool System::loeseGleichungssystemII(int /*ite*/) {
     // A system matrix couples only the DOFs of the nodes of one bar: the sparse
     // LU costs a fraction of a dense one, which matters for many combinations
     // with several passes each.
+    // The passes of all combinations share one pattern as long as no entry
+    // becomes exactly zero: the column ordering and the symbolic analysis are
+    // kept while it stays the same (the factors are those of a fresh LU).
     const Eigen::SparseMatrix<double> a = smt.sparseView();
-    Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
-    lu.compute(a);
+    struct Symbolik {
+        Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
+        std::vector<int> aussen, innen;
+    };
+    thread_local Symbolik s;
+    const bool gleich = static_cast<Eigen::Index>(s.aussen.size()) == a.outerSize() + 1 &&
+                        static_cast<Eigen::Index>(s.innen.size()) == a.nonZeros() &&
+                        std::equal(s.aussen.begin(), s.aussen.end(), a.outerIndexPtr()) &&
+                        std::equal(s.innen.begin(), s.innen.end(), a.innerIndexPtr());
+    if (!gleich) {
+        s.lu.analyzePattern(a);
+        s.aussen.assign(a.outerIndexPtr(), a.outerIndexPtr() + a.outerSize() + 1);
+        s.innen.assign(a.innerIndexPtr(), a.innerIndexPtr() + a.nonZeros());
+    }
+    auto& lu = s.lu;
+    lu.factorize(a);
     if (lu.info() != Eigen::Success) return false;
     const Eigen::VectorXd x = lu.solve(Eigen::VectorXd(-lvtII));
     if (lu.info() != Eigen::Success || !x.allFinite()) return false;
