@@ -88,8 +88,7 @@ class Stab2D : public Stabdaten {
 
     // ---- field transfer matrices (Stab2D_Uebertragung.cpp) ----
     Matrix6 um, um0, um1, umi, umi0, umi1;
-    Eigen::MatrixXd pma, pme; // 6 × nLV
-    Feld3D pm;                // 6 × nLV × (nzg + 1)
+    Eigen::MatrixXd pma, pme; // 6 × nLV transfer load vectors at the start and the end
     void uebertragungsmatrizen(int m, Meldungen& meld);
 
     // ---- distributions and utilisation (Stab2D_Verlaeufe.cpp, Stab2D_Ausnutzung.cpp) ----

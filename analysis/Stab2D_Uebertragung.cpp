@@ -158,13 +158,6 @@ void Stab2D::uebertragungsmatrizen(int m, Meldungen& meld) {
         pma.col(c) = a;
         pme.col(c) = e;
     }
-    pm = Feld3D(6, nLV, nzg + 1);
-    for (int k = 0; k <= m && k <= nzg; ++k) {
-        const double t = static_cast<double>(k) / m;
-        for (int c = 0; c < nLV; ++c)
-            for (int r = 0; r < 6; ++r)
-                pm(r, c, k) = (1.0 - t) * pma(r, c) + t * pme(r, c);
-    }
 }
 
 } // namespace fravo

@@ -116,7 +116,10 @@ double zehnHoch(int k) {
 bool wissenschaftlichSchnell(double v, int p, char e, char* buf, char*& ende) {
     const double a = std::abs(v);
     if (p < 1 || p > 6 || !(a >= 1e-290) || !(a <= 1e290)) return false;
-    int exp10 = static_cast<int>(std::floor(std::log10(a)));
+    // a = f·2^b with 0.5 <= f < 1: floor(log10 a) is this estimate or one more
+    int binaer = 0;
+    std::frexp(a, &binaer);
+    int exp10 = static_cast<int>(std::floor((binaer - 1) * 0.30102999566398120));
     auto skaliert = [&](int ex) {
         const int k = p - ex;
         return k >= 0 ? a * zehnHoch(k) : a / zehnHoch(-k);

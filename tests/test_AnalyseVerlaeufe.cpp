@@ -344,8 +344,6 @@ TEST(AnalyseUebertragung, OhneBettungVierTermeExakt) {
     soll(5, 4) = D;
     EXPECT_LT((st.um - soll).cwiseAbs().maxCoeff(), 1e-15);
     EXPECT_LT((st.umi * st.um - Matrix6::Identity()).cwiseAbs().maxCoeff(), 1e-12);
-    // with m = 1 only points 0 and 1 hold load vectors
-    EXPECT_EQ(st.pm.dim2(), 13);
 }
 
 // Equivalent loads of imperfections for the nominal axial force H0 = −100 kN:
