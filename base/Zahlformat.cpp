@@ -194,9 +194,24 @@ void Zahlformat::schreibeZahl(std::string& ziel, double v) const {
         }
         ende = res.ptr;
     }
+    // padding and digits in one piece: the listings write tens of millions of numbers
     const auto laenge = static_cast<std::size_t>(ende - buf);
-    if (laenge < breite) ziel.append(breite - laenge, ' ');
-    ziel.append(buf, laenge);
+    if (laenge >= breite) {
+        ziel.append(buf, laenge);
+        return;
+    }
+    char aus[600];
+    const std::size_t rand = breite - laenge;
+    if (breite > sizeof aus) {
+        ziel.append(rand, ' ');
+        ziel.append(buf, laenge);
+        return;
+    }
+    for (std::size_t i = 0; i < rand; ++i)
+        aus[i] = ' ';
+    for (std::size_t i = 0; i < laenge; ++i)
+        aus[rand + i] = buf[i];
+    ziel.append(aus, breite);
 }
 
 std::string formatiere(double v, std::string_view format) {
