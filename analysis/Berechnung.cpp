@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "analysis/KnickenExakt.h"
-#include "input/Meldungen.h"
 #include "base/Zahlformat.h"
+#include "input/Meldungen.h"
 
 namespace fravo {
 

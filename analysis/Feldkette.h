@@ -66,7 +66,8 @@ class Feldkette {
     static int felderFuer(const Stab2D& st, double h);
 
   private:
-    static std::shared_ptr<const Zerlegung> neueZerlegung(const Stab2D& st, double h, const std::string& gelenke);
+    static std::shared_ptr<const Zerlegung> neueZerlegung(const Stab2D& st, double h,
+                                                          const std::string& gelenke);
     std::shared_ptr<const Zerlegung> z_;
     bool ok_ = false;
     Vektor6 pa_ = Vektor6::Zero(), p1_ = Vektor6::Zero();

@@ -9,9 +9,9 @@
 #include <stdexcept>
 
 #include "analysis/Berechnung.h"
+#include "base/Zahlformat.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
-#include "base/Zahlformat.h"
 
 namespace fravo {
 

@@ -2,10 +2,16 @@
 // /dev/null, for the largest first-order data set or, with --zweite-ordnung,
 // the largest second-order one. Prints every run and the median.
 // Usage: fravo-benchmark [RUNS] [--zweite-ordnung]
+//        fravo-benchmark --gross [ORDNER]
 //        fravo-benchmark --beispiele ORDNER
+// --gross times both large data sets (check, calculation and protocol to a
+// temporary file; CPU time of the process, median of 5) and then the examples
+// of ORDNER (by default the examples beside the program).
 // The second form times, for each example BeispielN.txt of the folder, check +
 // calculation + one result drawing as a display list (what "Automatisch
 // berechnen" does after a keystroke) and prints the median of 21 runs.
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +23,7 @@
 
 #include "Grossdatensatz.h"
 #include "analysis/Berechnung.h"
+#include "app/Programmordner.h"
 #include "graphics/Zeichnungen.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
@@ -63,9 +70,10 @@ class DateiProtokoll : public fravo::Protokoll {
 } // namespace
 
 int beispiele(const std::string& ordner) {
-    for (int n = 1;; ++n) {
+    for (int n = 0;; ++n) {
         const std::string pfad = ordner + "/Beispiel" + std::to_string(n) + ".txt";
         std::FILE* f = std::fopen(pfad.c_str(), "rb");
+        if (!f && n == 0) continue; // the examples may start at 1
         if (!f) return n > 1 ? 0 : 1;
         std::string text;
         char puffer[4096];
@@ -93,16 +101,77 @@ int beispiele(const std::string& ordner) {
     }
 }
 
+double cpuSekunden() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    auto s = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
+    return s(r.ru_utime) + s(r.ru_stime);
+}
+
+// Check, calculation and protocol of a large data set into a temporary file,
+// five times: the median CPU and wall times.
+bool grosserDatensatz(const char* name, const std::string& text) {
+    std::vector<double> cpu, wand;
+    std::size_t laenge = 0;
+    for (int i = 0; i < 5; ++i) {
+        std::FILE* aus = std::tmpfile();
+        if (!aus) {
+            std::cerr << "Keine temporäre Datei für das Protokoll.\n";
+            return false;
+        }
+        const double c0 = cpuSekunden();
+        const auto w0 = std::chrono::steady_clock::now();
+        StilleMeldungen m;
+        DateiProtokoll p(aus);
+        auto d = fravo::pruefeEingabedaten(text, m);
+        fravo::gebeEingabedatenAus(*d, p);
+        const fravo::Ergebnis e = fravo::berechne(*d, m);
+        fravo::schreibeProtokoll(*d, e, p);
+        std::fflush(aus);
+        cpu.push_back(cpuSekunden() - c0);
+        wand.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
+        std::fclose(aus);
+        laenge = p.laenge;
+        if (!e.vollstaendig) {
+            std::cerr << "Berechnung nicht erfolgreich\n";
+            return false;
+        }
+    }
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wand.begin(), wand.end());
+    std::printf("%-34s CPU %6.3f s, Uhr %6.3f s (Median von 5), Protokoll %.1f MB\n", name, cpu[2], wand[2],
+                static_cast<double>(laenge) / 1e6);
+    return true;
+}
+
+int gross(int argc, char** argv) {
+    if (!grosserDatensatz("Größter Datensatz I. Ordnung:", fravo::bench::grossdatensatz()) ||
+        !grosserDatensatz("Größter Datensatz II. Ordnung:", fravo::bench::grossdatensatzII()))
+        return 1;
+    const std::string ordner = argc >= 3
+                                   ? std::string(argv[2])
+                                   : (fravo::datenordner(fravo::programmordner(argv[0])) / "inputs").string();
+    std::printf("\nBeispiele in %s (Prüfung, Berechnung, Protokoll und SGS; Median von 21):\n",
+                ordner.c_str());
+    return beispiele(ordner);
+}
+
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
             std::cout << "Aufruf: fravo-benchmark [--zweite-ordnung] [LAEUFE]\n"
+                         "        fravo-benchmark --gross [ORDNER]\n"
                          "        fravo-benchmark --beispiele ORDNER\n\n"
                          "Misst Prüfung, Berechnung und Protokoll des größten Datensatzes (Median von\n"
-                         "LAEUFE Läufen, Vorgabe 7), oder die Zeichnungen der Beispiele in ORDNER.\n";
+                         "LAEUFE Läufen, Vorgabe 7), mit --gross beide großen Datensätze (CPU-Zeit,\n"
+                         "Protokoll in eine temporäre Datei, Median von 5) und danach die Beispiele,\n"
+                         "oder die Zeichnungen der Beispiele in ORDNER.\n";
             return 0;
         }
     if (argc == 3 && std::string(argv[1]) == "--beispiele") return beispiele(argv[2]);
+    if (argc >= 2 && std::string(argv[1]) == "--gross") return gross(argc, argv);
     int laeufe = 7;
     bool zweite = false;
     for (int i = 1; i < argc; ++i) {
