@@ -116,6 +116,31 @@ TEST(Ergebnisse, NurNachAbgeschlossenerBerechnung) {
     ASSERT_FALSE(m.mitArt("Hinweis").empty());
 }
 
+// The calculation prints nothing and the protocol is a view of its result: the
+// same result written twice gives the same text, and a run stopped by a singular
+// system has no listing of a solution (nor a time stamp).
+TEST(Ergebnisse, ProtokollWirdAusDemErgebnisGeschrieben) {
+    AufzeichnendeMeldungen m;
+    const auto d = pruefeEingabedaten(kRahmen, m);
+    const Ergebnis e = berechne(*d, m, festeUhr);
+    ASSERT_TRUE(e.vollstaendig);
+    ASSERT_EQ(e.zweiteOrdnung.size(), 1u);
+    TextProtokoll a, b;
+    schreibeProtokoll(*d, e, a);
+    schreibeProtokoll(*d, e, b);
+    EXPECT_EQ(a.text(), b.text());
+    EXPECT_NE(a.text().find("für EK1-II :"), std::string::npos);
+    EXPECT_NE(a.text().find("Die Berechnung erfolgte am 05.03.2024 um 14:07:09 Uhr"), std::string::npos);
+
+    const auto ohneLager = pruefeEingabedaten(
+        ersetze(ersetze(kZweifeldtraeger, "0 4 0 1 0 0", "0 3 0 1 0 0"), "4 3 2\n", ""), m);
+    const Ergebnis instabil = berechne(*ohneLager, m, festeUhr);
+    EXPECT_FALSE(instabil.ersteOrdnungGeloest);
+    TextProtokoll leer;
+    schreibeProtokoll(*ohneLager, instabil, leer);
+    EXPECT_TRUE(leer.leer());
+}
+
 namespace {
 
 struct Zaehler : Fortschritt {
