@@ -12,6 +12,7 @@
 
 #include "analysis/Stab2D.h"
 #include "analysis/System.h"
+#include "analysis/Zustandsgroessen.h"
 
 namespace fravo {
 
@@ -60,6 +61,20 @@ struct Ergebnis {
     std::tm zeitpunkt{};
 
     const Stab2D& stab(int i) const { return s[static_cast<std::size_t>(i)]; }
+
+    // The state quantity q of bar stab (1-based) at point punkt (0 … 12, the
+    // start node to the end node in twelfths of the length) in load situation ls.
+    // The one way in which drawings, listings and tests read the distributions.
+    double zustand(Lastsituation ls, Zg q, int stab, int punkt) const {
+        return s[static_cast<std::size_t>(stab)].zg(punkt, spalte(syst, ls), index(q));
+    }
+    // whether zustand may be asked for: the bar, the point and the situation exist
+    bool hatZustand(Lastsituation ls, int stab, int punkt) const {
+        if (stab < 1 || stab >= static_cast<int>(s.size())) return false;
+        const Feld3D& zg = s[static_cast<std::size_t>(stab)].zg;
+        const int c = spalte(syst, ls);
+        return punkt >= 0 && punkt < zg.dim0() && c >= 0 && c < zg.dim1();
+    }
 };
 
 // The sparse form of a dense matrix that keeps every entry that is not +0.0.
