@@ -11,57 +11,60 @@ namespace fravo {
 
 namespace {
 
-// the zg column of the question's load situation
-int spalte(const Uebungsfrage& f, const Systemdaten& sy) {
+// the load situation of a question
+Lastsituation lastsituationDer(const Uebungsfrage& f) {
     using L = Uebungsfrage::Lage;
-    const int nLV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien;
     switch (f.lage) {
     case L::LF:
-        return f.lageNr - 1;
+        return Lastsituation::lf(f.lageNr);
     case L::LK:
-        return sy.anzLastfaelle + f.lageNr - 1;
+        return Lastsituation::lk(f.lageNr);
     case L::EL:
-        return sy.anzLastfaelle + sy.anzLastkomb + f.lageNr - 1;
+        return Lastsituation::el(f.lageNr);
     case L::EK:
-        return nLV + f.lageNr - 1;
+        return Lastsituation::ek(f.lageNr);
     case L::EKII:
-        return nLV + sy.anzEinwKomb + f.lageNr - 1;
+        return Lastsituation::ekII(f.lageNr);
     }
-    return 0;
+    return Lastsituation::lf(f.lageNr);
 }
 
-int zgGroesse(Uebungsfrage::Groesse g) {
+// its column among the distributions
+int spalte(const Uebungsfrage& f, const Systemdaten& sy) {
+    return fravo::spalte(sy, lastsituationDer(f));
+}
+
+Zg zgGroesse(Uebungsfrage::Groesse g) {
     using G = Uebungsfrage::Groesse;
     switch (g) {
     case G::u:
-        return 1;
+        return Zg::U;
     case G::w:
-        return 2;
+        return Zg::W;
     case G::phi:
-        return 3;
+        return Zg::Phi;
     case G::N:
-        return 4;
+        return Zg::N;
     case G::Vz:
-        return 5;
-    case G::My:
-        return 6;
+        return Zg::Vz;
     default:
-        return -1;
+        return Zg::My;
     }
 }
 
 std::optional<Uebungsloesung> stabwert(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e, int sp) {
     const auto z = zustandAnStelle(e, d, f.nummer, sp, f.x);
     if (!z) return std::nullopt;
-    const int q = zgGroesse(f.groesse);
+    const Zg q = zgGroesse(f.groesse);
+    const auto iq = static_cast<std::size_t>(index(q));
+    const Lastsituation ls = lastsituation(e.syst, sp);
     Uebungsloesung l;
-    l.wert = (*z)[static_cast<std::size_t>(q)];
-    for (std::size_t i = 1; i < e.s.size(); ++i)
-        for (int p = 0; p < e.s[i].zg.dim0(); ++p)
-            l.groesste = std::max(l.groesste, std::abs(e.s[i].zg(p, sp, q)));
+    l.wert = (*z)[iq];
+    for (int i = 1; i < static_cast<int>(e.s.size()); ++i)
+        for (int p = 0; e.hatZustand(ls, i, p); ++p)
+            l.groesste = std::max(l.groesste, std::abs(e.zustand(ls, q, i, p)));
     const double lg = e.s[static_cast<std::size_t>(f.nummer)].laenge();
-    if (const auto a = zustandAnStelle(e, d, f.nummer, sp, lg - f.x))
-        l.andereSeite = (*a)[static_cast<std::size_t>(q)];
+    if (const auto a = zustandAnStelle(e, d, f.nummer, sp, lg - f.x)) l.andereSeite = (*a)[iq];
     return l;
 }
 

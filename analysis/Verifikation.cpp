@@ -71,12 +71,11 @@ double lambdaExakt(const Ergebnis& e, int ek) {
     return k < l.size() ? l[k] : 0.0;
 }
 
-// quantity q (2 = w, 6 = M) at point i of bar st, second-order state of action
-// combination ek
-double zweiteOrdnung(const Ergebnis& e, int st, int i, int ek, int q) {
-    const System& sy = e.syst;
-    if (ek < 1 || ek > sy.anzEinwKomb) throw std::out_of_range("EK");
-    return stab(e, st).zg(i, sy.anzLastvekt + sy.anzEinwKomb + ek - 1, q);
+// quantity q at point i of bar st, second-order state of action combination ek
+double zweiteOrdnung(const Ergebnis& e, int st, int i, int ek, Zg q) {
+    if (ek < 1 || ek > e.syst.anzEinwKomb) throw std::out_of_range("EK");
+    if (!e.hatZustand(Lastsituation::ekII(ek), st, i)) throw std::out_of_range("Stab");
+    return e.zustand(Lastsituation::ekII(ek), q, st, i);
 }
 
 // ---- the references ----
@@ -192,8 +191,8 @@ const std::vector<Pruefung>& pruefungen() {
                          [j](const Datensatz&, const Ergebnis& e) { return lambdaExakt(e, j); }});
         const std::string dischinger = "Vergrößerungsformel w0/(1 - P/P_krit), M0 + P w";
         const std::string timoshenko = "geschlossene Lösung des Druckstabs (Timoshenko/Gere)";
-        auto w2 = [](const Datensatz&, const Ergebnis& e) { return zweiteOrdnung(e, 2, 12, 1, 2); };
-        auto m2 = [](const Datensatz&, const Ergebnis& e) { return zweiteOrdnung(e, 2, 12, 1, 6); };
+        auto w2 = [](const Datensatz&, const Ergebnis& e) { return zweiteOrdnung(e, 2, 12, 1, Zg::W); };
+        auto m2 = [](const Datensatz&, const Ergebnis& e) { return zweiteOrdnung(e, 2, 12, 1, Zg::My); };
         p.push_back({12, "w Mitte II. Ordnung (Vergrößerungsformel)", dischinger, 5e-3, wVergroessert, w2});
         p.push_back({12, "M Mitte II. Ordnung (Vergrößerungsformel)", dischinger, 5e-3, mVergroessert, m2});
         p.push_back({12, "w Mitte II. Ordnung (exakt)", timoshenko, 1e-6, wExakt, w2});

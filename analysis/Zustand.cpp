@@ -38,8 +38,8 @@ Stab2D werkzeug(const Stab2D& st) {
 std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& d, int nr, int spalte) {
     if (nr < 1 || nr >= static_cast<int>(e.s.size())) return std::nullopt;
     const Stab2D& st = e.s[static_cast<std::size_t>(nr)];
-    const Feld3D& zg = st.zg;
-    if (zg.dim0() < kFelder + 1 || zg.dim2() < 14 || spalte < 0 || spalte >= zg.dim1()) return std::nullopt;
+    const Lastsituation ls = lastsituation(e.syst, spalte);
+    if (spalte < 0 || !e.hatZustand(ls, nr, kFelder) || st.zg.dim2() < 14) return std::nullopt;
     const double l = st.laenge();
     if (!(l > 0.0) || st.nzg != kFelder) return std::nullopt;
 
@@ -50,7 +50,7 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
     v.werkzeug_ = werkzeug(st);
     for (int i = 0; i <= kFelder; ++i)
         for (int q = 0; q < 14; ++q)
-            v.punkte_(i, q) = zg(i, spalte, q);
+            v.punkte_(i, q) = e.zustand(ls, static_cast<Zg>(q), nr, i);
 
     const int nLV = st.anzLastvekt, nEK = st.anzEinwKomb;
     if (spalte < nLV) {
@@ -243,9 +243,11 @@ Knotenverschiebung knotenverschiebung(const Ergebnis& e, const Datensatz& d, int
     }
     // an action combination: the end of a bar at the node where it is connected
     (void)d;
+    const Lastsituation ls = lastsituation(e.syst, spalte);
     for (std::size_t i = 1; i < e.s.size(); ++i) {
         const Stab2D& st = e.s[i];
-        if (spalte < 0 || spalte >= st.zg.dim1() || st.zg.dim0() < kFelder + 1) continue;
+        const int nr = static_cast<int>(i);
+        if (spalte < 0 || !e.hatZustand(ls, nr, kFelder)) continue;
         for (const bool anfang : {true, false}) {
             if ((anfang ? st.ak : st.ek) != kn) continue;
             const int p = anfang ? 0 : kFelder;
@@ -254,7 +256,7 @@ Knotenverschiebung knotenverschiebung(const Ergebnis& e, const Datensatz& d, int
                 return st.stabendgelenke.size() > o + r && st.stabendgelenke[o + r] == '1';
             };
             const double b = st.stabneigung() * 3.14159265358979323846 / 180.0;
-            const double ul = st.zg(p, spalte, 1), wl = st.zg(p, spalte, 2);
+            const double ul = e.zustand(ls, Zg::U, nr, p), wl = e.zustand(ls, Zg::W, nr, p);
             // a translation is the node's when neither local direction is released
             if (!k.uBekannt && !frei(0) && !frei(1)) {
                 k.u = ul * std::cos(b) + wl * std::sin(b);
@@ -262,7 +264,7 @@ Knotenverschiebung knotenverschiebung(const Ergebnis& e, const Datensatz& d, int
                 k.uBekannt = k.wBekannt = true;
             }
             if (!k.phiBekannt && !frei(2)) {
-                k.phi = st.zg(p, spalte, 3);
+                k.phi = e.zustand(ls, Zg::Phi, nr, p);
                 k.phiBekannt = true;
             }
         }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/Zustandsgroessen.h"
+
 namespace fravo {
 
 struct Systemdaten;
@@ -24,6 +26,19 @@ struct Anzeige {
     double grafikFormat() const;
     double massstab() const;
 };
+
+// The state quantities the boxes choose: the internal force of cboKG (N, Vz, My,
+// N-II, Vz-II), the displacement of cboVG (u, w, φ) and its bedding force
+// (Bx·u, Bz·w, Bφ·φ).
+inline Zg schnittgroesse(int kg) {
+    return static_cast<Zg>(index(Zg::N) + kg);
+}
+inline Zg verformungsgroesse(int vg) {
+    return static_cast<Zg>(index(Zg::U) + vg);
+}
+inline Zg bettungskraft(int vg) {
+    return static_cast<Zg>(index(Zg::BxU) + vg);
+}
 
 // ---- graphics formats --------------------------------------------------------
 

@@ -27,21 +27,19 @@ const Stab2D* stab(const Ergebnis& e, int nr) {
     return &e.s[static_cast<std::size_t>(nr)];
 }
 
-int punktzahl(const Stab2D& st) {
-    return std::min(st.nzg + 1, st.zg.dim0());
+// Bar nr has distributions in column spalte.
+bool spalteVorhanden(const Ergebnis& e, int nr, int spalte) {
+    return spalte >= 0 && e.hatZustand(lastsituation(e.syst, spalte), nr, 0);
 }
 
-bool spalteVorhanden(const Stab2D& st, int spalte, int groesse) {
-    return punktzahl(st) > 0 && spalte >= 0 && spalte < st.zg.dim1() && groesse >= 0 &&
-           groesse < st.zg.dim2();
-}
-
-// The points (x_n, zg[n, spalte, groesse] × faktor).
-Verlauf verlauf(const Stab2D& st, int spalte, int groesse, double faktor) {
+// The points (x_n, q(x_n) × faktor) of bar nr in column spalte.
+Verlauf verlauf(const Ergebnis& e, int nr, int spalte, Zg q, double faktor) {
     Verlauf p;
-    for (int n = 0; n < punktzahl(st); ++n) {
-        p.x.push_back(st.zg(n, spalte, 0));
-        p.v.push_back(st.zg(n, spalte, groesse) * faktor);
+    const Lastsituation ls = lastsituation(e.syst, spalte);
+    const int punkte = e.stab(nr).nzg + 1;
+    for (int n = 0; n < punkte && e.hatZustand(ls, nr, n); ++n) {
+        p.x.push_back(e.zustand(ls, Zg::X, nr, n));
+        p.v.push_back(e.zustand(ls, q, nr, n) * faktor);
     }
     return p;
 }
@@ -173,7 +171,7 @@ double groessterBetrag(const Verlauf& p) {
 struct Groesse {
     const char* titelanfang;
     const char* text;
-    int m;
+    Zg m;
     double faktor;
 };
 
@@ -189,15 +187,15 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
     const int nV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + nEK;
     const int spalte = j - 1;
     const bool zweiteOrdnung = j > nV;
-    if (!spalteVorhanden(*st, spalte, g.m)) return z;
-    if (zweiteOrdnung && !spalteVorhanden(*st, spalte - nEK, g.m)) return z;
+    if (!spalteVorhanden(*e, i, spalte)) return z;
+    if (zweiteOrdnung && !spalteVorhanden(*e, i, spalte - nEK)) return z;
 
     std::string zusatz;
     if (zweiteOrdnung) {
-        zusatz =
-            ", EWKO " + std::to_string(j - nV) +
-            (sy.anzImperfektionen > 0 && g.m < 4 ? " (Th. II. Ord. ohne Verformungsanteil aus Imperfektionen)"
-                                                 : " (Th. II. Ord.)");
+        zusatz = ", EWKO " + std::to_string(j - nV) +
+                 (sy.anzImperfektionen > 0 && index(g.m) < index(Zg::N)
+                      ? " (Th. II. Ord. ohne Verformungsanteil aus Imperfektionen)"
+                      : " (Th. II. Ord.)");
     } else {
         zusatz = lastsituationZusatz(sy, j);
     }
@@ -205,7 +203,7 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
     Szene s = rahmen(std::string(g.titelanfang) + g.text + ", Stab " + std::to_string(i) + zusatz,
                      "Skala für lokale Zustandsgröße", st->nzg);
 
-    const Verlauf p = verlauf(*st, spalte, g.m, g.faktor);
+    const Verlauf p = verlauf(*e, i, spalte, g.m, g.faktor);
     double zmin = 0.0, zmax = 0.0;
     nimmAuf(p, zmin, zmax);
     const double L = st->laenge();
@@ -218,7 +216,7 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
     flaechen(s, p);
     // the labels in the unit of the title and the curve (deformations in mm and
     // rad/1000, not in m and rad)
-    const Verlauf w = zweiteOrdnung ? verlauf(*st, spalte - nEK, g.m, g.faktor) : Verlauf{};
+    const Verlauf w = zweiteOrdnung ? verlauf(*e, i, spalte - nEK, g.m, g.faktor) : Verlauf{};
     const double groesster = std::max(groessterBetrag(p), groessterBetrag(w));
     const Nullschwelle null(groesster);
     beschrifte(s, p, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return p.v[n]; });
@@ -237,21 +235,22 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
 Zeichnung zeichneVerformungES(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
     static const char* const texte[] = {"u(x) [mm]", "w(x) [mm]", "phi(x) [rad/1000]"};
     if (a.vg < 0 || a.vg > 2) return {};
-    return zustandsgroesse(d, e, a, {"lokale Verformungsgröße ", texte[a.vg], a.vg + 1, 1000.0});
+    return zustandsgroesse(d, e, a,
+                           {"lokale Verformungsgröße ", texte[a.vg], verformungsgroesse(a.vg), 1000.0});
 }
 
 Zeichnung zeichneSchnittgroesseES(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
     static const char* const texte[] = {"N-I (H) [kN]", "Vz-I (T) [kN]", "My [kNm]", "N-II [kN]",
                                         "Vz-II [kN]"};
     if (a.kg < 0 || a.kg > 4) return {};
-    return zustandsgroesse(d, e, a, {"lokale Schnittgröße ", texte[a.kg], a.kg + 4, 1.0});
+    return zustandsgroesse(d, e, a, {"lokale Schnittgröße ", texte[a.kg], schnittgroesse(a.kg), 1.0});
 }
 
 Zeichnung zeichneBettungES(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
     static const char* const texte[] = {"bett(u) * u(x) [kN/m]", "bett(w) * w(x) [kN/m]",
                                         "bett(phi) * phi(x) [kNm/m]"};
     if (a.vg < 0 || a.vg > 2) return {};
-    return zustandsgroesse(d, e, a, {"lokale Bettungskräfte ", texte[a.vg], a.vg + 9, 1.0});
+    return zustandsgroesse(d, e, a, {"lokale Bettungskräfte ", texte[a.vg], bettungskraft(a.vg), 1.0});
 }
 
 Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzeige& an) {
@@ -265,15 +264,15 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzei
     const int nV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + nEK;
     const int spalte = j - 1;
     const bool zweiteOrdnung = j > nV;
-    if (!spalteVorhanden(*st, spalte, 13)) return z;
-    if (zweiteOrdnung && !spalteVorhanden(*st, spalte - nEK, 13)) return z;
+    if (!spalteVorhanden(*e, i, spalte)) return z;
+    if (zweiteOrdnung && !spalteVorhanden(*e, i, spalte - nEK)) return z;
 
     Szene s =
         rahmen("Ausnutzungsgrad an Querschnittsrändern (oben/unten = rote/blaue Linie), Stab " +
                    std::to_string(i) + lastsituationZusatz(sy, j) + ergebnis::zweiteOrdnungVermerk(e, j),
                "Skala für Ausnutzungsgrade", st->nzg);
-    const Verlauf o = verlauf(*st, spalte, 12, 1.0);
-    const Verlauf u = verlauf(*st, spalte, 13, 1.0);
+    const Verlauf o = verlauf(*e, i, spalte, Zg::SigmaOben, 1.0);
+    const Verlauf u = verlauf(*e, i, spalte, Zg::SigmaUnten, 1.0);
     double zmin = -1.0, zmax = 1.0;
     nimmAuf(o, zmin, zmax);
     nimmAuf(u, zmin, zmax);
@@ -297,8 +296,8 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzei
     beschrifteExtreme(s, u, dz, "blue", " %4.3E", null, groesster);
 
     if (zweiteOrdnung) {
-        const Verlauf oI = verlauf(*st, spalte - nEK, 12, 1.0);
-        const Verlauf uI = verlauf(*st, spalte - nEK, 13, 1.0);
+        const Verlauf oI = verlauf(*e, i, spalte - nEK, Zg::SigmaOben, 1.0);
+        const Verlauf uI = verlauf(*e, i, spalte - nEK, Zg::SigmaUnten, 1.0);
         s.linie(polylinie(oI, "black", 1.0, Linienstil::gestrichelt));
         s.linie(polylinie(uI, "black", 1.0, Linienstil::gestrichelt));
         beschrifte(s, oI, dz, -1.0, true, " %4.3E", null, [&](std::size_t n) { return oI.v[n]; });

@@ -39,10 +39,21 @@ struct Lastsituationen {
     int gesamt() const { return m() + nEK; }
 };
 
-// A bar with its end nodes, inclination and a state array that holds column c.
+// A bar with its end nodes, inclination and its distributions in the load
+// situation of column c.
 struct Ergebnisstab {
     const Stab2D* stab = nullptr;
+    const Ergebnis* erg = nullptr;
+    int nr = 0;
+    Lastsituation ls;
     double xa = 0.0, za = 0.0, xe = 0.0, ze = 0.0, beta = 0.0; // beta in degrees
+
+    // quantity q at point i
+    double w(int i, Zg q) const { return erg->zustand(ls, q, nr, i); }
+    // the same in the load situation of another column (the first-order partner)
+    double wIn(int spalte, int i, Zg q) const {
+        return erg->zustand(fravo::lastsituation(erg->syst, spalte), q, nr, i);
+    }
 };
 
 bool ergebnisstab(const Datensatz& d, const Ergebnis& erg, int nr, int c, Ergebnisstab& e) {
@@ -51,8 +62,11 @@ bool ergebnisstab(const Datensatz& d, const Ergebnis& erg, int nr, int c, Ergebn
     const Knoten* a = knoten(d, st.ak);
     const Knoten* b = knoten(d, st.ek);
     if (!a || !b) return false;
-    if (st.zg.dim0() < kPunkte || c < 0 || c >= st.zg.dim1() || st.zg.dim2() < 14) return false;
+    if (c < 0 || !erg.hatZustand(fravo::lastsituation(erg.syst, c), nr, kPunkte - 1)) return false;
     e.stab = &st;
+    e.erg = &erg;
+    e.nr = nr;
+    e.ls = fravo::lastsituation(erg.syst, c);
     e.xa = a->x;
     e.za = a->z;
     e.xe = b->x;
@@ -88,12 +102,12 @@ Linie diagramm(const Ergebnisstab& e, FX fx, FZ fz, const std::string& farbe, do
     return polylinie(std::move(X), std::move(Z), farbe, breite, stil, 0.75);
 }
 
-// The abscissas of the 13 points of column c (point 0 of an action combination
-// holds 0 like the others).
-std::vector<double> abszissen(const Feld3D& zg, int c) {
+// The abscissas of the 13 points (point 0 of an action combination holds 0 like
+// the others).
+std::vector<double> abszissen(const Ergebnisstab& e) {
     std::vector<double> s(kPunkte);
     for (int i = 0; i < kPunkte; ++i)
-        s[static_cast<std::size_t>(i)] = zg(i, c, 0);
+        s[static_cast<std::size_t>(i)] = e.w(i, Zg::X);
     return s;
 }
 
@@ -122,26 +136,26 @@ void globaleEndwerte(const Stab2D& st, double u, double w, double phi, double& g
     gw = -u * std::sin(b) + w * std::cos(b);
 }
 
-// The largest |zg(i, c, q)| of the drawing: over every bar, point and quantity q.
-double groessterWert(const Datensatz& d, const Ergebnis& erg, int c, std::initializer_list<int> groessen) {
+// The largest |q| of the drawing: over every bar, point and quantity q.
+double groessterWert(const Datensatz& d, const Ergebnis& erg, int c, std::initializer_list<Zg> groessen) {
     double m = 0.0;
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
         if (!ergebnisstab(d, erg, nr, c, e)) continue;
         for (int i = 0; i < kPunkte; ++i)
-            for (int q : groessen)
-                m = std::max(m, std::abs(e.stab->zg(i, c, q)));
+            for (Zg q : groessen)
+                m = std::max(m, std::abs(e.w(i, q)));
     }
     return m;
 }
 
 // The field extremes of quantity q of a bar: a small dot on the diagram in its
 // colour and the value beside it, in the format of the end labels.
-void beschrifteFeldextreme(Szene& s, const Feld3D& zg, int c, int q, const Linie& l, double groesster,
+void beschrifteFeldextreme(Szene& s, const Ergebnisstab& e, Zg q, const Linie& l, double groesster,
                            const char* format) {
     std::vector<double> v(kPunkte);
     for (int i = 0; i < kPunkte; ++i)
-        v[static_cast<std::size_t>(i)] = zg(i, c, q);
+        v[static_cast<std::size_t>(i)] = e.w(i, q);
     const Nullschwelle null(groesster);
     for (std::size_t i : feldextreme(v, 1e-6 * groesster)) {
         s.marker(Marker{l.x[i], l.z[i], Markerart::extrem, l.farbe, 1.0, 1.0});
@@ -164,20 +178,20 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzei
     const Lastsituationen n(d.syst);
     const int c = j - 1;
     const double ms = an.massstab();
-    int k;
+    Zg k;
     std::string leittext;
     if (art == Diagrammart::schnittgroesse) {
         static const char* texte[] = {"N(I)-Verlauf [kN] (", "Vz(I)-Verlauf [kN] (", "My-Verlauf [kNm] (",
                                       "N(II)-Verlauf [kN] (", "Vz(II)-Verlauf [kN] ("};
         const int i = std::clamp(an.kg, 0, 4);
-        k = i + 4;
+        k = schnittgroesse(i);
         leittext = texte[i];
     } else {
         static const char* texte[] = {"Bettungsverlauf in Stablängsrichtung [kN/m] (",
                                       "Bettungsverlauf quer zur Stabachse [kN/m] (",
                                       "Bettungsverlauf bei Drehbettung [kNm/m] ("};
         const int i = std::clamp(an.vg, 0, 2);
-        k = i + 9;
+        k = bettungskraft(i);
         leittext = texte[i];
     }
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
@@ -191,22 +205,22 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzei
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
         if (!ergebnisstab(d, *erg, nr, c, e)) continue;
-        const Feld3D& zg = e.stab->zg;
-        const auto x = [&](int i) { return zg(i, c, 0); };
+        const auto x = [&](int i) { return e.w(i, Zg::X); };
         const Linie l = diagramm(
-            e, x, [&](int i) { return zg(i, c, k) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
+            e, x, [&](int i) { return e.w(i, k) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
         s.linie(l);
-        s.linientreffer(nr, l, abszissen(zg, c));
+        s.linientreffer(nr, l, abszissen(e));
         if (zweiteOrdnung && c - n.nEK >= 0)
             s.linie(diagramm(
-                e, x, [&](int i) { return zg(i, c - n.nEK, k) * ms; }, "blue", 1.0, Linienstil::gestrichelt));
+                e, x, [&](int i) { return e.wIn(c - n.nEK, i, k) * ms; }, "blue", 1.0,
+                Linienstil::gestrichelt));
         s.linie(strecke(e.xa, e.za, l.x.front(), l.z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         s.linie(strecke(e.xe, e.ze, l.x.back(), l.z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         s.beschriftung(
-            wertbeschriftung(l.x.front() + 0.05, l.z.front() - 0.05, zahltext(null(zg(0, c, k)), " %4.3F")));
+            wertbeschriftung(l.x.front() + 0.05, l.z.front() - 0.05, zahltext(null(e.w(0, k)), " %4.3F")));
         s.beschriftung(
-            wertbeschriftung(l.x.back() + 0.05, l.z.back() - 0.05, zahltext(null(zg(12, c, k)), " %4.3F")));
-        beschrifteFeldextreme(s, zg, c, k, l, groesster, " %4.3F");
+            wertbeschriftung(l.x.back() + 0.05, l.z.back() - 0.05, zahltext(null(e.w(12, k)), " %4.3F")));
+        beschrifteFeldextreme(s, e, k, l, groesster, " %4.3F");
     }
     Zeichnung z;
     z.szene = std::move(s);
@@ -239,13 +253,12 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzei
     Szene s = rahmen(d, ab,
                      ergebnistitel("Ausnutzung der Grenzspannung an den Querschnittsrändern (", ms,
                                    lastsituationZusatz(d.syst, j) + ergebnis::zweiteOrdnungVermerk(erg, j)));
-    const double groesster = groessterWert(d, *erg, c, {12, 13});
+    const double groesster = groessterWert(d, *erg, c, {Zg::SigmaOben, Zg::SigmaUnten});
     const Nullschwelle null(groesster);
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
         if (!ergebnisstab(d, *erg, nr, c, e)) continue;
-        const Feld3D& zg = e.stab->zg;
-        const auto x = [&](int i) { return zg(i, c, 0); };
+        const auto x = [&](int i) { return e.w(i, Zg::X); };
         // the limit lines of a utilisation of 1
         for (const auto& [ordinate, farbe] : {std::pair{-ms, "red"}, std::pair{ms, "blue"}}) {
             double X1, Z1, X2, Z2;
@@ -254,29 +267,29 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzei
             s.linie(strecke(X1, Z1, X2, Z2, farbe, 1.0, Linienstil::gestrichelt, 0.75));
         }
         const Linie oben = diagramm(
-            e, x, [&](int i) { return zg(i, c, 12) * ms; }, "red", 2.0, Linienstil::durchgezogen);
+            e, x, [&](int i) { return e.w(i, Zg::SigmaOben) * ms; }, "red", 2.0, Linienstil::durchgezogen);
         const Linie unten = diagramm(
-            e, x, [&](int i) { return zg(i, c, 13) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
+            e, x, [&](int i) { return e.w(i, Zg::SigmaUnten) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
         s.linie(oben);
         s.linie(unten);
-        s.linientreffer(nr, oben, abszissen(zg, c));
-        s.linientreffer(nr, unten, abszissen(zg, c));
+        s.linientreffer(nr, oben, abszissen(e));
+        s.linientreffer(nr, unten, abszissen(e));
         for (const Linie* l : {&oben, &unten}) {
             s.linie(
                 strecke(e.xa, e.za, l->x.front(), l->z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
             s.linie(
                 strecke(e.xe, e.ze, l->x.back(), l->z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         }
-        const auto wert = [&](const Linie& l, std::size_t p, int i, int q) {
+        const auto wert = [&](const Linie& l, std::size_t p, int i, Zg q) {
             s.beschriftung(
-                wertbeschriftung(l.x[p] + 0.05, l.z[p] - 0.05, zahltext(null(zg(i, c, q)), " %4.3F")));
+                wertbeschriftung(l.x[p] + 0.05, l.z[p] - 0.05, zahltext(null(e.w(i, q)), " %4.3F")));
         };
-        wert(oben, 0, 0, 12);
-        wert(unten, 0, 0, 13);
-        wert(oben, 12, 12, 12);
-        wert(unten, 12, 12, 13);
-        beschrifteFeldextreme(s, zg, c, 12, oben, groesster, " %4.3F");
-        beschrifteFeldextreme(s, zg, c, 13, unten, groesster, " %4.3F");
+        wert(oben, 0, 0, Zg::SigmaOben);
+        wert(unten, 0, 0, Zg::SigmaUnten);
+        wert(oben, 12, 12, Zg::SigmaOben);
+        wert(unten, 12, 12, Zg::SigmaUnten);
+        beschrifteFeldextreme(s, e, Zg::SigmaOben, oben, groesster, " %4.3F");
+        beschrifteFeldextreme(s, e, Zg::SigmaUnten, unten, groesster, " %4.3F");
     }
     Zeichnung z;
     z.szene = std::move(s);
@@ -309,9 +322,9 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
         Ergebnisstab e;
         if (!ergebnisstab(d, *erg, nr, c, e)) continue;
         for (int i = 0; i < kPunkte; ++i) {
-            groessteVerschiebung = std::max(
-                {groessteVerschiebung, std::abs(e.stab->zg(i, c, 1)), std::abs(e.stab->zg(i, c, 2))});
-            groessteDrehung = std::max(groessteDrehung, std::abs(e.stab->zg(i, c, 3)));
+            groessteVerschiebung =
+                std::max({groessteVerschiebung, std::abs(e.w(i, Zg::U)), std::abs(e.w(i, Zg::W))});
+            groessteDrehung = std::max(groessteDrehung, std::abs(e.w(i, Zg::Phi)));
         }
     }
     const Nullschwelle nullV(groessteVerschiebung), nullD(groessteDrehung);
@@ -319,27 +332,26 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
         if (!ergebnisstab(d, *erg, nr, c, e)) continue;
-        const Feld3D& zg = e.stab->zg;
         const auto linie = [&](int spalte, double breite, Linienstil stil) {
             return diagramm(
-                e, [&](int i) { return zg(i, spalte, 0) + zg(i, spalte, 1) * ms; },
-                [&](int i) { return zg(i, spalte, 2) * ms; }, "blue", breite, stil);
+                e, [&](int i) { return e.wIn(spalte, i, Zg::X) + e.wIn(spalte, i, Zg::U) * ms; },
+                [&](int i) { return e.wIn(spalte, i, Zg::W) * ms; }, "blue", breite, stil);
         };
         double ua, wa, ue, we;
-        globaleEndwerte(*e.stab, zg(0, c, 1), zg(0, c, 2), zg(0, c, 3), ua, wa);
-        globaleEndwerte(*e.stab, zg(12, c, 1), zg(12, c, 2), zg(12, c, 3), ue, we);
+        globaleEndwerte(*e.stab, e.w(0, Zg::U), e.w(0, Zg::W), e.w(0, Zg::Phi), ua, wa);
+        globaleEndwerte(*e.stab, e.w(12, Zg::U), e.w(12, Zg::W), e.w(12, Zg::Phi), ue, we);
         const Linie l = linie(c, 2.0, Linienstil::durchgezogen);
         s.linie(l);
-        s.linientreffer(nr, l, abszissen(zg, c));
+        s.linientreffer(nr, l, abszissen(e));
         s.marker(Marker{l.x.front(), l.z.front(), Markerart::plus, "black", 2.0, 1.0});
         s.marker(Marker{l.x.back(), l.z.back(), Markerart::plus, "black", 2.0, 1.0});
         if (j > n.m() && c - n.nEK >= 0) s.linie(linie(c - n.nEK, 1.0, Linienstil::gestrichelt));
         s.beschriftung(wertbeschriftung(l.x.front(), l.z.front() - 0.1,
-                                        dreiWerte(nullV(ua), nullV(wa), nullD(zg(0, c, 3)), "%6.3E")));
+                                        dreiWerte(nullV(ua), nullV(wa), nullD(e.w(0, Zg::Phi)), "%6.3E")));
         s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15,
-                                        dreiWerte(nullV(ue), nullV(we), nullD(zg(12, c, 3)), "%6.3E")));
+                                        dreiWerte(nullV(ue), nullV(we), nullD(e.w(12, Zg::Phi)), "%6.3E")));
         for (int i = 0; i < kPunkte; ++i) {
-            const double v = std::hypot(zg(i, c, 1), zg(i, c, 2));
+            const double v = std::hypot(e.w(i, Zg::U), e.w(i, Zg::W));
             if (v > groesste.wert)
                 groesste = {v, l.x[static_cast<std::size_t>(i)], l.z[static_cast<std::size_t>(i)]};
         }

@@ -17,12 +17,6 @@ inline bool vorhanden(const Ergebnis* e) {
     return e != nullptr;
 }
 
-// The bar state array zg of bar nr (1-based), or nullptr.
-inline const Feld3D* zustand(const Ergebnis* e, int nr) {
-    if (!e || nr < 1 || nr >= static_cast<int>(e->s.size())) return nullptr;
-    return &e->s[static_cast<std::size_t>(nr)].zg;
-}
-
 // Support reaction at DOF g (0-based) for load situation j (1-based): `art` for
 // load cases, combinations and influence lines, `aartI`/`aartII` for the first
 // and second order of an action combination. False when it does not exist.

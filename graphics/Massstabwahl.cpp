@@ -23,34 +23,32 @@ double lastfaktor(const Datensatz& d, int j) {
     return d.lafa[static_cast<std::size_t>(j)].lfmult;
 }
 
-// The largest |zg(i, c, q)| over all bars and points, for the given columns.
+// The largest |q| over all bars and points, for the given columns.
 double groessterZustand(const Datensatz& d, const Ergebnis* e, std::initializer_list<int> spalten,
-                        std::initializer_list<int> groessen) {
+                        std::initializer_list<Zg> groessen) {
     double m = 0.0;
-    for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
-        const Feld3D* zg = ergebnis::zustand(e, nr);
-        if (!zg) continue;
+    if (!e) return m;
+    for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr)
         for (int c : spalten) {
-            if (c < 0 || c >= zg->dim1()) continue;
-            for (int i = 0; i < std::min(13, zg->dim0()); ++i)
-                for (int q : groessen)
-                    if (q < zg->dim2()) m = std::max(m, std::abs((*zg)(i, c, q)));
+            if (c < 0) continue;
+            const Lastsituation ls = lastsituation(e->syst, c);
+            for (int i = 0; i < 13 && e->hatZustand(ls, nr, i); ++i)
+                for (Zg q : groessen)
+                    m = std::max(m, std::abs(e->zustand(ls, q, nr, i)));
         }
-    }
     return m;
 }
 
 double groessteVerschiebung(const Datensatz& d, const Ergebnis* e, std::initializer_list<int> spalten) {
     double m = 0.0;
-    for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
-        const Feld3D* zg = ergebnis::zustand(e, nr);
-        if (!zg || zg->dim2() < 3) continue;
+    if (!e) return m;
+    for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr)
         for (int c : spalten) {
-            if (c < 0 || c >= zg->dim1()) continue;
-            for (int i = 0; i < std::min(13, zg->dim0()); ++i)
-                m = std::max(m, std::hypot((*zg)(i, c, 1), (*zg)(i, c, 2)));
+            if (c < 0) continue;
+            const Lastsituation ls = lastsituation(e->syst, c);
+            for (int i = 0; i < 13 && e->hatZustand(ls, nr, i); ++i)
+                m = std::max(m, std::hypot(e->zustand(ls, Zg::U, nr, i), e->zustand(ls, Zg::W, nr, i)));
         }
-    }
     return m;
 }
 
@@ -108,12 +106,12 @@ double groessteOrdinate(const std::string& code, const Datensatz& d, const Ergeb
     } else if (code == "VGS") {
         w = zweite ? groessteVerschiebung(d, e, {c, partner}) : groessteVerschiebung(d, e, {c});
     } else if (code == "SGS") {
-        const int k = std::clamp(an.kg, 0, 4) + 4;
+        const Zg k = schnittgroesse(std::clamp(an.kg, 0, 4));
         w = zweite ? groessterZustand(d, e, {c, partner}, {k}) : groessterZustand(d, e, {c}, {k});
     } else if (code == "BGS") {
-        w = groessterZustand(d, e, {c}, {std::clamp(an.vg, 0, 2) + 9});
+        w = groessterZustand(d, e, {c}, {bettungskraft(std::clamp(an.vg, 0, 2))});
     } else if (code == "NGS") {
-        w = std::max(1.0, groessterZustand(d, e, {c}, {12, 13}));
+        w = std::max(1.0, groessterZustand(d, e, {c}, {Zg::SigmaOben, Zg::SigmaUnten}));
     } else if (code == "IGS") {
         if (j > sy.anzLastfaelle) return 0.0;
         for (int i = 1; i <= anzahl(sy.anzImperfektionen, d.imp.size()); ++i) {

@@ -34,7 +34,7 @@ void schreibeErsteOrdnung(const Datensatz& d, const Ergebnis& e, Protokoll& p) {
     gebeUeberschriftAus(
         p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für alle Stäbe und Lastsituationen:");
     for (int i = 1; i <= sy.anzStaebe; ++i)
-        gebeVerlaeufeZustandsgroessenAus(e.stab(i), sy, p);
+        gebeVerlaeufeZustandsgroessenAus(e, i, p);
 }
 
 void schreibeZweiteOrdnung(const Ergebnis& e, int iEK, Protokoll& p) {
@@ -59,7 +59,7 @@ void schreibeZweiteOrdnung(const Ergebnis& e, int iEK, Protokoll& p) {
 
     gebeUeberschriftAus(p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für EK" + ek + "-II :" + zusatz);
     for (int i = 1; i <= sy.anzStaebe; ++i)
-        gebeVerlaeufeZustandsgroessenAusII(e.stab(i), iEK, p);
+        gebeVerlaeufeZustandsgroessenAusII(e, i, iEK, p);
 }
 
 } // namespace

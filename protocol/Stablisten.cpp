@@ -8,11 +8,11 @@
 #include "analysis/Ergebnis.h"
 #include "analysis/Stab2D.h"
 #include "analysis/System.h"
+#include "base/Zahlformat.h"
 #include "input/Datensatz.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Systemlisten.h"
 #include "protocol/Tabellen.h"
-#include "base/Zahlformat.h"
 
 namespace fravo {
 
@@ -39,24 +39,24 @@ void gebeStabzustandsgroessenAus(const Stab2D& st, const Matrix6& sm, const Syst
                     std::string("\n    Ausgabe der lokalen Stab") + "endschnittgrößen:\n");
 }
 
-void gebeVerlaeufeZustandsgroessenAus(const Stab2D& st, const System& sy, Protokoll& p) {
+void gebeVerlaeufeZustandsgroessenAus(const Ergebnis& e, int nr, Protokoll& p) {
     static const std::vector<std::string> kopf = {"x",       "u(x)",    "w(x)",     "φ(x)",
                                                   "N(x)",    "Vz(x)",   "My(x)",    "Bx*u(x)",
                                                   "Bz*w(x)", "By*φ(x)", "σo(x)/fy", "σu(x)/fy"};
-    static const int groesse[12] = {0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
-    const int nLF = sy.anzLastfaelle, nLK = sy.anzLastkomb;
+    static const Zg groesse[12] = {Zg::X,  Zg::U,   Zg::W,   Zg::Phi,     Zg::N,         Zg::Vz,
+                                   Zg::My, Zg::BxU, Zg::BzW, Zg::BphiPhi, Zg::SigmaOben, Zg::SigmaUnten};
+    const Stab2D& st = e.stab(nr);
+    const System& sy = e.syst;
     Eigen::MatrixXd tab(st.nzg + 1, 12);
     for (int j = 0; j < sy.anzLastvekt; ++j) {
-        std::string name;
-        if (j < nLF)
-            name = "für LF" + std::to_string(j + 1);
-        else if (j < nLF + nLK)
-            name = "für LK" + std::to_string(j + 1 - nLF);
-        else
-            name = "für EL" + std::to_string(j + 1 - nLF - nLK);
+        const Lastsituation ls = lastsituation(sy, j);
+        const char* art = ls.art == Lastsituation::Art::LF   ? "LF"
+                          : ls.art == Lastsituation::Art::LK ? "LK"
+                                                             : "EL";
+        const std::string name = "für " + std::string(art) + std::to_string(ls.nr);
         for (int i = 0; i <= st.nzg; ++i)
             for (int q = 0; q < 12; ++q)
-                tab(i, q) = st.zg(i, j, groesse[q]);
+                tab(i, q) = e.zustand(ls, groesse[q], nr, i);
         gebeMatrizenAus(p, tab, st.nzg + 1, 1, {"   "}, kopf,
                         (j == 0 ? stabkopf(st) : std::string()) + "\n    Ausgabe der lokalen Größen " + name +
                             ":\n");
@@ -76,19 +76,20 @@ void gebeStabzustandsgroessenAusII(const Stab2D& st, const StablisteII& l, int i
                     std::string("\n    Ausgabe der lokalen Stab") + "endschnittgrößen:\n");
 }
 
-void gebeVerlaeufeZustandsgroessenAusII(const Stab2D& st, int iEK, Protokoll& p) {
+void gebeVerlaeufeZustandsgroessenAusII(const Ergebnis& e, int nr, int iEK, Protokoll& p) {
     static const std::vector<std::string> kopf = {"x",       "u(x)",  "w(x)",    "φ(x)",    "N-I(x)",
                                                   "Vz-I(x)", "My(x)", "N-II(x)", "Vz-II(x)"};
-    const int nLV = st.anzLastvekt, nEK = st.anzEinwKomb;
+    static const Zg groesse[9] = {Zg::X, Zg::U, Zg::W, Zg::Phi, Zg::N, Zg::Vz, Zg::My, Zg::NII, Zg::VzII};
+    const Stab2D& st = e.stab(nr);
     Eigen::MatrixXd tab(st.nzg + 1, 9);
     const struct {
-        int spalte;
+        Lastsituation ls;
         const char* suffix;
-    } teile[] = {{nLV + iEK, "-I"}, {nLV + nEK + iEK, "-II"}};
+    } teile[] = {{Lastsituation::ek(iEK + 1), "-I"}, {Lastsituation::ekII(iEK + 1), "-II"}};
     for (const auto& t : teile) {
         for (int i = 0; i <= st.nzg; ++i)
             for (int q = 0; q < 9; ++q)
-                tab(i, q) = st.zg(i, t.spalte, q);
+                tab(i, q) = e.zustand(t.ls, groesse[q], nr, i);
         std::string titel = stabkopf(st);
         titel += "\n    Ausgabe der lokalen Größen für EK";
         titel += std::to_string(iEK + 1);

@@ -11,17 +11,18 @@ class Stab2D;
 class System;
 struct Elementdaten;
 struct StablisteII;
+struct Ergebnis;
 struct Systemdaten;
 
 // Stiffness sm, end displacements and end forces after the first-order solution.
 void gebeStabzustandsgroessenAus(const Stab2D& st, const Matrix6& sm, const System& sy, Protokoll& p);
 // One table of the 13 points per load-vector column.
-void gebeVerlaeufeZustandsgroessenAus(const Stab2D& st, const System& sy, Protokoll& p);
+void gebeVerlaeufeZustandsgroessenAus(const Ergebnis& e, int nr, Protokoll& p);
 // Stiffness of the last pass, end displacements and end forces of action
 // combination iEK (0-based) by second-order theory.
 void gebeStabzustandsgroessenAusII(const Stab2D& st, const StablisteII& l, int iEK, Protokoll& p);
 // The tables of action combination iEK: first order (pass 0), then second order.
-void gebeVerlaeufeZustandsgroessenAusII(const Stab2D& st, int iEK, Protokoll& p);
+void gebeVerlaeufeZustandsgroessenAusII(const Ergebnis& e, int nr, int iEK, Protokoll& p);
 // Element data of one bar, as the element steps computed them.
 void gebeStabdatenAus(const Elementdaten& e, const Systemdaten& sy, Protokoll& p);
 
