@@ -19,9 +19,6 @@ constexpr double EA = 2.1e6;
 
 const std::string kMat = "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n";
 
-// quantity indices of zg
-enum { X = 0, U = 1, W = 2, PHI = 3, N = 4, V = 5, M = 6 };
-
 void erwarteNah(double ist, double soll, double relTol, const std::string& was) {
     EXPECT_NEAR(ist, soll, relTol * std::max(1.0, std::abs(soll))) << was;
 }
@@ -46,14 +43,15 @@ TEST(AnalyseErsteOrdnung, EinfeldtraegerGleichUndTrapezlast) {
     };
     for (const auto& f : faelle) {
         const std::string lf = "LF" + std::to_string(f.lf + 1);
+        const Lastsituation ls = Lastsituation::lf(f.lf + 1);
         // reactions act upwards, against +z
         erwarteNah(r->art(1, 2, f.lf), -f.ra, 1e-9, lf + " Auflager links");
         erwarteNah(r->art(2, 2, f.lf), -f.re, 1e-9, lf + " Auflager rechts");
         EXPECT_NEAR(r->art(1, 1, f.lf), 0.0, 1e-9);
-        erwarteNah(r->zg(1, 6, f.lf, M), f.mMitte, 1e-9, lf + " Feldmoment");
-        erwarteNah(r->zg(1, 6, f.lf, W), f.wMitte, 1e-9, lf + " Durchbiegung");
-        erwarteNah(r->zg(1, 0, f.lf, V), f.ra, 1e-9, lf + " Querkraft links");
-        erwarteNah(r->zg(1, 12, f.lf, V), -f.re, 1e-9, lf + " Querkraft rechts");
+        erwarteNah(r->zustand(ls, Zg::My, 1, 6), f.mMitte, 1e-9, lf + " Feldmoment");
+        erwarteNah(r->zustand(ls, Zg::W, 1, 6), f.wMitte, 1e-9, lf + " Durchbiegung");
+        erwarteNah(r->zustand(ls, Zg::Vz, 1, 0), f.ra, 1e-9, lf + " Querkraft links");
+        erwarteNah(r->zustand(ls, Zg::Vz, 1, 12), -f.re, 1e-9, lf + " Querkraft rechts");
     }
     EXPECT_NE(r->p.text().find("\n  Die Berechnung erfolgte am 05.03.2024 um 14:07:09 Uhr"),
               std::string::npos);
@@ -65,22 +63,24 @@ TEST(AnalyseErsteOrdnung, KragarmMitEinzellastUndEinzelmoment) {
                     "STAB:\n1 1 2 1\nLAFA:\n1 F\n2 M\nKLAS:\n1 2 2 1 4.0\n2 2 3 2 6.0\n"
                     "RBED:\n1 1 1\n2 1 2\n3 1 3\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
+    const Lastsituation lf1 = Lastsituation::lf(1), lf2 = Lastsituation::lf(2);
     const double L = 3.0, F = 4.0, M0 = 6.0;
     erwarteNah(r->vvt(2, 2, 0), F * L * L * L / (3 * EI), 1e-9, "w Spitze F");
     erwarteNah(r->vvt(2, 3, 0), -F * L * L / (2 * EI), 1e-9, "phi Spitze F"); // φ = −w'
-    erwarteNah(r->zg(1, 0, 0, M), -F * L, 1e-9, "Einspannmoment F");
-    erwarteNah(r->zg(1, 6, 0, M), -F * L / 2, 1e-9, "Moment Mitte F");
-    erwarteNah(r->zg(1, 12, 0, M), 0.0, 1e-9, "Moment Spitze F");
-    erwarteNah(r->zg(1, 3, 0, V), F, 1e-9, "Querkraft F");
-    erwarteNah(r->zg(1, 6, 0, W), F * std::pow(L / 2, 2) * (3 * L - L / 2) / (6 * EI), 1e-9, "w Mitte F");
+    erwarteNah(r->zustand(lf1, Zg::My, 1, 0), -F * L, 1e-9, "Einspannmoment F");
+    erwarteNah(r->zustand(lf1, Zg::My, 1, 6), -F * L / 2, 1e-9, "Moment Mitte F");
+    erwarteNah(r->zustand(lf1, Zg::My, 1, 12), 0.0, 1e-9, "Moment Spitze F");
+    erwarteNah(r->zustand(lf1, Zg::Vz, 1, 3), F, 1e-9, "Querkraft F");
+    erwarteNah(r->zustand(lf1, Zg::W, 1, 6), F * std::pow(L / 2, 2) * (3 * L - L / 2) / (6 * EI), 1e-9,
+               "w Mitte F");
     // the support acts on the structure against the internal moment at the start
     erwarteNah(r->art(1, 3, 0), F * L, 1e-9, "Einspannreaktion");
 
     erwarteNah(r->vvt(2, 3, 1), M0 * L / EI, 1e-9, "phi Spitze M0");
     erwarteNah(r->vvt(2, 2, 1), -M0 * L * L / (2 * EI), 1e-9, "w Spitze M0");
     for (int i : {0, 5, 12}) {
-        erwarteNah(r->zg(1, i, 1, M), M0, 1e-9, "Moment konstant");
-        erwarteNah(r->zg(1, i, 1, V), 0.0, 1e-9, "keine Querkraft");
+        erwarteNah(r->zustand(lf2, Zg::My, 1, i), M0, 1e-9, "Moment konstant");
+        erwarteNah(r->zustand(lf2, Zg::Vz, 1, i), 0.0, 1e-9, "keine Querkraft");
     }
 }
 
@@ -91,14 +91,15 @@ TEST(AnalyseErsteOrdnung, BeidseitigEingespanntMitTemperatur) {
                     "STAB:\n1 1 2 1\nLAFA:\n1 T\n2 t\nSLAS:\n1 1 T 1 10.0\n2 1 T 1 20.0\n3 1 t 2 15.0\n"
                     "RBED:\n1 1 1\n2 1 2\n3 1 3\n4 2 1\n5 2 2\n6 2 3\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
+    const Lastsituation lf1 = Lastsituation::lf(1), lf2 = Lastsituation::lf(2);
     const double nT = -EA * 1.2e-05 * 30.0;
     const double mT = -EI * (1.2e-05 * 15.0 / 30.0 * 100.0);
     for (int i = 0; i <= 12; ++i) {
-        erwarteNah(r->zg(1, i, 0, N), nT, 1e-9, "N aus T");
-        EXPECT_NEAR(r->zg(1, i, 0, U), 0.0, 1e-12) << "u aus T, Punkt " << i;
-        erwarteNah(r->zg(1, i, 1, M), mT, 1e-9, "M aus t");
-        EXPECT_NEAR(r->zg(1, i, 1, W), 0.0, 1e-12) << "w aus t, Punkt " << i;
-        EXPECT_NEAR(r->zg(1, i, 1, PHI), 0.0, 1e-12) << "phi aus t, Punkt " << i;
+        erwarteNah(r->zustand(lf1, Zg::N, 1, i), nT, 1e-9, "N aus T");
+        EXPECT_NEAR(r->zustand(lf1, Zg::U, 1, i), 0.0, 1e-12) << "u aus T, Punkt " << i;
+        erwarteNah(r->zustand(lf2, Zg::My, 1, i), mT, 1e-9, "M aus t");
+        EXPECT_NEAR(r->zustand(lf2, Zg::W, 1, i), 0.0, 1e-12) << "w aus t, Punkt " << i;
+        EXPECT_NEAR(r->zustand(lf2, Zg::Phi, 1, i), 0.0, 1e-12) << "phi aus t, Punkt " << i;
     }
     erwarteNah(r->art(1, 1, 0), -nT, 1e-9, "Auflagerkraft aus T");
 }
@@ -113,17 +114,19 @@ TEST(AnalyseErsteOrdnung, GerbertraegerMitMomentengelenk) {
         "STAB:\n1 1 2 1\n2 2 3 1 000001\n3 3 4 1\nLAFA:\n1 q\nSLAS:\n1 1 q 1 10.0\n2 2 q 1 10.0\n"
         "3 3 q 1 10.0\nRBED:\n1 1 1\n2 1 2\n3 2 2\n4 4 2\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
+    const Lastsituation lf1 = Lastsituation::lf(1);
     erwarteNah(r->art(1, 2, 0), -13.75, 1e-9, "A");
     erwarteNah(r->art(2, 2, 0), -56.25, 1e-9, "B");
     erwarteNah(r->art(4, 2, 0), -20.0, 1e-9, "D");
-    erwarteNah(r->zg(1, 12, 0, M), -25.0, 1e-9, "Stützmoment B");
-    erwarteNah(r->zg(2, 0, 0, M), -25.0, 1e-9, "Stützmoment B (Kragarm)");
-    erwarteNah(r->zg(2, 12, 0, M), 0.0, 1e-9, "Gelenk C, Stab 2");
-    erwarteNah(r->zg(3, 0, 0, M), 0.0, 1e-9, "Gelenk C, Stab 3");
-    erwarteNah(r->zg(3, 6, 0, M), 20.0, 1e-9, "Feldmoment CD");
+    erwarteNah(r->zustand(lf1, Zg::My, 1, 12), -25.0, 1e-9, "Stützmoment B");
+    erwarteNah(r->zustand(lf1, Zg::My, 2, 0), -25.0, 1e-9, "Stützmoment B (Kragarm)");
+    erwarteNah(r->zustand(lf1, Zg::My, 2, 12), 0.0, 1e-9, "Gelenk C, Stab 2");
+    erwarteNah(r->zustand(lf1, Zg::My, 3, 0), 0.0, 1e-9, "Gelenk C, Stab 3");
+    erwarteNah(r->zustand(lf1, Zg::My, 3, 6), 20.0, 1e-9, "Feldmoment CD");
     // the hinge opens: the bars meet at C with different rotations
-    EXPECT_GT(std::abs(r->zg(2, 12, 0, PHI) - r->zg(3, 0, 0, PHI)), 1e-4);
-    erwarteNah(r->zg(2, 12, 0, W), r->zg(3, 0, 0, W), 1e-9, "gleiche Durchbiegung in C");
+    EXPECT_GT(std::abs(r->zustand(lf1, Zg::Phi, 2, 12) - r->zustand(lf1, Zg::Phi, 3, 0)), 1e-4);
+    erwarteNah(r->zustand(lf1, Zg::W, 2, 12), r->zustand(lf1, Zg::W, 3, 0), 1e-9,
+               "gleiche Durchbiegung in C");
 }
 
 // Portal frame with fixed bases, h = L = 4, equal EI, H = 10 at the beam: base
@@ -134,16 +137,17 @@ TEST(AnalyseErsteOrdnung, RahmenUnterHorizontallast) {
                     "STAB:\n1 1 2 1\n2 2 3 1\n3 4 3 1\nLAFA:\n1 H\nKLAS:\n1 2 1 1 10.0\n"
                     "RBED:\n1 1 1\n2 1 2\n3 1 3\n4 4 1\n5 4 2\n6 4 3\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
+    const Lastsituation lf1 = Lastsituation::lf(1);
     const double H = 10.0, h = 4.0;
     erwarteNah(std::abs(r->art(1, 3, 0)), 2 * H * h / 7, 1e-5, "Fussmoment links");
     erwarteNah(std::abs(r->art(4, 3, 0)), 2 * H * h / 7, 1e-5, "Fussmoment rechts");
     EXPECT_GT(r->art(1, 3, 0) * r->art(4, 3, 0), 0.0);
     erwarteNah(r->art(1, 1, 0) + r->art(4, 1, 0), -H, 1e-9, "Summe H");
     erwarteNah(r->art(1, 1, 0), -H / 2, 1e-5, "Fuss links H");
-    erwarteNah(std::abs(r->zg(2, 0, 0, M)), 3 * H * h / 14, 1e-5, "Rahmenecke links");
-    erwarteNah(std::abs(r->zg(2, 12, 0, M)), 3 * H * h / 14, 1e-5, "Rahmenecke rechts");
+    erwarteNah(std::abs(r->zustand(lf1, Zg::My, 2, 0)), 3 * H * h / 14, 1e-5, "Rahmenecke links");
+    erwarteNah(std::abs(r->zustand(lf1, Zg::My, 2, 12)), 3 * H * h / 14, 1e-5, "Rahmenecke rechts");
     // the beam has antisymmetric moments, zero at midspan
-    EXPECT_NEAR(r->zg(2, 6, 0, M), 0.0, 1e-4);
+    EXPECT_NEAR(r->zustand(lf1, Zg::My, 2, 6), 0.0, 1e-4);
     // vertical column from node 1 upwards: β = +90°, local x = global −z
     EXPECT_DOUBLE_EQ(r->stab(1).stabneigung(), 90.0);
 }
@@ -158,7 +162,7 @@ TEST(AnalyseErsteOrdnung, FederauflagerReaktionGleichMinusKMalVerschiebung) {
     erwarteNah(r->vvt(2, 2, 0), 30.0 / 500.0, 1e-9, "Federweg");
     erwarteNah(r->art(2, 2, 0), -500.0 * r->vvt(2, 2, 0), 1e-9, "Federkraft");
     erwarteNah(r->art(2, 2, 0), -30.0, 1e-9, "Federkraft = -qL/2");
-    erwarteNah(r->zg(1, 6, 0, M), 45.0, 1e-9, "Feldmoment unverändert");
+    erwarteNah(r->zustand(Lastsituation::lf(1), Zg::My, 1, 6), 45.0, 1e-9, "Feldmoment unverändert");
 }
 
 // Roller on a node inclined by 30°: the reaction is perpendicular to the rolling
@@ -174,7 +178,7 @@ TEST(AnalyseErsteOrdnung, GeneigterKnotenMitRollenlager) {
     erwarteNah(r->art(2, 1, 0), 0.0, 1e-9, "frei verschieblich entlang der Rollbahn");
     erwarteNah(r->art(1, 1, 0), qL2 * std::tan(b), 1e-9, "Horizontalreaktion links");
     erwarteNah(r->art(1, 2, 0), -qL2, 1e-9, "Vertikalreaktion links");
-    erwarteNah(r->zg(1, 6, 0, N), -qL2 * std::tan(b), 1e-9, "Druck im Träger");
+    erwarteNah(r->zustand(Lastsituation::lf(1), Zg::N, 1, 6), -qL2 * std::tan(b), 1e-9, "Druck im Träger");
     // the node moves along its own u axis only: global w = −s·u_t = −0.5·u_t
     const auto& sy = r->e.syst;
     erwarteNah(sy.vv(4, 0), -std::sin(b) * sy.vvt(3, 0), 1e-9, "w global");
@@ -192,7 +196,7 @@ TEST(AnalyseErsteOrdnung, StuetzensenkungImZweifeldtraeger) {
     erwarteNah(r->vvt(2, 2, 1), d, 1e-12, "Senkung");
     EXPECT_EQ(r->vvt(2, 2, 0), 0.0);
     erwarteNah(r->vvt(2, 2, 2), 0.5 * d, 1e-12, "Senkung in LK1");
-    erwarteNah(r->zg(1, 12, 1, M), 3 * EI * d / (L * L), 1e-9, "Stützmoment");
+    erwarteNah(r->zustand(Lastsituation::lf(2), Zg::My, 1, 12), 3 * EI * d / (L * L), 1e-9, "Stützmoment");
     erwarteNah(r->art(2, 2, 1), 6 * EI * d / (L * L * L), 1e-9, "Mittelauflager");
     erwarteNah(r->art(1, 2, 1), -3 * EI * d / (L * L * L), 1e-9, "Endauflager");
     erwarteNah(r->art(2, 2, 2), 0.5 * 6 * EI * d / (L * L * L), 1e-9, "Mittelauflager LK1");
@@ -236,18 +240,19 @@ TEST(AnalyseErsteOrdnung, StreckenmomentKragarmUndEingespannt) {
         "STAB:\n1 1 2 1\nLAFA:\n1 m\nSLAS:\n1 1 m 1 2.0\nRBED:\n";
     auto krag = rechne(ersetze(basis, "%RB%", "3") + "1 1 1\n2 1 2\n3 1 3\nENDE:\n");
     ASSERT_TRUE(krag->ok) << krag->p.text();
-    erwarteNah(krag->zg(1, 0, 0, M), 6.0, 1e-9, "Einspannmoment m·l");
-    erwarteNah(krag->zg(1, 6, 0, M), 3.0, 1e-9, "Moment Mitte");
-    erwarteNah(krag->zg(1, 12, 0, M), 0.0, 1e-9, "freies Ende");
+    const Lastsituation lf1 = Lastsituation::lf(1);
+    erwarteNah(krag->zustand(lf1, Zg::My, 1, 0), 6.0, 1e-9, "Einspannmoment m·l");
+    erwarteNah(krag->zustand(lf1, Zg::My, 1, 6), 3.0, 1e-9, "Moment Mitte");
+    erwarteNah(krag->zustand(lf1, Zg::My, 1, 12), 0.0, 1e-9, "freies Ende");
     for (int i : {0, 6, 12})
-        erwarteNah(krag->zg(1, i, 0, V), 0.0, 1e-9, "keine Querkraft am Kragarm");
+        erwarteNah(krag->zustand(lf1, Zg::Vz, 1, i), 0.0, 1e-9, "keine Querkraft am Kragarm");
     erwarteNah(krag->art(1, 2, 0), 0.0, 1e-9, "keine Auflagerkraft");
 
     auto eing = rechne(ersetze(basis, "%RB%", "6") + "1 1 1\n2 1 2\n3 1 3\n4 2 1\n5 2 2\n6 2 3\nENDE:\n");
     ASSERT_TRUE(eing->ok) << eing->p.text();
     for (int i : {0, 4, 12}) {
-        erwarteNah(eing->zg(1, i, 0, M), 0.0, 1e-9, "kein Moment");
-        erwarteNah(eing->zg(1, i, 0, V), 2.0, 1e-9, "V = m");
+        erwarteNah(eing->zustand(lf1, Zg::My, 1, i), 0.0, 1e-9, "kein Moment");
+        erwarteNah(eing->zustand(lf1, Zg::Vz, 1, i), 2.0, 1e-9, "V = m");
     }
 }
 
@@ -265,16 +270,18 @@ TEST(AnalyseErsteOrdnung, GebetteterBalkenGegenGeschlosseneLoesung) {
                     "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 4761.9047619047619 30\nSTAB:\n" +
                     stab + "LAFA:\n1 P\nKLAS:\n1 25 2 1 100.0\nRBED:\n1 1 1\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
+    const Lastsituation lf1 = Lastsituation::lf(1);
     const double k = 1e4, ei = 1e4, P = 100.0;
     const double lam = std::pow(k / (4 * ei), 0.25);
     erwarteNah(r->vvt(25, 2, 0), P * lam / (2 * k), 2e-3, "Einsenkung");
-    erwarteNah(r->zg(24, 12, 0, M), P / (4 * lam), 5e-3, "Moment unter der Last");
-    erwarteNah(r->zg(24, 12, 0, 10), -k * r->zg(24, 12, 0, W), 1e-12, "Bettungskraft -k·w");
+    erwarteNah(r->zustand(lf1, Zg::My, 24, 12), P / (4 * lam), 5e-3, "Moment unter der Last");
+    erwarteNah(r->zustand(lf1, Zg::BzW, 24, 12), -k * r->zustand(lf1, Zg::W, 24, 12), 1e-12,
+               "Bettungskraft -k·w");
     // the whole load goes into the foundation: Σ k·w·dx = P
     double summe = 0.0;
     for (int s = 1; s <= nSt; ++s)
         for (int i = 0; i < 12; ++i)
-            summe -= 0.5 * (r->zg(s, i, 0, 10) + r->zg(s, i + 1, 0, 10)) * 0.5 / 12.0;
+            summe -= 0.5 * (r->zustand(lf1, Zg::BzW, s, i) + r->zustand(lf1, Zg::BzW, s, i + 1)) * 0.5 / 12.0;
     erwarteNah(summe, P, 2e-3, "Bettungskräfte im Gleichgewicht");
 }
 
@@ -287,18 +294,19 @@ TEST(AnalyseErsteOrdnung, EinflusslinieStuetzmomentNachMuellerBreslau) {
         "STAB:\n1 1 2 1\n2 2 3 1\n3 3 4 1\nLAFA:\n1 P\nKLAS:\n1 2 2 1 1.0\n"
         "RBED:\n1 1 1\n2 1 2\n3 3 2\n4 4 2\nEFLI:\n1 2 000001\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
+    const Lastsituation el1 = Lastsituation::el(1);
     auto mb = [](double xi) { return -(xi - xi * xi * xi); };
     // a unit load at node 2 (ξ = 0.5) gives M_B directly ...
-    erwarteNah(r->zg(2, 12, 0, M), mb(0.5), 1e-9, "M_B aus Einheitslast");
+    erwarteNah(r->zustand(Lastsituation::lf(1), Zg::My, 2, 12), mb(0.5), 1e-9, "M_B aus Einheitslast");
     // ... and the influence line (column 1) has that ordinate there
     erwarteNah(r->vvt(2, 2, 1), mb(0.5), 1e-9, "Ordinate am Knoten 2");
-    erwarteNah(r->zg(1, 6, 1, W), mb(0.25), 1e-9, "Ordinate xi = 0.25");
-    erwarteNah(r->zg(2, 6, 1, W), mb(0.75), 1e-9, "Ordinate xi = 0.75");
-    erwarteNah(r->zg(3, 3, 1, W), mb(0.75), 1e-9, "Ordinate im zweiten Feld");
-    erwarteNah(r->zg(3, 6, 1, W), mb(0.5), 1e-9, "Ordinate Mitte zweites Feld");
+    erwarteNah(r->zustand(el1, Zg::W, 1, 6), mb(0.25), 1e-9, "Ordinate xi = 0.25");
+    erwarteNah(r->zustand(el1, Zg::W, 2, 6), mb(0.75), 1e-9, "Ordinate xi = 0.75");
+    erwarteNah(r->zustand(el1, Zg::W, 3, 3), mb(0.75), 1e-9, "Ordinate im zweiten Feld");
+    erwarteNah(r->zustand(el1, Zg::W, 3, 6), mb(0.5), 1e-9, "Ordinate Mitte zweites Feld");
     EXPECT_NEAR(r->vvt(3, 2, 1), 0.0, 1e-12);
     // the unit kink: bar 2 ends with a rotation that differs from bar 3's start by 1
-    erwarteNah(r->zg(2, 12, 1, PHI) - r->zg(3, 0, 1, PHI), -1.0, 1e-9, "Knick");
+    erwarteNah(r->zustand(el1, Zg::Phi, 2, 12) - r->zustand(el1, Zg::Phi, 3, 0), -1.0, 1e-9, "Knick");
 }
 
 // Self weight (A = 100 cm², γ = 78.5 kN/m³: g = 0.785 kN/m) belongs to load case 1
@@ -310,9 +318,10 @@ TEST(AnalyseErsteOrdnung, EigengewichtMitLastkombination) {
         "LAFA:\n1 g 2.0\n2 q\nSLAS:\n1 1 q 2 10.0\nRBED:\n1 1 1\n2 1 2\n3 2 2\nLAKO:\n1 1.35 1.5\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
     const double g = 2.0 * 0.785, L = 6.0;
-    erwarteNah(r->zg(1, 6, 0, M), g * L * L / 8, 1e-9, "LF1");
-    erwarteNah(r->zg(1, 6, 1, M), 45.0, 1e-9, "LF2");
-    erwarteNah(r->zg(1, 6, 2, M), 1.35 * g * L * L / 8 + 1.5 * 45.0, 1e-9, "LK1");
+    erwarteNah(r->zustand(Lastsituation::lf(1), Zg::My, 1, 6), g * L * L / 8, 1e-9, "LF1");
+    erwarteNah(r->zustand(Lastsituation::lf(2), Zg::My, 1, 6), 45.0, 1e-9, "LF2");
+    erwarteNah(r->zustand(Lastsituation::lk(1), Zg::My, 1, 6), 1.35 * g * L * L / 8 + 1.5 * 45.0, 1e-9,
+               "LK1");
     erwarteNah(r->art(1, 2, 2), -(1.35 * g + 1.5 * 10.0) * L / 2, 1e-9, "LK1 Auflager");
 }
 

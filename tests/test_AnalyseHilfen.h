@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the analysis tests: check and calculate a data-set text with a fixed
-// clock, and read results by node, DOF and load column.
+// clock, and read results by node, DOF and load column, and the distributions by
+// load situation and state quantity.
 
 #include <ctime>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "Hilfen.h"
 #include "analysis/Berechnung.h"
+#include "analysis/Zustandsgroessen.h"
 #include "input/Einlesen.h"
 #include "protocol/Eingabeecho.h"
 #include "protocol/Protokoll.h"
@@ -48,7 +50,14 @@ struct Rechnung {
     double art(int kn, int art, int spalte) const { return e.syst.art(3 * (kn - 1) + art - 1, spalte); }
     // state quantity q at point i of bar st, load situation c
     double zg(int st, int i, int c, int q) const { return stab(st).zg(i, c, q); }
+    // state quantity q of bar st at point i (0 … 12) in load situation ls
+    double zustand(Lastsituation ls, Zg q, int st, int i) const { return e.zustand(ls, q, st, i); }
 };
+
+// The 14 state quantities of a point, in their order.
+inline constexpr Zg alleZg[] = {Zg::X,   Zg::U,       Zg::W,         Zg::Phi,       Zg::N,
+                                Zg::Vz,  Zg::My,      Zg::NII,       Zg::VzII,      Zg::BxU,
+                                Zg::BzW, Zg::BphiPhi, Zg::SigmaOben, Zg::SigmaUnten};
 
 inline std::unique_ptr<Rechnung> rechne(const std::string& text) {
     auto r = std::make_unique<Rechnung>();

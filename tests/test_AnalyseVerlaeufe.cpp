@@ -1,4 +1,4 @@
-// Distributions along the bars (zg), the bar stiffness for axial force and
+// Distributions along the bars, the bar stiffness for axial force and
 // bedding, the field transfer matrices and the utilisation.
 
 #include <gtest/gtest.h>
@@ -12,8 +12,6 @@ using namespace fravo;
 using namespace fravo::test;
 
 namespace {
-
-enum { X = 0, U = 1, W = 2, PHI = 3, N = 4, V = 5, M = 6 };
 
 // A frame with a start hinge (bar 2), an end hinge (bar 3), inclined and
 // vertical bars, and every kind of member load, temperature, nodal loads, a load
@@ -74,35 +72,42 @@ TEST(AnalyseVerlaeufe, PunktZwoelfTrifftDieStabendgroessen) {
     ASSERT_TRUE(r->ok) << r->p.text();
     const int nLV = r->d->syst.anzLastvekt;
     ASSERT_EQ(nLV, 6);
+    // the displacements u, w, φ and the forces N, Vz, My of a bar end
+    const Zg weg[] = {Zg::U, Zg::W, Zg::Phi}, kraft[] = {Zg::N, Zg::Vz, Zg::My};
     for (int s = 1; s <= 4; ++s) {
         const Stab2D& st = r->stab(s);
         for (int c = 0; c < nLV; ++c) {
+            const Lastsituation ls = lastsituation(r->e.syst, c);
             const double skalaV = std::max(1e-6, st.vv.col(c).cwiseAbs().maxCoeff());
             const double skalaF = std::max(1.0, st.sev.col(c).cwiseAbs().maxCoeff());
             for (int k = 0; k < 3; ++k) {
                 const std::string was = "Stab " + std::to_string(s) + ", Spalte " + std::to_string(c) +
                                         ", Größe " + std::to_string(k);
                 if (st.stabendgelenke[static_cast<std::size_t>(3 + k)] == '0') {
-                    EXPECT_NEAR(st.zg(12, c, 1 + k), st.vv(3 + k, c), 1e-9 * skalaV) << was;
+                    EXPECT_NEAR(r->zustand(ls, weg[k], s, 12), st.vv(3 + k, c), 1e-9 * skalaV) << was;
                 }
-                EXPECT_NEAR(st.zg(12, c, 4 + k), st.sev(3 + k, c), 1e-9 * skalaF) << was;
+                EXPECT_NEAR(r->zustand(ls, kraft[k], s, 12), st.sev(3 + k, c), 1e-9 * skalaF) << was;
                 if (st.stabendgelenke[static_cast<std::size_t>(k)] == '0') {
-                    EXPECT_NEAR(st.zg(0, c, 1 + k), st.vv(k, c), 1e-9 * skalaV) << was;
+                    EXPECT_NEAR(r->zustand(ls, weg[k], s, 0), st.vv(k, c), 1e-9 * skalaV) << was;
                 }
-                EXPECT_NEAR(st.zg(0, c, 4 + k), -st.sev(k, c), 1e-9 * skalaF) << was;
+                EXPECT_NEAR(r->zustand(ls, kraft[k], s, 0), -st.sev(k, c), 1e-9 * skalaF) << was;
             }
-            EXPECT_DOUBLE_EQ(st.zg(12, c, X), st.laenge());
+            EXPECT_DOUBLE_EQ(r->zustand(ls, Zg::X, s, 12), st.laenge());
         }
     }
-    // released moments are zero at the hinges, in every column
-    for (int c = 0; c < nLV; ++c) {
-        EXPECT_NEAR(r->zg(2, 0, c, M), 0.0, 1e-9);
-        EXPECT_NEAR(r->zg(3, 12, c, M), 0.0, 1e-9);
+    // released moments are zero at the hinges, in every load situation
+    for (const Lastsituation ls : {Lastsituation::lf(1), Lastsituation::lf(2), Lastsituation::lf(3),
+                                   Lastsituation::lk(1), Lastsituation::el(1), Lastsituation::el(2)}) {
+        EXPECT_NEAR(r->zustand(ls, Zg::My, 2, 0), 0.0, 1e-9);
+        EXPECT_NEAR(r->zustand(ls, Zg::My, 3, 12), 0.0, 1e-9);
     }
     // a load combination is the weighted sum of its load cases, along the bar too
+    const auto m2 = [&](Lastsituation ls, int i) { return r->zustand(ls, Zg::My, 2, i); };
     for (int i = 0; i <= 12; ++i)
-        EXPECT_NEAR(r->zg(2, i, 3, M),
-                    1.35 * r->zg(2, i, 0, M) + 1.5 * r->zg(2, i, 1, M) + 0.9 * r->zg(2, i, 2, M), 1e-9);
+        EXPECT_NEAR(m2(Lastsituation::lk(1), i),
+                    1.35 * m2(Lastsituation::lf(1), i) + 1.5 * m2(Lastsituation::lf(2), i) +
+                        0.9 * m2(Lastsituation::lf(3), i),
+                    1e-9);
 }
 
 const std::string kUnterspannung = R"(SYST:
@@ -142,19 +147,21 @@ ENDE:
 TEST(AnalyseVerlaeufe, StabOhneBiegesteifigkeit) {
     auto r = rechne(kUnterspannung);
     ASSERT_TRUE(r->ok) << r->p.text();
+    const Lastsituation lf1 = Lastsituation::lf(1);
     for (int s : {3, 4, 5}) {
         const Stab2D& st = r->stab(s);
         const double sehne = (st.vv(1, 0) - st.vv(4, 0)) / st.laenge();
         for (int i : {0, 6, 12}) {
-            EXPECT_EQ(st.zg(i, 0, V), 0.0) << "Stab " << s;
-            EXPECT_EQ(st.zg(i, 0, M), 0.0) << "Stab " << s;
-            EXPECT_NEAR(st.zg(i, 0, PHI), sehne, 1e-12) << "Stab " << s;
+            const auto wert = [&](Zg q) { return r->zustand(lf1, q, s, i); };
+            EXPECT_EQ(wert(Zg::Vz), 0.0) << "Stab " << s;
+            EXPECT_EQ(wert(Zg::My), 0.0) << "Stab " << s;
+            EXPECT_NEAR(wert(Zg::Phi), sehne, 1e-12) << "Stab " << s;
             const auto& q = r->d->qs[static_cast<std::size_t>(st.qsNr)];
-            EXPECT_NEAR(st.zg(i, 0, 12), st.zg(i, 0, N) / q.flaeche / 23.5, 1e-12) << "Stab " << s;
-            EXPECT_NEAR(st.zg(i, 0, 13), st.zg(i, 0, N) / q.flaeche / 23.5, 1e-12) << "Stab " << s;
+            EXPECT_NEAR(wert(Zg::SigmaOben), wert(Zg::N) / q.flaeche / 23.5, 1e-12) << "Stab " << s;
+            EXPECT_NEAR(wert(Zg::SigmaUnten), wert(Zg::N) / q.flaeche / 23.5, 1e-12) << "Stab " << s;
         }
     }
-    EXPECT_LT(r->zg(3, 6, 0, N), 0.0); // post in compression
+    EXPECT_LT(r->zustand(lf1, Zg::N, 3, 6), 0.0); // post in compression
 
     // the same truss bars declared hinged at both ends give the same forces: a
     // released rotation without any stiffness has nothing to condense
@@ -165,10 +172,10 @@ TEST(AnalyseVerlaeufe, StabOhneBiegesteifigkeit) {
     ASSERT_TRUE(g->ok) << g->p.text();
     EXPECT_TRUE(g->m.mitArt("Fehler").empty());
     for (int s : {1, 3, 4, 5})
-        EXPECT_NEAR(g->zg(s, 6, 0, N), r->zg(s, 6, 0, N), 1e-9) << "Stab " << s;
-    EXPECT_GT(r->zg(4, 6, 0, N), 0.0); // tie in tension
+        EXPECT_NEAR(g->zustand(lf1, Zg::N, s, 6), r->zustand(lf1, Zg::N, s, 6), 1e-9) << "Stab " << s;
+    EXPECT_GT(r->zustand(lf1, Zg::N, 4, 6), 0.0); // tie in tension
     // node 2 in equilibrium: the post takes the jump of the beam's shear force
-    EXPECT_NEAR(r->zg(3, 6, 0, N), r->stab(1).sev(4, 0) + r->stab(2).sev(1, 0), 1e-9);
+    EXPECT_NEAR(r->zustand(lf1, Zg::N, 3, 6), r->stab(1).sev(4, 0) + r->stab(2).sev(1, 0), 1e-9);
 }
 
 // A start hinge on a bar of exactly 1 m: the hinge rotation follows from the end
@@ -179,13 +186,14 @@ TEST(AnalyseVerlaeufe, StartgelenkAufStabVonEinemMeter) {
                     "STAB:\n1 1 2 1\n2 2 3 1 001000\nLAFA:\n1 q\nSLAS:\n1 2 q 1 10.0\n"
                     "RBED:\n1 1 1\n2 1 2\n3 1 3\n4 3 2\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
+    const Lastsituation lf1 = Lastsituation::lf(1);
     EXPECT_TRUE(r->m.mitArt("Fehler").empty());
     // bar 2 is simply supported between the hinge and node 3: M(mid) = ql²/8
-    EXPECT_NEAR(r->zg(2, 6, 0, M), 10.0 / 8.0, 1e-9);
-    EXPECT_NEAR(r->zg(2, 12, 0, W), 0.0, 1e-12);
-    EXPECT_NEAR(r->zg(2, 12, 0, PHI), r->stab(2).vv(5, 0), 1e-12);
+    EXPECT_NEAR(r->zustand(lf1, Zg::My, 2, 6), 10.0 / 8.0, 1e-9);
+    EXPECT_NEAR(r->zustand(lf1, Zg::W, 2, 12), 0.0, 1e-12);
+    EXPECT_NEAR(r->zustand(lf1, Zg::Phi, 2, 12), r->stab(2).vv(5, 0), 1e-12);
     // its own start rotation differs from that of the node (node 2 belongs to the cantilever)
-    EXPECT_NEAR(r->zg(2, 0, 0, PHI), -10.0 / (24.0 * 21000.0) + r->stab(2).vv(1, 0), 1e-12);
+    EXPECT_NEAR(r->zustand(lf1, Zg::Phi, 2, 0), -10.0 / (24.0 * 21000.0) + r->stab(2).vv(1, 0), 1e-12);
 }
 
 // Rotational bedding kφ acts like a tension: EI·w'''' − kφ·w'' = q. Simply
@@ -197,21 +205,22 @@ TEST(AnalyseVerlaeufe, DrehbettungWieZugstab) {
                     "STAB:\n1 1 2 1 000000 0.0 0.0 5250.0\nLAFA:\n1 q\nSLAS:\n1 1 q 1 10.0\n"
                     "RBED:\n1 1 1\n2 1 2\n3 2 2\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
+    const Lastsituation lf1 = Lastsituation::lf(1);
     const double L = 4.0, q = 10.0, ei = 21000.0, k = 0.5, C = std::cosh(k * L / 2);
     for (int i = 0; i <= 12; ++i) {
         const double x = i * L / 12;
         const double m = q / (k * k) * (1 - std::cosh(k * (x - L / 2)) / C);
         const double w =
             q / (ei * k * k) * (x * (L - x) / 2 + (std::cosh(k * (x - L / 2)) - C) / (k * k * C));
-        EXPECT_NEAR(r->zg(1, i, 0, M), m, 1e-9 * q * L * L) << "Punkt " << i;
-        EXPECT_NEAR(r->zg(1, i, 0, W), w, 1e-9 * std::abs(w) + 1e-15) << "Punkt " << i;
-        EXPECT_NEAR(r->zg(1, i, 0, 11), -5250.0 * r->zg(1, i, 0, PHI), 1e-12);
+        EXPECT_NEAR(r->zustand(lf1, Zg::My, 1, i), m, 1e-9 * q * L * L) << "Punkt " << i;
+        EXPECT_NEAR(r->zustand(lf1, Zg::W, 1, i), w, 1e-9 * std::abs(w) + 1e-15) << "Punkt " << i;
+        EXPECT_NEAR(r->zustand(lf1, Zg::BphiPhi, 1, i), -5250.0 * r->zustand(lf1, Zg::Phi, 1, i), 1e-12);
     }
     // the bedding lowers the midspan moment below ql²/8
-    EXPECT_LT(r->zg(1, 6, 0, M), q * L * L / 8);
+    EXPECT_LT(r->zustand(lf1, Zg::My, 1, 6), q * L * L / 8);
     EXPECT_NEAR(r->art(1, 2, 0), -q * L / 2, 1e-9);
-    EXPECT_NEAR(r->zg(1, 12, 0, W), r->stab(1).vv(4, 0), 1e-15);
-    EXPECT_NEAR(r->zg(1, 12, 0, PHI), r->stab(1).vv(5, 0), 1e-12);
+    EXPECT_NEAR(r->zustand(lf1, Zg::W, 1, 12), r->stab(1).vv(4, 0), 1e-15);
+    EXPECT_NEAR(r->zustand(lf1, Zg::Phi, 1, 12), r->stab(1).vv(5, 0), 1e-12);
 }
 
 TEST(AnalyseVerlaeufe, AusnutzungNachDenBeispielen) {
@@ -232,9 +241,10 @@ TEST(AnalyseVerlaeufe, AusnutzungNachDenBeispielen) {
                    "LAFA:\n1 L\nKLAS:\n" +
                    f.klas + "\nRBED:\n1 1 1\n2 1 2\n3 1 3\nENDE:\n");
         ASSERT_TRUE(r->ok) << r->p.text();
+        const Lastsituation lf1 = Lastsituation::lf(1);
         for (int i : {0, 6, 12}) {
-            EXPECT_NEAR(r->zg(1, i, 0, 12), f.oben, 1e-12) << f.klas;
-            EXPECT_NEAR(r->zg(1, i, 0, 13), f.unten, 1e-12) << f.klas;
+            EXPECT_NEAR(r->zustand(lf1, Zg::SigmaOben, 1, i), f.oben, 1e-12) << f.klas;
+            EXPECT_NEAR(r->zustand(lf1, Zg::SigmaUnten, 1, i), f.unten, 1e-12) << f.klas;
         }
     }
 }
