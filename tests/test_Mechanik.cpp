@@ -16,7 +16,6 @@ using namespace fravo::test;
 namespace {
 
 constexpr double pi = std::numbers::pi;
-enum { X = 0, U = 1, W = 2, PHI = 3, N = 4, V = 5, M = 6 };
 
 std::string zahl(double v) {
     char b[64];
@@ -154,16 +153,16 @@ TEST(Mechanik, GelenkigerZugstabGegenGeschlosseneLoesung) {
             ASSERT_TRUE(r->ok) << was
                                << (r->m.liste.empty() ? std::string()
                                                       : r->m.liste.front().tx1 + r->m.liste.front().tx2);
-            const int c = 2 + 1; // EK1-II
-            const double m0 = r->zg(1, ende ? 0 : 12, c, M);
+            const Lastsituation ekII = Lastsituation::ekII(1);
+            const double m0 = r->zustand(ekII, Zg::My, 1, ende ? 0 : 12);
             EXPECT_NEAR(std::abs(m0), 100.0, 1e-6) << was;
             const double k = kl / l;
             for (int i = 0; i <= 12; ++i) {
                 const double x = i * l / 12.0;
                 const double soll =
                     m0 * (ende ? std::sinh(k * (l - x)) : std::sinh(k * x)) / std::sinh(k * l);
-                EXPECT_NEAR(r->zg(1, i, c, M), soll, 1e-6 * 100.0) << was << " Punkt " << i;
-                EXPECT_NEAR(r->zg(1, i, c, N), h, 1e-6 * h) << was;
+                EXPECT_NEAR(r->zustand(ekII, Zg::My, 1, i), soll, 1e-6 * 100.0) << was << " Punkt " << i;
+                EXPECT_NEAR(r->zustand(ekII, Zg::N, 1, i), h, 1e-6 * h) << was;
             }
         }
 }
@@ -179,16 +178,17 @@ TEST(Mechanik, EigengewichtOhneBiegesteifigkeit) {
             "\nLAFA:\n1 G\nRBED:\n1 1 1\n2 1 2\n3 1 3\n4 2 2\n5 2 3\nENDE:\n";
         auto r = rechne(text);
         ASSERT_TRUE(r->ok) << gelenke << r->p.text();
+        const Lastsituation lf1 = Lastsituation::lf(1);
         const double g = 100.0 * 78.5 / 1e4 * 6.0; // A·γ·l in kN
         EXPECT_NEAR(r->art(1, 2, 0), -g / 2.0, 1e-9) << gelenke;
         EXPECT_NEAR(r->art(2, 2, 0), -g / 2.0, 1e-9) << gelenke;
         EXPECT_NEAR(r->art(1, 3, 0), 0.0, 1e-9) << gelenke;
         for (int i = 0; i <= 12; ++i) {
-            EXPECT_EQ(r->zg(1, i, 0, M), 0.0) << gelenke << i;
-            EXPECT_EQ(r->zg(1, i, 0, V), 0.0) << gelenke << i;
-            EXPECT_EQ(r->zg(1, i, 0, W), 0.0) << gelenke << i;
-            for (int q = 0; q < 14; ++q)
-                EXPECT_TRUE(std::isfinite(r->zg(1, i, 0, q))) << gelenke << i << " " << q;
+            EXPECT_EQ(r->zustand(lf1, Zg::My, 1, i), 0.0) << gelenke << i;
+            EXPECT_EQ(r->zustand(lf1, Zg::Vz, 1, i), 0.0) << gelenke << i;
+            EXPECT_EQ(r->zustand(lf1, Zg::W, 1, i), 0.0) << gelenke << i;
+            for (Zg q : alleZg)
+                EXPECT_TRUE(std::isfinite(r->zustand(lf1, q, 1, i))) << gelenke << i << " " << index(q);
         }
         EXPECT_EQ(r->stab(1).ei, 0.0);
         EXPECT_EQ(r->stab(1).sev(2, 0), 0.0);
@@ -214,8 +214,8 @@ std::string verbaende(double iDiag) {
 TEST(Mechanik, ZugdiagonaleAlsSeil) {
     auto r0 = rechne(verbaende(0.0));
     ASSERT_TRUE(r0->ok) << r0->p.text();
-    const int c = 2 + 1;
-    EXPECT_GT(r0->zg(4, 6, c, N), 0.0);
+    const Lastsituation ekII = Lastsituation::ekII(1);
+    EXPECT_GT(r0->zustand(ekII, Zg::N, 4, 6), 0.0);
     for (double iDiag : {1e-4, 1e-6}) {
         auto r = rechne(verbaende(iDiag));
         ASSERT_TRUE(r->ok) << iDiag << r->p.text();
@@ -225,8 +225,8 @@ TEST(Mechanik, ZugdiagonaleAlsSeil) {
                 EXPECT_NEAR(r->e.syst.vvII(3 * (kn - 1) + a - 1), r0->e.syst.vvII(3 * (kn - 1) + a - 1), 1e-7)
                     << iDiag;
         for (int i = 0; i <= 12; ++i) {
-            EXPECT_NEAR(r->zg(4, i, c, M), 0.0, 1e-9);
-            EXPECT_NEAR(r->zg(4, i, c, N), r0->zg(4, i, c, N), 1e-6);
+            EXPECT_NEAR(r->zustand(ekII, Zg::My, 4, i), 0.0, 1e-9);
+            EXPECT_NEAR(r->zustand(ekII, Zg::N, 4, i), r0->zustand(ekII, Zg::N, 4, i), 1e-6);
         }
     }
 }

@@ -17,8 +17,6 @@ using namespace fravo::test;
 
 namespace {
 
-enum { X = 0, U = 1, W = 2, PHI = 3, N = 4, V = 5, M = 6 };
-
 std::string zahl(double x) {
     std::ostringstream s;
     s.precision(17);
@@ -80,20 +78,20 @@ TEST(Schlankheit, EinzelstabGegenGeschlosseneLoesungen) {
             ende = f.eingespannt ? -q / (k * k) * (1 - e / 2 / std::tan(e / 2))
                                  : -q / (h * k) * (std::tan(e / 2) - e / 2);
         }
-        const int spalte = 2; // LF 1, EK1-I, EK1-II
-        EXPECT_NEAR(r->zg(1, 6, spalte, W), w, 1e-7 * std::abs(w)) << was.str() << " w(L/2)";
-        const int q0 = f.eingespannt ? M : PHI;
-        EXPECT_NEAR(r->zg(1, 0, spalte, q0), ende, 1e-7 * std::abs(ende)) << was.str() << " Stabanfang";
+        const Lastsituation ekII = Lastsituation::ekII(1);
+        EXPECT_NEAR(r->zustand(ekII, Zg::W, 1, 6), w, 1e-7 * std::abs(w)) << was.str() << " w(L/2)";
+        const Zg q0 = f.eingespannt ? Zg::My : Zg::Phi;
+        EXPECT_NEAR(r->zustand(ekII, q0, 1, 0), ende, 1e-7 * std::abs(ende)) << was.str() << " Stabanfang";
         // the end values are the node's and the other end mirrors the start
-        EXPECT_NEAR(r->zg(1, 12, spalte, q0), f.eingespannt ? ende : -ende, 1e-7 * std::abs(ende))
+        EXPECT_NEAR(r->zustand(ekII, q0, 1, 12), f.eingespannt ? ende : -ende, 1e-7 * std::abs(ende))
             << was.str();
-        EXPECT_NEAR(r->zg(1, 12, spalte, W), 0.0, 1e-12) << was.str();
+        EXPECT_NEAR(r->zustand(ekII, Zg::W, 1, 12), 0.0, 1e-12) << was.str();
         // the moment never exceeds what the bar carries without the axial force
         // in tension, and stays finite everywhere
         for (int i = 0; i <= 12; ++i) {
-            ASSERT_TRUE(std::isfinite(r->zg(1, i, spalte, M))) << was.str();
+            ASSERT_TRUE(std::isfinite(r->zustand(ekII, Zg::My, 1, i))) << was.str();
             if (f.zug) {
-                EXPECT_LE(std::abs(r->zg(1, i, spalte, M)), q * l * l / 8 + 1e-9) << was.str();
+                EXPECT_LE(std::abs(r->zustand(ekII, Zg::My, 1, i)), q * l * l / 8 + 1e-9) << was.str();
             }
         }
         EXPECT_EQ(r->e.syst.oberhalbKnicklast[0], 0) << was.str();
@@ -153,12 +151,16 @@ TEST(Schlankheit, GebetteterStabTrifftSeineKnoten) {
     ASSERT_TRUE(r->ok) << r->p.text();
     const Stab2D& st = r->stab(1);
     // node rotations: the load-case solution, pass 0 and the last pass of EK1
-    const double phi[3][2] = {
-        {r->e.syst.vv(2, 0), r->e.syst.vv(5, 0)}, {st.vvI(2), st.vvI(5)}, {st.vvII(2), st.vvII(5)}};
-    for (int spalte : {0, 1, 2}) {
-        const double a = phi[spalte][0], e = phi[spalte][1];
-        ASSERT_GT(std::abs(a), 1e-6) << spalte;
-        EXPECT_NEAR(r->zg(1, 0, spalte, PHI), a, 1e-10 * std::abs(a)) << "Spalte " << spalte;
-        EXPECT_NEAR(r->zg(1, 12, spalte, PHI), e, 1e-10 * std::abs(e)) << "Spalte " << spalte;
+    const struct {
+        Lastsituation ls;
+        const char* name;
+        double a, e;
+    } knoten[] = {{Lastsituation::lf(1), "LF1", r->e.syst.vv(2, 0), r->e.syst.vv(5, 0)},
+                  {Lastsituation::ek(1), "EK1-I", st.vvI(2), st.vvI(5)},
+                  {Lastsituation::ekII(1), "EK1-II", st.vvII(2), st.vvII(5)}};
+    for (const auto& k : knoten) {
+        ASSERT_GT(std::abs(k.a), 1e-6) << k.name;
+        EXPECT_NEAR(r->zustand(k.ls, Zg::Phi, 1, 0), k.a, 1e-10 * std::abs(k.a)) << k.name;
+        EXPECT_NEAR(r->zustand(k.ls, Zg::Phi, 1, 12), k.e, 1e-10 * std::abs(k.e)) << k.name;
     }
 }

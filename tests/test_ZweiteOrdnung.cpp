@@ -19,8 +19,6 @@ constexpr double EI = 21000.0;
 
 const std::string kMat = "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n";
 
-enum { X = 0, U = 1, W = 2, PHI = 3, N = 4, V = 5, M = 6 };
-
 void erwarteRel(double ist, double soll, double relTol, const std::string& was) {
     EXPECT_NEAR(ist, soll, relTol * std::abs(soll)) << was;
 }
@@ -47,7 +45,6 @@ TEST(ZweiteOrdnung, KragstuetzeGegenGeschlosseneLoesung) {
     ASSERT_TRUE(r->ok) << r->p.text();
     EXPECT_TRUE(r->m.liste.empty());
     const System& sy = r->e.syst;
-    const int nLV = 2, nEK = 2;
     const struct {
         int ek;
         double p, h;
@@ -58,15 +55,16 @@ TEST(ZweiteOrdnung, KragstuetzeGegenGeschlosseneLoesung) {
         const double mEinsp = f.h * l * std::tan(eps) / eps;
         const double wKopf = f.h * l * l * l / (3.0 * EI) * 3.0 * (std::tan(eps) - eps) / std::pow(eps, 3);
         EXPECT_EQ(sy.nite[static_cast<std::size_t>(f.ek)], 1) << was;
-        const int c2 = nLV + nEK + f.ek, c1 = nLV + f.ek;
-        erwarteRel(std::abs(r->zg(1, 0, c2, M)), mEinsp, 1e-7, was + " Einspannmoment");
+        const Lastsituation ek = Lastsituation::ek(f.ek + 1), ekII = Lastsituation::ekII(f.ek + 1);
+        erwarteRel(std::abs(r->zustand(ekII, Zg::My, 1, 0)), mEinsp, 1e-7, was + " Einspannmoment");
         erwarteRel(std::abs(sy.aartII(2, f.ek)), mEinsp, 1e-7, was + " Einspannreaktion");
-        erwarteRel(std::abs(r->zg(1, 12, c2, W)), wKopf, 1e-7, was + " Kopfverschiebung");
-        EXPECT_NEAR(r->zg(1, 12, c2, M), 0.0, 1e-7 * mEinsp) << was;
-        erwarteRel(r->zg(1, 6, c2, N), -f.p, 1e-9, was + " Normalkraft");
+        erwarteRel(std::abs(r->zustand(ekII, Zg::W, 1, 12)), wKopf, 1e-7, was + " Kopfverschiebung");
+        EXPECT_NEAR(r->zustand(ekII, Zg::My, 1, 12), 0.0, 1e-7 * mEinsp) << was;
+        erwarteRel(r->zustand(ekII, Zg::N, 1, 6), -f.p, 1e-9, was + " Normalkraft");
         // first-order column of the same combination
-        erwarteRel(std::abs(r->zg(1, 0, c1, M)), f.h * l, 1e-9, was + " Einspannmoment Th. I");
-        erwarteRel(std::abs(r->zg(1, 12, c1, W)), f.h * l * l * l / (3.0 * EI), 1e-9, was + " w Th. I");
+        erwarteRel(std::abs(r->zustand(ek, Zg::My, 1, 0)), f.h * l, 1e-9, was + " Einspannmoment Th. I");
+        erwarteRel(std::abs(r->zustand(ek, Zg::W, 1, 12)), f.h * l * l * l / (3.0 * EI), 1e-9,
+                   was + " w Th. I");
         EXPECT_DOUBLE_EQ(r->stab(1).hev(0, f.ek), r->stab(1).hev(1, f.ek));
     }
     // pass 0: the factor-weighted first-order reactions
@@ -86,13 +84,13 @@ TEST(ZweiteOrdnung, GelenkstuetzeMitQuerlastVergroesserung) {
     const double k = std::sqrt(p / EI), u = k * l / 2.0;
     const double mMitte = f / (2.0 * k) * std::tan(u);
     const double delta = f / (2.0 * p * k) * (std::tan(u) - u);
-    const int c2 = 2 + 1; // nLV = 2, second-order column of EK1
-    erwarteRel(std::abs(r->zg(1, 12, c2, M)), mMitte, 1e-7, "Moment Mitte");
-    erwarteRel(std::abs(r->zg(2, 0, c2, M)), mMitte, 1e-7, "Moment Mitte Stab 2");
-    erwarteRel(std::abs(r->zg(1, 12, c2, W)), delta, 1e-7, "Durchbiegung Mitte");
+    const Lastsituation ekII = Lastsituation::ekII(1);
+    erwarteRel(std::abs(r->zustand(ekII, Zg::My, 1, 12)), mMitte, 1e-7, "Moment Mitte");
+    erwarteRel(std::abs(r->zustand(ekII, Zg::My, 2, 0)), mMitte, 1e-7, "Moment Mitte Stab 2");
+    erwarteRel(std::abs(r->zustand(ekII, Zg::W, 1, 12)), delta, 1e-7, "Durchbiegung Mitte");
     // the amplification over first order is close to (1 − 0.2·P/P_E)/(1 − P/P_E)
     const double pE = std::numbers::pi * std::numbers::pi * EI / (l * l);
-    const double verstaerkung = std::abs(r->zg(1, 12, c2, M)) / (f * l / 4.0);
+    const double verstaerkung = std::abs(r->zustand(ekII, Zg::My, 1, 12)) / (f * l / 4.0);
     EXPECT_NEAR(verstaerkung, (1.0 - 0.2 * p / pE) / (1.0 - p / pE), 0.01);
 }
 
@@ -122,10 +120,11 @@ TEST(ZweiteOrdnung, AiscBenchmarkFaelle) {
                    "\n2 2 1 2 1.0\nRBED:\n1 1 1\n2 1 2\n3 1 3\nEWKO:\n1 1.0 1.0\nENDE:\n";
         auto r = rechne(text);
         ASSERT_TRUE(r->ok) << was << (r->m.liste.empty() ? "" : r->m.liste[0].tx1 + r->m.liste[0].tx2);
-        const int c2 = 2 + 1;
+        const Lastsituation ekII = Lastsituation::ekII(1);
         const int punkt = f.fall == 1 ? 6 : 0;
-        erwarteRel(std::abs(r->zg(1, punkt, c2, M)), f.m, 0.005, was + " Moment");
-        erwarteRel(std::abs(r->zg(1, f.fall == 1 ? 6 : 12, c2, W)), f.delta, 0.005, was + " Verschiebung");
+        erwarteRel(std::abs(r->zustand(ekII, Zg::My, 1, punkt)), f.m, 0.005, was + " Moment");
+        erwarteRel(std::abs(r->zustand(ekII, Zg::W, 1, f.fall == 1 ? 6 : 12)), f.delta, 0.005,
+                   was + " Verschiebung");
     }
 }
 
@@ -178,15 +177,19 @@ TEST(ZweiteOrdnung, SchiefstellungSkaliertMitNormalkraft) {
     // the sway runs along local z = global +x to −x (w0' = −1/ψ); the wind acts in −x too
     const double hGesamt = h + p / psi;
     const double eps = l * std::sqrt(p / EI);
-    const int nLV = 4, c1 = nLV, c2 = nLV + 1;
-    erwarteRel(std::abs(r->zg(1, 0, c2, M)), hGesamt * l * std::tan(eps) / eps, 1e-7, "Einspannmoment");
+    const Lastsituation ek = Lastsituation::ek(1), ekII = Lastsituation::ekII(1);
+    erwarteRel(std::abs(r->zustand(ekII, Zg::My, 1, 0)), hGesamt * l * std::tan(eps) / eps, 1e-7,
+               "Einspannmoment");
     // pass 0 with the nominal 100 kN: first-order moment (h + 100/ψ)·l
     const Stab2D& st = r->stab(1);
-    erwarteRel(std::abs(r->zg(1, 0, c1, M)), (h + 100.0 / psi) * l, 1e-9, "Einspannmoment Th. I");
-    for (int q : {N, V, M})
-        EXPECT_NEAR(r->zg(1, 12, c1, q), st.sevI(q - 1), 1e-9) << "Endwert Th. I, Größe " << q;
+    erwarteRel(std::abs(r->zustand(ek, Zg::My, 1, 0)), (h + 100.0 / psi) * l, 1e-9, "Einspannmoment Th. I");
+    // the end forces N, Vz, My of the bar
+    const Zg kraft[] = {Zg::N, Zg::Vz, Zg::My};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(r->zustand(ek, kraft[k], 1, 12), st.sevI(3 + k), 1e-9)
+            << "Endwert Th. I, Größe " << index(kraft[k]);
     // the load combination ignores the imperfection load case
-    EXPECT_NEAR(std::abs(r->zg(1, 0, 3, M)), h * l, 1e-9);
+    EXPECT_NEAR(std::abs(r->zustand(Lastsituation::lk(1), Zg::My, 1, 0)), h * l, 1e-9);
 }
 
 // Without any axial force the second pass repeats the first: convergence at
@@ -200,7 +203,8 @@ TEST(ZweiteOrdnung, OhneNormalkraftKonvergenzImErstenSchritt) {
     EXPECT_EQ(sy.nite[0], 1);
     EXPECT_EQ(r->stab(1).hev(0, 0), 0.0);
     EXPECT_EQ(r->stab(1).hev(1, 0), 0.0);
-    erwarteRel(r->zg(1, 6, 2, M), 1.5 * 10.0 * 36.0 / 8.0, 1e-9, "Feldmoment Th. II");
+    erwarteRel(r->zustand(Lastsituation::ekII(1), Zg::My, 1, 6), 1.5 * 10.0 * 36.0 / 8.0, 1e-9,
+               "Feldmoment Th. II");
     EXPECT_FALSE(sy.knickfaktorGefunden(0));
     for (int zeile = 0; zeile < 100; ++zeile)
         for (int sp = 0; sp < 3; ++sp)
@@ -286,19 +290,26 @@ TEST(ZweiteOrdnung, VorkruemmungVerlaeufeTreffenEndwerte) {
     ASSERT_TRUE(r->ok) << r->p.text();
     const System& sy = r->e.syst;
     const Stab2D& st = r->stab(1);
-    const int nLV = 4, c1 = nLV, c2 = nLV + 1;
-    for (int q : {W, PHI, N, V, M}) {
-        const double sollI = q <= PHI ? st.vvI(q + 2) : st.sevI(q - 1);
-        const double sollII = q <= PHI ? st.vvII(q + 2) : st.sevII(q - 1);
-        EXPECT_NEAR(r->zg(1, 12, c1, q), sollI, 1e-7 * std::max(1.0, std::abs(sollI)))
-            << "Th. I, Größe " << q;
-        EXPECT_NEAR(r->zg(1, 12, c2, q), sollII, 1e-7 * std::max(1.0, std::abs(sollII)))
-            << "Th. II, Größe " << q;
+    const Lastsituation ek = Lastsituation::ek(1), ekII = Lastsituation::ekII(1);
+    // the end values w, φ (end displacements 4, 5) and N, Vz, My (end forces 3 … 5)
+    const struct {
+        Zg q;
+        bool weg;
+        int k;
+    } enden[] = {
+        {Zg::W, true, 4}, {Zg::Phi, true, 5}, {Zg::N, false, 3}, {Zg::Vz, false, 4}, {Zg::My, false, 5}};
+    for (const auto& e : enden) {
+        const double sollI = e.weg ? st.vvI(e.k) : st.sevI(e.k);
+        const double sollII = e.weg ? st.vvII(e.k) : st.sevII(e.k);
+        EXPECT_NEAR(r->zustand(ek, e.q, 1, 12), sollI, 1e-7 * std::max(1.0, std::abs(sollI)))
+            << "Th. I, Größe " << index(e.q);
+        EXPECT_NEAR(r->zustand(ekII, e.q, 1, 12), sollII, 1e-7 * std::max(1.0, std::abs(sollII)))
+            << "Th. II, Größe " << index(e.q);
     }
     // the bow load of pass 0 is that of the nominal force: q* = 8·100/(5·250)
-    EXPECT_NEAR(r->zg(1, 0, c1, V) - r->zg(1, 12, c1, V), 8.0 * 100.0 / 250.0, 1e-9);
+    EXPECT_NEAR(r->zustand(ek, Zg::Vz, 1, 0) - r->zustand(ek, Zg::Vz, 1, 12), 8.0 * 100.0 / 250.0, 1e-9);
     // and in the last pass that of the axial force 500 kN
-    EXPECT_NEAR(r->zg(1, 0, c2, V) - r->zg(1, 12, c2, V), 8.0 * 500.0 / 250.0, 1e-6);
+    EXPECT_NEAR(r->zustand(ekII, Zg::Vz, 1, 0) - r->zustand(ekII, Zg::Vz, 1, 12), 8.0 * 500.0 / 250.0, 1e-6);
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(sy.aartI(i, 0), sy.art(i, 0) + sy.art(i, 1) + sy.art(i, 2) + sy.art(i, 3), 1e-9) << i;
 }
