@@ -86,8 +86,8 @@ TEST(Cursorwerte, MomentUnterDemCursorAmEinfeldtraeger) {
         EXPECT_NEAR(t.x, x, 1e-12);
         const auto w = zustandAnStelle(r->e, *r->d, 1, 0, t.x);
         ASSERT_TRUE(w);
-        EXPECT_NEAR((*w)[6], moment(x), 1e-9 * q * L * L) << x;
-        EXPECT_NEAR((*w)[5], q * (L / 2.0 - x), 1e-9 * q * L) << x;
+        EXPECT_NEAR((*w)[index(Zg::My)], moment(x), 1e-9 * q * L * L) << x;
+        EXPECT_NEAR((*w)[index(Zg::Vz)], q * (L / 2.0 - x), 1e-9 * q * L) << x;
         EXPECT_EQ(s.auskunft(t),
                   "Stab 1, x = " + cursorzahl(x) + " m: My = " + cursorzahl(moment(x)) + " kNm");
     }
@@ -97,7 +97,7 @@ TEST(Cursorwerte, MomentUnterDemCursorAmEinfeldtraeger) {
     // the deflection between the points: w = q x (L³ − 2 L x² + x³) / (24 EI)
     const double x = 0.3 * L;
     const double w = q * x * (L * L * L - 2.0 * L * x * x + x * x * x) / (24.0 * EI);
-    EXPECT_NEAR((*zustandAnStelle(r->e, *r->d, 1, 0, x))[2], w, 1e-9 * w);
+    EXPECT_NEAR((*zustandAnStelle(r->e, *r->d, 1, 0, x))[index(Zg::W)], w, 1e-9 * w);
     const Szene v = szene("VES", *r, anzeige("VES", 1, 0, 1));
     EXPECT_EQ(unterDemCursor(v, x, 123.0), "Stab 1, x = 3.000 m: w = " + cursorzahl(w * 1000.0) + " mm");
 }
@@ -125,22 +125,23 @@ TEST(Cursorwerte, ZwischenDenPunktenGleichDerUebertragungAnDenPunkten) {
     // combination) the value just beside a point agrees with the point's value
     // in zg, and the point itself gives it exactly.
     auto r = gerechnet(kDruckstab);
-    const Stab2D& st = r->stab(1);
     for (int c = 0; c < 4; ++c) {
+        const Lastsituation ls = lastsituation(r->e.syst, c);
         const auto v = Stabverlauf::aus(r->e, *r->d, 1, c);
         ASSERT_TRUE(v) << c;
-        for (int q = 1; q < 14; ++q) {
+        for (Zg q : alleZg) {
+            if (q == Zg::X) continue; // the abscissa itself
+            const auto k = static_cast<std::size_t>(index(q));
             double groesste = 0.0;
             for (int i = 0; i <= 12; ++i)
-                groesste = std::max(groesste, std::abs(st.zg(i, c, q)));
+                groesste = std::max(groesste, std::abs(r->zustand(ls, q, 1, i)));
             for (int i = 0; i <= 12; ++i) {
-                const double xi = st.zg(i, c, 0);
-                EXPECT_EQ(v->an(xi)[static_cast<std::size_t>(q)], st.zg(i, c, q))
-                    << c << " " << q << " " << i;
+                const double xi = r->zustand(ls, Zg::X, 1, i);
+                EXPECT_EQ(v->an(xi)[k], r->zustand(ls, q, 1, i)) << c << " " << k << " " << i;
                 for (const double dx : {-1e-7 * L, 1e-7 * L}) {
                     if (xi + dx < 0.0 || xi + dx > L) continue;
-                    EXPECT_NEAR(v->an(xi + dx)[static_cast<std::size_t>(q)], st.zg(i, c, q), 1e-5 * groesste)
-                        << "column " << c << " quantity " << q << " point " << i << " dx " << dx;
+                    EXPECT_NEAR(v->an(xi + dx)[k], r->zustand(ls, q, 1, i), 1e-5 * groesste)
+                        << "column " << c << " quantity " << k << " point " << i << " dx " << dx;
                 }
             }
         }
@@ -161,8 +162,8 @@ TEST(Cursorwerte, ZweiteOrdnungZwischenDenPunkten) {
     for (const double x : {0.3 * L, 0.5 * L, 0.77 * L}) {
         const auto w = zustandAnStelle(r->e, *r->d, 1, c, x);
         ASSERT_TRUE(w);
-        EXPECT_NEAR((*w)[6], m2(x), 1e-6 * m2(0.5 * L)) << x;
-        EXPECT_NEAR((*w)[4], -P, 1e-6 * P) << x;
+        EXPECT_NEAR((*w)[index(Zg::My)], m2(x), 1e-6 * m2(0.5 * L)) << x;
+        EXPECT_NEAR((*w)[index(Zg::N)], -P, 1e-6 * P) << x;
     }
     // through the drawing of EK 1-II (load situation 4), at 0.3 L between points
     const Szene s = szene("SGS", *r, anzeige("SGS", 4, 2));

@@ -90,7 +90,7 @@ TEST(Ergebnisse, ZweiRechnungenGebenDasselbeProtokollUndLassenDenDatensatzUnvera
     ASSERT_TRUE(e2.vollstaendig);
     EXPECT_EQ(p1.text(), p2.text());
     EXPECT_GT(p1.text().size(), 10000u);
-    EXPECT_EQ(e1.stab(2).zg(6, 0, 6), e2.stab(2).zg(6, 0, 6));
+    EXPECT_EQ(e1.zustand(Lastsituation::lf(1), Zg::My, 2, 6), e2.zustand(Lastsituation::lf(1), Zg::My, 2, 6));
 
     // the element listing neither needs nor changes a calculation
     TextProtokoll l1, l2;
