@@ -48,8 +48,6 @@ struct Rechnung {
     // node displacement / reaction in node axes: node kn, art 1 = u, 2 = w, 3 = φ
     double vvt(int kn, int art, int spalte) const { return e.syst.vvt(3 * (kn - 1) + art - 1, spalte); }
     double art(int kn, int art, int spalte) const { return e.syst.art(3 * (kn - 1) + art - 1, spalte); }
-    // state quantity q at point i of bar st, load situation c
-    double zg(int st, int i, int c, int q) const { return stab(st).zg(i, c, q); }
     // state quantity q of bar st at point i (0 … 12) in load situation ls
     double zustand(Lastsituation ls, Zg q, int st, int i) const { return e.zustand(ls, q, st, i); }
 };
