@@ -41,6 +41,7 @@ struct Lauf {
         if (f->abbrechen()) throw Berechnungsabbruch{};
     }
     Stab2D& stab(int i) const { return e.s[static_cast<std::size_t>(i)]; }
+    Stabergebnis& erg(int i) const { return e.stabergebnis[static_cast<std::size_t>(i)]; }
 };
 
 // A result that left the range of double ends the run: finite inputs whose
@@ -104,7 +105,7 @@ bool calcI(const Lauf& L) {
     L.e.stabmatrixI.assign(static_cast<std::size_t>(sy.anzStaebe) + 1, Matrix6::Zero());
     for (int i = 1; i <= sy.anzStaebe; ++i) {
         Stab2D& st = L.stab(i);
-        st.bestimmeStabendschnittgroessen(sy);
+        st.bestimmeStabendschnittgroessen(sy, L.erg(i));
         L.e.stabmatrixI[static_cast<std::size_t>(i)] = st.sm;
     }
 
@@ -113,9 +114,10 @@ bool calcI(const Lauf& L) {
                       std::to_string(sy.anzStaebe),
                   i, sy.anzStaebe);
         Stab2D& st = L.stab(i);
-        st.berechneVerlaeufeZustandsgroessen(m);
-        st.berechneAusnutzungsgrad(0, L.d);
-        pruefeEndlich(endlich(st.zg, 0, st.anzLastvekt) && st.sev.allFinite(), m);
+        Stabergebnis& r = L.erg(i);
+        st.berechneVerlaeufeZustandsgroessen(r, m);
+        st.berechneAusnutzungsgrad(0, L.d, r);
+        pruefeEndlich(endlich(r.zg, 0, st.anzLastvekt) && r.sev.allFinite(), m);
     }
     return true;
 }
@@ -161,14 +163,14 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK) {
     auto spalte = [&](int ite) {
         Eigen::VectorXd v(n);
         for (int i = 1; i <= n; ++i)
-            v(i - 1) = L.stab(i).hev(ite, iEK);
+            v(i - 1) = L.erg(i).hev(ite, iEK);
         return v;
     };
     for (int ite = 0; ite < grenze; ++ite) {
         L.schritt("Theorie II. Ordnung: EK " + ek + " von " + std::to_string(sy.anzEinwKomb) +
                       ", Iteration " + std::to_string(ite),
                   iEK, sy.anzEinwKomb);
-        sy.baueSystemmatrizenAufII(L.d, L.e.s, iEK, ite, m);
+        sy.baueSystemmatrizenAufII(L.d, L.e.s, L.e.stabergebnis, iEK, ite, m);
         pruefeEndlich(sy.lvtII.allFinite() && (ite > 0 || sy.smt.allFinite()), m);
         if (!sy.loeseGleichungssystemII(ite)) {
             meldeSingulaer(sy.smt, "Theorie II. Ordnung", m);
@@ -183,14 +185,15 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK) {
         int konvergiert = 0;
         for (int i = 1; i <= n; ++i) {
             Stab2D& st = L.stab(i);
-            st.bestimmeStabendschnittgroessenII(iEK, ite, sy);
-            const double hNeu = st.hev(ite, iEK);
+            const Eigen::MatrixXd& hev = L.erg(i).hev;
+            st.bestimmeStabendschnittgroessenII(iEK, ite, sy, L.erg(i));
+            const double hNeu = hev(ite, iEK);
             if (!std::isfinite(hNeu)) divergent = true;
             if (ite == 0) hMax0 = std::max(hMax0, std::abs(hNeu));
             // a plausible axial force stays within a thousandfold of the
             // largest first-order one; beyond it the passes run away
             if (ite > 0 && std::abs(hNeu) > 1e3 * (hMax0 + 1.0)) divergent = true;
-            if (ite > 0 && std::abs(hNeu - st.hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
+            if (ite > 0 && std::abs(hNeu - hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
         }
         r.paesse = ite;
         if (divergent) break;
@@ -223,7 +226,7 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK) {
         const Eigen::VectorXd xNeu = gx - dG * gamma;
         if (!xNeu.allFinite()) continue;
         for (int i = 1; i <= n; ++i)
-            L.stab(i).hev(ite, iEK) = xNeu(i - 1);
+            L.erg(i).hev(ite, iEK) = xNeu(i - 1);
     }
     // All passes used and no extrapolated pass came within a hundredth of the
     // change of the first: the iteration has not approached any state, it runs
@@ -235,7 +238,7 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK) {
                             : IterationsStatus::NichtKonvergiert;
     r.h.assign(static_cast<std::size_t>(n), 0.0);
     for (int i = 1; i <= n; ++i)
-        r.h[static_cast<std::size_t>(i - 1)] = r.paesse > 0 ? L.stab(i).hev(r.paesse - 1, iEK) : 0.0;
+        r.h[static_cast<std::size_t>(i - 1)] = r.paesse > 0 ? L.erg(i).hev(r.paesse - 1, iEK) : 0.0;
     return r;
 }
 
@@ -255,12 +258,12 @@ bool calcII(const Lauf& L) {
     sy.divergiert.assign(nk, 0);
     L.e.zweiteOrdnung.reserve(nk);
     for (int i = 1; i <= sy.anzStaebe; ++i) {
-        Stab2D& st = L.stab(i);
-        st.knickverlauf.assign(nk, Eigen::Matrix<double, 13, 4>::Zero());
-        if (st.hev.rows() < maxPaesse + 1) {
-            const Eigen::Index alt = st.hev.rows();
-            st.hev.conservativeResize(maxPaesse + 1, nEK);
-            st.hev.bottomRows(maxPaesse + 1 - alt).setZero();
+        Stabergebnis& r = L.erg(i);
+        r.knickverlauf.assign(nk, Eigen::Matrix<double, 13, 4>::Zero());
+        if (r.hev.rows() < maxPaesse + 1) {
+            const Eigen::Index alt = r.hev.rows();
+            r.hev.conservativeResize(maxPaesse + 1, nEK);
+            r.hev.bottomRows(maxPaesse + 1 - alt).setZero();
         }
     }
     for (int iEK = 0; iEK < nEK; ++iEK) {
@@ -284,8 +287,8 @@ bool calcII(const Lauf& L) {
             // the first-order state of the combination (pass 0) stays valid
             for (int i = 1; i <= sy.anzStaebe; ++i) {
                 Stab2D& st = L.stab(i);
-                st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
-                st.berechneAusnutzungsgrad(1, d, iEK);
+                st.berechneVerlaeufeZustandsgroessenII(iEK, 1, L.erg(i), m);
+                st.berechneAusnutzungsgrad(1, d, L.erg(i), iEK);
             }
             sy.nite[ik] = nite;
             sy.aartI.col(iEK) = sy.artI;
@@ -328,12 +331,13 @@ bool calcII(const Lauf& L) {
 
         for (int i = 1; i <= sy.anzStaebe; ++i) {
             Stab2D& st = L.stab(i);
-            st.berechneVerlaeufeZustandsgroessenII(iEK, 1, m);
-            st.berechneVerlaeufeZustandsgroessenII(iEK, 2, m);
-            st.berechneAusnutzungsgrad(1, d, iEK);
-            st.berechneAusnutzungsgrad(2, d, iEK);
+            Stabergebnis& r = L.erg(i);
+            st.berechneVerlaeufeZustandsgroessenII(iEK, 1, r, m);
+            st.berechneVerlaeufeZustandsgroessenII(iEK, 2, r, m);
+            st.berechneAusnutzungsgrad(1, d, r, iEK);
+            st.berechneAusnutzungsgrad(2, d, r, iEK);
             const int c1 = st.anzLastvekt + iEK, c2 = c1 + st.anzEinwKomb;
-            pruefeEndlich(endlich(st.zg, c1, c1 + 1) && endlich(st.zg, c2, c2 + 1), m);
+            pruefeEndlich(endlich(r.zg, c1, c1 + 1) && endlich(r.zg, c2, c2 + 1), m);
         }
         sy.aartI.col(iEK) = sy.artI;
         sy.aartII.col(iEK) = sy.artII;
@@ -349,10 +353,16 @@ bool calcII(const Lauf& L) {
 Ergebnis leeresErgebnis(const Datensatz& d) {
     Ergebnis e;
     e.syst = System(d.syst);
-    e.s.reserve(static_cast<std::size_t>(d.syst.anzStaebe) + 1);
+    const auto n = static_cast<std::size_t>(d.syst.anzStaebe) + 1;
+    e.s.reserve(n);
     e.s.emplace_back();
-    for (int i = 1; i <= d.syst.anzStaebe; ++i)
-        e.s.emplace_back(d.s[static_cast<std::size_t>(i)], d.syst);
+    e.stabergebnis.reserve(n);
+    e.stabergebnis.emplace_back();
+    for (int i = 1; i <= d.syst.anzStaebe; ++i) {
+        const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
+        e.s.emplace_back(st);
+        e.stabergebnis.emplace_back(d.syst, st.nzg);
+    }
     return e;
 }
 

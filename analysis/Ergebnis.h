@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/Stab2D.h"
+#include "analysis/Stabergebnis.h"
 #include "analysis/System.h"
 #include "analysis/Zustandsgroessen.h"
 
@@ -45,7 +46,10 @@ struct EKListe {
 
 struct Ergebnis {
     System syst;
-    std::vector<Stab2D> s; // 1-based like the data set's bars
+    // 1-based like the data set's bars: each bar as the calculation used it
+    // (geometry, stiffness, loads) and its results
+    std::vector<Stab2D> s;
+    std::vector<Stabergebnis> stabergebnis;
     // true once the run completed; a run stopped by a singular system matrix
     // leaves it false (its protocol then lists what was solved before)
     bool vollstaendig = false;
@@ -61,17 +65,18 @@ struct Ergebnis {
     std::tm zeitpunkt{};
 
     const Stab2D& stab(int i) const { return s[static_cast<std::size_t>(i)]; }
+    const Stabergebnis& ergebnis(int i) const { return stabergebnis[static_cast<std::size_t>(i)]; }
 
     // The state quantity q of bar stab (1-based) at point punkt (0 … 12, the
     // start node to the end node in twelfths of the length) in load situation ls.
     // The one way in which drawings, listings and tests read the distributions.
     double zustand(Lastsituation ls, Zg q, int stab, int punkt) const {
-        return s[static_cast<std::size_t>(stab)].zg(punkt, spalte(syst, ls), index(q));
+        return stabergebnis[static_cast<std::size_t>(stab)].zg(punkt, spalte(syst, ls), index(q));
     }
     // whether zustand may be asked for: the bar, the point and the situation exist
     bool hatZustand(Lastsituation ls, int stab, int punkt) const {
-        if (stab < 1 || stab >= static_cast<int>(s.size())) return false;
-        const Feld3D& zg = s[static_cast<std::size_t>(stab)].zg;
+        if (stab < 1 || stab >= static_cast<int>(stabergebnis.size())) return false;
+        const Feld3D& zg = stabergebnis[static_cast<std::size_t>(stab)].zg;
         const int c = spalte(syst, ls);
         return punkt >= 0 && punkt < zg.dim0() && c >= 0 && c < zg.dim1();
     }

@@ -260,7 +260,7 @@ void bettung(const Datensatz& d, const System& sy, int i, int nSp, std::vector<B
     const Stabdaten& daten = d.s[static_cast<std::size_t>(i)];
     if (daten.bettX == 0.0 && daten.bettZ == 0.0 && daten.bettPhi == 0.0) return;
     StilleMeldungen still;
-    Stab2D st(daten, d.syst);
+    Stab2D st(daten);
     st.stabsteifigkeitsmatrix(0.0, st.bettX, st.bettZ, st.bettPhi);
     st.lastmatrix(d, still); // unreduced fixed-end forces, for the released DOFs
     st.transformationsmatrix();

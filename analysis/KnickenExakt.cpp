@@ -240,7 +240,7 @@ void berechneKnickenExakt(const Datensatz& d, Ergebnis& e, int iEK, const std::v
     sy.lambdaExakt[k] = 0.0;
     sy.knickform[k].resize(0);
     for (int i = 1; i <= sy.anzStaebe; ++i)
-        e.s[static_cast<std::size_t>(i)].knickverlauf[k].setZero();
+        e.stabergebnis[static_cast<std::size_t>(i)].knickverlauf[k].setZero();
 
     // J(λ) counts the critical factors below λ: none up to the scan limit when
     // J(99) = 0. Otherwise the first one lies below 99: down in decades to a λ
@@ -304,11 +304,12 @@ void berechneKnickenExakt(const Datensatz& d, Ergebnis& e, int iEK, const std::v
     sy.knickform[k] = v;
 
     for (int i = 1; i <= sy.anzStaebe; ++i) {
-        Stab2D& st = e.s[static_cast<std::size_t>(i)];
+        const Stab2D& st = e.s[static_cast<std::size_t>(i)];
         Vektor6 vg;
         for (int r = 0; r < 6; ++r)
             vg(r) = v(st.position[static_cast<std::size_t>(r)]);
-        st.knickverlauf[k] = verlauf(st, Vektor6(st.tm * vg), lambda * h[static_cast<std::size_t>(i - 1)]);
+        e.stabergebnis[static_cast<std::size_t>(i)].knickverlauf[k] =
+            verlauf(st, Vektor6(st.tm * vg), lambda * h[static_cast<std::size_t>(i - 1)]);
     }
 }
 

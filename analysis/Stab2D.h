@@ -22,6 +22,7 @@ namespace fravo {
 struct Datensatz;
 class Meldungen;
 class System;
+struct Stabergebnis;
 
 using Matrix6 = Eigen::Matrix<double, 6, 6>;
 using Vektor6 = Eigen::Matrix<double, 6, 1>;
@@ -43,10 +44,10 @@ constexpr double kOhneNormalkraft = 5e-05;
 class Stab2D : public Stabdaten {
   public:
     Stab2D() = default;
-    // A bar of a calculation: the data set's bar with its result fields created
-    // in the shapes of the data set (every calculation starts from the data
-    // set's values; what it clamps or computes stays with it).
-    Stab2D(const Stabdaten& daten, const Systemdaten& sy);
+    // A bar of a calculation: the data set's bar (every calculation starts from
+    // the data set's values; what it clamps or computes stays with it). Its
+    // results go to a Stabergebnis of the calculation's result.
+    explicit Stab2D(const Stabdaten& daten) : Stabdaten(daten) {}
 
     // ---- stiffness and transformation (Stab2D_Steifigkeit.cpp) ----
     Matrix6 sm = Matrix6::Zero(); // local stiffness, after hinge condensation
@@ -82,9 +83,9 @@ class Stab2D : public Stabdaten {
     void lastmatrixEL(const Datensatz& d, Meldungen& m);
 
     // ---- end quantities (Stab2D_Endgroessen.cpp) ----
-    Eigen::MatrixXd vv, vvglob; // 6 × nLV end displacements, local and global
-    Eigen::MatrixXd sev;        // 6 × nLV end forces acting on the bar (local)
-    void bestimmeStabendschnittgroessen(const System& sy);
+    // End displacements (local, global) and end forces of every first-order load
+    // column into r.
+    void bestimmeStabendschnittgroessen(const System& sy, Stabergebnis& r);
 
     // ---- field transfer matrices (Stab2D_Uebertragung.cpp) ----
     Matrix6 um, um0, um1, umi, umi0, umi1;
@@ -92,17 +93,14 @@ class Stab2D : public Stabdaten {
     void uebertragungsmatrizen(int m, Meldungen& meld);
 
     // ---- distributions and utilisation (Stab2D_Verlaeufe.cpp, Stab2D_Ausnutzung.cpp) ----
-    // zg(i, c, q): point i = 0 … nzg, load situation c (LF, LK, EL, EK-I, EK-II),
-    // quantity q = x, u, w, φ, N, Vz, My, N-II, Vz-II, Bx*u, Bz*w, Bφ*φ, σo/fy, σu/fy.
-    Feld3D zg;
-    void berechneVerlaeufeZustandsgroessen(Meldungen& m);
+    // The first-order columns of r.zg from the end quantities in r.
+    void berechneVerlaeufeZustandsgroessen(Stabergebnis& r, Meldungen& m);
     // Edge stresses / fy of the first-order columns (theo 0), or of the
     // action-combination columns of theo 1 (pass 0) or 2 (second order): all of
     // them, or with iEK >= 0 that combination's only.
-    void berechneAusnutzungsgrad(int theo, const Datensatz& d, int iEK = -1);
+    void berechneAusnutzungsgrad(int theo, const Datensatz& d, Stabergebnis& r, int iEK = -1) const;
 
     // ---- second order (Stab2D_ZweiteOrdnung.cpp, Stab2D_VerlaeufeII.cpp) ----
-    Eigen::MatrixXd hev; // (maxIte + 1) × nEK mean axial force H of every pass, tension positive
     // the load columns of one action combination for the current pass
     Vektor6 lvII = Vektor6::Zero(), elvII = Vektor6::Zero(), lastII = Vektor6::Zero();
     Eigen::Vector2d tempII = Eigen::Vector2d::Zero();
@@ -123,11 +121,11 @@ class Stab2D : public Stabdaten {
     void lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen& m);
     void modifiziereMatrizenII(Meldungen& m);
     void erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, Meldungen& m);
-    // End displacements and forces of pass ite; H into hev(ite, iEK).
-    void bestimmeStabendschnittgroessenII(int iEK, int ite, const System& sy);
+    // End displacements and forces of pass ite; H into r.hev(ite, iEK).
+    void bestimmeStabendschnittgroessenII(int iEK, int ite, const System& sy, Stabergebnis& r);
     // Column nLV + iEK (theo 1, first-order state of the combination) or
-    // nLV + nEK + iEK (theo 2, its second-order state) of zg.
-    void berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Meldungen& m);
+    // nLV + nEK + iEK (theo 2, its second-order state) of r.zg.
+    void berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Stabergebnis& r, Meldungen& m) const;
 
     // Fixed-end forces (both ends held, local axes) of the linear loads with the
     // transfer-method load vectors pa at the start and pe at the end, one column
@@ -150,10 +148,6 @@ class Stab2D : public Stabdaten {
     // transverse share h·(chord slope) of its axial force. Every bar with EI > 0 is
     // a beam, at any slenderness.
     bool ohneBiegesteifigkeit() const { return !(ei > 0.0); }
-
-    // Buckling mode of every action combination along the bar (local axes):
-    // columns x, u, w, φ at the nzg + 1 points; zeros when no mode was found.
-    std::vector<Eigen::Matrix<double, 13, 4>> knickverlauf;
 };
 
 // n! as a product, fak(0) = 1.

@@ -1,11 +1,12 @@
 // Utilisation: edge stresses of the cross-section related to the yield strength.
 
 #include "analysis/Stab2D.h"
+#include "analysis/Stabergebnis.h"
 #include "input/Datensatz.h"
 
 namespace fravo {
 
-void Stab2D::berechneAusnutzungsgrad(int theo, const Datensatz& d, int iEK) {
+void Stab2D::berechneAusnutzungsgrad(int theo, const Datensatz& d, Stabergebnis& r, int iEK) const {
     const int nLV = anzLastvekt, nEK = anzEinwKomb;
     int von = 0, bis = nLV;
     if (theo == 1) {
@@ -27,7 +28,7 @@ void Stab2D::berechneAusnutzungsgrad(int theo, const Datensatz& d, int iEK) {
     const double zo = zu - q.hoehe;              // cm, upper edge (negative)
     for (int p = 0; p <= nzg; ++p)
         for (int c = von; c < bis; ++c) {
-            const double nk = zg(p, c, 4), mk = zg(p, c, 6);
+            const double nk = r.zg(p, c, 4), mk = r.zg(p, c, 6);
             // A force that is zero contributes no stress, also where the section
             // value is 0 (a truss bar with I = 0 has M = 0: 0/0 would make its
             // utilisation undefined instead of N/A).
@@ -35,8 +36,8 @@ void Stab2D::berechneAusnutzungsgrad(int theo, const Datensatz& d, int iEK) {
             const double sm_ = mk == 0.0 ? 0.0 : mk / i;
             const double su = sn + sm_ * zu;
             const double so = sn + sm_ * zo;
-            zg(p, c, 12) = so / fy;
-            zg(p, c, 13) = su / fy;
+            r.zg(p, c, 12) = so / fy;
+            r.zg(p, c, 13) = su / fy;
         }
 }
 

@@ -5,6 +5,7 @@
 
 #include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
+#include "analysis/Stabergebnis.h"
 #include "input/Meldungen.h"
 
 namespace fravo {
@@ -12,10 +13,10 @@ namespace fravo {
 // Writes the bending part of a string (bar without bending stiffness) into zg:
 // columns spalte0 … spalte0 + anzSpalten − 1 from the end states za, ze (one
 // column each, chord rotation in row 2) and the axial force h.
-void schreibeSehne(Stab2D& st, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze, double h, int spalte0,
-                   int anzSpalten);
+void schreibeSehne(const Stab2D& st, Stabergebnis& r, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze,
+                   double h, int spalte0, int anzSpalten);
 
-void Stab2D::berechneVerlaeufeZustandsgroessen(Meldungen& m) {
+void Stab2D::berechneVerlaeufeZustandsgroessen(Stabergebnis& r, Meldungen& m) {
     const int nLV = anzLastvekt;
     const double l = laenge();
     const double delta = l / nzg;
@@ -35,9 +36,9 @@ void Stab2D::berechneVerlaeufeZustandsgroessen(Meldungen& m) {
         transferlasten(last.col(c), temp(0, c), temp(1, c), impe(0, c), pa, pe);
         // (for an influence line vv is already the bar's own end, the node less
         // the imposed jump)
-        Endbedingungen rb{gelenke, vv.col(c), sev.col(c)};
+        Endbedingungen rb{gelenke, r.vv.col(c), r.sev.col(c)};
         if (seil) {
-            const double sehne = (vv(1, c) - vv(4, c)) / l;
+            const double sehne = (r.vv(1, c) - r.vv(4, c)) / l;
             rb.v(2) = sehne;
             rb.v(5) = sehne;
         }
@@ -49,26 +50,26 @@ void Stab2D::berechneVerlaeufeZustandsgroessen(Meldungen& m) {
         for (int i = 0; i <= nzg; ++i) {
             const double x = i * delta;
             const Vektor6 z = kette.zustand(x);
-            zg(i, c, 0) = x;
+            r.zg(i, c, 0) = x;
             for (int q = 0; q < 6; ++q)
-                zg(i, c, q + 1) = z(q);
-            zg(i, c, 7) = z(3);
-            zg(i, c, 8) = z(4);
-            zg(i, c, 9) = -z(0) * bettX;
-            zg(i, c, 10) = -z(1) * bettZ;
-            zg(i, c, 11) = -z(2) * bettPhi;
+                r.zg(i, c, q + 1) = z(q);
+            r.zg(i, c, 7) = z(3);
+            r.zg(i, c, 8) = z(4);
+            r.zg(i, c, 9) = -z(0) * bettX;
+            r.zg(i, c, 10) = -z(1) * bettZ;
+            r.zg(i, c, 11) = -z(2) * bettPhi;
         }
         if (seil) {
             Eigen::MatrixXd za(6, 1), ze(6, 1);
-            za.col(0) << vv(0, c), vv(1, c), rb.v(2), 0.0, 0.0, 0.0;
-            ze.col(0) << vv(3, c), vv(4, c), rb.v(2), 0.0, 0.0, 0.0;
-            schreibeSehne(*this, za, ze, 0.0, c, 1);
+            za.col(0) << r.vv(0, c), r.vv(1, c), rb.v(2), 0.0, 0.0, 0.0;
+            ze.col(0) << r.vv(3, c), r.vv(4, c), rb.v(2), 0.0, 0.0, 0.0;
+            schreibeSehne(*this, r, za, ze, 0.0, c, 1);
         }
     }
 }
 
-void schreibeSehne(Stab2D& st, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze, double h, int spalte0,
-                   int anzSpalten) {
+void schreibeSehne(const Stab2D& st, Stabergebnis& r, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze,
+                   double h, int spalte0, int anzSpalten) {
     // w along the chord, φ the chord rotation, no moment, and across the
     // undeformed axis the share V = −h·φ of the string force (w' = −φ)
     for (int c = 0; c < anzSpalten; ++c)
@@ -76,13 +77,13 @@ void schreibeSehne(Stab2D& st, const Eigen::MatrixXd& za, const Eigen::MatrixXd&
             const double t = static_cast<double>(i) / st.nzg;
             const int sp = spalte0 + c;
             const double phi = za(2, c);
-            st.zg(i, sp, 2) = (1.0 - t) * za(1, c) + t * ze(1, c);
-            st.zg(i, sp, 3) = phi;
-            st.zg(i, sp, 5) = h == 0.0 ? 0.0 : -h * phi;
-            st.zg(i, sp, 6) = 0.0;
-            st.zg(i, sp, 8) = st.zg(i, sp, 5);
-            st.zg(i, sp, 10) = -st.zg(i, sp, 2) * st.bettZ;
-            st.zg(i, sp, 11) = -phi * st.bettPhi;
+            r.zg(i, sp, 2) = (1.0 - t) * za(1, c) + t * ze(1, c);
+            r.zg(i, sp, 3) = phi;
+            r.zg(i, sp, 5) = h == 0.0 ? 0.0 : -h * phi;
+            r.zg(i, sp, 6) = 0.0;
+            r.zg(i, sp, 8) = r.zg(i, sp, 5);
+            r.zg(i, sp, 10) = -r.zg(i, sp, 2) * st.bettZ;
+            r.zg(i, sp, 11) = -phi * st.bettPhi;
         }
 }
 

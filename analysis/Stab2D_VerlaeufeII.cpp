@@ -7,14 +7,15 @@
 
 #include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
+#include "analysis/Stabergebnis.h"
 #include "input/Meldungen.h"
 
 namespace fravo {
 
-void schreibeSehne(Stab2D& st, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze, double h, int spalte0,
-                   int anzSpalten);
+void schreibeSehne(const Stab2D& st, Stabergebnis& r, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze,
+                   double h, int spalte0, int anzSpalten);
 
-void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Meldungen& m) {
+void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Stabergebnis& r, Meldungen& m) const {
     const int nLV = anzLastvekt, nEK = anzEinwKomb;
     const double l = laenge();
     const int spalte = theo == 1 ? nLV + iEK : nLV + nEK + iEK;
@@ -24,7 +25,7 @@ void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Meldungen& m
 
     for (int i = 0; i <= nzg; ++i)
         for (int q = 0; q < 14; ++q)
-            zg(i, spalte, q) = 0.0;
+            r.zg(i, spalte, q) = 0.0;
 
     // The first-order column belongs to the loads of pass 0 (the imperfection
     // loads with their nominal forces), the second-order one to those of the
@@ -56,25 +57,25 @@ void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Meldungen& m
     const double delta = l / nzg;
     for (int i = 0; i <= nzg; ++i) {
         const Vektor6 z = kette.zustand(i * delta);
-        zg(i, spalte, 0) = i * delta;
+        r.zg(i, spalte, 0) = i * delta;
         for (int q = 0; q < 6; ++q)
-            zg(i, spalte, q + 1) = z(q);
+            r.zg(i, spalte, q + 1) = z(q);
     }
     if (seil) {
         Eigen::MatrixXd za(6, 1), ze(6, 1);
         za.col(0) << v.head<2>(), rb.v(2), 0.0, 0.0, 0.0;
         ze.col(0) << v.tail<3>().head<2>(), rb.v(2), 0.0, 0.0, 0.0;
-        schreibeSehne(*this, za, ze, h, spalte, 1);
+        schreibeSehne(*this, r, za, ze, h, spalte, 1);
     }
 
     for (int i = 0; i <= nzg; ++i) {
-        const double phi = zg(i, spalte, 3);
-        const double n = zg(i, spalte, 4), vz = zg(i, spalte, 5);
-        zg(i, spalte, 7) = n * std::cos(phi) - vz * std::sin(phi);
-        zg(i, spalte, 8) = n * std::sin(phi) + vz * std::cos(phi);
-        zg(i, spalte, 9) = -zg(i, spalte, 1) * bettX;
-        zg(i, spalte, 10) = -zg(i, spalte, 2) * bettZ;
-        zg(i, spalte, 11) = -zg(i, spalte, 3) * bettPhi;
+        const double phi = r.zg(i, spalte, 3);
+        const double n = r.zg(i, spalte, 4), vz = r.zg(i, spalte, 5);
+        r.zg(i, spalte, 7) = n * std::cos(phi) - vz * std::sin(phi);
+        r.zg(i, spalte, 8) = n * std::sin(phi) + vz * std::cos(phi);
+        r.zg(i, spalte, 9) = -r.zg(i, spalte, 1) * bettX;
+        r.zg(i, spalte, 10) = -r.zg(i, spalte, 2) * bettZ;
+        r.zg(i, spalte, 11) = -r.zg(i, spalte, 3) * bettPhi;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
+#include "analysis/Stabergebnis.h"
 #include "analysis/System.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
@@ -66,12 +67,12 @@ void Stab2D::erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, Mel
     elvglobII = tm.transpose() * elvII;
 }
 
-void Stab2D::bestimmeStabendschnittgroessenII(int iEK, int ite, const System& sy) {
+void Stab2D::bestimmeStabendschnittgroessenII(int iEK, int ite, const System& sy, Stabergebnis& r) {
     for (int k = 0; k < 6; ++k)
         vvglobII(k) = sy.vvII(position[static_cast<std::size_t>(k)]);
     vvII = tm * vvglobII;
     sevII = sm * vvII + lvII;
-    hev(ite, iEK) = (sevII(3) - sevII(0)) / 2.0;
+    r.hev(ite, iEK) = (sevII(3) - sevII(0)) / 2.0;
     if (ite == 0) {
         vvI = vvII;
         sevI = sevII;

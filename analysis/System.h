@@ -16,6 +16,7 @@ namespace fravo {
 struct Datensatz;
 class Meldungen;
 class Stab2D;
+struct Stabergebnis;
 
 // The global state of one calculation: the counts and factor tables it was
 // started with (a copy of the data set's), and every matrix it computes.
@@ -103,7 +104,9 @@ class System : public Systemdaten {
 
     // Second order, one pass ite of action combination iEK: assembly with the
     // axial forces of the previous pass (0 in pass 0), solution, reactions.
-    void baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s, int iEK, int ite, Meldungen& m);
+    // r: the bars' results with the axial forces of the passes so far.
+    void baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s,
+                                 const std::vector<Stabergebnis>& r, int iEK, int ite, Meldungen& m);
     // false when smt is singular
     bool loeseGleichungssystemII(int ite);
     void berechneAuflagerreaktionenII(int iEK, int ite);

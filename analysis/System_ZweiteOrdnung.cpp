@@ -11,21 +11,22 @@
 
 #include "analysis/Lagerung.h"
 #include "analysis/Stab2D.h"
+#include "analysis/Stabergebnis.h"
 #include "analysis/System.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
 
 namespace fravo {
 
-void System::baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s, int iEK, int ite,
-                                     Meldungen& m) {
+void System::baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s,
+                                     const std::vector<Stabergebnis>& r, int iEK, int ite, Meldungen& m) {
     const int n = anzFreiheitsgrade();
     sm.setZero(n, n);
     lvII.setZero(n);
     elvII.setZero(n);
     for (int i = 1; i <= anzStaebe; ++i) {
         Stab2D& st = s[static_cast<std::size_t>(i)];
-        const double h = ite == 0 ? 0.0 : st.hev(ite - 1, iEK);
+        const double h = ite == 0 ? 0.0 : r[static_cast<std::size_t>(i)].hev(ite - 1, iEK);
         st.erzeugeElementmatrizenII(iEK, h, d, m);
         for (int a = 0; a < 6; ++a) {
             const int za = st.position[static_cast<std::size_t>(a)];

@@ -206,7 +206,10 @@ const std::vector<Pruefung>& pruefungen() {
                          return e.syst.vv(3 * 12 + 1, 0);
                      }});
         p.push_back({13, "M Mitte (gebetteter Balken)", hetenyi, 1e-4, mHetenyi,
-                     [](const Datensatz&, const Ergebnis& e) { return stab(e, 12).sev(5, 0); }});
+                     [](const Datensatz&, const Ergebnis& e) {
+                         stab(e, 12);
+                         return e.ergebnis(12).sev(5, 0);
+                     }});
         p.push_back({14, "Portalrahmen seitlich: lambda_krit",
                      "Knickbedingung eps cot eps = -6 (EI_R/l)/(EI_S/h)", 1e-3, portalReferenz,
                      [](const Datensatz&, const Ergebnis& e) { return lambdaExakt(e, 1); }});

@@ -39,7 +39,7 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
     if (nr < 1 || nr >= static_cast<int>(e.s.size())) return std::nullopt;
     const Stab2D& st = e.s[static_cast<std::size_t>(nr)];
     const Lastsituation ls = lastsituation(e.syst, spalte);
-    if (spalte < 0 || !e.hatZustand(ls, nr, kFelder) || st.zg.dim2() < 14) return std::nullopt;
+    if (spalte < 0 || !e.hatZustand(ls, nr, kFelder)) return std::nullopt;
     const double l = st.laenge();
     if (!(l > 0.0) || st.nzg != kFelder) return std::nullopt;
 
@@ -68,7 +68,8 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
         double hKraft = 0.0; // the axial force the loads of the pass were formed with
         if (zweite) {
             const int nite = k < e.syst.nite.size() ? e.syst.nite[k] : 0;
-            if (nite > 0 && nite - 1 < st.hev.rows() && iEK < st.hev.cols()) hKraft = st.hev(nite - 1, iEK);
+            const Eigen::MatrixXd& hev = e.ergebnis(nr).hev;
+            if (nite > 0 && nite - 1 < hev.rows() && iEK < hev.cols()) hKraft = hev(nite - 1, iEK);
         }
         Stab2D w = werkzeug(st);
         w.lv = st.lv;
@@ -126,7 +127,8 @@ std::optional<Stabverlauf> Stabverlauf::knickform(const Ergebnis& e, const Daten
     if (k >= sy.knickform.size() || k >= sy.lambdaExakt.size() || sy.knickform[k].size() == 0)
         return std::nullopt;
     const Stab2D& st = e.s[static_cast<std::size_t>(nr)];
-    if (k >= st.knickverlauf.size()) return std::nullopt;
+    const Stabergebnis& r = e.ergebnis(nr);
+    if (k >= r.knickverlauf.size()) return std::nullopt;
     const double l = st.laenge();
     if (!(l > 0.0)) return std::nullopt;
     const Eigen::VectorXd& form = sy.knickform[k];
@@ -139,7 +141,7 @@ std::optional<Stabverlauf> Stabverlauf::knickform(const Ergebnis& e, const Daten
     const Vektor6 vl = st.tm * vg;
     const int nite = k < sy.nite.size() ? sy.nite[k] : 0;
     const double hBar =
-        nite > 0 && nite - 1 < st.hev.rows() && iEK < st.hev.cols() ? st.hev(nite - 1, iEK) : 0.0;
+        nite > 0 && nite - 1 < r.hev.rows() && iEK < r.hev.cols() ? r.hev(nite - 1, iEK) : 0.0;
     const double h = sy.lambdaExakt[k] * hBar;
 
     Stabverlauf v;
@@ -148,7 +150,7 @@ std::optional<Stabverlauf> Stabverlauf::knickform(const Ergebnis& e, const Daten
     v.delta_ = l / kFelder;
     v.werkzeug_ = werkzeug(st);
     v.mitLasten_ = false;
-    const auto& kv = st.knickverlauf[k];
+    const auto& kv = r.knickverlauf[k];
     for (int i = 0; i <= kFelder; ++i)
         for (int q = 0; q < 4; ++q)
             v.punkte_(i, q) = kv(i, q);

@@ -62,8 +62,8 @@ inline const Eigen::VectorXd* knickform(const Ergebnis* e, int iEK) {
 }
 // The mode along bar nr: 13 rows of x, u, w, φ (local), or nullptr.
 inline const Eigen::Matrix<double, 13, 4>* knickverlauf(const Ergebnis* e, int nr, int iEK) {
-    if (!e || nr < 1 || nr >= static_cast<int>(e->s.size())) return nullptr;
-    const auto& v = e->s[static_cast<std::size_t>(nr)].knickverlauf;
+    if (!e || nr < 1 || nr >= static_cast<int>(e->stabergebnis.size())) return nullptr;
+    const auto& v = e->stabergebnis[static_cast<std::size_t>(nr)].knickverlauf;
     if (iEK < 0 || iEK >= static_cast<int>(v.size())) return nullptr;
     return &v[static_cast<std::size_t>(iEK)];
 }

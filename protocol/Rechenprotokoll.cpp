@@ -6,11 +6,11 @@
 #include "analysis/Berechnung.h"
 #include "analysis/Elementdaten.h"
 #include "analysis/Ergebnis.h"
+#include "base/Zahlformat.h"
 #include "input/Datensatz.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Stablisten.h"
 #include "protocol/Systemlisten.h"
-#include "base/Zahlformat.h"
 
 namespace fravo {
 
@@ -29,7 +29,7 @@ void schreibeErsteOrdnung(const Datensatz& d, const Ergebnis& e, Protokoll& p) {
 
     gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung:");
     for (int i = 1; i <= sy.anzStaebe; ++i)
-        gebeStabzustandsgroessenAus(e.stab(i), e.stabmatrixI[static_cast<std::size_t>(i)], sy, p);
+        gebeStabzustandsgroessenAus(e, i, p);
 
     gebeUeberschriftAus(
         p, "Ausgabe der Verläufe der lokalen Zustandsgrößen für alle Stäbe und Lastsituationen:");
@@ -80,7 +80,7 @@ void gebeElementdatenAus(const Datensatz& d, Protokoll& p, Meldungen& m) {
     p.anhaengen(" ********  NUR FÜR STUDIENZWECKE  ********\n\n\n" + titel + "\n" +
                 std::string(zeichenlaenge(titel), '-'));
     for (int i = 1; i <= d.syst.anzStaebe; ++i) {
-        const Elementdaten ed = berechneElementdaten(d, Stab2D(d.s[static_cast<std::size_t>(i)], d.syst), m);
+        const Elementdaten ed = berechneElementdaten(d, Stab2D(d.s[static_cast<std::size_t>(i)]), m);
         p.anhaengen("\n  Stab " + std::to_string(i) + "  (Stabtyp = " + ed.stab.typ + ")");
         gebeStabdatenAus(ed, d.syst, p);
     }

@@ -28,14 +28,16 @@ std::string stabkopf(const Stab2D& st) {
 
 } // namespace
 
-void gebeStabzustandsgroessenAus(const Stab2D& st, const Matrix6& sm, const System& sy, Protokoll& p) {
+void gebeStabzustandsgroessenAus(const Ergebnis& e, int nr, Protokoll& p) {
+    const Stab2D& st = e.stab(nr);
+    const Stabergebnis& r = e.ergebnis(nr);
     const auto kn = endknoten(st);
-    const auto spalten = lastspaltenbezeichnungen(sy);
-    gebeMatrizenAus(p, sm, 3, 3, kn, kn,
+    const auto spalten = lastspaltenbezeichnungen(e.syst);
+    gebeMatrizenAus(p, e.stabmatrixI[static_cast<std::size_t>(nr)], 3, 3, kn, kn,
                     stabkopf(st) + "\n    Ausgabe der lokalen Stab" + "-Steifigkeitsmatrix (Th. I. Ord.):\n");
-    gebeMatrizenAus(p, st.vv, 3, 1, kn, spalten,
+    gebeMatrizenAus(p, r.vv, 3, 1, kn, spalten,
                     std::string("\n    Ausgabe der lokalen Stab") + "endverformungen:\n");
-    gebeMatrizenAus(p, st.sev, 3, 1, kn, spalten,
+    gebeMatrizenAus(p, r.sev, 3, 1, kn, spalten,
                     std::string("\n    Ausgabe der lokalen Stab") + "endschnittgrößen:\n");
 }
 

@@ -14,8 +14,8 @@ struct StablisteII;
 struct Ergebnis;
 struct Systemdaten;
 
-// Stiffness sm, end displacements and end forces after the first-order solution.
-void gebeStabzustandsgroessenAus(const Stab2D& st, const Matrix6& sm, const System& sy, Protokoll& p);
+// Stiffness, end displacements and end forces of bar nr after the first-order solution.
+void gebeStabzustandsgroessenAus(const Ergebnis& e, int nr, Protokoll& p);
 // One table of the 13 points per load-vector column.
 void gebeVerlaeufeZustandsgroessenAus(const Ergebnis& e, int nr, Protokoll& p);
 // Stiffness of the last pass, end displacements and end forces of action

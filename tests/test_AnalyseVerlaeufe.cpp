@@ -76,21 +76,22 @@ TEST(AnalyseVerlaeufe, PunktZwoelfTrifftDieStabendgroessen) {
     const Zg weg[] = {Zg::U, Zg::W, Zg::Phi}, kraft[] = {Zg::N, Zg::Vz, Zg::My};
     for (int s = 1; s <= 4; ++s) {
         const Stab2D& st = r->stab(s);
+        const Stabergebnis& se = r->e.ergebnis(s);
         for (int c = 0; c < nLV; ++c) {
             const Lastsituation ls = lastsituation(r->e.syst, c);
-            const double skalaV = std::max(1e-6, st.vv.col(c).cwiseAbs().maxCoeff());
-            const double skalaF = std::max(1.0, st.sev.col(c).cwiseAbs().maxCoeff());
+            const double skalaV = std::max(1e-6, se.vv.col(c).cwiseAbs().maxCoeff());
+            const double skalaF = std::max(1.0, se.sev.col(c).cwiseAbs().maxCoeff());
             for (int k = 0; k < 3; ++k) {
                 const std::string was = "Stab " + std::to_string(s) + ", Spalte " + std::to_string(c) +
                                         ", Größe " + std::to_string(k);
                 if (st.stabendgelenke[static_cast<std::size_t>(3 + k)] == '0') {
-                    EXPECT_NEAR(r->zustand(ls, weg[k], s, 12), st.vv(3 + k, c), 1e-9 * skalaV) << was;
+                    EXPECT_NEAR(r->zustand(ls, weg[k], s, 12), se.vv(3 + k, c), 1e-9 * skalaV) << was;
                 }
-                EXPECT_NEAR(r->zustand(ls, kraft[k], s, 12), st.sev(3 + k, c), 1e-9 * skalaF) << was;
+                EXPECT_NEAR(r->zustand(ls, kraft[k], s, 12), se.sev(3 + k, c), 1e-9 * skalaF) << was;
                 if (st.stabendgelenke[static_cast<std::size_t>(k)] == '0') {
-                    EXPECT_NEAR(r->zustand(ls, weg[k], s, 0), st.vv(k, c), 1e-9 * skalaV) << was;
+                    EXPECT_NEAR(r->zustand(ls, weg[k], s, 0), se.vv(k, c), 1e-9 * skalaV) << was;
                 }
-                EXPECT_NEAR(r->zustand(ls, kraft[k], s, 0), -st.sev(k, c), 1e-9 * skalaF) << was;
+                EXPECT_NEAR(r->zustand(ls, kraft[k], s, 0), -se.sev(k, c), 1e-9 * skalaF) << was;
             }
             EXPECT_DOUBLE_EQ(r->zustand(ls, Zg::X, s, 12), st.laenge());
         }
@@ -150,7 +151,8 @@ TEST(AnalyseVerlaeufe, StabOhneBiegesteifigkeit) {
     const Lastsituation lf1 = Lastsituation::lf(1);
     for (int s : {3, 4, 5}) {
         const Stab2D& st = r->stab(s);
-        const double sehne = (st.vv(1, 0) - st.vv(4, 0)) / st.laenge();
+        const Stabergebnis& se = r->e.ergebnis(s);
+        const double sehne = (se.vv(1, 0) - se.vv(4, 0)) / st.laenge();
         for (int i : {0, 6, 12}) {
             const auto wert = [&](Zg q) { return r->zustand(lf1, q, s, i); };
             EXPECT_EQ(wert(Zg::Vz), 0.0) << "Stab " << s;
@@ -175,7 +177,7 @@ TEST(AnalyseVerlaeufe, StabOhneBiegesteifigkeit) {
         EXPECT_NEAR(g->zustand(lf1, Zg::N, s, 6), r->zustand(lf1, Zg::N, s, 6), 1e-9) << "Stab " << s;
     EXPECT_GT(r->zustand(lf1, Zg::N, 4, 6), 0.0); // tie in tension
     // node 2 in equilibrium: the post takes the jump of the beam's shear force
-    EXPECT_NEAR(r->zustand(lf1, Zg::N, 3, 6), r->stab(1).sev(4, 0) + r->stab(2).sev(1, 0), 1e-9);
+    EXPECT_NEAR(r->zustand(lf1, Zg::N, 3, 6), r->e.ergebnis(1).sev(4, 0) + r->e.ergebnis(2).sev(1, 0), 1e-9);
 }
 
 // A start hinge on a bar of exactly 1 m: the hinge rotation follows from the end
@@ -191,9 +193,9 @@ TEST(AnalyseVerlaeufe, StartgelenkAufStabVonEinemMeter) {
     // bar 2 is simply supported between the hinge and node 3: M(mid) = ql²/8
     EXPECT_NEAR(r->zustand(lf1, Zg::My, 2, 6), 10.0 / 8.0, 1e-9);
     EXPECT_NEAR(r->zustand(lf1, Zg::W, 2, 12), 0.0, 1e-12);
-    EXPECT_NEAR(r->zustand(lf1, Zg::Phi, 2, 12), r->stab(2).vv(5, 0), 1e-12);
+    EXPECT_NEAR(r->zustand(lf1, Zg::Phi, 2, 12), r->e.ergebnis(2).vv(5, 0), 1e-12);
     // its own start rotation differs from that of the node (node 2 belongs to the cantilever)
-    EXPECT_NEAR(r->zustand(lf1, Zg::Phi, 2, 0), -10.0 / (24.0 * 21000.0) + r->stab(2).vv(1, 0), 1e-12);
+    EXPECT_NEAR(r->zustand(lf1, Zg::Phi, 2, 0), -10.0 / (24.0 * 21000.0) + r->e.ergebnis(2).vv(1, 0), 1e-12);
 }
 
 // Rotational bedding kφ acts like a tension: EI·w'''' − kφ·w'' = q. Simply
@@ -219,8 +221,8 @@ TEST(AnalyseVerlaeufe, DrehbettungWieZugstab) {
     // the bedding lowers the midspan moment below ql²/8
     EXPECT_LT(r->zustand(lf1, Zg::My, 1, 6), q * L * L / 8);
     EXPECT_NEAR(r->art(1, 2, 0), -q * L / 2, 1e-9);
-    EXPECT_NEAR(r->zustand(lf1, Zg::W, 1, 12), r->stab(1).vv(4, 0), 1e-15);
-    EXPECT_NEAR(r->zustand(lf1, Zg::Phi, 1, 12), r->stab(1).vv(5, 0), 1e-12);
+    EXPECT_NEAR(r->zustand(lf1, Zg::W, 1, 12), r->e.ergebnis(1).vv(4, 0), 1e-15);
+    EXPECT_NEAR(r->zustand(lf1, Zg::Phi, 1, 12), r->e.ergebnis(1).vv(5, 0), 1e-12);
 }
 
 TEST(AnalyseVerlaeufe, AusnutzungNachDenBeispielen) {
@@ -265,7 +267,7 @@ std::unique_ptr<Datensatz> einStab(const std::string& gelenke = "000000") {
 
 TEST(AnalyseSteifigkeit, AxialkraftUndStabilitaetsfunktionen) {
     auto d = einStab();
-    Stab2D st(d->s[1], d->syst);
+    Stab2D st(d->s[1]);
     const double l = 4.0, ei = 21000.0;
     st.stabsteifigkeitsmatrix(0.0, 0.0, 0.0);
     const Matrix6 k0 = st.sm;
@@ -319,7 +321,7 @@ TEST(AnalyseSteifigkeit, AxialkraftUndStabilitaetsfunktionen) {
 
 TEST(AnalyseSteifigkeit, GelenkeKondensieren) {
     auto d = einStab("001001");
-    Stab2D st(d->s[1], d->syst);
+    Stab2D st(d->s[1]);
     AufzeichnendeMeldungen m;
     st.stabsteifigkeitsmatrix(0.0, 0.0, 0.0);
     st.lastmatrix(*d, m);
@@ -339,7 +341,7 @@ TEST(AnalyseUebertragung, OhneBettungVierTermeExakt) {
     EXPECT_EQ(fak(17), 355687428096000LL);
 
     auto d = einStab();
-    Stab2D st(d->s[1], d->syst);
+    Stab2D st(d->s[1]);
     AufzeichnendeMeldungen m;
     st.lastmatrix(*d, m);
     st.uebertragungsmatrizen(1, m);
@@ -367,14 +369,14 @@ TEST(AnalyseLasten, ImperfektionsErsatzlasten) {
         "STAB:\n1 1 2 1\n2 3 4 1\nLAFA:\n1 L\n2 Imp\nIMPF:\n1 1 2 200 0 0.0\n2 2 2 0 300 0.0\n"
         "RBED:\n1 1 1\n2 1 2\n3 2 2\nLAKO:\n1 1.0 1.0\nEWKO:\n1 1.0 1.0\nENDE:\n",
         m);
-    Stab2D schief(d->s[1], d->syst);
+    Stab2D schief(d->s[1]);
     schief.lastmatrix(*d, m);
     EXPECT_NEAR(schief.elv(1, 1), 0.5, 1e-12);
     EXPECT_NEAR(schief.elv(4, 1), -0.5, 1e-12);
     EXPECT_EQ(schief.impe(0, 1), 0.0);
     EXPECT_EQ(schief.lv.col(1).cwiseAbs().maxCoeff(), 0.0);
 
-    Stab2D bogen(d->s[2], d->syst);
+    Stab2D bogen(d->s[2]);
     bogen.lastmatrix(*d, m);
     const double qs = 8.0 * 100.0 / (6.0 * 300.0);
     EXPECT_NEAR(bogen.impe(0, 1), qs, 1e-12);

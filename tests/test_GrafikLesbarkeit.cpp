@@ -142,7 +142,7 @@ void knickergebnis(Ergebnis& e, bool gefunden) {
     }
     sy.lambdaExakt.assign(1, 0.0);
     sy.knickform.assign(1, Eigen::VectorXd());
-    e.s[1].knickverlauf.clear();
+    e.stabergebnis[1].knickverlauf.clear();
     if (!gefunden) return;
     sy.dm(0, 1, 0) = 2.7;
     sy.dm(99, 1, 0) = 6.0;
@@ -153,7 +153,7 @@ void knickergebnis(Ergebnis& e, bool gefunden) {
         const double x = 10.0 * p / 12.0;
         m.row(p) << x, 0.0, std::sin(std::numbers::pi * x / 10.0), 0.0;
     }
-    e.s[1].knickverlauf.assign(1, m);
+    e.stabergebnis[1].knickverlauf.assign(1, m);
 }
 
 } // namespace

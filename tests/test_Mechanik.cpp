@@ -191,7 +191,7 @@ TEST(Mechanik, EigengewichtOhneBiegesteifigkeit) {
                 EXPECT_TRUE(std::isfinite(r->zustand(lf1, q, 1, i))) << gelenke << i << " " << index(q);
         }
         EXPECT_EQ(r->stab(1).ei, 0.0);
-        EXPECT_EQ(r->stab(1).sev(2, 0), 0.0);
+        EXPECT_EQ(r->e.ergebnis(1).sev(2, 0), 0.0);
     }
 }
 
@@ -313,7 +313,7 @@ TEST(Mechanik, ExakterKnickfaktorUndKnickform) {
     auto r = rechne(stuetze);
     ASSERT_TRUE(r->ok) << r->p.text();
     EXPECT_NEAR(r->e.syst.lambdaExakt[0], pi * pi * ei / (l * l) / p, 1e-6 * pi * pi * ei / (l * l) / p);
-    const auto& kv = r->stab(1).knickverlauf[0];
+    const auto& kv = r->e.ergebnis(1).knickverlauf[0];
     const double skala = kv(6, 2);
     ASSERT_NE(skala, 0.0);
     for (int i = 0; i <= 12; ++i) {
@@ -459,7 +459,7 @@ TEST(Mechanik, SchwingendeIterationFindetDasGleichgewicht) {
     EXPECT_EQ(sy.nichtKonvergiert[0], 0);
     EXPECT_EQ(sy.divergiert[0], 0);
     // the plain passes 1 … 9 overshoot: the change of N₁ turns its sign each time
-    const Stab2D& st1 = r->stab(1);
+    const Stabergebnis& st1 = r->e.ergebnis(1);
     for (int ite = 2; ite < 10; ++ite)
         EXPECT_LT((st1.hev(ite, 0) - st1.hev(ite - 1, 0)) * (st1.hev(ite - 1, 0) - st1.hev(ite - 2, 0)), 0.0)
             << ite;
@@ -475,9 +475,10 @@ TEST(Mechanik, SchwingendeIterationFindetDasGleichgewicht) {
     const double n1 = 600.0 - t * s, n2 = 4600.0 + t * s;
     const double u = s / spitzensteifigkeit(n2, 2100.0, 1.0);
     EXPECT_NEAR(-st1.hev(nite, 0), n1, 1e-4 * n1); // hev: tension positive
-    EXPECT_NEAR(-r->stab(2).hev(nite, 0), n1, 1e-4 * n1);
-    EXPECT_NEAR(-r->stab(3).hev(nite, 0), n2, 1e-5 * n2);
-    EXPECT_NEAR(-r->stab(4).hev(nite, 0), s * std::sqrt(1.0 + t * t), 1e-4 * s * std::sqrt(1.0 + t * t));
+    EXPECT_NEAR(-r->e.ergebnis(2).hev(nite, 0), n1, 1e-4 * n1);
+    EXPECT_NEAR(-r->e.ergebnis(3).hev(nite, 0), n2, 1e-5 * n2);
+    EXPECT_NEAR(-r->e.ergebnis(4).hev(nite, 0), s * std::sqrt(1.0 + t * t),
+                1e-4 * s * std::sqrt(1.0 + t * t));
     EXPECT_NEAR(sy.vvII(3 * 2), u, 1e-4 * u);
     EXPECT_NEAR(sy.vvII(3 * 4), u, 1e-4 * u);
 
@@ -557,7 +558,7 @@ TEST(Mechanik, IterationOhneGleichgewichtDivergiert) {
             EXPECT_EQ(sy.divergiert[0], 0) << was;
             EXPECT_EQ(sy.nichtKonvergiert[0], 0) << was;
             const double n1 = 4000.0 + t * sHand;
-            EXPECT_NEAR(-r->stab(1).hev(sy.nite[0], 0), n1, 1e-5 * n1) << was;
+            EXPECT_NEAR(-r->e.ergebnis(1).hev(sy.nite[0], 0), n1, 1e-5 * n1) << was;
             EXPECT_EQ(zeile.find("nicht"), std::string::npos) << zeile;
             continue;
         }

@@ -65,7 +65,7 @@ TEST(ZweiteOrdnung, KragstuetzeGegenGeschlosseneLoesung) {
         erwarteRel(std::abs(r->zustand(ek, Zg::My, 1, 0)), f.h * l, 1e-9, was + " Einspannmoment Th. I");
         erwarteRel(std::abs(r->zustand(ek, Zg::W, 1, 12)), f.h * l * l * l / (3.0 * EI), 1e-9,
                    was + " w Th. I");
-        EXPECT_DOUBLE_EQ(r->stab(1).hev(0, f.ek), r->stab(1).hev(1, f.ek));
+        EXPECT_DOUBLE_EQ(r->e.ergebnis(1).hev(0, f.ek), r->e.ergebnis(1).hev(1, f.ek));
     }
     // pass 0: the factor-weighted first-order reactions
     for (int i = 0; i < 3; ++i)
@@ -201,8 +201,8 @@ TEST(ZweiteOrdnung, OhneNormalkraftKonvergenzImErstenSchritt) {
     ASSERT_TRUE(r->ok) << r->p.text();
     const System& sy = r->e.syst;
     EXPECT_EQ(sy.nite[0], 1);
-    EXPECT_EQ(r->stab(1).hev(0, 0), 0.0);
-    EXPECT_EQ(r->stab(1).hev(1, 0), 0.0);
+    EXPECT_EQ(r->e.ergebnis(1).hev(0, 0), 0.0);
+    EXPECT_EQ(r->e.ergebnis(1).hev(1, 0), 0.0);
     erwarteRel(r->zustand(Lastsituation::ekII(1), Zg::My, 1, 6), 1.5 * 10.0 * 36.0 / 8.0, 1e-9,
                "Feldmoment Th. II");
     EXPECT_FALSE(sy.knickfaktorGefunden(0));
@@ -240,7 +240,7 @@ TEST(ZweiteOrdnung, ZweiteEinwirkungskombinationBeginntBeiNull) {
         EXPECT_NEAR(sa.aartII(i, 1), sb.aartII(i, 0), 1e-9);
     for (int st = 1; st <= 3; ++st)
         for (int ite = 0; ite <= sa.nite[1]; ++ite)
-            EXPECT_NEAR(a->stab(st).hev(ite, 1), b->stab(st).hev(ite, 0), 1e-9);
+            EXPECT_NEAR(a->e.ergebnis(st).hev(ite, 1), b->e.ergebnis(st).hev(ite, 0), 1e-9);
     EXPECT_NEAR(sa.knickfaktor(1), sb.knickfaktor(0), 1e-9);
 }
 
@@ -261,7 +261,7 @@ TEST(ZweiteOrdnung, KeineKonvergenzNachZehnSchritten) {
     EXPECT_LT(nite, 50);
     EXPECT_EQ(r->e.syst.nichtKonvergiert[0], 0);
     for (int st = 1; st <= 3; ++st)
-        EXPECT_NEAR(r->stab(st).hev(nite, 0), r->stab(st).hev(nite - 1, 0), 1e-5) << st;
+        EXPECT_NEAR(r->e.ergebnis(st).hev(nite, 0), r->e.ergebnis(st).hev(nite - 1, 0), 1e-5) << st;
     const auto warnungen = r->m.mitArt("Warnung");
     ASSERT_EQ(warnungen.size(), 1u);
     EXPECT_EQ(warnungen[0].tx1,
