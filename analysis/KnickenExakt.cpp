@@ -25,6 +25,7 @@
 
 #include "analysis/Feldkette.h"
 #include "analysis/Lagerung.h"
+#include "analysis/Sparsemuster.h"
 
 namespace fravo {
 
@@ -142,24 +143,10 @@ Eigen::SparseMatrix<double> systemmatrix(const Datensatz& d, const Ergebnis& e, 
 int negativePivots(const Eigen::SparseMatrix<double>& k) {
     struct Symbolik {
         Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt;
-        std::vector<int> aussen, innen;
-        bool gleichesMuster(const Eigen::SparseMatrix<double>& a) const {
-            return a.isCompressed() && static_cast<Eigen::Index>(aussen.size()) == a.outerSize() + 1 &&
-                   static_cast<Eigen::Index>(innen.size()) == a.nonZeros() &&
-                   std::equal(aussen.begin(), aussen.end(), a.outerIndexPtr()) &&
-                   std::equal(innen.begin(), innen.end(), a.innerIndexPtr());
-        }
+        Sparsemuster muster;
     };
     thread_local Symbolik s;
-    if (!s.gleichesMuster(k)) {
-        s.aussen.clear();
-        s.innen.clear();
-        s.ldlt.analyzePattern(k);
-        if (k.isCompressed()) {
-            s.aussen.assign(k.outerIndexPtr(), k.outerIndexPtr() + k.outerSize() + 1);
-            s.innen.assign(k.innerIndexPtr(), k.innerIndexPtr() + k.nonZeros());
-        }
-    }
+    if (!s.muster.gleichOderMerke(k)) s.ldlt.analyzePattern(k);
     auto& ldlt = s.ldlt;
     ldlt.factorize(k);
     if (ldlt.info() != Eigen::Success) return -1;

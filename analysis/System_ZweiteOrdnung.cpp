@@ -6,10 +6,9 @@
 // the system solved is smt·vvtII = −lvtII.
 
 #include <Eigen/SparseLU>
-#include <algorithm>
-#include <vector>
 
 #include "analysis/Lagerung.h"
+#include "analysis/Sparsemuster.h"
 #include "analysis/Stab2D.h"
 #include "analysis/Stabergebnis.h"
 #include "analysis/System.h"
@@ -90,18 +89,10 @@ bool System::loeseGleichungssystemII(int /*ite*/) {
     const Eigen::SparseMatrix<double> a = smt.sparseView();
     struct Symbolik {
         Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
-        std::vector<int> aussen, innen;
+        Sparsemuster muster;
     };
     thread_local Symbolik s;
-    const bool gleich = static_cast<Eigen::Index>(s.aussen.size()) == a.outerSize() + 1 &&
-                        static_cast<Eigen::Index>(s.innen.size()) == a.nonZeros() &&
-                        std::equal(s.aussen.begin(), s.aussen.end(), a.outerIndexPtr()) &&
-                        std::equal(s.innen.begin(), s.innen.end(), a.innerIndexPtr());
-    if (!gleich) {
-        s.lu.analyzePattern(a);
-        s.aussen.assign(a.outerIndexPtr(), a.outerIndexPtr() + a.outerSize() + 1);
-        s.innen.assign(a.innerIndexPtr(), a.innerIndexPtr() + a.nonZeros());
-    }
+    if (!s.muster.gleichOderMerke(a)) s.lu.analyzePattern(a);
     auto& lu = s.lu;
     lu.factorize(a);
     if (lu.info() != Eigen::Success) return false;
