@@ -123,6 +123,14 @@ bool calcI(const Lauf& L) {
 }
 
 // How the passes of one action combination ended.
+// What the second-order iteration works with, kept by calcII and handed to the
+// passes: the global state of the pass, each bar's columns and end quantities in
+// the pass and in pass 0 (the first-order state of the combination).
+struct Passspeicher {
+    SystempassII system;
+    std::vector<StabpassII> staebe, staebe0; // 1-based like the bars
+};
+
 struct Iteration {
     IterationsStatus status = IterationsStatus::Konvergiert;
     int paesse = 0;         // index of the last pass
@@ -144,8 +152,9 @@ struct Iteration {
 // oscillating and the crawl of a slow monotone iteration within a few passes.
 // Combinations that settle within maxIte passes never reach it and keep their
 // results.
-Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK) {
-    System& sy = L.e.syst;
+Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK, Passspeicher& ps) {
+    const System& sy = L.e.syst;
+    SystempassII& sp = ps.system;
     Meldungen& m = L.m;
     const double toleranz = 1e-05; // kN
     const int maxPaesse = std::max(sy.maxIte, 50);
@@ -170,10 +179,10 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK) {
         L.schritt("Theorie II. Ordnung: EK " + ek + " von " + std::to_string(sy.anzEinwKomb) +
                       ", Iteration " + std::to_string(ite),
                   iEK, sy.anzEinwKomb);
-        sy.baueSystemmatrizenAufII(L.d, L.e.s, L.e.stabergebnis, iEK, ite, m);
-        pruefeEndlich(sy.lvtII.allFinite() && (ite > 0 || sy.smt.allFinite()), m);
-        if (!sy.loeseGleichungssystemII(ite)) {
-            meldeSingulaer(sy.smt, "Theorie II. Ordnung", m);
+        sy.baueSystemmatrizenAufII(L.d, L.e.s, L.e.stabergebnis, ps.staebe, iEK, ite, sp, m);
+        pruefeEndlich(sp.lvt.allFinite() && (ite > 0 || sp.smt.allFinite()), m);
+        if (!sy.loeseGleichungssystemII(sp)) {
+            meldeSingulaer(sp.smt, "Theorie II. Ordnung", m);
             meldeInfos(m,
                        "Berechnung nach Theorie II. Ordnung mit ite = " + std::to_string(ite) + ": \n" +
                            "Das System ist instabil. Das Gleichungssystem ist singulär.",
@@ -181,12 +190,14 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK) {
             r.singulaer = true;
             return r;
         }
-        if (ite == 0) sy.berechneAuflagerreaktionenII(iEK, 0);
+        if (ite == 0) sy.berechneAuflagerreaktionenII(sp, 0);
         int konvergiert = 0;
         for (int i = 1; i <= n; ++i) {
             Stab2D& st = L.stab(i);
             const Eigen::MatrixXd& hev = L.erg(i).hev;
-            st.bestimmeStabendschnittgroessenII(iEK, ite, sy, L.erg(i));
+            StabpassII& p = ps.staebe[static_cast<std::size_t>(i)];
+            st.bestimmeStabendschnittgroessenII(iEK, ite, sp.vv, p, L.erg(i));
+            if (ite == 0) ps.staebe0[static_cast<std::size_t>(i)] = p;
             const double hNeu = hev(ite, iEK);
             if (!std::isfinite(hNeu)) divergent = true;
             if (ite == 0) hMax0 = std::max(hMax0, std::abs(hNeu));
@@ -257,6 +268,10 @@ bool calcII(const Lauf& L) {
     sy.nichtKonvergiert.assign(nk, 0);
     sy.divergiert.assign(nk, 0);
     L.e.zweiteOrdnung.reserve(nk);
+    Passspeicher ps;
+    ps.staebe.resize(static_cast<std::size_t>(sy.anzStaebe) + 1);
+    ps.staebe0.resize(static_cast<std::size_t>(sy.anzStaebe) + 1);
+    const SystempassII& sp = ps.system;
     for (int i = 1; i <= sy.anzStaebe; ++i) {
         Stabergebnis& r = L.erg(i);
         r.knickverlauf.assign(nk, Eigen::Matrix<double, 13, 4>::Zero());
@@ -269,7 +284,7 @@ bool calcII(const Lauf& L) {
     for (int iEK = 0; iEK < nEK; ++iEK) {
         const std::string ek = std::to_string(iEK + 1);
         const auto ik = static_cast<std::size_t>(iEK);
-        const Iteration it = iteriereZweiteOrdnung(L, iEK);
+        const Iteration it = iteriereZweiteOrdnung(L, iEK, ps);
         if (it.singulaer) return false;
         const int nite = it.paesse;
         EKListe liste;
@@ -287,11 +302,12 @@ bool calcII(const Lauf& L) {
             // the first-order state of the combination (pass 0) stays valid
             for (int i = 1; i <= sy.anzStaebe; ++i) {
                 Stab2D& st = L.stab(i);
-                st.berechneVerlaeufeZustandsgroessenII(iEK, 1, L.erg(i), m);
+                st.berechneVerlaeufeZustandsgroessenII(iEK, 1, ps.staebe0[static_cast<std::size_t>(i)],
+                                                       L.erg(i), m);
                 st.berechneAusnutzungsgrad(1, d, L.erg(i), iEK);
             }
             sy.nite[ik] = nite;
-            sy.aartI.col(iEK) = sy.artI;
+            sy.aartI.col(iEK) = sp.artI;
             L.e.zweiteOrdnung.push_back(std::move(liste));
             continue;
         }
@@ -306,7 +322,7 @@ bool calcII(const Lauf& L) {
                                "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.", false);
         if (it.status == IterationsStatus::NichtKonvergiert) sy.nichtKonvergiert[ik] = 1;
         sy.nite[ik] = nite;
-        sy.aksmtII[ik] = sy.smt.sparseView();
+        sy.aksmtII[ik] = sp.smt.sparseView();
         // A critical factor below 1 (counted, not only a negative pivot of K(1):
         // beyond a bar's own buckling load K(1) can be positive definite again):
         // the state lies beyond the first buckling load.
@@ -320,27 +336,30 @@ bool calcII(const Lauf& L) {
                                "ungültig: Die Steifigkeitsmatrix ist nicht mehr positiv definit.",
                                false);
         }
-        sy.berechneAuflagerreaktionenII(iEK, nite);
-        liste.matrizen = {alsDuenn(sy.sm), alsDuenn(sy.ksmt), alsDuenn(sy.smt), sy.lvII,
-                          sy.klvtII,       sy.lvtII,          sy.vvtII,         sy.artII};
+        sy.berechneAuflagerreaktionenII(ps.system, nite);
+        liste.matrizen = {
+            alsDuenn(sp.sm), alsDuenn(sp.ksmt), alsDuenn(sp.smt), sp.lv, sp.klvt, sp.lvt, sp.vvt, sp.art};
         liste.staebe.resize(static_cast<std::size_t>(sy.anzStaebe) + 1);
         for (int i = 1; i <= sy.anzStaebe; ++i) {
             const Stab2D& st = L.stab(i);
-            liste.staebe[static_cast<std::size_t>(i)] = {st.sm, st.vvII, st.sevII};
+            const StabpassII &p = ps.staebe[static_cast<std::size_t>(i)],
+                             &p0 = ps.staebe0[static_cast<std::size_t>(i)];
+            liste.staebe[static_cast<std::size_t>(i)] = {st.sm, p.vv, p.sev, p0.vv, p0.sev};
         }
 
         for (int i = 1; i <= sy.anzStaebe; ++i) {
             Stab2D& st = L.stab(i);
             Stabergebnis& r = L.erg(i);
-            st.berechneVerlaeufeZustandsgroessenII(iEK, 1, r, m);
-            st.berechneVerlaeufeZustandsgroessenII(iEK, 2, r, m);
+            const auto k = static_cast<std::size_t>(i);
+            st.berechneVerlaeufeZustandsgroessenII(iEK, 1, ps.staebe0[k], r, m);
+            st.berechneVerlaeufeZustandsgroessenII(iEK, 2, ps.staebe[k], r, m);
             st.berechneAusnutzungsgrad(1, d, r, iEK);
             st.berechneAusnutzungsgrad(2, d, r, iEK);
             const int c1 = st.anzLastvekt + iEK, c2 = c1 + st.anzEinwKomb;
             pruefeEndlich(endlich(r.zg, c1, c1 + 1) && endlich(r.zg, c2, c2 + 1), m);
         }
-        sy.aartI.col(iEK) = sy.artI;
-        sy.aartII.col(iEK) = sy.artII;
+        sy.aartI.col(iEK) = sp.artI;
+        sy.aartII.col(iEK) = sp.art;
         L.e.zweiteOrdnung.push_back(std::move(liste));
 
         // exact critical load factor with the axial forces of the last pass

@@ -26,10 +26,13 @@ struct Systemmatrizen {
     Eigen::MatrixXd lv, klvt, lvt, vvt, art;   // n × load columns
 };
 
-// The listed state of one bar in the last pass of an action combination.
+// The state of one bar in an action combination: stiffness, end displacements
+// and end forces of the last pass (listed), and the end quantities of pass 0
+// (the first-order state of the combination).
 struct StablisteII {
     Matrix6 sm = Matrix6::Zero();
     Vektor6 vv = Vektor6::Zero(), sev = Vektor6::Zero();
+    Vektor6 vvI = Vektor6::Zero(), sevI = Vektor6::Zero();
 };
 
 // How the second-order iteration of an action combination ended.

@@ -41,6 +41,18 @@ Feldmatrizen berechneFeldmatrizen(const Feldparameter& p, double h, double delta
 // Below this axial force (kN) a bar counts as free of axial force.
 constexpr double kOhneNormalkraft = 5e-05;
 
+// One bar in a pass of the second-order iteration: its load column for the
+// action combination under the axial force of the pass (local and global) and
+// its end quantities. The iteration keeps them, one per bar, for the pass it
+// runs and for pass 0 (the first-order state of the combination).
+struct StabpassII {
+    Vektor6 lv = Vektor6::Zero(), elv = Vektor6::Zero(), last = Vektor6::Zero();
+    Eigen::Vector2d temp = Eigen::Vector2d::Zero();
+    double impe = 0.0;
+    Vektor6 lvglob = Vektor6::Zero(), elvglob = Vektor6::Zero();
+    Vektor6 vv = Vektor6::Zero(), vvglob = Vektor6::Zero(), sev = Vektor6::Zero();
+};
+
 class Stab2D : public Stabdaten {
   public:
     Stab2D() = default;
@@ -101,16 +113,6 @@ class Stab2D : public Stabdaten {
     void berechneAusnutzungsgrad(int theo, const Datensatz& d, Stabergebnis& r, int iEK = -1) const;
 
     // ---- second order (Stab2D_ZweiteOrdnung.cpp, Stab2D_VerlaeufeII.cpp) ----
-    // the load columns of one action combination for the current pass
-    Vektor6 lvII = Vektor6::Zero(), elvII = Vektor6::Zero(), lastII = Vektor6::Zero();
-    Eigen::Vector2d tempII = Eigen::Vector2d::Zero();
-    double impeII = 0.0;
-    Vektor6 lvglobII = Vektor6::Zero(), elvglobII = Vektor6::Zero();
-    Vektor6 vvII = Vektor6::Zero(), vvglobII = Vektor6::Zero(), sevII = Vektor6::Zero();
-    // pass 0 of the current action combination: end quantities and the loads they belong to
-    Vektor6 vvI = Vektor6::Zero(), sevI = Vektor6::Zero(), lastI = Vektor6::Zero();
-    Eigen::Vector2d tempI = Eigen::Vector2d::Zero();
-    double impeI = 0.0;
 
     // Load columns of action combination iEK for the bar's axial force hKraft (the
     // H of the previous pass, 0 in pass 0). Imperfection load cases are rescaled
@@ -118,14 +120,18 @@ class Stab2D : public Stabdaten {
     // fixed-end forces are those of the bar under that force (from the transfer
     // over the bar with both ends held), unreduced; modifiziereMatrizenII
     // condenses them. Without one they are the first-order reduced columns.
-    void lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen& m);
-    void modifiziereMatrizenII(Meldungen& m);
-    void erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, Meldungen& m);
-    // End displacements and forces of pass ite; H into r.hev(ite, iEK).
-    void bestimmeStabendschnittgroessenII(int iEK, int ite, const System& sy, Stabergebnis& r);
-    // Column nLV + iEK (theo 1, first-order state of the combination) or
-    // nLV + nEK + iEK (theo 2, its second-order state) of r.zg.
-    void berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Stabergebnis& r, Meldungen& m) const;
+    void lastmatrixII(int iEK, double hKraft, const Datensatz& d, StabpassII& p, Meldungen& m) const;
+    void modifiziereMatrizenII(StabpassII& p, Meldungen& m);
+    void erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, StabpassII& p, Meldungen& m);
+    // End displacements and forces of the pass from the node displacements vv
+    // (global axes); H into r.hev(ite, iEK).
+    void bestimmeStabendschnittgroessenII(int iEK, int ite, const Eigen::VectorXd& vv, StabpassII& p,
+                                          Stabergebnis& r) const;
+    // Column nLV + iEK (theo 1, first-order state of the combination, from its
+    // pass 0) or nLV + nEK + iEK (theo 2, its second-order state, from its last
+    // pass p) of r.zg.
+    void berechneVerlaeufeZustandsgroessenII(int iEK, int theo, const StabpassII& p, Stabergebnis& r,
+                                             Meldungen& m) const;
 
     // Fixed-end forces (both ends held, local axes) of the linear loads with the
     // transfer-method load vectors pa at the start and pe at the end, one column

@@ -154,8 +154,8 @@ void Stab2D::modifiziereMatrizen(Meldungen& m) {
 }
 
 // The same for the single load column of a second-order pass.
-void Stab2D::modifiziereMatrizenII(Meldungen& m) {
-    kondensiere(sm, lvII, stabendgelenke, nr, m);
+void Stab2D::modifiziereMatrizenII(StabpassII& p, Meldungen& m) {
+    kondensiere(sm, p.lv, stabendgelenke, nr, m);
 }
 
 void Stab2D::transformationsmatrix() {

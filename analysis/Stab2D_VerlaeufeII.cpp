@@ -15,13 +15,14 @@ namespace fravo {
 void schreibeSehne(const Stab2D& st, Stabergebnis& r, const Eigen::MatrixXd& za, const Eigen::MatrixXd& ze,
                    double h, int spalte0, int anzSpalten);
 
-void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Stabergebnis& r, Meldungen& m) const {
+void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, const StabpassII& p, Stabergebnis& r,
+                                                 Meldungen& m) const {
     const int nLV = anzLastvekt, nEK = anzEinwKomb;
     const double l = laenge();
     const int spalte = theo == 1 ? nLV + iEK : nLV + nEK + iEK;
-    const Vektor6& v = theo == 1 ? vvI : vvII;
-    const Vektor6& s = theo == 1 ? sevI : sevII;
-    const double h = theo == 1 ? 0.0 : (sevII(3) - sevII(0)) / 2.0;
+    const Vektor6& v = p.vv;
+    const Vektor6& s = p.sev;
+    const double h = theo == 1 ? 0.0 : (p.sev(3) - p.sev(0)) / 2.0;
 
     for (int i = 0; i <= nzg; ++i)
         for (int q = 0; q < 14; ++q)
@@ -31,10 +32,7 @@ void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, Stabergebnis
     // loads with their nominal forces), the second-order one to those of the
     // last pass; both are what the end forces of their pass were formed with.
     Vektor6 pa, pe;
-    if (theo == 1)
-        transferlasten(lastI, tempI(0), tempI(1), impeI, pa, pe);
-    else
-        transferlasten(lastII, tempII(0), tempII(1), impeII, pa, pe);
+    transferlasten(p.last, p.temp(0), p.temp(1), p.impe, pa, pe);
 
     Endbedingungen rb{stabendgelenke, v, s};
     // A bar without bending stiffness is a string: it carries no M, turns with

@@ -13,13 +13,13 @@
 
 namespace fravo {
 
-void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen& m) {
+void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, StabpassII& p, Meldungen& m) const {
     const Systemdaten& sy = d.syst;
-    lvII.setZero();
-    elvII.setZero();
-    lastII.setZero();
-    tempII.setZero();
-    impeII = 0.0;
+    p.lv.setZero();
+    p.elv.setZero();
+    p.last.setZero();
+    p.temp.setZero();
+    p.impe = 0.0;
     for (int j = 0; j < anzLastfaelle; ++j) {
         double f = sy.kombEK(j, iEK);
         if (d.lafa[static_cast<std::size_t>(j + 1)].impLF > 0) {
@@ -34,11 +34,11 @@ void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen&
             }
         }
         if (f == 0.0) continue;
-        lvII += f * lv.col(j);
-        elvII += f * elv.col(j);
-        lastII += f * last.col(j);
-        tempII += f * temp.col(j);
-        impeII += f * impe(0, j);
+        p.lv += f * lv.col(j);
+        p.elv += f * elv.col(j);
+        p.last += f * last.col(j);
+        p.temp += f * temp.col(j);
+        p.impe += f * impe(0, j);
     }
 
     // Under an axial force the first-order fixed-end forces no longer belong to
@@ -49,37 +49,31 @@ void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, Meldungen&
     // bending stiffness (a string) has no fixed-end moments: it keeps its
     // first-order end forces across and along the axis.
     if (ohneBiegesteifigkeit()) {
-        lvII(2) = 0.0;
-        lvII(5) = 0.0;
+        p.lv(2) = 0.0;
+        p.lv(5) = 0.0;
     } else if (std::abs(hKraft) >= kOhneNormalkraft) {
         Vektor6 pa, pe;
-        transferlasten(lastII, tempII(0), tempII(1), impeII, pa, pe);
-        lvII = festeinspannkraefte(hKraft, pa, pe, m).col(0);
+        transferlasten(p.last, p.temp(0), p.temp(1), p.impe, pa, pe);
+        p.lv = festeinspannkraefte(hKraft, pa, pe, m).col(0);
     }
 }
 
-void Stab2D::erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, Meldungen& m) {
+void Stab2D::erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, StabpassII& p, Meldungen& m) {
     stabsteifigkeitsmatrix(h, bettX, bettZ, bettPhi);
-    lastmatrixII(iEK, h, d, m);
-    if (hatGelenke()) modifiziereMatrizenII(m);
+    lastmatrixII(iEK, h, d, p, m);
+    if (hatGelenke()) modifiziereMatrizenII(p, m);
     smglob = tm.transpose() * sm * tm;
-    lvglobII = tm.transpose() * lvII;
-    elvglobII = tm.transpose() * elvII;
+    p.lvglob = tm.transpose() * p.lv;
+    p.elvglob = tm.transpose() * p.elv;
 }
 
-void Stab2D::bestimmeStabendschnittgroessenII(int iEK, int ite, const System& sy, Stabergebnis& r) {
+void Stab2D::bestimmeStabendschnittgroessenII(int iEK, int ite, const Eigen::VectorXd& vv, StabpassII& p,
+                                              Stabergebnis& r) const {
     for (int k = 0; k < 6; ++k)
-        vvglobII(k) = sy.vvII(position[static_cast<std::size_t>(k)]);
-    vvII = tm * vvglobII;
-    sevII = sm * vvII + lvII;
-    r.hev(ite, iEK) = (sevII(3) - sevII(0)) / 2.0;
-    if (ite == 0) {
-        vvI = vvII;
-        sevI = sevII;
-        lastI = lastII;
-        tempI = tempII;
-        impeI = impeII;
-    }
+        p.vvglob(k) = vv(position[static_cast<std::size_t>(k)]);
+    p.vv = tm * p.vvglob;
+    p.sev = sm * p.vv + p.lv;
+    r.hev(ite, iEK) = (p.sev(3) - p.sev(0)) / 2.0;
 }
 
 } // namespace fravo

@@ -15,7 +15,6 @@ System::System(const Systemdaten& daten) : Systemdaten(daten) {
     vv = lv = lvt = klvt = art = Eigen::MatrixXd::Zero(n, nLV);
     if (anzEinwKomb > 0) {
         maxIte = 10;
-        vvII = vvtII = lvII = elvII = lvtII = klvtII = artI = artII = Eigen::VectorXd::Zero(n);
         aartI = aartII = Eigen::MatrixXd::Zero(n, anzEinwKomb);
         aksmtII.assign(static_cast<std::size_t>(anzEinwKomb), Eigen::SparseMatrix<double>(n, n));
         nite.assign(static_cast<std::size_t>(anzEinwKomb), 0);

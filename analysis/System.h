@@ -17,6 +17,15 @@ struct Datensatz;
 class Meldungen;
 class Stab2D;
 struct Stabergebnis;
+struct StabpassII;
+
+// The global state of one pass of the second-order iteration of an action
+// combination (n = number of DOFs). The iteration keeps it; the result keeps
+// what the protocol lists of the last pass (EKListe) and the reactions.
+struct SystempassII {
+    Eigen::MatrixXd sm, smt, ksmt;                          // n × n, as in first order
+    Eigen::VectorXd lv, elv, lvt, klvt, vvt, vv, art, artI; // artI: reactions of pass 0
+};
 
 // The global state of one calculation: the counts and factor tables it was
 // started with (a copy of the data set's), and every matrix it computes.
@@ -41,9 +50,7 @@ class System : public Systemdaten {
     Eigen::MatrixXd art;   // support reactions, node axes
     Eigen::MatrixXd ksmtI; // smt with supports, kept for the buckling analysis (nEK > 0)
 
-    // Second order, one action combination at a time (n × 1), and the stores of
-    // all action combinations.
-    Eigen::VectorXd lvII, elvII, lvtII, klvtII, vvtII, vvII, artI, artII;
+    // Second order: the stores of all action combinations.
     Eigen::MatrixXd aartI, aartII; // n × nEK reactions of pass 0 and of the last pass
     // smt of the last pass of every action combination (supports built in). Kept
     // sparse: a system matrix couples only the DOFs of the nodes of one bar, and
@@ -102,14 +109,16 @@ class System : public Systemdaten {
     bool loeseGleichungssystem();
     void berechneAuflagerreaktionen();
 
-    // Second order, one pass ite of action combination iEK: assembly with the
-    // axial forces of the previous pass (0 in pass 0), solution, reactions.
-    // r: the bars' results with the axial forces of the passes so far.
+    // Second order, one pass ite of action combination iEK into sp: assembly with
+    // the axial forces of the previous pass (0 in pass 0; r holds those of the
+    // passes so far, pass the bars' columns of this pass), solution, reactions.
     void baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s,
-                                 const std::vector<Stabergebnis>& r, int iEK, int ite, Meldungen& m);
-    // false when smt is singular
-    bool loeseGleichungssystemII(int ite);
-    void berechneAuflagerreaktionenII(int iEK, int ite);
+                                 const std::vector<Stabergebnis>& r, std::vector<StabpassII>& pass, int iEK,
+                                 int ite, SystempassII& sp, Meldungen& m) const;
+    // false when sp.smt is singular
+    bool loeseGleichungssystemII(SystempassII& sp) const;
+    // the reactions of the pass; in pass 0 also its first-order ones (artI)
+    void berechneAuflagerreaktionenII(SystempassII& sp, int ite) const;
 
     // Buckling load factor of every action combination from ksmtI and aksmtII.
     void berechneKnicken();

@@ -3,7 +3,8 @@
 // supports and prescribed displacements, solution and reactions.
 //
 // As in first order the load vector carries the forces that hold the nodes, so
-// the system solved is smt·vvtII = −lvtII.
+// the system solved is smt·vvt = −lvt. Everything of a pass is in the
+// SystempassII the iteration keeps; the system record is only read.
 
 #include <Eigen/SparseLU>
 
@@ -18,21 +19,23 @@
 namespace fravo {
 
 void System::baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s,
-                                     const std::vector<Stabergebnis>& r, int iEK, int ite, Meldungen& m) {
+                                     const std::vector<Stabergebnis>& r, std::vector<StabpassII>& pass,
+                                     int iEK, int ite, SystempassII& sp, Meldungen& m) const {
     const int n = anzFreiheitsgrade();
-    sm.setZero(n, n);
-    lvII.setZero(n);
-    elvII.setZero(n);
+    sp.sm.setZero(n, n);
+    sp.lv.setZero(n);
+    sp.elv.setZero(n);
     for (int i = 1; i <= anzStaebe; ++i) {
         Stab2D& st = s[static_cast<std::size_t>(i)];
         const double h = ite == 0 ? 0.0 : r[static_cast<std::size_t>(i)].hev(ite - 1, iEK);
-        st.erzeugeElementmatrizenII(iEK, h, d, m);
+        StabpassII& p = pass[static_cast<std::size_t>(i)];
+        st.erzeugeElementmatrizenII(iEK, h, d, p, m);
         for (int a = 0; a < 6; ++a) {
             const int za = st.position[static_cast<std::size_t>(a)];
             for (int b = 0; b < 6; ++b)
-                sm(za, st.position[static_cast<std::size_t>(b)]) += st.smglob(a, b);
-            lvII(za) += st.lvglobII(a);
-            elvII(za) += st.elvglobII(a);
+                sp.sm(za, st.position[static_cast<std::size_t>(b)]) += st.smglob(a, b);
+            sp.lv(za) += p.lvglob(a);
+            sp.elv(za) += p.elvglob(a);
         }
     }
 
@@ -40,12 +43,12 @@ void System::baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s,
     // product is formed as a sparse one
     if (bGeneigteKnoten) {
         const Eigen::SparseMatrix<double> t = tm.sparseView();
-        const Eigen::MatrixXd smT = sm * t;
-        smt = t.transpose() * smT;
-        lvtII = t.transpose() * (lvII - elvII);
+        const Eigen::MatrixXd smT = sp.sm * t;
+        sp.smt = t.transpose() * smT;
+        sp.lvt = t.transpose() * (sp.lv - sp.elv);
     } else {
-        smt = sm;
-        lvtII = lvII - elvII;
+        sp.smt = sp.sm;
+        sp.lvt = sp.lv - sp.elv;
     }
 
     const auto zeile = freiheitsgradZeile;
@@ -56,37 +59,37 @@ void System::baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s,
         const Knotenlasten& kl = d.klast[static_cast<std::size_t>(i)];
         const double f = faktor(kl.lastfall);
         if (f != 0.0)
-            lvtII(zeile(kl.knNr, kl.art)) -=
+            sp.lvt(zeile(kl.knNr, kl.art)) -=
                 kl.lastgroesse * d.lafa[static_cast<std::size_t>(kl.lastfall)].lfmult * f;
     }
 
-    ksmt = smt;
-    klvtII = lvtII;
+    sp.ksmt = sp.smt;
+    sp.klvt = sp.lvt;
 
     auto verformung = [&](const Auflagerverformungen& v) {
         return v.verformungswert * d.lafa[static_cast<std::size_t>(v.lastfall)].lfmult * faktor(v.lastfall);
     };
     for (int i = 1; i <= anzVerfbed; ++i) {
         const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
-        if (faktor(v.lastfall) != 0.0) lvtII += smt.col(zeile(v.knNr, v.art)) * verformung(v);
+        if (faktor(v.lastfall) != 0.0) sp.lvt += sp.smt.col(zeile(v.knNr, v.art)) * verformung(v);
     }
 
-    baueLagerungEin(d, smt, lvtII);
+    baueLagerungEin(d, sp.smt, sp.lvt);
 
     for (int i = 1; i <= anzVerfbed; ++i) {
         const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
-        if (faktor(v.lastfall) != 0.0) lvtII(zeile(v.knNr, v.art)) = -verformung(v);
+        if (faktor(v.lastfall) != 0.0) sp.lvt(zeile(v.knNr, v.art)) = -verformung(v);
     }
 }
 
-bool System::loeseGleichungssystemII(int /*ite*/) {
+bool System::loeseGleichungssystemII(SystempassII& sp) const {
     // A system matrix couples only the DOFs of the nodes of one bar: the sparse
     // LU costs a fraction of a dense one, which matters for many combinations
     // with several passes each.
     // The passes of all combinations share one pattern as long as no entry
     // becomes exactly zero: the column ordering and the symbolic analysis are
     // kept while it stays the same (the factors are those of a fresh LU).
-    const Eigen::SparseMatrix<double> a = smt.sparseView();
+    const Eigen::SparseMatrix<double> a = sp.smt.sparseView();
     struct Symbolik {
         Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
         Sparsemuster muster;
@@ -96,23 +99,23 @@ bool System::loeseGleichungssystemII(int /*ite*/) {
     auto& lu = s.lu;
     lu.factorize(a);
     if (lu.info() != Eigen::Success) return false;
-    const Eigen::VectorXd x = lu.solve(Eigen::VectorXd(-lvtII));
+    const Eigen::VectorXd x = lu.solve(Eigen::VectorXd(-sp.lvt));
     if (lu.info() != Eigen::Success || !x.allFinite()) return false;
-    vvtII = x;
+    sp.vvt = x;
     // a supported displacement is 0, not −0
-    vvtII.array() += 0.0;
+    sp.vvt.array() += 0.0;
     if (bGeneigteKnoten) {
         const Eigen::SparseMatrix<double> t = tm.sparseView();
-        vvII = t * vvtII;
+        sp.vv = t * sp.vvt;
     } else {
-        vvII = vvtII;
+        sp.vv = sp.vvt;
     }
     return true;
 }
 
-void System::berechneAuflagerreaktionenII(int /*iEK*/, int ite) {
-    artII = ksmt * vvtII + klvtII;
-    if (ite == 0) artI = artII;
+void System::berechneAuflagerreaktionenII(SystempassII& sp, int ite) const {
+    sp.art = sp.ksmt * sp.vvt + sp.klvt;
+    if (ite == 0) sp.artI = sp.art;
 }
 
 } // namespace fravo

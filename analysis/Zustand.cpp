@@ -77,13 +77,14 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
         w.last = st.last;
         w.temp = st.temp;
         w.impe = st.impe;
+        StabpassII pass;
         try {
             StilleMeldungen m;
-            w.lastmatrixII(iEK, hKraft, d, m);
+            w.lastmatrixII(iEK, hKraft, d, pass, m);
         } catch (const Eingabeabbruch&) {
             return std::nullopt;
         }
-        transferlasten(w.lastII, w.tempII(0), w.tempII(1), w.impeII, v.pa_, v.pe_);
+        transferlasten(pass.last, pass.temp(0), pass.temp(1), pass.impe, v.pa_, v.pe_);
         v.einwirkung_ = true;
         // The column holds the solution of the bar's boundary-value problem; its
         // end points give back the end conditions it was solved with (the

@@ -222,7 +222,9 @@ TEST(Mechanik, ZugdiagonaleAlsSeil) {
         EXPECT_TRUE(r->m.liste.empty()) << iDiag << r->m.liste.front().tx1;
         for (int kn = 1; kn <= 4; ++kn)
             for (int a = 1; a <= 2; ++a)
-                EXPECT_NEAR(r->e.syst.vvII(3 * (kn - 1) + a - 1), r0->e.syst.vvII(3 * (kn - 1) + a - 1), 1e-7)
+                // node displacements of the last pass (no inclined node: node axes are global)
+                EXPECT_NEAR(r->e.zweiteOrdnung[0].matrizen.vvt(3 * (kn - 1) + a - 1),
+                            r0->e.zweiteOrdnung[0].matrizen.vvt(3 * (kn - 1) + a - 1), 1e-7)
                     << iDiag;
         for (int i = 0; i <= 12; ++i) {
             EXPECT_NEAR(r->zustand(ekII, Zg::My, 4, i), 0.0, 1e-9);
@@ -479,8 +481,10 @@ TEST(Mechanik, SchwingendeIterationFindetDasGleichgewicht) {
     EXPECT_NEAR(-r->e.ergebnis(3).hev(nite, 0), n2, 1e-5 * n2);
     EXPECT_NEAR(-r->e.ergebnis(4).hev(nite, 0), s * std::sqrt(1.0 + t * t),
                 1e-4 * s * std::sqrt(1.0 + t * t));
-    EXPECT_NEAR(sy.vvII(3 * 2), u, 1e-4 * u);
-    EXPECT_NEAR(sy.vvII(3 * 4), u, 1e-4 * u);
+    // sway of both tops in the last pass (no inclined node: node axes are global)
+    const Eigen::MatrixXd& vv = r->e.zweiteOrdnung[0].matrizen.vvt;
+    EXPECT_NEAR(vv(3 * 2, 0), u, 1e-4 * u);
+    EXPECT_NEAR(vv(3 * 4, 0), u, 1e-4 * u);
 
     // exact factor: the tied tops lose their sway stiffness under λ·N;
     // linear factor: K_I + λ·(K(N) − K_I) of the same two columns

@@ -149,7 +149,7 @@ TEST(Schlankheit, GebetteterStabTrifftSeineKnoten) {
                "STAB:\n1 1 2 1 000000 0 5000 800\nLAFA:\n1 q\nSLAS:\n1 1 q 1 20.0\nKLAS:\n1 2 1 1 -50.0\n"
                "RBED:\n1 1 1\n2 1 2\n3 2 2\nEWKO:\n1 1.0\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
-    const Stab2D& st = r->stab(1);
+    const StablisteII& st = r->e.zweiteOrdnung[0].staebe[1];
     // node rotations: the load-case solution, pass 0 and the last pass of EK1
     const struct {
         Lastsituation ls;
@@ -157,7 +157,7 @@ TEST(Schlankheit, GebetteterStabTrifftSeineKnoten) {
         double a, e;
     } knoten[] = {{Lastsituation::lf(1), "LF1", r->e.syst.vv(2, 0), r->e.syst.vv(5, 0)},
                   {Lastsituation::ek(1), "EK1-I", st.vvI(2), st.vvI(5)},
-                  {Lastsituation::ekII(1), "EK1-II", st.vvII(2), st.vvII(5)}};
+                  {Lastsituation::ekII(1), "EK1-II", st.vv(2), st.vv(5)}};
     for (const auto& k : knoten) {
         ASSERT_GT(std::abs(k.a), 1e-6) << k.name;
         EXPECT_NEAR(r->zustand(k.ls, Zg::Phi, 1, 0), k.a, 1e-10 * std::abs(k.a)) << k.name;

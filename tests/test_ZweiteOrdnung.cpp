@@ -181,7 +181,7 @@ TEST(ZweiteOrdnung, SchiefstellungSkaliertMitNormalkraft) {
     erwarteRel(std::abs(r->zustand(ekII, Zg::My, 1, 0)), hGesamt * l * std::tan(eps) / eps, 1e-7,
                "Einspannmoment");
     // pass 0 with the nominal 100 kN: first-order moment (h + 100/ψ)·l
-    const Stab2D& st = r->stab(1);
+    const StablisteII& st = r->e.zweiteOrdnung[0].staebe[1];
     erwarteRel(std::abs(r->zustand(ek, Zg::My, 1, 0)), (h + 100.0 / psi) * l, 1e-9, "Einspannmoment Th. I");
     // the end forces N, Vz, My of the bar
     const Zg kraft[] = {Zg::N, Zg::Vz, Zg::My};
@@ -289,7 +289,7 @@ TEST(ZweiteOrdnung, VorkruemmungVerlaeufeTreffenEndwerte) {
                     "EWKO:\n1 1.0 1.0 1.0 1.0\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
     const System& sy = r->e.syst;
-    const Stab2D& st = r->stab(1);
+    const StablisteII& st = r->e.zweiteOrdnung[0].staebe[1];
     const Lastsituation ek = Lastsituation::ek(1), ekII = Lastsituation::ekII(1);
     // the end values w, φ (end displacements 4, 5) and N, Vz, My (end forces 3 … 5)
     const struct {
@@ -300,7 +300,7 @@ TEST(ZweiteOrdnung, VorkruemmungVerlaeufeTreffenEndwerte) {
         {Zg::W, true, 4}, {Zg::Phi, true, 5}, {Zg::N, false, 3}, {Zg::Vz, false, 4}, {Zg::My, false, 5}};
     for (const auto& e : enden) {
         const double sollI = e.weg ? st.vvI(e.k) : st.sevI(e.k);
-        const double sollII = e.weg ? st.vvII(e.k) : st.sevII(e.k);
+        const double sollII = e.weg ? st.vv(e.k) : st.sev(e.k);
         EXPECT_NEAR(r->zustand(ek, e.q, 1, 12), sollI, 1e-7 * std::max(1.0, std::abs(sollI)))
             << "Th. I, Größe " << index(e.q);
         EXPECT_NEAR(r->zustand(ekII, e.q, 1, 12), sollII, 1e-7 * std::max(1.0, std::abs(sollII)))
