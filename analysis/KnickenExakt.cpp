@@ -141,14 +141,8 @@ Eigen::SparseMatrix<double> systemmatrix(const Datensatz& d, const Ergebnis& e, 
 // symbolic factorisation depend on the pattern only and are kept while it stays
 // the same, so the numbers are those of a fresh factorisation.
 int negativePivots(const Eigen::SparseMatrix<double>& k) {
-    struct Symbolik {
-        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt;
-        Sparsemuster muster;
-    };
-    thread_local Symbolik s;
-    if (!s.muster.gleichOderMerke(k)) s.ldlt.analyzePattern(k);
-    auto& ldlt = s.ldlt;
-    ldlt.factorize(k);
+    thread_local MusterbewussteZerlegung<Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>> zerlegung;
+    const auto& ldlt = zerlegung.zerlege(k);
     if (ldlt.info() != Eigen::Success) return -1;
     const Eigen::VectorXd diag = ldlt.vectorD();
     int neg = 0;

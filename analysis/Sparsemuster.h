@@ -34,4 +34,19 @@ class Sparsemuster {
     std::vector<int> aussen_, innen_;
 };
 
+// A sparse solver (Eigen's SparseLU, SimplicialLDLT, …) that analyses a pattern
+// only when it differs from the last one it factorised.
+template <class Loeser> class MusterbewussteZerlegung {
+  public:
+    Loeser& zerlege(const Eigen::SparseMatrix<double>& a) {
+        if (!muster_.gleichOderMerke(a)) loeser_.analyzePattern(a);
+        loeser_.factorize(a);
+        return loeser_;
+    }
+
+  private:
+    Loeser loeser_;
+    Sparsemuster muster_;
+};
+
 } // namespace fravo

@@ -90,14 +90,8 @@ bool System::loeseGleichungssystemII(SystempassII& sp) const {
     // becomes exactly zero: the column ordering and the symbolic analysis are
     // kept while it stays the same (the factors are those of a fresh LU).
     const Eigen::SparseMatrix<double> a = sp.smt.sparseView();
-    struct Symbolik {
-        Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
-        Sparsemuster muster;
-    };
-    thread_local Symbolik s;
-    if (!s.muster.gleichOderMerke(a)) s.lu.analyzePattern(a);
-    auto& lu = s.lu;
-    lu.factorize(a);
+    thread_local MusterbewussteZerlegung<Eigen::SparseLU<Eigen::SparseMatrix<double>>> zerlegung;
+    auto& lu = zerlegung.zerlege(a);
     if (lu.info() != Eigen::Success) return false;
     const Eigen::VectorXd x = lu.solve(Eigen::VectorXd(-sp.lvt));
     if (lu.info() != Eigen::Success || !x.allFinite()) return false;
