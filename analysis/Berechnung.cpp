@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "analysis/KnickenExakt.h"
+#include "base/Nullspeicher.h"
 #include "base/Zahlformat.h"
 #include "input/Meldungen.h"
 
@@ -377,10 +379,17 @@ Ergebnis leeresErgebnis(const Datensatz& d) {
     e.s.emplace_back();
     e.stabergebnis.reserve(n);
     e.stabergebnis.emplace_back();
+    // the state arrays of all bars in one zero block (large sets: huge pages)
+    std::size_t gesamt = 0;
+    for (int i = 1; i <= d.syst.anzStaebe; ++i)
+        gesamt += Stabergebnis::zgGroesse(d.syst, d.s[static_cast<std::size_t>(i)].nzg);
+    const std::shared_ptr<double[]> block = nullspeicher(gesamt);
+    std::size_t versatz = 0;
     for (int i = 1; i <= d.syst.anzStaebe; ++i) {
         const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
         e.s.emplace_back(st);
-        e.stabergebnis.emplace_back(d.syst, st.nzg);
+        e.stabergebnis.emplace_back(d.syst, st.nzg, block, versatz);
+        versatz += Stabergebnis::zgGroesse(d.syst, st.nzg);
     }
     return e;
 }

@@ -5,6 +5,8 @@
 // shapes. The result of a calculation holds one per bar (Ergebnis::stabergebnis).
 
 #include <Eigen/Dense>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "analysis/Feld3D.h"
@@ -28,8 +30,11 @@ struct Stabergebnis {
     std::vector<Eigen::Matrix<double, 13, 4>> knickverlauf;
 
     Stabergebnis() = default;
-    // Sized for the counts of the data set; nzg + 1 points.
-    Stabergebnis(const Systemdaten& sy, int nzg);
+    // Sized for the counts of the data set, nzg + 1 points; the state array
+    // takes zgGroesse(sy, nzg) entries of block from versatz on, which must
+    // be zero (the bars of a result share one block).
+    Stabergebnis(const Systemdaten& sy, int nzg, std::shared_ptr<double[]> block, std::size_t versatz);
+    static std::size_t zgGroesse(const Systemdaten& sy, int nzg);
 };
 
 } // namespace fravo

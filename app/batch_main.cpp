@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <unistd.h>
 #include <vector>
 
 #include "analysis/Berechnung.h"
@@ -54,6 +56,8 @@ class StderrMeldungen : public fravo::Meldungen {
     void infos(const std::string& tx1, const std::string& tx2) override { schreibe("Hinweis:", tx1, tx2); }
 
     static void schreibe(const char* art, const std::string& tx1, const std::string& tx2) {
+        // the protocol so far stands before the message when both go to one file
+        std::cout.flush();
         std::cerr << art << '\n' << tx1 << '\n' << tx2 << "\n\n";
     }
 };
@@ -381,6 +385,10 @@ int bewerteUebung(const std::string& antwortdatei, const std::string& datei) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The protocol of a large system is tens of megabytes: into a file or a pipe
+    // it goes in blocks of 1 MB (a few hundred system calls instead of thousands).
+    static char ausgabepuffer[std::size_t{1} << 20];
+    if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, ausgabepuffer, _IOFBF, sizeof ausgabepuffer);
     std::vector<std::string> args(argv + 1, argv + argc);
     bool nurPruefen = false;
     bool knicklasten = false;

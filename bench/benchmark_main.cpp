@@ -50,7 +50,12 @@ class StilleMeldungen : public fravo::Meldungen {
 // gigabyte in one string (whose regrowth costs more than all the rest).
 class DateiProtokoll : public fravo::Protokoll {
   public:
-    explicit DateiProtokoll(std::FILE* f) : f_(f) {}
+    // in blocks of 1 MB, as the batch tool writes into a file (one file is
+    // open at a time, so they share the buffer)
+    explicit DateiProtokoll(std::FILE* f) : f_(f) {
+        static char puffer[std::size_t{1} << 20];
+        std::setvbuf(f_, puffer, _IOFBF, sizeof puffer);
+    }
     void anhaengen(const std::string& block) override {
         if (!leer_) {
             std::fputc('\n', f_);
