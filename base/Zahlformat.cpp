@@ -1,6 +1,9 @@
 #include "base/Zahlformat.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -79,6 +82,11 @@ Zahlformat::Zahlformat(std::string_view format) {
         genauigkeit_ = 0;
         std::from_chars(pTeil.data(), pTeil.data() + pTeil.size(), genauigkeit_);
     }
+    const int p = genauigkeit_ < 0 ? 6 : genauigkeit_;
+    if ((art_ == 'E' || art_ == 'e') && (breite_ > 500 || p > 500))
+        throw std::invalid_argument("zu breites Zahlenformat");
+    // "-d.ddd…E+ddd" or a wider field; "-INF" and "NAN" are shorter
+    hoechst_ = vor_.size() + nach_.size() + static_cast<std::size_t>(std::max(breite_, p + 8));
     null_ = vor_;
     schreibeZahl(null_, 0.0);
     null_ += nach_;
@@ -109,16 +117,17 @@ double zehnHoch(int k) {
 }
 
 // The scientific form with p decimals of a finite v != 0 as printf writes it
-// ("-1.234E+05"), or false when the digits cannot be decided quickly.
+// ("-1.234E+05"), right-aligned in a field of the given width, written from o
+// on; null when the digits cannot be decided quickly.
 // s = |v|·10^(p−e) is formed in double with a relative error of a few units in
 // the last place, far below 1e-5 for s < 10^7; only when s lies that close to
 // a rounding tie (k + 1/2) is the exact rounding of std::to_chars needed.
-bool wissenschaftlichSchnell(double v, int p, char e, char* buf, char*& ende) {
+char* wissenschaftlichSchnell(double v, int p, char e, int breite, char* o) {
     const double a = std::abs(v);
-    if (p < 1 || p > 6 || !(a >= 1e-290) || !(a <= 1e290)) return false;
-    // a = f·2^b with 0.5 <= f < 1: floor(log10 a) is this estimate or one more
-    int binaer = 0;
-    std::frexp(a, &binaer);
+    if (p < 1 || p > 6 || !(a >= 1e-290) || !(a <= 1e290)) return nullptr;
+    // a = f·2^b with 0.5 <= f < 1 (a is normal here); floor(log10 a) is this
+    // estimate or one more
+    const int binaer = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1022;
     int exp10 = static_cast<int>(std::floor((binaer - 1) * 0.30102999566398120));
     auto skaliert = [&](int ex) {
         const int k = p - ex;
@@ -128,62 +137,94 @@ bool wissenschaftlichSchnell(double v, int p, char e, char* buf, char*& ende) {
     double x = skaliert(exp10);
     if (x < unten) x = skaliert(--exp10);
     if (x >= oben) x = skaliert(++exp10);
-    if (x < unten || x >= oben) return false;
+    if (x < unten || x >= oben) return nullptr;
     const double ganz = std::floor(x);
-    if (std::abs(x - ganz - 0.5) < 1e-5) return false;
+    if (std::abs(x - ganz - 0.5) < 1e-5) return nullptr;
     auto d = static_cast<long long>(ganz) + (x - ganz > 0.5 ? 1 : 0);
     if (d >= static_cast<long long>(oben)) { // 9.9996 → 1.000E+01
         d /= 10;
         ++exp10;
     }
-    char ziffern[16];
-    char* z = std::to_chars(ziffern, ziffern + sizeof ziffern, d).ptr;
-    char* o = buf;
+    const int b = std::abs(exp10);
+    const int laenge = (v < 0 ? 1 : 0) + p + 2 + 2 + (b >= 100 ? 3 : 2);
+    for (int i = laenge; i < breite; ++i)
+        *o++ = ' ';
     if (v < 0) *o++ = '-';
+    // d has exactly p + 1 digits
+    char ziffern[8];
+    for (int i = p; i >= 0; --i) {
+        ziffern[i] = static_cast<char>('0' + d % 10);
+        d /= 10;
+    }
     *o++ = ziffern[0];
     *o++ = '.';
-    for (char* c = ziffern + 1; c != z; ++c)
-        *o++ = *c;
+    for (int i = 1; i <= p; ++i)
+        *o++ = ziffern[i];
     *o++ = e;
     *o++ = exp10 < 0 ? '-' : '+';
-    const int b = std::abs(exp10);
     if (b >= 100) *o++ = static_cast<char>('0' + b / 100);
     *o++ = static_cast<char>('0' + b / 10 % 10);
     *o++ = static_cast<char>('0' + b % 10);
-    ende = o;
-    return true;
+    return o;
 }
 
 } // namespace
 
+char* Zahlformat::schreibeWissenschaftlich(char* o, double v) const {
+    const int prec = genauigkeit_ < 0 ? 6 : genauigkeit_;
+    if (v != 0.0 && std::isfinite(v))
+        if (char* ende = wissenschaftlichSchnell(v, prec, art_, breite_, o)) return ende;
+    // std::to_chars rounds exactly like printf in the C locale
+    char buf[600];
+    char* ende = buf;
+    if (std::isnan(v)) {
+        ende = std::copy_n(art_ == 'E' ? "NAN" : "nan", 3, buf);
+    } else if (std::isinf(v)) {
+        if (v < 0) *ende++ = '-';
+        ende = std::copy_n(art_ == 'E' ? "INF" : "inf", 3, ende);
+    } else {
+        ende = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, prec).ptr;
+        if (art_ == 'E')
+            for (char* c = buf; c != ende; ++c)
+                if (*c == 'e') *c = 'E';
+    }
+    for (auto i = ende - buf; i < breite_; ++i)
+        *o++ = ' ';
+    return std::copy(buf, ende, o);
+}
+
+char* Zahlformat::schreibe(char* ziel, double v) const {
+    if (v == 0.0) {
+        const std::string& t = std::signbit(v) ? minusNull_ : null_;
+        return std::copy(t.begin(), t.end(), ziel);
+    }
+    ziel = std::copy(vor_.begin(), vor_.end(), ziel);
+    ziel = schreibeWissenschaftlich(ziel, v);
+    return std::copy(nach_.begin(), nach_.end(), ziel);
+}
+
 void Zahlformat::schreibeZahl(std::string& ziel, double v) const {
     const auto breite = static_cast<std::size_t>(breite_);
+    if (art_ == 'E' || art_ == 'e') {
+        // padding and digits in one piece (at most 508 characters, see above)
+        char aus[512];
+        ziel.append(aus, schreibeWissenschaftlich(aus, v));
+        return;
+    }
     if (!std::isfinite(v)) {
         std::string text;
-        const bool gross = art_ == 'E' || art_ == 'F';
         if (std::isnan(v))
-            text = gross ? "NAN" : "nan";
+            text = art_ == 'F' ? "NAN" : "nan";
         else
-            text = std::string(v < 0 ? "-" : "") + (gross ? "INF" : "inf");
+            text = std::string(v < 0 ? "-" : "") + (art_ == 'F' ? "INF" : "inf");
         ziel += rechtsbuendig(text, breite);
         return;
     }
-    // std::to_chars rounds exactly like printf in the C locale and is several
-    // times faster; the protocol of a large system formats millions of values.
     char buf[512];
     char* ende = buf;
     const int prec = genauigkeit_ < 0 ? 6 : genauigkeit_;
     if (art_ == 'd') {
         ende = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(std::trunc(v))).ptr;
-    } else if (art_ == 'E' || art_ == 'e') {
-        if (v != 0.0 && wissenschaftlichSchnell(v, prec, art_, buf, ende)) {
-            // fast path: digits decided without the exact conversion
-        } else {
-            ende = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, prec).ptr;
-            if (art_ == 'E')
-                for (char* c = buf; c != ende; ++c)
-                    if (*c == 'e') *c = 'E';
-        }
     } else {
         auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, prec);
         if (res.ec != std::errc()) { // longer than the buffer: let printf size it
@@ -194,24 +235,9 @@ void Zahlformat::schreibeZahl(std::string& ziel, double v) const {
         }
         ende = res.ptr;
     }
-    // padding and digits in one piece: the listings write tens of millions of numbers
     const auto laenge = static_cast<std::size_t>(ende - buf);
-    if (laenge >= breite) {
-        ziel.append(buf, laenge);
-        return;
-    }
-    char aus[600];
-    const std::size_t rand = breite - laenge;
-    if (breite > sizeof aus) {
-        ziel.append(rand, ' ');
-        ziel.append(buf, laenge);
-        return;
-    }
-    for (std::size_t i = 0; i < rand; ++i)
-        aus[i] = ' ';
-    for (std::size_t i = 0; i < laenge; ++i)
-        aus[rand + i] = buf[i];
-    ziel.append(aus, breite);
+    if (laenge < breite) ziel.append(breite - laenge, ' ');
+    ziel.append(buf, laenge);
 }
 
 std::string formatiere(double v, std::string_view format) {

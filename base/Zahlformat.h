@@ -11,6 +11,7 @@
 //
 // Widths count characters (UTF-8 code points), not bytes.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -43,12 +44,20 @@ class Zahlformat {
     // the width of the number (without the text around it)
     int breite() const { return breite_; }
 
+    // Scientific formats (E, e) only: the text of v written from ziel on, at
+    // most hoechstlaenge() characters; returns the end. The listings of large
+    // matrices write straight into their row this way.
+    char* schreibe(char* ziel, double v) const;
+    std::size_t hoechstlaenge() const { return hoechst_; }
+
   private:
     void schreibeZahl(std::string& ziel, double v) const;
+    char* schreibeWissenschaftlich(char* o, double v) const;
     std::string vor_, nach_;
     int breite_ = 0, genauigkeit_ = -1;
     char art_ = 'E';
     std::string null_, minusNull_; // whole texts, with vor_ and nach_
+    std::size_t hoechst_ = 0;
 };
 
 std::size_t zeichenlaenge(std::string_view s);

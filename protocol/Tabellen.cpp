@@ -94,10 +94,6 @@ class Matrixblatt {
             t_ += '|';
         }
     }
-    void eintrag(Eigen::Index j, double v) {
-        zahl().schreibe(t_, v);
-        if ((j + 1) % ns1_ == 0) t_ += " |";
-    }
     // the place of entry j in a row, counted from the row's first entry
     std::size_t stelle(Eigen::Index j) const {
         return static_cast<std::size_t>(j) * 11 + 2 * static_cast<std::size_t>(j / ns1_);
@@ -135,10 +131,23 @@ void gebeMatrizenAus(Protokoll& p, const Eigen::MatrixXd& mat, int nz1, int ns1,
                      const std::vector<std::string>& txV, const std::vector<std::string>& txH,
                      const std::string& txtHL) {
     Matrixblatt b(mat.rows(), mat.cols(), nz1, ns1, txV, txH, txtHL);
+    const Zahlformat& f = Matrixblatt::zahl();
+    std::string& t = b.text();
+    // room for the longest row; the numbers go straight into it
+    const std::size_t zeile = static_cast<std::size_t>(mat.cols()) * (f.hoechstlaenge() + 2);
     for (Eigen::Index i = 0; i < mat.rows(); ++i) {
         b.zeilenanfang(i);
-        for (Eigen::Index j = 0; j < mat.cols(); ++j)
-            b.eintrag(j, mat(i, j));
+        const std::size_t anfang = t.size();
+        t.resize(anfang + zeile);
+        char* o = t.data() + anfang;
+        for (Eigen::Index j = 0; j < mat.cols(); ++j) {
+            o = f.schreibe(o, mat(i, j));
+            if ((j + 1) % ns1 == 0) {
+                *o++ = ' ';
+                *o++ = '|';
+            }
+        }
+        t.resize(static_cast<std::size_t>(o - t.data()));
     }
     b.abschliessen(p);
 }
@@ -155,17 +164,13 @@ void gebeMatrizenAus(Protokoll& p, const Eigen::SparseMatrix<double>& mat, int n
         if ((j + 1) % ns1 == 0) nullzeile += " |";
     }
     const Eigen::SparseMatrix<double, Eigen::RowMajor> zeilen = mat;
-    std::string eintrag;
     std::string& t = b.text();
     for (Eigen::Index i = 0; i < zeilen.rows(); ++i) {
         b.zeilenanfang(i);
         const std::size_t anfang = t.size();
         t += nullzeile;
-        for (Eigen::SparseMatrix<double, Eigen::RowMajor>::InnerIterator it(zeilen, i); it; ++it) {
-            eintrag.clear();
-            Matrixblatt::zahl().schreibe(eintrag, it.value());
-            t.replace(anfang + b.stelle(it.col()), 11, eintrag);
-        }
+        for (Eigen::SparseMatrix<double, Eigen::RowMajor>::InnerIterator it(zeilen, i); it; ++it)
+            Matrixblatt::zahl().schreibe(t.data() + anfang + b.stelle(it.col()), it.value());
     }
     b.abschliessen(p);
 }

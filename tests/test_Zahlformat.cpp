@@ -122,6 +122,12 @@ TEST(Zahlformat, GeparstesFormatWiePrintfAnDenGrenzen) {
             ASSERT_EQ((*f)(v), ref) << printfFormat << " " << v;
             f->schreibe(puffer, v);
             erwartet += std::strlen(ref);
+            if (f != &f43) { // scientific formats also write straight into a row
+                char zeile[64];
+                char* ende = f->schreibe(zeile, v);
+                ASSERT_LE(static_cast<std::size_t>(ende - zeile), f->hoechstlaenge());
+                ASSERT_EQ(std::string(zeile, ende), ref) << printfFormat << " " << v;
+            }
         }
     };
     for (int dekade = -300; dekade <= 300; dekade += 7) {
@@ -146,6 +152,9 @@ TEST(Zahlformat, GeparstesFormatWiePrintfAnDenGrenzen) {
     pruefe(-0.0);
     pruefe(4.9e-324);
     pruefe(-1.7976931348623157e308);
+    pruefe(std::numeric_limits<double>::infinity());
+    pruefe(-std::numeric_limits<double>::infinity());
+    pruefe(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(puffer.size(), erwartet);
     EXPECT_EQ(puffer.substr(0, 6), "Anfang");
 }
