@@ -343,10 +343,9 @@ bool calcII(const Lauf& L) {
             alsDuenn(sp.sm), alsDuenn(sp.ksmt), alsDuenn(sp.smt), sp.lv, sp.klvt, sp.lvt, sp.vvt, sp.art};
         liste.staebe.resize(static_cast<std::size_t>(sy.anzStaebe) + 1);
         for (int i = 1; i <= sy.anzStaebe; ++i) {
-            const Stab2D& st = L.stab(i);
             const StabpassII &p = ps.staebe[static_cast<std::size_t>(i)],
                              &p0 = ps.staebe0[static_cast<std::size_t>(i)];
-            liste.staebe[static_cast<std::size_t>(i)] = {st.sm, p.vv, p.sev, p0.vv, p0.sev};
+            liste.staebe[static_cast<std::size_t>(i)] = {p.sm, p.vv, p.sev, p0.vv, p0.sev};
         }
 
         for (int i = 1; i <= sy.anzStaebe; ++i) {

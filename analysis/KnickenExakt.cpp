@@ -51,15 +51,9 @@ namespace {
 // Global stiffness of one bar under the axial force h, released DOFs condensed,
 // and its share J0 of the count: the buckling loads below h of the bar with its
 // connected ends held — those of the bar clamped at both ends, plus the negative
-// pivots of the condensation of its released DOFs. The bar's own result fields
-// are left untouched.
+// pivots of the condensation of its released DOFs.
 Matrix6 stabmatrix(const Stab2D& st, double h, int& j0) {
-    Stab2D kopie;
-    static_cast<Stabdaten&>(kopie) = static_cast<const Stabdaten&>(st);
-    kopie.ea = st.ea;
-    kopie.ei = st.ei;
-    kopie.stabsteifigkeitsmatrix(h, st.bettX, st.bettZ, st.bettPhi);
-    Matrix6 k = kopie.sm;
+    Matrix6 k = st.steifigkeit(h, st.bettX, st.bettZ, st.bettPhi);
     j0 = 0;
     // a rotational bedding acts on the bending line like a tension
     const double hb = h + st.bettPhi;

@@ -46,6 +46,9 @@ constexpr double kOhneNormalkraft = 5e-05;
 // its end quantities. The iteration keeps them, one per bar, for the pass it
 // runs and for pass 0 (the first-order state of the combination).
 struct StabpassII {
+    // stiffness under the axial force of the previous pass, released DOFs
+    // condensed: local and global axes
+    Matrix6 sm = Matrix6::Zero(), smglob = Matrix6::Zero();
     Vektor6 lv = Vektor6::Zero(), elv = Vektor6::Zero(), last = Vektor6::Zero();
     Eigen::Vector2d temp = Eigen::Vector2d::Zero();
     double impe = 0.0;
@@ -72,7 +75,11 @@ class Stab2D : public Stabdaten {
     // Unreduced local stiffness for the axial force hKraft (kN, tension positive)
     // and the bedding moduli passed in. A rotational bedding acts on the bending
     // line like an additional tension, so it enters as hKraft + bettPhi.
-    void stabsteifigkeitsmatrix(double hKraft, double bx, double bz, double bphi = 0.0);
+    Matrix6 steifigkeit(double hKraft, double bx, double bz, double bphi = 0.0) const;
+    // the same into sm
+    void stabsteifigkeitsmatrix(double hKraft, double bx, double bz, double bphi = 0.0) {
+        sm = steifigkeit(hKraft, bx, bz, bphi);
+    }
     // Condenses the released DOFs out of sm and lv; an input error names the bar
     // when a released DOF has no stiffness left to condense.
     void modifiziereMatrizen(Meldungen& m);
@@ -121,8 +128,10 @@ class Stab2D : public Stabdaten {
     // over the bar with both ends held), unreduced; modifiziereMatrizenII
     // condenses them. Without one they are the first-order reduced columns.
     void lastmatrixII(int iEK, double hKraft, const Datensatz& d, StabpassII& p, Meldungen& m) const;
-    void modifiziereMatrizenII(StabpassII& p, Meldungen& m);
-    void erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, StabpassII& p, Meldungen& m);
+    void modifiziereMatrizenII(StabpassII& p, Meldungen& m) const;
+    // The pass's stiffness and load columns of the bar into p; the bar's own
+    // (first-order) matrices stay as they are.
+    void erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, StabpassII& p, Meldungen& m) const;
     // End displacements and forces of the pass from the node displacements vv
     // (global axes); H into r.hev(ite, iEK).
     void bestimmeStabendschnittgroessenII(int iEK, int ite, const Eigen::VectorXd& vv, StabpassII& p,

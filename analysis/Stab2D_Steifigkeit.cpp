@@ -56,7 +56,7 @@ void stabilitaetsfunktionen(double x, double& alpha, double& beta) {
 
 } // namespace
 
-void Stab2D::stabsteifigkeitsmatrix(double hKraft, double bx, double bz, double bphi) {
+Matrix6 Stab2D::steifigkeit(double hKraft, double bx, double bz, double bphi) const {
     const double l = laenge();
     const double h = hKraft + bphi;
 
@@ -82,8 +82,7 @@ void Stab2D::stabsteifigkeitsmatrix(double hKraft, double bx, double bz, double 
     const double b2 = b1 * l;
     const double b3 = b2 * l;
 
-    Matrix6& k = sm;
-    k.setZero();
+    Matrix6 k = Matrix6::Zero();
     k(0, 0) = s0 + b0;
     k(0, 3) = -s0 + b0 / 2.0;
     k(1, 1) = s1 + 156.0 * b1;
@@ -100,6 +99,7 @@ void Stab2D::stabsteifigkeitsmatrix(double hKraft, double bx, double bz, double 
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < i; ++j)
             k(i, j) = k(j, i);
+    return k;
 }
 
 namespace {
@@ -154,8 +154,8 @@ void Stab2D::modifiziereMatrizen(Meldungen& m) {
 }
 
 // The same for the single load column of a second-order pass.
-void Stab2D::modifiziereMatrizenII(StabpassII& p, Meldungen& m) {
-    kondensiere(sm, p.lv, stabendgelenke, nr, m);
+void Stab2D::modifiziereMatrizenII(StabpassII& p, Meldungen& m) const {
+    kondensiere(p.sm, p.lv, stabendgelenke, nr, m);
 }
 
 void Stab2D::transformationsmatrix() {

@@ -58,11 +58,12 @@ void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, StabpassII
     }
 }
 
-void Stab2D::erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, StabpassII& p, Meldungen& m) {
-    stabsteifigkeitsmatrix(h, bettX, bettZ, bettPhi);
+void Stab2D::erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, StabpassII& p,
+                                      Meldungen& m) const {
+    p.sm = steifigkeit(h, bettX, bettZ, bettPhi);
     lastmatrixII(iEK, h, d, p, m);
     if (hatGelenke()) modifiziereMatrizenII(p, m);
-    smglob = tm.transpose() * sm * tm;
+    p.smglob = tm.transpose() * p.sm * tm;
     p.lvglob = tm.transpose() * p.lv;
     p.elvglob = tm.transpose() * p.elv;
 }
@@ -72,7 +73,7 @@ void Stab2D::bestimmeStabendschnittgroessenII(int iEK, int ite, const Eigen::Vec
     for (int k = 0; k < 6; ++k)
         p.vvglob(k) = vv(position[static_cast<std::size_t>(k)]);
     p.vv = tm * p.vvglob;
-    p.sev = sm * p.vv + p.lv;
+    p.sev = p.sm * p.vv + p.lv;
     r.hev(ite, iEK) = (p.sev(3) - p.sev(0)) / 2.0;
 }
 

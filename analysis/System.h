@@ -112,7 +112,7 @@ class System : public Systemdaten {
     // Second order, one pass ite of action combination iEK into sp: assembly with
     // the axial forces of the previous pass (0 in pass 0; r holds those of the
     // passes so far, pass the bars' columns of this pass), solution, reactions.
-    void baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s,
+    void baueSystemmatrizenAufII(const Datensatz& d, const std::vector<Stab2D>& s,
                                  const std::vector<Stabergebnis>& r, std::vector<StabpassII>& pass, int iEK,
                                  int ite, SystempassII& sp, Meldungen& m) const;
     // false when sp.smt is singular

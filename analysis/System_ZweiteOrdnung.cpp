@@ -18,7 +18,7 @@
 
 namespace fravo {
 
-void System::baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s,
+void System::baueSystemmatrizenAufII(const Datensatz& d, const std::vector<Stab2D>& s,
                                      const std::vector<Stabergebnis>& r, std::vector<StabpassII>& pass,
                                      int iEK, int ite, SystempassII& sp, Meldungen& m) const {
     const int n = anzFreiheitsgrade();
@@ -26,14 +26,14 @@ void System::baueSystemmatrizenAufII(const Datensatz& d, std::vector<Stab2D>& s,
     sp.lv.setZero(n);
     sp.elv.setZero(n);
     for (int i = 1; i <= anzStaebe; ++i) {
-        Stab2D& st = s[static_cast<std::size_t>(i)];
+        const Stab2D& st = s[static_cast<std::size_t>(i)];
         const double h = ite == 0 ? 0.0 : r[static_cast<std::size_t>(i)].hev(ite - 1, iEK);
         StabpassII& p = pass[static_cast<std::size_t>(i)];
         st.erzeugeElementmatrizenII(iEK, h, d, p, m);
         for (int a = 0; a < 6; ++a) {
             const int za = st.position[static_cast<std::size_t>(a)];
             for (int b = 0; b < 6; ++b)
-                sp.sm(za, st.position[static_cast<std::size_t>(b)]) += st.smglob(a, b);
+                sp.sm(za, st.position[static_cast<std::size_t>(b)]) += p.smglob(a, b);
             sp.lv(za) += p.lvglob(a);
             sp.elv(za) += p.elvglob(a);
         }

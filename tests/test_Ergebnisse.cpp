@@ -2,6 +2,7 @@
 // completed run, the data set is never changed by it, and two runs of one data
 // set give the same protocol.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "Hilfen.h"
@@ -131,6 +132,17 @@ TEST(Ergebnisse, ProtokollWirdAusDemErgebnisGeschrieben) {
     EXPECT_EQ(a.text(), b.text());
     EXPECT_NE(a.text().find("für EK1-II :"), std::string::npos);
     EXPECT_NE(a.text().find("Die Berechnung erfolgte am 05.03.2024 um 14:07:09 Uhr"), std::string::npos);
+    // the passes of the second order work on matrices of their own: each bar keeps
+    // its first-order stiffness, the last pass's (under the axial force) is listed
+    int gedrueckt = 0;
+    for (int i = 1; i <= d->syst.anzStaebe; ++i) {
+        EXPECT_EQ(e.stab(i).sm, e.stabmatrixI[static_cast<std::size_t>(i)]) << i;
+        if (std::abs(e.ergebnis(i).hev(e.zweiteOrdnung[0].paesse - 1, 0)) > 1.0) {
+            ++gedrueckt;
+            EXPECT_NE(e.zweiteOrdnung[0].staebe[static_cast<std::size_t>(i)].sm, e.stab(i).sm) << i;
+        }
+    }
+    EXPECT_GT(gedrueckt, 0);
 
     const auto ohneLager = pruefeEingabedaten(
         ersetze(ersetze(kZweifeldtraeger, "0 4 0 1 0 0", "0 3 0 1 0 0"), "4 3 2\n", ""), m);
