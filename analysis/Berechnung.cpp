@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/KnickenExakt.h"
-#include "base/Nullspeicher.h"
+#include "base/Speicher.h"
 #include "base/Zahlformat.h"
 #include "input/Meldungen.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <utility>
 
-#include "base/Nullspeicher.h"
+#include "base/Speicher.h"
 
 namespace fravo {
 

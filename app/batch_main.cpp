@@ -28,6 +28,7 @@
 #include "analysis/Uebung.h"
 #include "analysis/Verifikation.h"
 #include "app/Programmordner.h"
+#include "base/Speicher.h"
 #include "graphics/Anzeige.h"
 #include "graphics/Beschriftungslayout.h"
 #include "graphics/Massstabwahl.h"
@@ -385,6 +386,7 @@ int bewerteUebung(const std::string& antwortdatei, const std::string& datei) {
 } // namespace
 
 int main(int argc, char** argv) {
+    fravo::heapInGrossenSeiten();
     // The protocol of a large system is tens of megabytes: into a file or a pipe
     // it goes in blocks of 1 MB (a few hundred system calls instead of thousands).
     static char ausgabepuffer[std::size_t{1} << 20];

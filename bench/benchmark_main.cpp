@@ -24,6 +24,7 @@
 #include "Grossdatensatz.h"
 #include "analysis/Berechnung.h"
 #include "app/Programmordner.h"
+#include "base/Speicher.h"
 #include "graphics/Zeichnungen.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
@@ -164,6 +165,8 @@ int gross(int argc, char** argv) {
 }
 
 int main(int argc, char** argv) {
+    // the memory set-up of the batch tool, so that the times are those of its runs
+    fravo::heapInGrossenSeiten();
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
             std::cout << "Aufruf: fravo-benchmark [--zweite-ordnung] [LAEUFE]\n"
