@@ -19,7 +19,8 @@ namespace fravo {
 class Feld3D {
   public:
     Feld3D() = default;
-    Feld3D(int n0, int n1, int n2) : n0_(n0), n1_(n1), n2_(n2), block_(nullspeicher(groesse())), w_(block_.get()) {}
+    Feld3D(int n0, int n1, int n2)
+        : n0_(n0), n1_(n1), n2_(n2), block_(nullspeicher(groesse())), w_(block_.get()) {}
     // n0 × n1 × n2 entries of block, starting at versatz; the block must hold
     // them and be zero there
     Feld3D(int n0, int n1, int n2, std::shared_ptr<double[]> block, std::size_t versatz)

@@ -5,14 +5,17 @@
 namespace fravo {
 
 namespace {
-int zgSpalten(const Systemdaten& sy) { return sy.anzLastvekt + 2 * sy.anzEinwKomb; }
+int zgSpalten(const Systemdaten& sy) {
+    return sy.anzLastvekt + 2 * sy.anzEinwKomb;
+}
 } // namespace
 
 std::size_t Stabergebnis::zgGroesse(const Systemdaten& sy, int nzg) {
     return static_cast<std::size_t>(nzg + 1) * static_cast<std::size_t>(zgSpalten(sy)) * 14;
 }
 
-Stabergebnis::Stabergebnis(const Systemdaten& sy, int nzg, std::shared_ptr<double[]> block, std::size_t versatz)
+Stabergebnis::Stabergebnis(const Systemdaten& sy, int nzg, std::shared_ptr<double[]> block,
+                           std::size_t versatz)
     : zg(nzg + 1, zgSpalten(sy), 14, std::move(block), versatz) {
     const int nLV = sy.anzLastvekt;
     vv = Eigen::MatrixXd::Zero(6, nLV);

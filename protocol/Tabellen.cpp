@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "protocol/Protokoll.h"
 #include "base/Zahlformat.h"
+#include "protocol/Protokoll.h"
 
 namespace fravo {
 
