@@ -127,7 +127,7 @@ void kondensiere(Matrix6& k, Lasten& lasten, const std::string& gelenke, int nr,
             static const char* const namen[6] = {"u (Anfang)", "w (Anfang)", "φ (Anfang)",
                                                  "u (Ende)",   "w (Ende)",   "φ (Ende)"};
             meldeEingabefehler(
-                m, "Eingabefehler bei Stabdaten (STAB): \n",
+                m, "Eingabefehler bei Stabdaten (Stab2D): \n",
                 "Das Stabendgelenk " + std::string(namen[i]) + " des Stabes " + std::to_string(nr) +
                     " (Stabendgelenke " + gelenke +
                     ") kann nicht berücksichtigt werden: Der freigegebene Freiheitsgrad hat keine "

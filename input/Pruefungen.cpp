@@ -125,7 +125,7 @@ void Stabdaten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
     if (!nurNullEins(g))
         tx2 = "Die Zeichenkette für Stabendgelenke " + g + " des Stabes " + T(nr) +
               " darf nur die Ziffern 0 und 1 enthalten.";
-    melde(m, "Eingabefehler bei Stabdaten (STAB): \n", tx2);
+    melde(m, "Eingabefehler bei Stabdaten (Stab2D): \n", tx2);
 }
 
 void Stablasten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {

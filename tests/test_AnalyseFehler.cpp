@@ -25,7 +25,7 @@ TEST(AnalyseFehler, EingabefehlerNennenStabOderZeile) {
          "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n2 1 0.0 10000 30\n"
          "STAB:\n1 1 2 1\n2 2 3 2 100000\nLAFA:\n1 L\nSLAS:\n1 2 n 1 2.0\nKLAS:\n1 2 2 1 1.0\n"
          "RBED:\n1 1 1\n2 1 2\n3 1 3\n4 3 1\n5 3 2\n6 3 3\nENDE:\n",
-         "Eingabefehler bei Stabdaten (STAB): \n",
+         "Eingabefehler bei Stabdaten (Stab2D): \n",
          {"Stabes 2", "100000", "u (Anfang)"}},
         {"Auflagerverformung an einer Feder",
          "SYST:\nV 2 1 1 1 1 0 0 0 3 1 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n" + kMat +

@@ -230,7 +230,7 @@ TEST(EingabeRobust, JedeMeldungNenntIhreZeile) {
     }
     // The texts of the record checks stay as they were; the location is added.
     const Meldung m = einzigerFehler(ersetze(Z, "2 2 3 1 001000", "2 2 9 1 001000"));
-    EXPECT_EQ(m.tx1, "Eingabefehler bei Stabdaten (STAB): (Zeile 14) \n");
+    EXPECT_EQ(m.tx1, "Eingabefehler bei Stabdaten (Stab2D): (Zeile 14) \n");
     EXPECT_EQ(m.tx2, "Der Endknoten 9 des Stabes 2 muss >= 1 und <= 3 sein.");
     // Warnings of the record checks name their line as well.
     AufzeichnendeMeldungen w;
