@@ -327,7 +327,12 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
             groessteDrehung = std::max(groessteDrehung, std::abs(e.w(i, Zg::Phi)));
         }
     }
-    const Nullschwelle nullV(groessteVerschiebung), nullD(groessteDrehung);
+    // A translation and a rotation times the size of the drawing are of one scale: in a
+    // structure that only translates (a settlement, a uniform temperature) every rotation
+    // is a residue, and in one that only turns, every translation.
+    const double groesse = ab.diagonale();
+    const Nullschwelle nullV(std::max(groessteVerschiebung, groessteDrehung * groesse)),
+        nullD(std::max(groessteDrehung, groesse > 0.0 ? groessteVerschiebung / groesse : 0.0));
 
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;

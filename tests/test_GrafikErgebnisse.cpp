@@ -192,6 +192,20 @@ TEST(GrafikErgebnisse, BiegelinieDesEinfeldtraegers) {
     EXPECT_EQ(texte[2].text, "größte Verschiebung: " + e3(5.0 * q * L * L * L * L / (384.0 * EI)) + " m");
 }
 
+// A free bedded beam under a uniform load settles evenly by q/k and does not turn
+// (Winkler): its rotations are residues of the arithmetic and are written as zero,
+// although they are the largest rotations of the drawing.
+TEST(GrafikErgebnisse, BiegelinieGleichmaessigerSetzungOhneRestdrehungen) {
+    auto r = gerechnet("SYST:\nBettung 3 1 1 2 1 2 0 0 1 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 1.0 0.0\n3 2.0 0.0\n" +
+                       kMat +
+                       "STAB:\n1 1 2 1 000000 0 20000 0\n2 2 3 1 000000 0 20000 0\nLAFA:\n1 q\n"
+                       "SLAS:\n1 1 q 1 15.0\n2 2 q 1 15.0\nRBED:\n1 1 1\nENDE:\n");
+    const auto texte = nur<Beschriftung>(inhalt(szene("VGS", *r, ergebnisanzeige(1, 50)), *r->d));
+    ASSERT_EQ(texte.size(), 5u); // two per bar, then the largest displacement
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(texte[i].text, "0.000E+00, " + e3(15.0 / 20000.0) + ", 0.000E+00") << i;
+}
+
 TEST(GrafikErgebnisse, BiegelinieZweiterOrdnungMitImperfektionen) {
     auto r = gerechnet(kEinfeldtraeger);
     const Szene s = szene("VGS", *r, ergebnisanzeige(4, 50));
