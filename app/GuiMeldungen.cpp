@@ -67,6 +67,14 @@ void GuiMeldungen::dateifehler(const QString& tx1, const QString& pfad, const QS
     zeige(box);
 }
 
+void GuiMeldungen::zeichenwarnung(const std::string& tx1, const std::string& tx2) {
+    QMessageBox box(parent_);
+    baueEingabefehlerBox(box, QString::fromStdString(tx1), QString::fromStdString(tx2), false);
+    box.setDetailedText("Die Zeichnung ist mit der gewählten Einstellung nicht möglich.\n"
+                        "Datensatz, Ergebnisse und Zeichenfläche bleiben unverändert.");
+    zeige(box);
+}
+
 void GuiMeldungen::zeigeMeldungen(const std::vector<Laufmeldung>& liste) {
     using Art = Laufmeldung::Art;
     if (liste.empty()) return;

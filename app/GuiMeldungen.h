@@ -34,6 +34,9 @@ class GuiMeldungen : public Meldungen {
     void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override;
     void infos(const std::string& tx1, const std::string& tx2) override;
     void dateifehler(const QString& tx1, const QString& pfad, const QString& grund);
+    // A drawing refused for the choice in the controls: "Warnmeldung" whose detail
+    // speaks of the drawing, not of the data set.
+    void zeichenwarnung(const std::string& tx1, const std::string& tx2);
     // The messages of a run on the worker, when it has ended: one box for one
     // message (as if it had come directly); one box listing several in order,
     // with the icon, title and detail of the most serious among them.

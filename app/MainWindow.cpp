@@ -1009,15 +1009,30 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
         const bool vorgabe = (ausMenue || anpassen) && c->sliderVorgabe >= 0;
         if (vorgabe)
             a.slider = daten ? passenderSliderwert(a.auswahl, *daten, ergebnis.get(), a) : c->sliderVorgabe;
-        const Zeichnung z = zeichneAuswahl(a.auswahl, daten.get(), ergebnis.get(), a);
-        if (z.warnung) meldeEingabefehler(meldungen, z.warnung->tx1, z.warnung->tx2, false);
+        Zeichnung z = zeichneAuswahl(a.auswahl, daten.get(), ergebnis.get(), a);
+        const auto f = c->steuerung.flags();
+        // The buckling drawings need the second-order state of an action combination.
+        // Chosen from the menu in another load situation, the only one there is is
+        // taken at once; of several, the status bar asks for one.
+        const bool wartetAufEK = ausMenue && z.warnung && !z.szene && f[2] == 1 && daten && ergebnis &&
+                                 (code == "KLA" || code == "KFG") && daten->syst.anzEinwKomb > 0;
+        if (wartetAufEK && daten->syst.anzEinwKomb == 1) {
+            const Systemdaten& sy = daten->syst;
+            a.last = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + sy.anzEinwKomb;
+            if (vorgabe) a.slider = passenderSliderwert(a.auswahl, *daten, ergebnis.get(), a);
+            z = zeichneAuswahl(a.auswahl, daten.get(), ergebnis.get(), a);
+            if (z.szene) {
+                const QSignalBlocker sperre(cboLast);
+                setzeLastsituationIndex(cboLast, a.last);
+            }
+        }
+        if (z.warnung && !wartetAufEK) meldungen.zeichenwarnung(z.warnung->tx1, z.warnung->tx2);
         if (!z.szene) {
-            const auto f = c->steuerung.flags();
-            if (ausMenue && z.warnung && f[2] == 1 && daten && ergebnis) {
-                // Refused for the load situation chosen (the buckling drawings need
-                // an EK-II): the drawing is chosen all the same, with its controls,
-                // and an empty canvas, so that the choice the warning asks for in
-                // the Kombinationsfeld draws it.
+            if (wartetAufEK) {
+                // the drawing is chosen all the same, with its controls and an empty
+                // canvas, so that the choice asked for in the Kombinationsfeld draws it
+                statusBar()->showMessage(
+                    QString::fromStdString(z.warnung->tx1 + " " + z.warnung->tx2).simplified(), 15000);
                 auswahl = code;
                 setzeCombos(f[0], f[1], f[2], f[3], f[4], f[5]);
                 canvas->leeren();
@@ -1032,7 +1047,6 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
         }
 
         auswahl = code;
-        const auto f = c->steuerung.flags();
         setzeCombos(f[0], f[1], f[2], f[3], f[4], f[5]);
         if (vorgabe) {
             const QSignalBlocker sperre(sliMS);

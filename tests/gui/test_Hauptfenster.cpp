@@ -769,8 +769,9 @@ TEST_F(Hauptfenster, BildSpeichernErgaenztDieEndung) {
     EXPECT_TRUE(a.boxen.empty()) << a.boxen[0].info.toStdString();
 }
 
-// Knicklasten with a load case chosen: the warning asks for an EK-II in the
-// Kombinationsfeld, and the box is free for that choice, which then draws.
+// Knicklasten from the menu with a load case chosen: of several action
+// combinations the status bar asks for an EK-II in the Kombinationsfeld (no box),
+// and the box is free for that choice, which then draws.
 TEST_F(Hauptfenster, KnicklastenWarnungLaesstDasKombinationsfeldFrei) {
     w->clickExamOpen(10); // a two-hinged frame with two EK that buckles
     w->clickCalc();
@@ -781,18 +782,45 @@ TEST_F(Hauptfenster, KnicklastenWarnungLaesstDasKombinationsfeldFrei) {
         a.boxen.clear();
         gui::setzeLastsituationIndex(w->cboLast, 0); // LF 1
         darstellung(*w, "Knicklast und Knickfigur", code)->trigger();
-        ASSERT_EQ(a.boxen.size(), 1u);
-        EXPECT_TRUE(a.boxen[0].info.contains("Kombinationsfeld")) << a.boxen[0].info.toStdString();
+        EXPECT_TRUE(a.boxen.empty()) << a.boxen[0].text.toStdString();
+        EXPECT_TRUE(
+            w->statusBar()->currentMessage().contains("Wählen Sie im Kombinationsfeld eine EKn-II aus"))
+            << w->statusBar()->currentMessage().toStdString();
         EXPECT_TRUE(w->cboLast->isEnabled());
         // the system drawing is gone: the canvas waits for the choice
         EXPECT_EQ(titelDerZeichnung(*w), "");
         // LF 1 to LF 3, EK 1-I, EK 2-I, EK 1-II: the sixth situation
         gui::setzeLastsituationIndex(w->cboLast, 5);
-        EXPECT_EQ(a.boxen.size(), 1u)
-            << a.boxen.back().text.toStdString() << a.boxen.back().info.toStdString();
+        EXPECT_TRUE(a.boxen.empty());
         EXPECT_NE(titelDerZeichnung(*w), "");
         darstellung(*w, "System", "ohne Stabinformationen")->trigger();
     }
+    // chosen in the Kombinationsfeld instead, a first-order situation is refused
+    // with a box whose detail speaks of the drawing
+    darstellung(*w, "Knicklast und Knickfigur", "Knicklasten")->trigger();
+    gui::setzeLastsituationIndex(w->cboLast, 0);
+    ASSERT_EQ(a.boxen.size(), 1u);
+    EXPECT_TRUE(a.boxen[0].info.contains("Kombinationsfeld"));
+    EXPECT_FALSE(a.boxen[0].details.contains("unübliche Zeilen")) << a.boxen[0].details.toStdString();
+}
+
+// With a single action combination, Knicklasten from the menu draws its EK-II at
+// once, whatever load situation was chosen.
+TEST_F(Hauptfenster, KnicklastenDerEinzigenEinwirkungskombination) {
+    w->clickExamOpen(16);
+    w->clickCalc();
+    for (const char* code : {"Knicklasten", "Knickfigur"}) {
+        SCOPED_TRACE(code);
+        darstellung(*w, "System", "ohne Stabinformationen")->trigger();
+        gui::setzeLastsituationIndex(w->cboLast, 0);
+        a.boxen.clear();
+        darstellung(*w, "Knicklast und Knickfigur", code)->trigger();
+        EXPECT_TRUE(a.boxen.empty());
+        EXPECT_NE(titelDerZeichnung(*w), "");
+        EXPECT_TRUE(w->cboLast->currentText().endsWith("-II")) << w->cboLast->currentText().toStdString();
+    }
+    EXPECT_TRUE(titelDerZeichnung(*w).contains("Einwirkungskombination 1"))
+        << titelDerZeichnung(*w).toStdString();
 }
 
 // A click on a bar in the drawing selects it and puts the input pane on its
