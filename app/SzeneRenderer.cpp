@@ -491,7 +491,13 @@ bool speichereSzene(const Szene& s, const std::string& pfad, std::string* fehler
         bild.fill(Qt::white);
         bild.setDotsPerMeterX(static_cast<int>(std::lround(80.0 * f / 0.0254)));
         bild.setDotsPerMeterY(static_cast<int>(std::lround(80.0 * f / 0.0254)));
-        ok = male(bild) && bild.save(datei, endung == "png" ? "PNG" : "JPG");
+        // Encoded into memory first: a write to a full disk is then the failed
+        // commit of the temporary file, the earlier picture stays, and the
+        // image library has nothing to complain about on stderr.
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        ok = male(bild) && bild.save(&puffer, endung == "png" ? "PNG" : "JPG") &&
+             schreibeSicher(datei, puffer.data());
     } else if (endung == "pdf") {
         // drawn into memory, then written through a temporary file: a full disk
         // is reported and an existing file stays as it was

@@ -33,14 +33,16 @@ void rendereSzene(QCustomPlot& plot, const Szene& s);
 // with a zoomed view) to keep the aspect; rendereSzene calls it once.
 void setzeBereich(QCustomPlot& plot, const Ansicht& bereich, Seitenverhaeltnis art, double verhaeltnis = 1.0);
 
-// Renders the scene offscreen and writes it at breite × hoehe pixels; the kind
-// follows the file suffix (png, jpg; pdf and svg as vectors where available).
-// Pictures larger than the standard figure are laid out at its size and scaled,
-// so fonts and lines grow with them. Needs a QGuiApplication. On failure
-// returns false with the reason in *fehler.
 // The scale of a picture of breite × hoehe over the standard figure (at least 1).
 double bildfaktor(int breite, int hoehe);
 
+// Renders the scene offscreen and writes it at breite × hoehe pixels; the kind
+// follows the file suffix (png, jpg; pdf and svg as vectors where available).
+// Pictures larger than the standard figure are laid out at its size and scaled,
+// so fonts and lines grow with them. Every kind is encoded in memory and written
+// through a temporary file beside the target: a failed write (a full disk)
+// leaves an earlier file of the name as it was. Needs a QGuiApplication. On
+// failure returns false with the reason in *fehler.
 bool speichereSzene(const Szene& s, const std::string& pfad, std::string* fehler = nullptr,
                     int breite = kBildBreite, int hoehe = kBildHoehe);
 

@@ -1,9 +1,15 @@
 #include "graphics/SzeneJson.h"
 
+#include <atomic>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fravo {
 
@@ -90,6 +96,67 @@ const char* verhaeltnisText(Seitenverhaeltnis v) {
         return "fest";
     }
     return "frei";
+}
+
+bool schreibeAlles(int fd, const std::string& daten) {
+    std::size_t geschrieben = 0;
+    while (geschrieben < daten.size()) {
+        const ssize_t n = ::write(fd, daten.data() + geschrieben, daten.size() - geschrieben);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The bytes through a temporary file beside the target that replaces it only
+// when every byte is on the disk: a full disk or a killed run leaves an earlier
+// file of the name as it was (and no half file). A symbolic link is followed, so
+// the link stays and its target is replaced; the target keeps its permissions.
+// A target that exists but is no regular file (a named pipe, a device) is
+// written to directly.
+bool schreibeErsetzend(const std::string& pfad, const std::string& daten) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path ziel = pfad;
+    if (fs::is_symlink(ziel, ec)) {
+        const fs::path aufgeloest = fs::canonical(ziel, ec);
+        if (!ec) ziel = aufgeloest;
+    }
+    struct stat alt {};
+    const bool vorhanden = ::stat(ziel.c_str(), &alt) == 0;
+    if (vorhanden && !S_ISREG(alt.st_mode)) {
+        if (S_ISDIR(alt.st_mode)) return false;
+        const int fd = ::open(ziel.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) return false;
+        const bool ok = schreibeAlles(fd, daten);
+        return ::close(fd) == 0 && ok;
+    }
+
+    // A name of its own in the target's folder (rename does not cross file
+    // systems); O_EXCL never reuses an existing file, mode 0666 is narrowed by
+    // the umask as for any new file.
+    static std::atomic<unsigned> zaehler{0};
+    const std::string basis = ziel.filename().string();
+    fs::path temp;
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        const auto zufall =
+            static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                            (zaehler.fetch_add(1) * 2654435761u));
+        temp = ziel.parent_path() / ("." + basis + "." + std::to_string(::getpid()) + "." +
+                                     std::to_string(zufall % 1000000007ull) + ".tmp");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    bool ok = schreibeAlles(fd, daten);
+    if (ok && vorhanden) ok = ::fchmod(fd, alt.st_mode & 07777) == 0;
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), ziel.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
 }
 
 } // namespace
@@ -290,13 +357,9 @@ std::string szeneAlsJson(const Szene& s) {
 }
 
 bool schreibeSzeneJson(const Szene& s, const std::string& pfad, std::string* fehler) {
-    std::ofstream aus(pfad, std::ios::binary);
-    if (aus) aus << szeneAlsJson(s);
-    if (!aus) {
-        if (fehler) *fehler = "Die Datei " + pfad + " konnte nicht geschrieben werden.";
-        return false;
-    }
-    return true;
+    if (schreibeErsetzend(pfad, szeneAlsJson(s))) return true;
+    if (fehler) *fehler = "Die Datei " + pfad + " konnte nicht geschrieben werden.";
+    return false;
 }
 
 } // namespace fravo

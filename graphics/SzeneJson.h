@@ -13,7 +13,9 @@ namespace fravo {
 // Lay out the labels first (ordneBeschriftungenAn) for their boxes.
 std::string szeneAlsJson(const Szene& s);
 
-// Writes the JSON to a file; false with the reason in *fehler when it fails.
+// Writes the JSON to a file, through a temporary file beside it: a failed write
+// leaves an earlier file of the name as it was. False with the reason in *fehler
+// when it fails.
 bool schreibeSzeneJson(const Szene& s, const std::string& pfad, std::string* fehler = nullptr);
 
 } // namespace fravo
