@@ -6,29 +6,22 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include "input/Datensatzdatei.h"
 #include "input/Textkodierung.h"
 
 namespace fravo::gui {
 
 Textdatei leseTextdatei(const QString& pfad) {
     Textdatei erg;
-    QFile f(pfad);
-    if (!f.exists()) {
-        erg.fehler = "Die Datei existiert nicht.";
-        return erg;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        erg.fehler = f.errorString();
-        return erg;
-    }
-    const QByteArray daten = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        erg.fehler = f.errorString();
+    // a regular file of a data set's size only, as the batch tool reads it: a
+    // device or a named pipe would fill the memory or freeze the window
+    const Dateiinhalt daten = leseDatensatzdatei(QFile::encodeName(pfad).toStdString());
+    if (!daten.ok()) {
+        erg.fehler = QString::fromStdString(daten.fehler);
         return erg;
     }
     // decoded as the batch tool decodes it: UTF-8, else UTF-16 or Windows-1252
-    const GelesenerText g =
-        dekodiereDatensatz(std::string_view(daten.constData(), std::size_t(daten.size())));
+    const GelesenerText g = dekodiereDatensatz(daten.bytes);
     QString text = QString::fromUtf8(g.text.data(), qsizetype(g.text.size()));
     erg.hinweis = QString::fromStdString(g.hinweis);
     // Windows line ends read as plain line breaks.

@@ -14,7 +14,8 @@ struct Textdatei {
     bool ok() const { return fehler.isEmpty(); }
 };
 
-// Reads a whole file as the batch tool reads it: UTF-8, or UTF-16 and text that is
+// Reads a whole file as the batch tool reads it (a regular file of at most
+// kMaxDatensatzBytes, Datensatzdatei.h): UTF-8, or UTF-16 and text that is
 // not valid UTF-8 (written by an old Windows editor, say, read as Windows-1252)
 // converted, so its umlauts survive; hinweis names the conversion.
 Textdatei leseTextdatei(const QString& pfad);
