@@ -1,8 +1,8 @@
 #include "protocol/Eingabeecho.h"
 
+#include "base/Zahlformat.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Tabellen.h"
-#include "base/Zahlformat.h"
 
 namespace fravo {
 
@@ -20,6 +20,16 @@ std::string F(double v, const char* fmt) {
     return formatiere(v, fmt);
 }
 
+// A byte that starts a control character: C0 but tab and line break, DEL, and
+// the lead byte of C1 (U+0080 to U+009F are C2 80 to C2 9F in UTF-8).
+bool steuerzeichen(std::string_view t, std::size_t i) {
+    const auto c = static_cast<unsigned char>(t[i]);
+    if (c < 0x20) return c != '\t' && c != '\n';
+    if (c == 0x7F) return true;
+    return c == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) >= 0x80 &&
+           static_cast<unsigned char>(t[i + 1]) <= 0x9F;
+}
+
 // Prints records 1..count of a table; zeile turns one record into its cells.
 template <class Satz, class Zeile>
 void tabelle(Protokoll& p, const std::vector<Satz>& tab, int anzahl, const std::vector<std::string>& koepfe,
@@ -28,7 +38,10 @@ void tabelle(Protokoll& p, const std::vector<Satz>& tab, int anzahl, const std::
     std::vector<std::string> labels;
     for (int i = 1; i <= anzahl; ++i) {
         const Satz& r = tab[static_cast<std::size_t>(i)];
-        tbl.push_back(zeile(r));
+        std::vector<std::string> zellen = zeile(r);
+        for (std::string& z : zellen)
+            z = ohneSteuerzeichen(z);
+        tbl.push_back(std::move(zellen));
         labels.push_back(T(r.nr));
     }
     gebeTabellenAus(p, tbl, anzahl, static_cast<int>(koepfe.size()), labels, koepfe, nMin, txK, titel);
@@ -39,6 +52,32 @@ std::string anzahlTitel(const std::string& vor, int n, const std::string& nach) 
 }
 
 } // namespace
+
+std::string ohneSteuerzeichen(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && !steuerzeichen(text, i))
+        ++i;
+    if (i == text.size()) return std::string(text);
+    std::string r(text.substr(0, i));
+    for (; i < text.size(); ++i) {
+        if (!steuerzeichen(text, i)) {
+            r += text[i];
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xC2) {
+            r += "\xEF\xBF\xBD"; // U+FFFD
+            ++i;
+            continue;
+        }
+        // U+2400 + c, U+2421 for DEL: E2 90 80+c (the control pictures)
+        const unsigned bild = c == 0x7F ? 0x21u : c;
+        r += '\xE2';
+        r += static_cast<char>(0x90 + (bild >> 6));
+        r += static_cast<char>(0x80 + (bild & 0x3F));
+    }
+    return r;
+}
 
 void gebeEingabedatenAus(const Datensatz& d, Protokoll& p) {
     const Systemdaten& sy = d.syst;
@@ -66,7 +105,7 @@ void gebeEingabedatenAus(const Datensatz& d, Protokoll& p) {
             labels.push_back(label);
             tbl.push_back({T(wert)});
         }
-        gebeTabellenAus(p, tbl, 13, 1, labels, {"Anzahl"}, 8, "SYST: " + sy.systemname,
+        gebeTabellenAus(p, tbl, 13, 1, labels, {"Anzahl"}, 8, "SYST: " + ohneSteuerzeichen(sy.systemname),
                         "Kontrollausgabe der Systemdaten:");
     }
 
