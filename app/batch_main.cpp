@@ -20,6 +20,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "graphics/Massstabwahl.h"
 #include "graphics/SzeneJson.h"
 #include "graphics/Zeichnungen.h"
+#include "input/Datensatzdatei.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "input/Textkodierung.h"
@@ -59,7 +62,10 @@ class StderrMeldungen : public fravo::Meldungen {
     static void schreibe(const char* art, const std::string& tx1, const std::string& tx2) {
         // the protocol so far stands before the message when both go to one file
         std::cout.flush();
-        std::cerr << art << '\n' << tx1 << '\n' << tx2 << "\n\n";
+        // a message quotes the data set: its control characters must not act on the terminal
+        std::cerr << art << '\n'
+                  << fravo::ohneSteuerzeichen(tx1) << '\n'
+                  << fravo::ohneSteuerzeichen(tx2) << "\n\n";
     }
 };
 
@@ -127,17 +133,18 @@ bool endetAuf(const std::string& t, const std::string& endung) {
     return true;
 }
 
-// The data set as the window reads it: UTF-8, or converted with a note on
-// stderr. A folder or an unreadable file is none.
+// The data set as the window reads it: a regular file of a data set's size,
+// UTF-8 or converted with a note on stderr. A folder, a device, a named pipe, a
+// huge or an unreadable file is none: the reason goes to stderr, the caller
+// ends with exit status 2.
 std::optional<std::string> leseDatei(const std::string& datei) {
-    std::error_code fehler;
-    if (std::filesystem::is_directory(datei, fehler)) return std::nullopt;
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) return std::nullopt;
-    std::stringstream inhalt;
-    inhalt << ein.rdbuf();
-    if (ein.bad()) return std::nullopt;
-    fravo::GelesenerText g = fravo::dekodiereDatensatz(inhalt.str());
+    const fravo::Dateiinhalt inhalt = fravo::leseDatensatzdatei(datei);
+    if (!inhalt.ok()) {
+        std::cerr << "fravo-batch: Die Datei " << datei << " kann nicht gelesen werden. " << inhalt.fehler
+                  << "\n";
+        return std::nullopt;
+    }
+    fravo::GelesenerText g = fravo::dekodiereDatensatz(inhalt.bytes);
     if (!g.hinweis.empty())
         StderrMeldungen::schreibe("Hinweis:", "Die Datei " + datei + " wurde umgewandelt.", g.hinweis);
     return std::move(g.text);
@@ -153,9 +160,21 @@ int mitGeprueftemStdout(int status) {
     return 2;
 }
 
-int unlesbar(const std::string& datei) {
-    std::cerr << "fravo-batch: Die Datei " << datei << " kann nicht gelesen werden.\n";
+// A file leseDatei could not read (it has said why): a wrong call, exit status 2.
+int unlesbar(const std::string&) {
     return 2;
+}
+
+// True when both names lead to one file: the same path written differently, a
+// symbolic or a hard link (same device and inode).
+bool istDieselbeDatei(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    std::error_code ea, eb;
+    const auto ka = std::filesystem::weakly_canonical(a, ea), kb = std::filesystem::weakly_canonical(b, eb);
+    return !ea && !eb && ka == kb;
 }
 
 std::string alleCodes() {
@@ -203,6 +222,25 @@ FravoBildexport ladeBildexport(std::string& fehler) {
     return nullptr;
 }
 #endif
+
+// Whether the 0-based load situation is the second-order state of an action
+// combination: after the load cases, load combinations, influence lines and the
+// first-order states of the action combinations.
+bool istZweiteOrdnung(const fravo::Systemdaten& sy, int last) {
+    const int erste = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + sy.anzEinwKomb;
+    return last >= erste && last < erste + sy.anzEinwKomb;
+}
+
+// Which numbers --last takes for the buckling drawings (at least one action combination).
+std::string lastFuerKnicken(const fravo::Systemdaten& sy) {
+    const int erste = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + sy.anzEinwKomb + 1;
+    const int n = sy.anzEinwKomb;
+    const std::string t =
+        "Geben Sie mit --last die Nummer einer Einwirkungskombination nach Theorie II. Ordnung an: ";
+    if (n == 1) return t + std::to_string(erste) + " (EK1-II).";
+    return t + std::to_string(erste) + " (EK1-II) bis " + std::to_string(erste + n - 1) + " (EK" +
+           std::to_string(n) + "-II).";
+}
 
 // The options of --bild, as given (numbers still 1-based where the user counts).
 struct Bildaufruf {
@@ -309,7 +347,13 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei) {
 
     fravo::Zeichnung z = fravo::zeichneAuswahl(a.auswahl, d.get(), ergebnis ? &*ergebnis : nullptr, a);
     if (z.warnung) {
-        meldungen.eingabefehler(z.warnung->tx1, z.warnung->tx2, false);
+        // The buckling drawings ask the window's user to pick a combination in
+        // the combo box; here the combination is the number given with --last.
+        const bool knicken = a.auswahl == "KLA" || a.auswahl == "KFG";
+        const std::string tx2 = knicken && sy.anzEinwKomb > 0 && !istZweiteOrdnung(sy, a.last)
+                                    ? lastFuerKnicken(sy)
+                                    : z.warnung->tx2;
+        meldungen.eingabefehler(z.warnung->tx1, tx2, false);
         return 1;
     }
     if (!z.szene)
@@ -421,7 +465,7 @@ int main(int argc, char** argv) {
             if (i + 1 >= args.size()) return aufruffehler("Die Option --pfad erwartet einen Ordner.");
             pfad = args[++i];
         } else if (a == "-h" || a == "--hilfe" || a == "--help")
-            return hilfe();
+            return mitGeprueftemStdout(hilfe());
         else if (a == "--bild" || wertoption) {
             if (i + 1 >= args.size()) return aufruffehler("Die Option " + a + " erwartet einen Wert.");
             const std::string& wert = args[++i];
@@ -453,7 +497,7 @@ int main(int argc, char** argv) {
             pfad.value_or((fravo::datenordner(fravo::programmordner(argv[0])) / "inputs").string()),
             meldungen);
         std::cout << fravo::verifikationstabelle(v);
-        return v.lesefehler ? 2 : v.bestanden() ? 0 : 1;
+        return mitGeprueftemStdout(v.lesefehler ? 2 : v.bestanden() ? 0 : 1);
     }
     if (datei.empty()) return aufruffehler("keine Datei angegeben");
     if (!bild && (!werte.empty() || !bilddatei.empty()))
@@ -466,6 +510,12 @@ int main(int argc, char** argv) {
         if (knicklasten) return aufruffehler("--knicklasten und --bild schließen einander aus.");
         if (nurPruefen) return aufruffehler("--nur-pruefen und --bild schließen einander aus.");
         if (bilddatei.empty()) return aufruffehler("--bild braucht --datei BILD.png.");
+        // written through a temporary file, the picture would replace the data set
+        if (istDieselbeDatei(bilddatei, datei)) {
+            std::cerr << "fravo-batch: Das Bild " << bilddatei << " ist der Datensatz " << datei
+                      << " selbst und würde ihn ersetzen. Wählen Sie mit --datei einen anderen Namen.\n";
+            return 2;
+        }
         bild->bilddatei = bilddatei;
         bild->werte = werte;
         try {
