@@ -6,6 +6,7 @@
 // so the system solved is smt·vvt = −lvt.
 
 #include <Eigen/LU>
+#include <cmath>
 
 #include "analysis/Lagerung.h"
 #include "analysis/Stab2D.h"
@@ -113,12 +114,45 @@ void System::baueSystemmatrizenAuf(const Datensatz& d, std::vector<Stab2D>& s, M
     }
 }
 
+namespace {
+
+// Above this magnitude a stiffness entry is no real structure (Berechnung
+// reports it as such); below it a stiff spring is solved, not refused.
+constexpr double kGroessteSteifigkeit = 1e100;
+
+// D·K·D with D = diag(1/√|k_ii|): every DOF measured by its own stiffness. The
+// unit rows of the rigid supports and a spring of 1e15 kN/m typed to mean
+// "rigid" then stand side by side at 1 on the diagonal.
+Eigen::VectorXd diagonalskalierung(const Eigen::MatrixXd& k) {
+    Eigen::VectorXd s(k.rows());
+    for (Eigen::Index i = 0; i < k.rows(); ++i) {
+        const double a = std::abs(k(i, i));
+        s(i) = a > 0.0 && std::isfinite(a) ? 1.0 / std::sqrt(a) : 1.0;
+    }
+    return s;
+}
+
+} // namespace
+
 bool System::loeseGleichungssystem() {
     // Full pivoting: a mechanism leaves a pivot that is zero up to rounding, which
     // the rank decision recognises; partial pivoting would divide by the residue.
     const Eigen::FullPivLU<Eigen::MatrixXd> lu(smt);
-    if (!lu.isInvertible()) return false;
-    vvt = lu.solve(-lvt);
+    if (lu.isInvertible()) {
+        vvt = lu.solve(-lvt);
+    } else {
+        // The rank decision compares every pivot with the largest one. A spring
+        // of 1e15 kN/m beside the unit rows of the rigid supports (pivot 1) or
+        // beside a soft bar spans more than the rounding of double: the system is
+        // regular, only its DOFs are measured in scales far apart. Measured by
+        // the stiffness of each DOF itself, a mechanism still leaves a pivot of
+        // the size of the rounding and stays singular.
+        if (smt.size() == 0 || !(smt.cwiseAbs().maxCoeff() <= kGroessteSteifigkeit)) return false;
+        const Eigen::VectorXd s = diagonalskalierung(smt);
+        const Eigen::FullPivLU<Eigen::MatrixXd> slu(s.asDiagonal() * smt * s.asDiagonal());
+        if (!slu.isInvertible()) return false;
+        vvt = s.asDiagonal() * slu.solve(s.asDiagonal() * (-lvt));
+    }
     // The negated zeros of −lvt pass the unit rows of the supports unchanged;
     // a supported displacement is 0, not −0.
     vvt.array() += 0.0;
