@@ -4,6 +4,7 @@
 
 #include "bench/Grossdatensatz.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,8 +42,6 @@ std::string schreibe(const std::string& name, const std::string& text) {
     return pfad.string();
 }
 
-} // namespace
-
 TEST(Batch, PruefenSchreibtDasEchoNachStdout) {
     AufzeichnendeMeldungen m;
     TextProtokoll p;
@@ -75,10 +74,9 @@ TEST(Batch, MeldungenUndStatus) {
     EXPECT_EQ(starte("--unbekannt x.txt").status, 2);
 }
 
-// One line per action combination after the protocol: a pinned bar under
-// 0.4 π²EI/l² (λ* ≈ 2.83, see the buckling tests) and one without axial force.
-TEST(Batch, KnicklastenNachDemProtokoll) {
-    const std::string text = R"(Knickstab
+// A pinned bar under 0.4 π²EI/l² in action combination 1, a transverse load
+// alone in action combination 2.
+const std::string kKnickstab = R"(Knickstab
 SYST:
 Knickstab 2 1 1 1 2 0 2 0 3 0 0 0 2
 KNOT:
@@ -105,7 +103,13 @@ EWKO:
 2 0.0 1.0
 ENDE:
 )";
-    auto l = starte("--knicklasten " + schreibe("fravo_knick.txt", text));
+
+} // namespace
+
+// One line per action combination after the protocol: λ* ≈ 2.83 for the first
+// (see the buckling tests), none for the one without axial force.
+TEST(Batch, KnicklastenNachDemProtokoll) {
+    auto l = starte("--knicklasten " + schreibe("fravo_knick.txt", kKnickstab));
     EXPECT_EQ(l.status, 0);
     const auto ende = l.aus.find("Uhr\n");
     ASSERT_NE(ende, std::string::npos);
@@ -231,4 +235,105 @@ TEST(Batch, ProtokolllaufLaedtKeinQt) {
     const Lauf b = starte("--bild SYO --datei fravo_ohne_qt.png " + datei, "LD_DEBUG=libs ");
     EXPECT_EQ(b.status, 0) << b.fehler;
     EXPECT_NE(b.fehler.find("libQt6Widgets"), std::string::npos);
+}
+
+// The buckling drawings need the second-order state of an action combination.
+// The window asks for it in its combo box; the batch tool names its option and
+// the numbers it takes: after LF 1, LF 2 and the first-order states 3 and 4
+// come EK1-II = 5 and EK2-II = 6 (with one action combination, EK1-II = 4).
+TEST(Batch, KnickbilderNennenDieNummerFuerLast) {
+    const std::string zwei = schreibe("fravo_knickbild.txt", kKnickstab);
+    const std::string eine = schreibe(
+        "fravo_knickbild1.txt", ersetze(ersetze(kKnickstab, "0 0 0 2\n", "0 0 0 1\n"), "2 0.0 1.0\n", ""));
+    const std::string hinweisZwei = "Geben Sie mit --last die Nummer einer Einwirkungskombination nach "
+                                    "Theorie II. Ordnung an: 5 (EK1-II) bis "
+                                    "6 (EK2-II).";
+    const std::string hinweisEine = "Geben Sie mit --last die Nummer einer Einwirkungskombination nach "
+                                    "Theorie II. Ordnung an: 4 (EK1-II).";
+    const struct {
+        std::string aufruf;
+        int status;
+        std::string hinweis; // empty: drawn
+    } faelle[] = {
+        {"--bild KLA --datei k.json " + zwei, 1, hinweisZwei},
+        {"--bild KFG --datei k.json " + zwei, 1, hinweisZwei},
+        {"--bild KLA --last 3 --datei k.json " + zwei, 1, hinweisZwei},
+        {"--bild KFG --last 4 --datei k.json " + zwei, 1, hinweisZwei},
+        {"--bild KLA --last 5 --datei k.json " + zwei, 0, ""},
+        {"--bild KFG --last 5 --datei k.json " + zwei, 0, ""},
+        {"--bild KLA --last 6 --datei k.json " + zwei, 0, ""},
+        {"--bild KLA --datei k.json " + eine, 1, hinweisEine},
+        {"--bild KFG --last 3 --datei k.json " + eine, 1, hinweisEine},
+        {"--bild KLA --last 4 --datei k.json " + eine, 0, ""},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = starte(f.aufruf);
+        EXPECT_EQ(l.status, f.status) << f.aufruf << "\n" << l.fehler;
+        EXPECT_EQ(l.fehler.find("Kombinationsfeld"), std::string::npos) << f.aufruf;
+        if (!f.hinweis.empty()) {
+            EXPECT_NE(l.fehler.find("\n" + f.hinweis + "\n"), std::string::npos) << f.aufruf << "\n"
+                                                                                 << l.fehler;
+        }
+    }
+}
+
+// Control characters as visible characters of the same width: C0 but tab and
+// line break as their control pictures, DEL as "␡", C1 as U+FFFD; everything
+// else, umlauts and the no-break space included, as it is.
+TEST(Batch, SteuerzeichenWerdenSichtbar) {
+    const struct {
+        std::string ein, aus;
+    } faelle[] = {
+        {"Zwei\x1b[2Jfeld", "Zwei\u241b[2Jfeld"},
+        {"\x07", "\u2407"},
+        {std::string("a\0b", 3), "a\u2400b"},
+        {"\r\x1f\x7f", "\u240d\u241f\u2421"},
+        {"Tab\tund\nZeile", "Tab\tund\nZeile"},
+        {"Träger €\xC2\xA0", "Träger €\xC2\xA0"},
+        {"\xC2\x9B"
+         "2J\xC2\x80",
+         "\uFFFD2J\uFFFD"},
+        {"", ""},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(ohneSteuerzeichen(f.ein), f.aus) << f.ein;
+}
+
+// A data set whose names carry ESC and BEL: the protocol and the messages on
+// stderr show them as control pictures and no control character reaches the
+// terminal; the tables keep their width (the name line is as long as the frame).
+TEST(Batch, SteuerzeichenInNamenErreichenDasTerminalNicht) {
+    std::string t = ersetze(kZweifeldtraeger, "Zweifeldtraeger 3 1", "Zwei\x1b[2Jfeld\x07 3 1");
+    t = ersetze(t, "1 Eigenlast 1.0", "1 Eigen\x1b[31mlast 1.0");
+    const Lauf l = starte(schreibe("fravo_steuerzeichen.txt", t));
+    // a load kind that does not exist, quoted in the message
+    const Lauf f =
+        starte(schreibe("fravo_steuerzeichen_f.txt", ersetze(t, "1 1 q 2 5.0", "1 1 q\x1b]0;x\x07 2 5.0")));
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(f.status, 1);
+    for (const std::string* text : {&l.aus, &l.fehler, &f.aus, &f.fehler}) {
+        const auto steuer = std::find_if(text->begin(), text->end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 && c != '\n';
+        });
+        EXPECT_TRUE(steuer == text->end())
+            << text->substr(std::max<std::ptrdiff_t>(0, steuer - text->begin() - 40), 80);
+    }
+    EXPECT_NE(l.aus.find("SYST: Zwei\u241b[2Jfeld\u2407 "), std::string::npos) << l.aus;
+    EXPECT_NE(l.aus.find("Eigen\u241b[31mlast"), std::string::npos) << l.aus;
+    EXPECT_NE(f.fehler.find("q\u241b]0;x\u2407"), std::string::npos) << f.fehler;
+
+    // the name's row as wide as the next row of the table, counted in characters
+    const auto zeichen = [](const std::string& z) {
+        return std::count_if(z.begin(), z.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    };
+    const auto zeileBei = [&](std::size_t pos) {
+        const auto anfang = l.aus.rfind('\n', pos) + 1;
+        return l.aus.substr(anfang, l.aus.find('\n', pos) - anfang);
+    };
+    const auto name = l.aus.find("SYST: Zwei"), knoten = l.aus.find("| Anzahl der Knoten");
+    ASSERT_NE(name, std::string::npos);
+    ASSERT_NE(knoten, std::string::npos);
+    EXPECT_EQ(zeichen(zeileBei(name)), zeichen(zeileBei(knoten))) << zeileBei(name) << "\n"
+                                                                  << zeileBei(knoten);
 }
