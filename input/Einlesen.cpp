@@ -11,10 +11,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <unistd.h>
 
-#include "input/Meldungen.h"
 #include "base/Zahlformat.h"
+#include "input/Meldungen.h"
 
 namespace fravo {
 
@@ -230,6 +231,53 @@ std::vector<std::string> ueberTemporaereDatei(const std::string& text, Temporaer
     return zeilen;
 }
 
+// ---- keyword lines that are nearly right ----
+
+bool gleichOhneGrossschreibung(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The first line that looks like the keyword line kw without being one: the
+// keyword in other letter case ("Stab:"), indented (" STAB:"), with a blank
+// before the colon ("STAB :") or, in capitals, without it ("STAB"). Returns
+// the 0-based line and the text of the line up to the end of that keyword.
+std::optional<std::pair<std::size_t, std::string>>
+aehnlicheSchluesselzeile(const std::vector<std::string>& zeilen, const std::string& kw) {
+    const std::string_view name = std::string_view(kw).substr(0, kw.size() - 1);
+    for (std::size_t z = 0; z < zeilen.size(); ++z) {
+        const std::string& zeile = zeilen[z];
+        const std::size_t a = zeile.find_first_not_of(" \t");
+        if (a == std::string::npos) continue;
+        const std::size_t e = std::min(zeile.find_first_of(" \t\r", a), zeile.size());
+        const std::string_view feld = std::string_view(zeile).substr(a, e - a);
+        std::size_t ende = 0;
+        if (feld.size() >= kw.size() && gleichOhneGrossschreibung(feld.substr(0, kw.size()), kw))
+            ende = a + kw.size();
+        else if (gleichOhneGrossschreibung(feld, name)) {
+            const std::size_t b = zeile.find_first_not_of(" \t", e);
+            if (b != std::string::npos && zeile[b] == ':')
+                ende = b + 1;
+            else if (feld == name)
+                ende = e;
+        }
+        if (ende > 0) return std::pair{z, zeile.substr(0, ende)};
+    }
+    return std::nullopt;
+}
+
+// The first line of the informative text of a missing block: the line that was
+// probably meant, or nothing.
+std::string vermuteteSchluesselzeile(const std::vector<std::string>& zeilen, const std::string& kw) {
+    const auto t = aehnlicheSchluesselzeile(zeilen, kw);
+    if (!t) return "";
+    return "Zeile " + std::to_string(t->first + 1) + ": „" + feldZitat(t->second) + "“ – gemeint ist wohl " +
+           kw + "\n";
+}
+
 // ---- blocks ----
 
 // One keyword block as the SYST line announces it.
@@ -285,7 +333,8 @@ class Leser {
 
     [[noreturn]] void blockFehlt(const Block& b) {
         meldeEingabefehler(m_, "Der Block " + b.kw + " fehlt im Datensatz.\n",
-                           "Nach den Angaben unter SYST: werden Zeilen unter " + b.kw +
+                           vermuteteSchluesselzeile(zeilen_, b.kw) +
+                               "Nach den Angaben unter SYST: werden Zeilen unter " + b.kw +
                                " erwartet. Das Schlüsselwort muss am Zeilenanfang stehen. Die Anzahl " +
                                std::to_string(b.anzahl) + " steht unter SYST: in Zeile " +
                                std::to_string(systZeile_ + 1) + ".",
@@ -452,6 +501,81 @@ void pruefeLastbetraege(const Datensatz& d, Meldungen& m, std::optional<std::siz
 
 } // namespace
 
+// Relative tolerance of the length of a bedded bar against the recommended 1 m.
+constexpr double kLaengentoleranz = 1e-6;
+
+// A node that no bar begins or ends at has no stiffness: unless it is held in
+// all three directions, the system matrix is singular, and the calculation
+// could only say "instabil". Usually a bar line is missing or a node number is
+// mistyped. One warning names every such node with its line.
+void warneUnbenutzteKnoten(const Datensatz& d, Meldungen& m, std::size_t knotZeile) {
+    const Systemdaten& sy = d.syst;
+    if (sy.anzKnoten < 1 || sy.anzStaebe < 1) return;
+    std::vector<char> benutzt(static_cast<std::size_t>(sy.anzKnoten) + 1, 0);
+    for (int i = 1; i <= sy.anzStaebe; ++i)
+        for (int kn : {d.s[static_cast<std::size_t>(i)].ak, d.s[static_cast<std::size_t>(i)].ek})
+            if (kn >= 1 && kn <= sy.anzKnoten) benutzt[static_cast<std::size_t>(kn)] = 1;
+    std::vector<int> frei;
+    for (int kn = 1; kn <= sy.anzKnoten; ++kn)
+        if (!benutzt[static_cast<std::size_t>(kn)]) frei.push_back(kn);
+    if (frei.empty()) return;
+    auto zeile = [&](int kn) { return knotZeile + static_cast<std::size_t>(kn) + 1; };
+    std::string liste;
+    for (std::size_t i = 0; i < frei.size(); ++i)
+        liste += (i == 0                 ? ""
+                  : i + 1 == frei.size() ? " und "
+                                         : ", ") +
+                 std::string("Knoten ") + std::to_string(frei[i]) + " (Zeile " +
+                 std::to_string(zeile(frei[i])) + ")";
+    const bool einer = frei.size() == 1;
+    meldeEingabefehler(
+        m,
+        mitZeile(einer ? "Der Knoten " + std::to_string(frei[0]) + " gehört zu keinem Stab."
+                       : "Mehrere Knoten gehören zu keinem Stab.",
+                 zeile(frei[0])),
+        "Kein Stab unter STAB: beginnt oder endet bei " + liste + ". " +
+            (einer ? "Ein solcher Knoten hat keine Steifigkeit: Ist er"
+                   : "Solche Knoten haben keine Steifigkeit: Ist einer davon") +
+            " nicht in allen drei Richtungen gelagert, ist das Gleichungssystem singulär und das System "
+            "instabil. Fehlt eine Stabzeile, oder ist eine Knotennummer vertippt?",
+        false);
+}
+
+// The same degree of freedom of a node supported twice is nearly always a
+// slip (a node number or a direction mistyped; the intended support then is
+// missing). The calculation takes both lines: two springs add up, a rigid
+// support holds the degree of freedom whatever else is given. One warning names
+// every repeated support with both its lines.
+void warneDoppelteAuflager(const Datensatz& d, Meldungen& m, std::size_t rbedZeile) {
+    const Systemdaten& sy = d.syst;
+    static const char* const kRichtung[] = {"", "u", "w", "phi"};
+    auto zeile = [&](int i) { return rbedZeile + static_cast<std::size_t>(i) + 1; };
+    std::string liste;
+    std::size_t ersteZeile = 0;
+    int anzahl = 0;
+    std::map<std::pair<int, int>, int> erste; // (node, direction) -> first condition
+    for (int j = 1; j <= sy.anzRandbed; ++j) {
+        const Auflager& b = d.rb[static_cast<std::size_t>(j)];
+        const auto [it, neu] = erste.try_emplace({b.knNr, b.art}, j);
+        if (neu) continue;
+        const int i = it->second;
+        if (anzahl++ == 0) ersteZeile = zeile(j);
+        liste += (liste.empty() ? "" : "\n") + std::string("Die Randbedingungen ") + std::to_string(i) +
+                 " (Zeile " + std::to_string(zeile(i)) + ") und " + std::to_string(j) + " (Zeile " +
+                 std::to_string(zeile(j)) + ") lagern beide den Knoten " + std::to_string(b.knNr) +
+                 " in Richtung " + std::to_string(b.art) + " (" + kRichtung[b.art] + ").";
+    }
+    if (anzahl == 0) return;
+    meldeEingabefehler(
+        m,
+        mitZeile(anzahl == 1 ? "Eine Randbedingung ist doppelt angegeben."
+                             : "Mehrere Randbedingungen sind doppelt angegeben.",
+                 ersteZeile),
+        liste + "\nDie Berechnung verwendet jede Zeile: Federn addieren sich, eine starre Lagerung "
+                "hält den Freiheitsgrad fest. Ist eine Knotennummer oder eine Lagerungsart vertippt?",
+        false);
+}
+
 std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m) {
     TemporaereDatei tmp;
     const std::vector<std::string> zeilen = ueberTemporaereDatei(text, tmp, m);
@@ -464,8 +588,9 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
     if (!systPos)
         meldeEingabefehler(
             m, "Der Block SYST: fehlt im Datensatz.\n",
-            "Ein Datensatz beginnt mit der Zeile SYST: am Zeilenanfang, gefolgt von einer Zeile mit "
-            "dem Systemnamen und den 13 Anzahlen.",
+            vermuteteSchluesselzeile(zeilen, "SYST:") +
+                "Ein Datensatz beginnt mit der Zeile SYST: am Zeilenanfang, gefolgt von einer Zeile mit "
+                "dem Systemnamen und den 13 Anzahlen.",
             true);
     if (*systPos + 1 >= zeilen.size())
         meldeEingabefehler(
@@ -663,13 +788,17 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
              r.uebernehmeDaten(d);
              r.kontrolliereEingabe(d, mz);
              d.s.push_back(r);
-             if (gebettet && r.laenge() > 1.0)
+             // Coordinates written to six decimals leave a bar of 1 m a few
+             // millionths longer: only what lies beyond that is too long.
+             if (gebettet && r.laenge() > 1.0 + kLaengentoleranz)
                  meldeEingabefehler(mz, "Warnung",
                                     "Der Stab " + std::to_string(i) +
                                         " ist gebettet. Die Stablänge ist mit l = " + klartext(r.laenge()) +
                                         " m zu lang. Empfohlen ist max. 1,0 m.",
                                     false);
          });
+
+    if (KNOT.kwZeile) warneUnbenutzteKnoten(d, m, *KNOT.kwZeile);
 
     d.lafa = {Lastfall()};
     lies(LAFA,
@@ -742,6 +871,8 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
              r.kontrolliereEingabe(d, mz);
              d.rb.push_back(r);
          });
+
+    if (RBED.kwZeile) warneDoppelteAuflager(d, m, *RBED.kwZeile);
 
     d.eav = {Auflagerverformungen()};
     lies(VBED,

@@ -221,7 +221,9 @@ TEST(EingabeRobust, JedeMeldungNenntIhreZeile) {
         {"Einwirkungskombination zu groß nummeriert", ersetze(ewko, "1 1.0 1.0", "4 1.0 1.0"), 31},
         {"Auflagerverformung an Knoten 7", ersetze(vbed, "1 1 2 2 0.01", "1 7 2 2 0.01"), 29},
         {"SYST mit 15 Feldern", syst(kSyst + " 0"), 3},
-        {"Block fehlt: Zeile der Anzahl", ersetze(Z, "KLAS:", "KLAS"), 3},
+        {"Block fehlt: Zeile der Anzahl", ersetze(Z, "KLAS:", "Knotenlasten"), 3},
+        // a line that looks like the keyword is the likelier fault
+        {"Block fehlt: Zeile, die ihm ähnelt", ersetze(Z, "KLAS:", "KLAS"), 21},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
