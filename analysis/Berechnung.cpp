@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/KnickenExakt.h"
+#include "analysis/Plausibilitaet.h"
 #include "base/Speicher.h"
 #include "base/Zahlformat.h"
 #include "input/Meldungen.h"
@@ -419,8 +420,13 @@ Ergebnis berechne(const Datensatz& d, Meldungen& m, const Uhr& uhr, Fortschritt*
     Ergebnis e = leeresErgebnis(d);
     const Lauf L{d, e, m, f};
     if (!calcI(L)) return e;
+    // displacements far beyond the size of the system: a slip in the units
+    const bool gewarnt =
+        warneBeiUnplausiblenVerschiebungen(d, e, Verschiebungsumfang::LastfaelleUndKombinationen, m);
     if (e.syst.anzEinwKomb > 0) {
         if (!calcII(L)) return e;
+        if (!gewarnt)
+            warneBeiUnplausiblenVerschiebungen(d, e, Verschiebungsumfang::Einwirkungskombinationen, m);
         L.schritt("Knickuntersuchung", 0, 1);
         e.syst.berechneKnicken();
     }
