@@ -459,6 +459,8 @@ std::string knicklastenZeilen(const Ergebnis& e) {
                               : 0.0;
         if (le > 0.0) t += ", kritischer Lastfaktor (exakt) = " + klartext(le);
         t += "\n";
+        const std::string hinweis = sy.knickhinweis(k);
+        if (!hinweis.empty()) t += "  " + hinweis + "\n";
     }
     return t;
 }

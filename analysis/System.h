@@ -99,6 +99,12 @@ class System : public Systemdaten {
     int knickSchritte(int iEK) const {
         return knickfaktorGefunden(iEK) ? static_cast<int>(dm(99, 1, iEK)) : 0;
     }
+    // The line that follows the buckling factors of action combination iEK in
+    // the protocol and the batch listing, or "" when none is due: a note where
+    // the exact critical factor lies more than 5 % below the linear estimate λ*
+    // or exists where the scan found no λ*, and the end of the search where
+    // neither found a factor below 99. None for a diverged combination.
+    std::string knickhinweis(int iEK) const;
 
     // Builds tm and bGeneigteKnoten from the node inclinations.
     void erzeugeTransformationsmatrix(const Datensatz& d);

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "analysis/System.h"
+#include "base/Zahlformat.h"
 
 namespace fravo {
 
@@ -227,6 +228,39 @@ void System::berechneKnicken() {
         eintragen(0, dx, lx);
         dm(99, 1, k) = j;
     }
+}
+
+namespace {
+
+// λ with two decimals and at least three significant digits (0.0123).
+std::string lastfaktorText(double lambda) {
+    int stellen = 2;
+    if (lambda > 0.0 && lambda < 1.0)
+        stellen = std::max(2, 2 - static_cast<int>(std::floor(std::log10(lambda))));
+    return formatiere(lambda, "%." + std::to_string(std::min(stellen, 12)) + "f");
+}
+
+} // namespace
+
+std::string System::knickhinweis(int iEK) const {
+    const auto k = static_cast<std::size_t>(iEK);
+    if (iEK < 0 || iEK >= anzEinwKomb || iEK >= dm.dim2() || k >= lambdaExakt.size()) return {};
+    if (k < divergiert.size() && divergiert[k]) return {};
+    const double exakt = lambdaExakt[k];
+    const bool linear = knickfaktorGefunden(iEK);
+    // λ* scales the change of the system matrix at λ = 1 linearly and sees each
+    // bar as one element: where a bar buckles between its held ends, or the
+    // stiffness falls steeply beyond λ = 1, it lies above the true factor, up to
+    // many times, or finds none at all.
+    if (exakt > 0.0 && linear && exakt < 0.95 * knickfaktor(iEK))
+        return "Hinweis: Die lineare Schätzung λ* liegt hier über dem exakten Knicklastfaktor λ = " +
+               lastfaktorText(exakt) + "; maßgebend ist der exakte Wert.";
+    if (exakt > 0.0 && !linear)
+        return "Hinweis: Die lineare Schätzung λ* ist hier zu hoch (kein Wert unter 99 gefunden); der exakte "
+               "Knicklastfaktor ist λ = " +
+               lastfaktorText(exakt) + ", maßgebend ist der exakte Wert.";
+    if (!(exakt > 0.0) && !linear) return "Kein Knicklastfaktor unter 99 gefunden; die Suche endet bei 99.";
+    return {};
 }
 
 } // namespace fravo

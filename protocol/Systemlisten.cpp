@@ -3,9 +3,9 @@
 #include "analysis/Ergebnis.h"
 #include "analysis/Gleichgewicht.h"
 #include "analysis/System.h"
+#include "base/Zahlformat.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Tabellen.h"
-#include "base/Zahlformat.h"
 
 namespace fravo {
 
@@ -129,6 +129,8 @@ void gebeKnicklastenAus(const System& sy, Protokoll& p) {
         const double le = i < sy.lambdaExakt.size() ? sy.lambdaExakt[i] : 0.0;
         p.anhaengen("  kritischer Lastfaktor (exakt) für " + ek + ": " +
                     (le > 0.0 ? klartext(le) : std::string("kein Knickversagen gefunden")));
+        const std::string hinweis = sy.knickhinweis(k);
+        if (!hinweis.empty()) p.anhaengen("  " + hinweis);
     }
 }
 

@@ -113,4 +113,141 @@ TEST(Knicken, GrosseDeterminantenBleibenEndlich) {
     EXPECT_NEAR(sy.dm(2, 0, 0) / sy.dm(1, 0, 0), sy.dm(2, 2, 0), 1e-12);
     EXPECT_NEAR(sy.knickfaktor(0), 2.0, 2e-3);
     EXPECT_EQ(knicklastenZeilen(r->e).rfind("EK 1: lambda* = 2.00", 0), 0u) << knicklastenZeilen(r->e);
+    // λ* and the exact factor agree: no note follows
+    EXPECT_EQ(sy.knickhinweis(0), "");
+}
+
+namespace {
+
+// The line after the two factors of EK1 in the protocol ("" when the listing
+// ends there).
+std::string zeileNachExakt(const std::string& protokoll) {
+    const auto a = protokoll.find("  kritischer Lastfaktor (exakt) für EK1: ");
+    if (a == std::string::npos) return "<keine Zeile>";
+    const auto b = protokoll.find('\n', a);
+    if (b == std::string::npos) return "";
+    const auto c = protokoll.find('\n', b + 1);
+    return protokoll.substr(b + 1, c == std::string::npos ? std::string::npos : c - b - 1);
+}
+
+std::string hinweisZuHoch(const char* lambda) {
+    return std::string("Hinweis: Die lineare Schätzung λ* liegt hier über dem exakten Knicklastfaktor λ = ") +
+           lambda + "; maßgebend ist der exakte Wert.";
+}
+
+} // namespace
+
+// Where the linear estimate λ* lies on the unsafe side. A column of l = 5 m,
+// clamped at its start, held across at its end and compressed by P = EI/l²
+// (ε = 1 at λ = 1); its end rotation is free, on a spring c = 4EI/l, or held.
+// λ* from one element, scaled linearly: the rotational stiffness at the end is
+// (EI/l)·(4 + c·l/EI + λ·(α(1) − 4)), so λ* = (4 + c·l/EI)/(4 − α(1)).
+// The exact factor: the column buckles where α(ε) = −c·l/EI — for c = 0 at
+// tan ε = ε (ε = 4.4934, Euler's β = 0.699), for c = 4EI/l at ε = 5.3289, held
+// at ε = 2π (β = 0.5), where λ* finds nothing at all (the only free DOFs do
+// not see the buckling between the held ends). The same column carried by a
+// beam of 3.75 m pinned at its far end (c = 3EI/b = 4EI/l) as a frame.
+TEST(Knicken, LineareSchaetzungZuHochMitHinweis) {
+    const double l = 5.0, p = EI / (l * l);
+    ASSERT_DOUBLE_EQ(p, 840.0); // the load of the data sets: ε = 1 at λ = 1
+    double alpha1 = 0, beta1 = 0;
+    stabilitaet(1.0, alpha1, beta1);
+    const std::string kopf =
+        "SYST:\nStuetze 2 1 1 1 1 0 1 0 %N% 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 5.0 0.0\n" + kMat +
+        "STAB:\n1 1 2 1\nLAFA:\n1 P\nKLAS:\n1 2 1 1 -840.0\nRBED:\n1 1 1\n2 1 2\n3 1 3\n4 2 2\n";
+    const std::string rahmen =
+        "SYST:\nRahmen 3 1 1 2 1 0 1 0 5 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 0.0 -5.0\n3 3.75 "
+        "-5.0\n" +
+        kMat +
+        "STAB:\n1 1 2 1\n2 2 3 1\nLAFA:\n1 P\nKLAS:\n1 2 2 1 840.0\nRBED:\n1 1 1\n2 1 "
+        "2\n3 1 3\n4 3 1\n5 3 2\nEWKO:\n1 1.0\nENDE:\n";
+    const struct {
+        const char* name;
+        std::string text;
+        double epsExakt; // ε = l·√(λP/EI) at the exact factor
+        double federL;   // c·l/EI; < 0: the end rotation is held, λ* none
+        double toleranz; // of the exact factor against the closed form
+        std::string hinweis;
+    } faelle[] = {
+        {"gelenkig", ersetze(kopf, "%N%", "4") + "EWKO:\n1 1.0\nENDE:\n", 4.493409457909064, 0.0, 1e-7,
+         hinweisZuHoch("20.19")},
+        {"Drehfeder 4EI/l", ersetze(kopf, "%N%", "5") + "5 2 3 16800.0\nEWKO:\n1 1.0\nENDE:\n",
+         5.328876640769465, 4.0, 1e-7, hinweisZuHoch("28.40")},
+        {"Riegel als Drehfeder", rahmen, 5.328876640769465, 4.0, 1e-2, ""},
+        {"eingespannt", ersetze(kopf, "%N%", "5") + "5 2 3\nEWKO:\n1 1.0\nENDE:\n", 2.0 * std::numbers::pi,
+         -1.0, 1e-7,
+         "Hinweis: Die lineare Schätzung λ* ist hier zu hoch (kein Wert unter 99 gefunden); der exakte "
+         "Knicklastfaktor ist λ = 39.48, maßgebend ist der exakte Wert."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto r = rechne(f.text);
+        ASSERT_TRUE(r->ok) << r->p.text();
+        const System& sy = r->e.syst;
+        const double exakt = f.epsExakt * f.epsExakt; // λ = ε²/ε(1)²
+        EXPECT_NEAR(sy.lambdaExakt[0], exakt, f.toleranz * exakt);
+        if (f.federL < 0.0) {
+            EXPECT_FALSE(sy.knickfaktorGefunden(0));
+        } else {
+            const double stern = (4.0 + f.federL) / (4.0 - alpha1);
+            ASSERT_TRUE(sy.knickfaktorGefunden(0));
+            EXPECT_NEAR(sy.knickfaktor(0), stern, f.toleranz * stern);
+            EXPECT_GT(sy.knickfaktor(0), 1.4 * sy.lambdaExakt[0]); // far on the unsafe side
+        }
+        const std::string hinweis = sy.knickhinweis(0);
+        if (f.hinweis.empty()) // the frame: its factor is known to 1 % only
+            EXPECT_EQ(hinweis.rfind(hinweisZuHoch("28.").substr(0, hinweisZuHoch("28.").find(';')), 0), 0u)
+                << hinweis;
+        else
+            EXPECT_EQ(hinweis, f.hinweis);
+        EXPECT_EQ(zeileNachExakt(r->p.text()), "  " + hinweis);
+        // the batch listing: the same line after the line of EK 1
+        const std::string zeilen = knicklastenZeilen(r->e);
+        EXPECT_NE(zeilen.find("\n  " + hinweis + "\n"), std::string::npos) << zeilen;
+        EXPECT_EQ(zeilen.rfind("EK 1: lambda* = ", 0), 0u) << zeilen;
+    }
+}
+
+// Where the note stays away and where the search ends. The pinned bar of the
+// first test (λ* = 2.834 against the Euler ratio 2.5: 13 % high) gets it; the
+// column of 60 short bars (λ* = 2.00 against 2.0) and a free cantilever, whose
+// one element is within 1 % (λ* above the exact π²EI/(4l²P) by 0.75 % for a
+// small ε), do not. A beam without compression: neither search finds a factor
+// below 99.
+TEST(Knicken, HinweisNurWoDieSchaetzungZuHochIst) {
+    const double l = 5.0, pi = std::numbers::pi;
+    const double p = 0.4 * pi * pi * EI / (l * l);
+    auto r = rechne(gelenkstaebe(1, l, p));
+    ASSERT_TRUE(r->ok);
+    EXPECT_NEAR(r->e.syst.lambdaExakt[0], 2.5, 2.5e-7);
+    EXPECT_EQ(r->e.syst.knickhinweis(0), hinweisZuHoch("2.50"));
+    EXPECT_EQ(zeileNachExakt(r->p.text()), "  " + hinweisZuHoch("2.50"));
+
+    const std::string kragarm = "SYST:\nKragarm 2 1 1 1 1 0 1 0 3 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 5.0 0.0\n" +
+                                kMat +
+                                "STAB:\n1 1 2 1\nLAFA:\n1 P\nKLAS:\n1 2 1 1 -200.0\nRBED:\n1 1 1\n2 1 2\n3 1 "
+                                "3\nEWKO:\n1 1.0\nENDE:\n";
+    auto k = rechne(kragarm);
+    ASSERT_TRUE(k->ok);
+    const double euler = pi * pi * EI / (4.0 * l * l) / 200.0;
+    EXPECT_NEAR(k->e.syst.lambdaExakt[0], euler, 1e-7 * euler);
+    ASSERT_TRUE(k->e.syst.knickfaktorGefunden(0));
+    EXPECT_GT(k->e.syst.knickfaktor(0), euler);
+    EXPECT_LT(k->e.syst.knickfaktor(0), 1.01 * euler);
+    EXPECT_EQ(k->e.syst.knickhinweis(0), "");
+    EXPECT_EQ(zeileNachExakt(k->p.text()), "");
+    EXPECT_EQ(knicklastenZeilen(k->e).find("Hinweis"), std::string::npos);
+
+    const std::string ohneDruck = "SYST:\nBalken 2 1 1 1 1 1 0 0 3 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 5.0 0.0\n" +
+                                  kMat +
+                                  "STAB:\n1 1 2 1\nLAFA:\n1 q\nSLAS:\n1 1 q 1 10.0\nRBED:\n1 1 1\n2 1 2\n3 2 "
+                                  "2\nEWKO:\n1 1.0\nENDE:\n";
+    auto b = rechne(ohneDruck);
+    ASSERT_TRUE(b->ok);
+    const std::string ende = "Kein Knicklastfaktor unter 99 gefunden; die Suche endet bei 99.";
+    EXPECT_FALSE(b->e.syst.knickfaktorGefunden(0));
+    EXPECT_EQ(b->e.syst.lambdaExakt[0], 0.0);
+    EXPECT_EQ(zeileNachExakt(b->p.text()), "  " + ende);
+    EXPECT_EQ(knicklastenZeilen(b->e),
+              "EK 1: lambda* = kein Knickversagen gefunden, Verfeinerungsschritte = 0\n  " + ende + "\n");
 }

@@ -211,7 +211,8 @@ TEST(ZweiteOrdnung, OhneNormalkraftKonvergenzImErstenSchritt) {
             EXPECT_TRUE(std::isfinite(sy.dm(zeile, sp, 0)));
     EXPECT_EQ(sy.dm(99, 1, 0), 99.0); // the scan went through
     EXPECT_EQ(knicklastenZeilen(r->e),
-              "EK 1: lambda* = kein Knickversagen gefunden, Verfeinerungsschritte = 0\n");
+              "EK 1: lambda* = kein Knickversagen gefunden, Verfeinerungsschritte = 0\n"
+              "  Kein Knicklastfaktor unter 99 gefunden; die Suche endet bei 99.\n");
     const std::string& t = r->p.text();
     EXPECT_NE(
         t.find("Ausgabe sämtlicher Systemmatrizen nach der Systemberechnung nach Theorie II. Ordnung mit 1 "
