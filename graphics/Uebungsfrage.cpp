@@ -32,8 +32,13 @@ std::optional<std::string> uebungsfrageAusCursor(const Datensatz& d, const Anzei
     const auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::round(t.x * 1000.0) / 1000.0).ptr;
     const std::string x(puffer, ende);
     if (a.auswahl == "SGS" && t.art == Treffer::Art::stab) {
+        // N-II and Vz-II are their own quantities in an action combination; in a
+        // load case they are copies of N and Vz
+        const bool einwirkung = lage.rfind("EK", 0) == 0;
         static const char* const groessen[] = {"N", "Vz", "My", "N", "Vz"};
+        static const char* const groessenEK[] = {"N", "Vz", "My", "N-II", "Vz-II"};
         if (a.kg < 0 || a.kg > 4) return std::nullopt;
+        if (einwirkung) return lage + " " + groessenEK[a.kg] + " Stab " + std::to_string(t.nr) + " x=" + x;
         return lage + " " + groessen[a.kg] + " Stab " + std::to_string(t.nr) + " x=" + x;
     }
     if (a.auswahl == "VGS") {

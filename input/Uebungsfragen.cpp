@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
@@ -33,6 +34,12 @@ std::string gross(std::string t) {
     return t;
 }
 
+std::string klein(std::string t) {
+    for (char& c : t)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
 // A number with a point or a comma (students write both).
 std::optional<double> zahl(std::string t) {
     std::replace(t.begin(), t.end(), ',', '.');
@@ -56,18 +63,26 @@ std::string kurz(double v) {
     return std::string(buf, r.ptr);
 }
 
+std::string q(std::string_view t) {
+    return "„" + alsZitat(t) + "“";
+}
+
 struct GroessenName {
     const char* name;
     Uebungsfrage::Groesse g;
 };
 const GroessenName kGroessen[] = {
-    {"N", Uebungsfrage::Groesse::N},      {"VZ", Uebungsfrage::Groesse::Vz},
-    {"MY", Uebungsfrage::Groesse::My},    {"U", Uebungsfrage::Groesse::u},
-    {"W", Uebungsfrage::Groesse::w},      {"PHI", Uebungsfrage::Groesse::phi},
-    {"Φ", Uebungsfrage::Groesse::phi},    {"AX", Uebungsfrage::Groesse::Ax},
-    {"AZ", Uebungsfrage::Groesse::Az},    {"MPHI", Uebungsfrage::Groesse::Mphi},
-    {"MΦ", Uebungsfrage::Groesse::Mphi},  {"LAMBDA", Uebungsfrage::Groesse::lambda},
-    {"Λ", Uebungsfrage::Groesse::lambda},
+    {"N", Uebungsfrage::Groesse::N},        {"N-I", Uebungsfrage::Groesse::N},
+    {"N-II", Uebungsfrage::Groesse::NII},   {"NII", Uebungsfrage::Groesse::NII},
+    {"VZ", Uebungsfrage::Groesse::Vz},      {"VZ-I", Uebungsfrage::Groesse::Vz},
+    {"VZ-II", Uebungsfrage::Groesse::VzII}, {"VZII", Uebungsfrage::Groesse::VzII},
+    {"MY", Uebungsfrage::Groesse::My},      {"U", Uebungsfrage::Groesse::u},
+    {"W", Uebungsfrage::Groesse::w},        {"PHI", Uebungsfrage::Groesse::phi},
+    {"Φ", Uebungsfrage::Groesse::phi},      {"φ", Uebungsfrage::Groesse::phi},
+    {"AX", Uebungsfrage::Groesse::Ax},      {"AZ", Uebungsfrage::Groesse::Az},
+    {"MPHI", Uebungsfrage::Groesse::Mphi},  {"MΦ", Uebungsfrage::Groesse::Mphi},
+    {"Mφ", Uebungsfrage::Groesse::Mphi},    {"LAMBDA", Uebungsfrage::Groesse::lambda},
+    {"Λ", Uebungsfrage::Groesse::lambda},   {"λ", Uebungsfrage::Groesse::lambda},
 };
 
 const char* name(Uebungsfrage::Groesse g) {
@@ -76,6 +91,10 @@ const char* name(Uebungsfrage::Groesse g) {
         return "N";
     case Uebungsfrage::Groesse::Vz:
         return "Vz";
+    case Uebungsfrage::Groesse::NII:
+        return "N-II";
+    case Uebungsfrage::Groesse::VzII:
+        return "Vz-II";
     case Uebungsfrage::Groesse::My:
         return "My";
     case Uebungsfrage::Groesse::u:
@@ -98,7 +117,8 @@ const char* name(Uebungsfrage::Groesse g) {
 
 bool amStab(Uebungsfrage::Groesse g) {
     using G = Uebungsfrage::Groesse;
-    return g == G::N || g == G::Vz || g == G::My || g == G::u || g == G::w || g == G::phi;
+    return g == G::N || g == G::Vz || g == G::NII || g == G::VzII || g == G::My || g == G::u || g == G::w ||
+           g == G::phi;
 }
 
 bool amKnoten(Uebungsfrage::Groesse g) {
@@ -106,7 +126,233 @@ bool amKnoten(Uebungsfrage::Groesse g) {
     return g == G::u || g == G::w || g == G::phi || g == G::Ax || g == G::Az || g == G::Mphi;
 }
 
+// Which axes and which force a question means, for the question list.
+std::string bezugDer(const Uebungsfrage& f, const Datensatz& d) {
+    using G = Uebungsfrage::Groesse;
+    const bool ek = f.lage == Uebungsfrage::Lage::EK || f.lage == Uebungsfrage::Lage::EKII;
+    if (f.objekt == Uebungsfrage::Objekt::Stab) {
+        switch (f.groesse) {
+        case G::u:
+        case G::w:
+            return "lokale Stabachsen";
+        case G::N:
+            return ek ? "N-I, längs der unverformten Stabachse" : "";
+        case G::Vz:
+            return ek ? "Vz-I, quer zur unverformten Stabachse" : "";
+        case G::NII:
+            return "längs der verformten Stabachse";
+        case G::VzII:
+            return "quer zur verformten Stabachse";
+        default:
+            return "";
+        }
+    }
+    if (f.objekt != Uebungsfrage::Objekt::Knoten || f.nummer < 1 || f.nummer >= static_cast<int>(d.k.size()))
+        return "";
+    const double phi = d.k[static_cast<std::size_t>(f.nummer)].phi;
+    // the calculation turns node axes from 0.0001° on
+    const bool geneigt = std::abs(phi) > 0.0001;
+    const std::string winkel = kurz(phi) + "°";
+    if (f.groesse == G::u || f.groesse == G::w)
+        return geneigt ? "global, nicht in den Knotenachsen (" + winkel + ")" : "global";
+    if ((f.groesse == G::Ax || f.groesse == G::Az) && geneigt) return "in den Knotenachsen (" + winkel + ")";
+    return "";
+}
+
+// A small calculation as students type it: + − * / and parentheses, the usual
+// precedence, numbers with a decimal point or comma and an exponent. Reads as far
+// as it can; what is left is the unit.
+class Rechnung {
+  public:
+    explicit Rechnung(std::string_view t) : t_(t) {}
+
+    std::optional<double> lies() {
+        const auto v = summe();
+        leer();
+        return v;
+    }
+    std::size_t position() const { return p_; }
+    bool zuTief() const { return zuTief_; }
+
+  private:
+    // deep enough for any real calculation, shallow enough for the stack
+    static constexpr int kTiefe = 64;
+
+    void leer() {
+        while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t'))
+            ++p_;
+    }
+    bool ist(char c) {
+        leer();
+        if (p_ < t_.size() && t_[p_] == c) {
+            ++p_;
+            return true;
+        }
+        return false;
+    }
+    std::optional<double> summe() {
+        auto v = produkt();
+        while (v) {
+            if (ist('+')) {
+                const auto r = produkt();
+                if (!r) return std::nullopt;
+                *v += *r;
+            } else if (ist('-')) {
+                const auto r = produkt();
+                if (!r) return std::nullopt;
+                *v -= *r;
+            } else {
+                break;
+            }
+        }
+        return v;
+    }
+    std::optional<double> produkt() {
+        auto v = faktor();
+        while (v) {
+            if (ist('*')) {
+                const auto r = faktor();
+                if (!r) return std::nullopt;
+                *v *= *r;
+            } else if (ist('/')) {
+                const auto r = faktor();
+                if (!r) return std::nullopt;
+                *v /= *r;
+            } else {
+                break;
+            }
+        }
+        return v;
+    }
+    std::optional<double> faktor() {
+        if (++tiefe_ > kTiefe) {
+            zuTief_ = true;
+            return std::nullopt;
+        }
+        std::optional<double> v;
+        if (ist('-')) {
+            v = faktor();
+            if (v) v = -*v;
+        } else if (ist('+')) {
+            v = faktor();
+        } else if (ist('(')) {
+            v = summe();
+            if (v && !ist(')')) v.reset();
+        } else {
+            v = zahlwert();
+        }
+        --tiefe_;
+        return v;
+    }
+    std::optional<double> zahlwert() {
+        leer();
+        const auto ziffer = [&](std::size_t i) {
+            return i < t_.size() && std::isdigit(static_cast<unsigned char>(t_[i]));
+        };
+        std::size_t e = p_;
+        bool ziffern = false;
+        while (ziffer(e)) {
+            ++e;
+            ziffern = true;
+        }
+        if (e < t_.size() && (t_[e] == '.' || t_[e] == ',')) {
+            ++e;
+            while (ziffer(e)) {
+                ++e;
+                ziffern = true;
+            }
+        }
+        if (!ziffern) return std::nullopt;
+        // an exponent only with its digits: the "e" of a unit is no exponent
+        if (e < t_.size() && (t_[e] == 'e' || t_[e] == 'E')) {
+            std::size_t x = e + 1;
+            if (x < t_.size() && (t_[x] == '+' || t_[x] == '-')) ++x;
+            if (ziffer(x)) {
+                while (ziffer(x))
+                    ++x;
+                e = x;
+            }
+        }
+        const auto v = zahl(std::string(t_.substr(p_, e - p_)));
+        if (v) p_ = e;
+        return v;
+    }
+
+    std::string_view t_;
+    std::size_t p_ = 0;
+    int tiefe_ = 0;
+    bool zuTief_ = false;
+};
+
+// The typographic signs students paste from their notes, as the ASCII the
+// calculation reads: the minus sign and the dash, the dot and cross of a product,
+// the division sign, and the spaces that are not blanks.
+std::string alsAscii(std::string_view t) {
+    static const std::pair<const char*, char> zeichen[] = {
+        {"\u2212", '-'}, {"\u2013", '-'}, {"\u00B7", '*'}, {"\u22C5", '*'}, {"\u00D7", '*'},
+        {"\u00F7", '/'}, {"\u00A0", ' '}, {"\u202F", ' '}, {"\u2009", ' '},
+    };
+    std::string r;
+    r.reserve(t.size());
+    for (std::size_t i = 0; i < t.size();) {
+        bool ersetzt = false;
+        for (const auto& [u, a] : zeichen) {
+            const std::string_view s(u);
+            if (t.substr(i, s.size()) == s) {
+                r += a;
+                i += s.size();
+                ersetzt = true;
+                break;
+            }
+        }
+        if (!ersetzt) r += t[i++];
+    }
+    return r;
+}
+
 } // namespace
+
+std::string alsZitat(std::string_view t) {
+    constexpr std::size_t kZeichen = 60;
+    std::string r;
+    std::size_t zeichen = 0, i = 0;
+    const auto folgebyte = [&](std::size_t k) {
+        return k < t.size() && (static_cast<unsigned char>(t[k]) & 0xC0) == 0x80;
+    };
+    while (i < t.size()) {
+        if (zeichen == kZeichen) {
+            r += "…";
+            break;
+        }
+        const auto c = static_cast<unsigned char>(t[i]);
+        std::size_t n = c < 0x80             ? 1
+                        : (c & 0xE0) == 0xC0 ? 2
+                        : (c & 0xF0) == 0xE0 ? 3
+                        : (c & 0xF8) == 0xF0 ? 4
+                                             : 0;
+        for (std::size_t k = 1; k < n; ++k)
+            if (!folgebyte(i + k)) n = 0;
+        if (n == 0) {
+            r += "\uFFFD"; // a byte that is no UTF-8
+            ++i;
+        } else if (c < 0x20 || c == 0x7F) {
+            // the Control Pictures block: U+2400 + code, DEL as U+2421
+            const unsigned code = c == 0x7F ? 0x21u : c;
+            r += static_cast<char>(0xE2);
+            r += static_cast<char>(0x90);
+            r += static_cast<char>(0x80 + code);
+            ++i;
+        } else if (c == 0xC2 && static_cast<unsigned char>(t[i + 1]) < 0xA0) {
+            r += "\uFFFD"; // C1 controls (U+0080 … U+009F), which some terminals obey
+            i += 2;
+        } else {
+            r.append(t.substr(i, n));
+            i += n;
+        }
+        ++zeichen;
+    }
+    return r;
+}
 
 std::string Uebungsfrage::normalform() const {
     static const char* const lagen[] = {"LF", "LK", "EL", "EK", "EK"};
@@ -122,6 +368,8 @@ const char* Uebungsfrage::einheit() const {
     switch (groesse) {
     case Groesse::N:
     case Groesse::Vz:
+    case Groesse::NII:
+    case Groesse::VzII:
     case Groesse::Ax:
     case Groesse::Az:
         return "kN";
@@ -139,8 +387,9 @@ const char* Uebungsfrage::einheit() const {
     return "";
 }
 
-std::optional<Uebungsfrage> leseUebungsfrage(std::string_view text, std::string& fehler) {
-    // "x = 3.0" and "x= 3.0" are read as "x=3.0"
+std::optional<Uebungsfrage> leseUebungsfrage(std::string_view text, std::string& fehler,
+                                             bool toleranzErlaubt) {
+    // "x = 3.0" and "x= 3.0" are read as "x=3.0", "toleranz = 10 %" as "toleranz=10%"
     std::string t(text);
     for (std::size_t p = t.find('='); p != std::string::npos; p = t.find('=', p + 1)) {
         while (p > 0 && t[p - 1] == ' ')
@@ -148,9 +397,35 @@ std::optional<Uebungsfrage> leseUebungsfrage(std::string_view text, std::string&
         while (p + 1 < t.size() && t[p + 1] == ' ')
             t.erase(p + 1, 1);
     }
-    const auto w = woerter(t);
+    for (std::size_t p = t.find('%'); p != std::string::npos; p = t.find('%', p + 1))
+        while (p > 0 && t[p - 1] == ' ')
+            t.erase(--p, 1);
+    auto w = woerter(t);
     Uebungsfrage f;
     f.text = std::string(text);
+    // the tolerance, anywhere after the quantity
+    for (std::size_t i = 2; i < w.size(); ++i) {
+        if (gross(w[i]).rfind("TOLERANZ=", 0) != 0) continue;
+        if (!toleranzErlaubt) {
+            fehler = "Die Toleranz legt die Frage fest, nicht die Antwort (" + q(w[i]) + ").";
+            return std::nullopt;
+        }
+        std::string wert = w[i].substr(9);
+        const bool prozent = !wert.empty() && wert.back() == '%';
+        if (prozent) wert.pop_back();
+        const auto p = prozent ? zahl(wert) : std::nullopt;
+        if (!p || !(*p > 0.0) || *p > 100.0 || f.toleranzProzent > 0.0) {
+            fehler = f.toleranzProzent > 0.0
+                         ? std::string("Eine Frage nennt ihre Toleranz nur einmal.")
+                         : "Die Toleranz steht in Prozent des Werts, größer als 0 und höchstens 100, z. B. "
+                           "„toleranz=10%“, nicht " +
+                               q(w[i]) + ".";
+            return std::nullopt;
+        }
+        f.toleranzProzent = *p;
+        w.erase(w.begin() + static_cast<std::ptrdiff_t>(i));
+        --i;
+    }
     if (w.size() < 2) {
         fehler = "Eine Frage nennt die Lastsituation und die Größe, z. B. „LF1 My Stab 2 x=3.0“.";
         return std::nullopt;
@@ -168,7 +443,7 @@ std::optional<Uebungsfrage> leseUebungsfrage(std::string_view text, std::string&
     const auto nr = s.size() > 2 ? ganz(s.substr(2)) : std::nullopt;
     if (!nr || *nr < 1 || (art != "LF" && art != "LK" && art != "EL" && art != "EK") ||
         (zweite && art != "EK")) {
-        fehler = "„" + w[0] + "“ ist keine Lastsituation (LF1, LK1, EL1, EK1 oder EK1-II).";
+        fehler = q(w[0]) + " ist keine Lastsituation (LF1, LK1, EL1, EK1 oder EK1-II).";
         return std::nullopt;
     }
     f.lageNr = *nr;
@@ -177,17 +452,24 @@ std::optional<Uebungsfrage> leseUebungsfrage(std::string_view text, std::string&
              : art == "EL" ? Uebungsfrage::Lage::EL
              : zweite      ? Uebungsfrage::Lage::EKII
                            : Uebungsfrage::Lage::EK;
-    // quantity
+    // quantity (the Greek letters as written: upper-casing leaves them alone)
     const std::string g = gross(w[1]);
     const auto it = std::find_if(std::begin(kGroessen), std::end(kGroessen),
                                  [&](const GroessenName& n) { return g == n.name; });
     if (it == std::end(kGroessen)) {
-        fehler = "„" + w[1] + "“ ist keine Größe (N, Vz, My, u, w, phi, Ax, Az, Mphi oder lambda).";
+        fehler = q(w[1]) + " ist keine Größe (N, Vz, My, u, w, phi, Ax, Az, Mphi, lambda; N-II, Vz-II).";
         return std::nullopt;
     }
     f.groesse = it->g;
+    const bool ek = f.lage == Uebungsfrage::Lage::EK || f.lage == Uebungsfrage::Lage::EKII;
+    if ((f.groesse == Uebungsfrage::Groesse::NII || f.groesse == Uebungsfrage::Groesse::VzII) && !ek) {
+        fehler = std::string(name(f.groesse)) +
+                 " gibt es nur bei Einwirkungskombinationen (EKn, EKn-II); bei " + w[0] +
+                 " heißt die Größe " + (f.groesse == Uebungsfrage::Groesse::NII ? "N." : "Vz.");
+        return std::nullopt;
+    }
     if (f.groesse == Uebungsfrage::Groesse::lambda) {
-        if (w.size() != 2 || (f.lage != Uebungsfrage::Lage::EK && f.lage != Uebungsfrage::Lage::EKII)) {
+        if (w.size() != 2 || !ek) {
             fehler = "Nach dem Knicklastfaktor wird als „EK1 lambda“ gefragt.";
             return std::nullopt;
         }
@@ -202,7 +484,7 @@ std::optional<Uebungsfrage> leseUebungsfrage(std::string_view text, std::string&
     const std::string o = gross(w[2]);
     const auto onr = ganz(w[3]);
     if ((o != "STAB" && o != "KNOTEN") || !onr) {
-        fehler = "Nach der Größe folgt „Stab n x=…“ oder „Knoten n“, nicht „" + w[2] + " " + w[3] + "“.";
+        fehler = "Nach der Größe folgt „Stab n x=…“ oder „Knoten n“, nicht " + q(w[2] + " " + w[3]) + ".";
         return std::nullopt;
     }
     f.nummer = *onr;
@@ -232,18 +514,37 @@ std::optional<Uebungsfrage> leseUebungsfrage(std::string_view text, std::string&
 std::vector<Uebungsfrage> leseUebungsfragen(const std::vector<std::string>& zeilen, std::size_t ende,
                                             const Datensatz& d, Meldungen& m) {
     std::vector<Uebungsfrage> fragen;
+    bool ohneLoesung = false;
     const Systemdaten& sy = d.syst;
     for (std::size_t z = 0; z < ende && z < zeilen.size(); ++z) {
         std::string_view t = zeilen[z];
         while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
             t.remove_prefix(1);
-        if (t.rfind("FRAGE:", 0) != 0) continue;
-        t.remove_prefix(6);
         while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back())))
             t.remove_suffix(1);
+        // the switch of a homework: "UEBUNG: ohne Lösung"
+        for (const std::string_view kw : {std::string_view("UEBUNG:"), std::string_view("ÜBUNG:")}) {
+            if (t.rfind(kw, 0) != 0) continue;
+            std::string wert(t.substr(kw.size()));
+            wert.erase(0, wert.find_first_not_of(" \t"));
+            // in any case ("OHNE LÖSUNG": the bytes of Ö are left as they are by klein)
+            const std::string k = klein(wert);
+            if (k == "ohne lösung" || k == "ohne lÖsung" || k == "ohne loesung")
+                ohneLoesung = true;
+            else
+                meldeEingabefehler(
+                    m, mitZeile("Unbekannte Angabe zur Übung " + q(std::string(t)), z + 1),
+                    "Verstanden wird „UEBUNG: ohne Lösung“ (die Lösungen werden nicht gezeigt); "
+                    "die Zeile bleibt ohne Wirkung.",
+                    false);
+        }
+        if (t.rfind("FRAGE:", 0) != 0) continue;
+        t.remove_prefix(6);
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+            t.remove_prefix(1);
         std::string fehler;
         auto f = leseUebungsfrage(t, fehler);
-        const std::string ort = "Fehler in der Übungsfrage „" + std::string(t) + "“";
+        const std::string ort = "Fehler in der Übungsfrage " + q(t);
         if (!f) meldeEingabefehler(m, mitZeile(ort, z + 1), fehler, true);
         f->zeile = z + 1;
         // what the question names must exist
@@ -288,51 +589,77 @@ std::vector<Uebungsfrage> leseUebungsfragen(const std::vector<std::string>& zeil
             }
         }
         if (!fehler.empty()) meldeEingabefehler(m, mitZeile(ort, z + 1), fehler, true);
+        f->bezug = bezugDer(*f, d);
         fragen.push_back(*f);
     }
+    for (Uebungsfrage& f : fragen)
+        f.loesungVerborgen = ohneLoesung;
     return fragen;
 }
 
 std::optional<double> leseAntwortwert(std::string_view text, const Uebungsfrage& f, std::string& fehler) {
-    std::string t(text);
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back())))
-        t.pop_back();
-    while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front())))
-        t.erase(0, 1);
-    std::size_t ende = 0;
-    while (ende < t.size() && (std::isdigit(static_cast<unsigned char>(t[ende])) ||
-                               std::string_view("+-.,eE").find(t[ende]) != std::string_view::npos))
-        ++ende;
-    // an "e" that starts the unit is no exponent
-    while (ende > 0 && (t[ende - 1] == 'e' || t[ende - 1] == 'E'))
-        --ende;
-    const auto v = zahl(t.substr(0, ende));
-    std::string einheit = t.substr(ende);
-    einheit.erase(std::remove_if(einheit.begin(), einheit.end(), [](char c) { return c == ' '; }),
-                  einheit.end());
-    if (!v) {
-        fehler = "„" + std::string(text) + "“ ist kein Zahlenwert.";
+    const std::string t = alsAscii(text);
+    Rechnung r(t);
+    const auto v = r.lies();
+    std::string einheit(std::string_view(t).substr(r.position()));
+    while (!einheit.empty() && std::isspace(static_cast<unsigned char>(einheit.back())))
+        einheit.pop_back();
+    // the answer as typed, for the messages
+    std::string_view eingabe(text);
+    while (!eingabe.empty() && std::isspace(static_cast<unsigned char>(eingabe.front())))
+        eingabe.remove_prefix(1);
+    while (!eingabe.empty() && std::isspace(static_cast<unsigned char>(eingabe.back())))
+        eingabe.remove_suffix(1);
+    if (eingabe.empty()) {
+        fehler = "Nach „=“ fehlt der Wert.";
         return std::nullopt;
     }
+    // the unit starts with a letter: a digit, a sign or a bracket left over is a
+    // calculation that did not read to its end
+    const bool rest = !einheit.empty() &&
+                      std::string_view("0123456789.,+-*/()=").find(einheit[0]) != std::string_view::npos;
+    if (r.zuTief()) {
+        fehler = q(eingabe) + " hat zu viele Klammern oder Vorzeichen ineinander.";
+        return std::nullopt;
+    }
+    if (!v || rest) {
+        fehler = q(eingabe) +
+                 " ist kein Zahlenwert (eine Zahl oder eine Rechnung mit + − * / und Klammern, z. B. "
+                 "„1.35*18.125+1.5*5“).";
+        return std::nullopt;
+    }
+    if (!std::isfinite(*v)) {
+        fehler = q(eingabe) + " ergibt keinen endlichen Wert (eine Division durch null?).";
+        return std::nullopt;
+    }
+    // "kN m", "kN·m" and "kN*m" are kNm
+    einheit.erase(std::remove_if(einheit.begin(), einheit.end(), [](char c) { return c == ' ' || c == '*'; }),
+                  einheit.end());
     if (einheit.empty()) return v;
     struct E {
         const char* name;
         double faktor;
         const char* basis;
+        bool jedeSchreibung; // the case carries no meaning (no mega, milli or nano reading)
     };
-    static const E einheiten[] = {{"m", 1.0, "m"},     {"cm", 1e-2, "m"},    {"mm", 1e-3, "m"},
-                                  {"kN", 1.0, "kN"},   {"N", 1e-3, "kN"},    {"MN", 1e3, "kN"},
-                                  {"kNm", 1.0, "kNm"}, {"Nm", 1e-3, "kNm"},  {"MNm", 1e3, "kNm"},
-                                  {"rad", 1.0, "rad"}, {"mrad", 1e-3, "rad"}};
+    static const E einheiten[] = {
+        {"m", 1.0, "m", false},    {"cm", 1e-2, "m", false},     {"mm", 1e-3, "m", false},
+        {"kN", 1.0, "kN", true},   {"N", 1e-3, "kN", false},     {"MN", 1e3, "kN", false},
+        {"kNm", 1.0, "kNm", true}, {"Nm", 1e-3, "kNm", false},   {"MNm", 1e3, "kNm", false},
+        {"rad", 1.0, "rad", true}, {"mrad", 1e-3, "rad", false},
+    };
     for (const E& e : einheiten)
-        if (einheit == e.name && std::string(e.basis) == f.einheit()) return *v * e.faktor;
-    fehler = "Die Einheit „" + einheit + "“ passt nicht zu " + name(f.groesse) +
+        if (std::string(e.basis) == f.einheit() &&
+            (einheit == e.name || (e.jedeSchreibung && klein(einheit) == klein(e.name))))
+            return *v * e.faktor;
+    fehler = "Die Einheit " + q(einheit) + " passt nicht zu " + name(f.groesse) +
              (*f.einheit() ? std::string(" (in ") + f.einheit() + ")" : std::string(" (ohne Einheit)")) + ".";
     return std::nullopt;
 }
 
 Antwortdatei leseAntwortdatei(const std::string& text) {
     Antwortdatei a;
+    std::map<std::string, std::size_t> gegeben; // normal form → index in a.antworten
     std::size_t anfang = 0, zeile = 0;
     while (anfang <= text.size()) {
         const std::size_t ende = std::min(text.find('\n', anfang), text.size());
@@ -342,7 +669,17 @@ Antwortdatei leseAntwortdatei(const std::string& text) {
         while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
             t.remove_prefix(1);
         if (!t.empty() && t.back() == '\r') t.remove_suffix(1);
-        if (t.rfind("ANTWORT:", 0) != 0) {
+        const auto melde = [&](const std::string& grund) {
+            a.fehler.push_back("Zeile " + std::to_string(zeile) + ": " + grund);
+        };
+        const std::string kopf = gross(std::string(t.substr(0, 8)));
+        if (kopf != "ANTWORT:") {
+            // "ANTWORT LF1 …", "ANTWORT=…": an answer whose colon slipped; a free
+            // text such as "Antworten von Erika" is left alone
+            if (t.rfind("ANTWORT", 0) == 0 &&
+                !(t.size() > 7 && std::isalpha(static_cast<unsigned char>(t[7]))))
+                melde("„ANTWORT“ ohne Doppelpunkt – eine Antwort beginnt mit „ANTWORT:“ (" + q(t) +
+                      " wird nicht gewertet).");
             if (ende == text.size()) break;
             continue;
         }
@@ -350,12 +687,16 @@ Antwortdatei leseAntwortdatei(const std::string& text) {
         const std::size_t gleich = t.rfind('=');
         std::string fehler;
         std::optional<Uebungsfrage> f;
-        // the answer's "=" is the last one, and it is not that of "x=…"
-        if (gleich != std::string_view::npos &&
-            !(gleich > 0 && (t[gleich - 1] == 'x' || t[gleich - 1] == 'X')))
-            f = leseUebungsfrage(t.substr(0, gleich), fehler);
-        else
+        if (t.find("==") != std::string_view::npos) {
+            fehler = "„==“ – zwischen Frage und Wert steht ein einfaches „=“, z. B. "
+                     "„ANTWORT: LF1 My Stab 2 x=3.0 = 45 kNm“.";
+        } else if (gleich != std::string_view::npos &&
+                   !(gleich > 0 && (t[gleich - 1] == 'x' || t[gleich - 1] == 'X'))) {
+            // the answer's "=" is the last one, and it is not that of "x=…"
+            f = leseUebungsfrage(t.substr(0, gleich), fehler, false);
+        } else {
             fehler = "Eine Antwort hat die Form „ANTWORT: LF1 My Stab 2 x=3.0 = 45 kNm“.";
+        }
         std::optional<double> w;
         if (f) w = leseAntwortwert(t.substr(gleich + 1), *f, fehler);
         if (f && w) {
@@ -367,9 +708,20 @@ Antwortdatei leseAntwortdatei(const std::string& text) {
             while (!e.empty() && e.front() == ' ')
                 e.remove_prefix(1);
             an.eingabe = std::string(e);
-            a.antworten.push_back(std::move(an));
+            const std::string nf = an.frage.normalform();
+            if (const auto it = gegeben.find(nf); it != gegeben.end()) {
+                Uebungsantwort& alt = a.antworten[it->second];
+                a.doppelt.push_back("Zeile " + std::to_string(alt.frage.zeile) + ": " +
+                                    q(nf + " = " + alt.eingabe) + " – in Zeile " + std::to_string(zeile) +
+                                    " steht noch eine Antwort auf diese Frage; es zählt die letzte (Zeile " +
+                                    std::to_string(zeile) + ").");
+                alt = std::move(an);
+            } else {
+                gegeben.emplace(nf, a.antworten.size());
+                a.antworten.push_back(std::move(an));
+            }
         } else {
-            a.fehler.push_back("Zeile " + std::to_string(zeile) + ": " + fehler);
+            melde(fehler);
         }
         if (ende == text.size()) break;
     }

@@ -26,6 +26,15 @@ TEST(UebungBatch, OrdnerMitAbgaben) {
         {"max.txt",
          1,
          {"Ergebnis: 4 von 8 richtig", "Vorzeichen falsch", "Faktor 1000", "Faktor 2", "keine Antwort"}},
+        // typed as calculated (Unicode minus, a calculation, units in capitals), with a
+        // corrected answer below the first, a slipped colon and a doubled "="
+        {"lena.txt",
+         0,
+         {"Ergebnis: 8 von 8 richtig",
+          "Doppelte Antwort, Zeile 6: „LF2 w Knoten 4 = 9.69“ – in Zeile 7 steht noch eine Antwort auf "
+          "diese Frage; es zählt die letzte (Zeile 7).",
+          "Nicht lesbare Antwort, Zeile 9: „ANTWORT“ ohne Doppelpunkt",
+          "Nicht lesbare Antwort, Zeile 11: „==“"}},
     };
     for (const auto& a : abgaben) {
         const std::string aus = (dir / "aus.txt").string();
