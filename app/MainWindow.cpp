@@ -258,10 +258,20 @@ void MainWindow::initUI() {
     // a tab beside the input pane: the questions need the height of the pane
     tabifyDockWidget(fenster1, fenster4);
     fenster4->hide();
+    // One click on "Prüfen" calculates and marks: the pane marks when the result
+    // arrives; a run that only checked is followed by the calculation, and one
+    // that ended without a result lets the waiting click go.
     connect(uebung, &Uebungsansicht::berechnungNoetig, this, [this] {
         clickCalc();
-        if (!abwarten)
-            statusBar()->showMessage("Die Übung wird berechnet – danach noch einmal „Prüfen“.", 8000);
+        if (!abwarten && uebung->wartetAufBerechnung())
+            statusBar()->showMessage("Die Übung wird berechnet – die Bewertung folgt.", 8000);
+    });
+    connect(this, &MainWindow::laufFertig, uebung, [this] {
+        if (!uebung->wartetAufBerechnung()) return;
+        if (laufArt_ != Laufart::Berechnen && laufErfolg_)
+            clickCalc();
+        else
+            uebung->berechnungOhneErgebnis();
     });
     connect(uebung, &Uebungsansicht::stelleZeigen, this,
             [this](int stab, double x, int knoten, const QString& text) {

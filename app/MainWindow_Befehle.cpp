@@ -303,6 +303,8 @@ void MainWindow::clickAutomatisch(bool an) {
 void MainWindow::aktualisiereVeraltet() {
     const bool veraltet = ergebnis && textRevision_ != ergebnisRevision_;
     lblVeraltet->setVisible(veraltet);
+    // the exercise marks only a calculation of the text on screen: "Prüfen" calculates again
+    if (veraltet) uebung->setzeErgebnis(daten, nullptr);
 }
 
 void MainWindow::oeffneEditor(const QString& titel, const QString& text) {

@@ -1,10 +1,13 @@
 #include "app/Uebungsansicht.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -41,14 +44,17 @@ Uebungsansicht::Uebungsansicht(QWidget* parent) : QWidget(parent) {
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(tabelle_, 1);
-    auto* toleranz = new QLabel("Toleranz: 1 % des Werts oder 0,5 % des größten Werts der Größe in der "
-                                "Lastsituation (der größere Spielraum gilt).",
-                                this);
-    toleranz->setWordWrap(true);
-    layout->addWidget(toleranz);
+    toleranz_ = new QLabel("Antwort: eine Zahl oder eine Rechnung (+ − * / und Klammern, Komma oder Punkt), "
+                           "mit oder ohne Einheit. Toleranz: 1 % des Werts (oder die bei der Frage "
+                           "genannte) oder 0,5 % des größten Werts der Größe in der Lastsituation – der "
+                           "größere Spielraum gilt.",
+                           this);
+    toleranz_->setWordWrap(true);
+    layout->addWidget(toleranz_);
     auto* knoepfe = new QHBoxLayout;
     pruefen_ = new QPushButton("Prüfen", this);
-    pruefen_->setToolTip("Bewertet alle Antworten: ✓ richtig, ✗ falsch mit dem erkannten Fehler");
+    pruefen_->setToolTip("Bewertet alle Antworten: ✓ richtig, ✗ falsch mit dem erkannten Fehler "
+                         "(rechnet vorher, wenn nötig)");
     loesung_ = new QPushButton("Lösung zeigen", this);
     loesung_->setToolTip(
         "Zeigt den berechneten Wert der markierten Frage und ihre Stelle in der Darstellung");
@@ -74,33 +80,69 @@ void Uebungsansicht::setzeAntwortdatei(const QString& pfad) {
     if (!pfad.isEmpty() && f.open(QIODevice::ReadOnly)) uebernehmeAntworten(QString::fromUtf8(f.readAll()));
 }
 
+bool Uebungsansicht::mitErgebnis() const {
+    return daten_ && ergebnis_ && ergebnis_->vollstaendig;
+}
+
 void Uebungsansicht::setzeErgebnis(std::shared_ptr<const Datensatz> d, std::shared_ptr<const Ergebnis> e) {
     daten_ = std::move(d);
     ergebnis_ = std::move(e);
+    if (!mitErgebnis() || ausstehend_ == Ausstehend::nichts) return;
+    // the click that asked for this calculation
+    const Ausstehend a = ausstehend_;
+    ausstehend_ = Ausstehend::nichts;
+    if (a == Ausstehend::pruefen)
+        markiere();
+    else
+        loese(ausstehendeFrage_);
+}
+
+void Uebungsansicht::berechnungOhneErgebnis() {
+    if (ausstehend_ == Ausstehend::nichts) return;
+    ausstehend_ = Ausstehend::nichts;
+    kopf_->setText("Die Berechnung hat kein Ergebnis geliefert (siehe die Meldung) – es wurde nichts "
+                   "bewertet. Nach der Korrektur noch einmal „Prüfen“.");
+}
+
+bool Uebungsansicht::loesungFreigegeben() const {
+    return std::none_of(fragen_.begin(), fragen_.end(),
+                        [](const Uebungsfrage& f) { return f.loesungVerborgen; });
 }
 
 void Uebungsansicht::zeigeTabelle() {
     tabelle_->setRowCount(static_cast<int>(fragen_.size()));
     for (int i = 0; i < static_cast<int>(fragen_.size()); ++i) {
         const Uebungsfrage& f = fragen_[static_cast<std::size_t>(i)];
-        auto* frage = new QTableWidgetItem(q(f.normalform()) +
-                                           (*f.einheit() ? "  [" + QString(f.einheit()) + "]" : ""));
+        // unit, axes and force meant, the teacher's tolerance: "[kN, Vz-I, …]"
+        QStringList angaben;
+        if (*f.einheit()) angaben << f.einheit();
+        if (!f.bezug.empty()) angaben << q(f.bezug);
+        if (f.toleranzProzent > 0.0)
+            angaben
+                << QString("Toleranz %1 %").arg(QLocale(QLocale::German).toString(f.toleranzProzent, 'g', 6));
+        auto* frage = new QTableWidgetItem(
+            q(f.normalform()) + (angaben.isEmpty() ? QString() : "  [" + angaben.join(", ") + "]"));
         frage->setFlags(frage->flags() & ~Qt::ItemIsEditable);
+        frage->setToolTip(frage->text());
         tabelle_->setItem(i, kFrage, frage);
         if (!tabelle_->item(i, kAntwort)) tabelle_->setItem(i, kAntwort, new QTableWidgetItem);
         auto* bew = new QTableWidgetItem;
         bew->setFlags(bew->flags() & ~Qt::ItemIsEditable);
         tabelle_->setItem(i, kBewertung, bew);
     }
+    const bool freigegeben = loesungFreigegeben();
     kopf_->setText(
         fragen_.empty()
             ? QString("Dieser Datensatz enthält keine Übungsfragen. Fragen stehen vor SYST: als Zeilen "
                       "„FRAGE: LF1 My Stab 2 x=3.0“ (siehe Hilfe, Übungen).")
-            : QString("%1: Werte eintragen (mit oder ohne Einheit), dann „Prüfen“.")
-                  .arg(fragen_.size() == 1 ? QString("Eine Frage")
-                                           : QString("%1 Fragen").arg(fragen_.size())));
+            : QString("%1: Werte eintragen (mit oder ohne Einheit), dann „Prüfen“.%2")
+                  .arg(fragen_.size() == 1 ? QString("Eine Frage") : QString("%1 Fragen").arg(fragen_.size()))
+                  .arg(freigegeben ? QString()
+                                   : QString(" Lösungen werden bei dieser Übung nicht gezeigt.")));
     pruefen_->setEnabled(!fragen_.empty());
-    loesung_->setEnabled(!fragen_.empty());
+    // a homework shows no solutions: the button is gone, not only greyed out
+    loesung_->setVisible(freigegeben);
+    loesung_->setEnabled(!fragen_.empty() && freigegeben);
 }
 
 void Uebungsansicht::setzeAntwort(int zeile, const QString& antwort) {
@@ -111,6 +153,11 @@ void Uebungsansicht::setzeAntwort(int zeile, const QString& antwort) {
 QString Uebungsansicht::bewertung(int zeile) const {
     if (zeile < 0 || zeile >= tabelle_->rowCount() || !tabelle_->item(zeile, kBewertung)) return {};
     return tabelle_->item(zeile, kBewertung)->text();
+}
+
+QString Uebungsansicht::frageText(int zeile) const {
+    if (zeile < 0 || zeile >= tabelle_->rowCount() || !tabelle_->item(zeile, kFrage)) return {};
+    return tabelle_->item(zeile, kFrage)->text();
 }
 
 QString Uebungsansicht::antwortenText() const {
@@ -133,10 +180,18 @@ void Uebungsansicht::uebernehmeAntworten(const QString& text) {
 }
 
 void Uebungsansicht::pruefe() {
-    if (!daten_ || !ergebnis_ || !ergebnis_->vollstaendig) {
+    if (fragen_.empty()) return;
+    if (!mitErgebnis()) {
+        // marked when the result arrives (setzeErgebnis)
+        ausstehend_ = Ausstehend::pruefen;
+        kopf_->setText("Die Übung wird berechnet – die Bewertung folgt.");
         emit berechnungNoetig();
-        if (!daten_ || !ergebnis_ || !ergebnis_->vollstaendig) return;
+        return;
     }
+    markiere();
+}
+
+void Uebungsansicht::markiere() {
     int richtig = 0;
     for (int i = 0; i < static_cast<int>(fragen_.size()); ++i) {
         const Uebungsfrage& f = fragen_[static_cast<std::size_t>(i)];
@@ -181,20 +236,40 @@ void Uebungsansicht::pruefe() {
 }
 
 void Uebungsansicht::zeigeLoesung() {
+    if (!loesungFreigegeben()) {
+        kopf_->setText("Bei dieser Übung werden keine Lösungen gezeigt.");
+        return;
+    }
     const int i = tabelle_->currentRow();
     if (i < 0 || i >= static_cast<int>(fragen_.size())) {
         kopf_->setText("Markieren Sie zuerst die Frage, deren Lösung Sie sehen wollen.");
         return;
     }
-    if (!daten_ || !ergebnis_ || !ergebnis_->vollstaendig) {
+    const std::string frage = fragen_[static_cast<std::size_t>(i)].normalform();
+    if (!mitErgebnis()) {
+        ausstehend_ = Ausstehend::loesung;
+        ausstehendeFrage_ = frage;
+        kopf_->setText("Die Übung wird berechnet – die Lösung folgt.");
         emit berechnungNoetig();
-        if (!daten_ || !ergebnis_ || !ergebnis_->vollstaendig) return;
+        return;
     }
+    loese(frage);
+}
+
+void Uebungsansicht::loese(const std::string& normalform) {
+    // the question may have moved with a new check of the data set
+    int i = 0;
+    while (i < static_cast<int>(fragen_.size()) &&
+           fragen_[static_cast<std::size_t>(i)].normalform() != normalform)
+        ++i;
+    if (i == static_cast<int>(fragen_.size()) || !loesungFreigegeben()) return;
     const Uebungsfrage& f = fragen_[static_cast<std::size_t>(i)];
     const auto l = loesung(f, *daten_, *ergebnis_);
+    // rounding noise of a zero is shown as the zero it is
+    const double wert = l && std::abs(l->wert) <= l->rauschgrenze ? 0.0 : l ? l->wert : 0.0;
     QString text = l ? QString("Lösung: %1 = %2 %3")
                            .arg(q(f.normalform()))
-                           .arg(QString::number(l->wert, 'g', 6))
+                           .arg(QString::number(wert, 'g', 6))
                            .arg(f.einheit())
                      : QString("Für %1 gibt es kein berechnetes Ergebnis.").arg(q(f.normalform()));
     tabelle_->item(i, kBewertung)->setText(text.trimmed());

@@ -2,10 +2,13 @@
 // The "Übung" pane: the questions of the open data set, a field for the
 // student's answer under each, "Prüfen" marks them (✓, or ✗ with the slip it
 // shows, never the right value), "Lösung zeigen" reveals the value of one
-// question. The answers are saved beside the data set as ANTWORT: lines.
+// question (not for a homework, "UEBUNG: ohne Lösung"). The answers are saved
+// beside the data set as ANTWORT: lines. Without a current calculation either
+// button asks the window for one and does its work when the result arrives.
 
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "input/Uebungsfragen.h"
@@ -30,8 +33,13 @@ class Uebungsansicht : public QWidget {
     // the questions that are still asked).
     void setzeFragen(const std::vector<Uebungsfrage>& fragen);
     // The calculation the marks are taken from; none (null) while there is no
-    // current one.
+    // current one. A complete one does what a click was waiting for.
     void setzeErgebnis(std::shared_ptr<const Datensatz> d, std::shared_ptr<const Ergebnis> e);
+    // whether a click waits for a calculation
+    bool wartetAufBerechnung() const { return ausstehend_ != Ausstehend::nichts; }
+    // The calculation the click asked for ended without a result (input error,
+    // singular system, cancelled): the click is forgotten, the pane says why.
+    void berechnungOhneErgebnis();
 
     // The answer file beside the data set (empty: none): its answers are taken
     // over now, and every "Prüfen" writes the answers there.
@@ -46,19 +54,29 @@ class Uebungsansicht : public QWidget {
     void setzeAntwort(int zeile, const QString& antwort);
     QString bewertung(int zeile) const;
     int anzahlFragen() const { return static_cast<int>(fragen_.size()); }
+    QString frageText(int zeile) const;
+    // "Lösung zeigen" is offered (not for a homework: "UEBUNG: ohne Lösung")
+    bool loesungFreigegeben() const;
 
   public slots:
     void pruefe();
     void zeigeLoesung();
 
   signals:
-    // "Prüfen" needs a calculation of the current text
+    // "Prüfen" or "Lösung zeigen" needs a calculation of the current text; the
+    // pane marks (or shows) by itself when setzeErgebnis brings it
     void berechnungNoetig();
     // the place of a revealed value: a bar and x, or a node (bar 0)
     void stelleZeigen(int stab, double x, int knoten, const QString& text);
 
   private:
+    enum class Ausstehend { nichts, pruefen, loesung };
+    bool mitErgebnis() const;
     void zeigeTabelle();
+    void markiere();
+    void loese(const std::string& frage);
+    Ausstehend ausstehend_ = Ausstehend::nichts;
+    std::string ausstehendeFrage_; // "Lösung zeigen": the question (normal form) it was asked for
     std::vector<Uebungsfrage> fragen_;
     QString antwortdatei_;
     std::shared_ptr<const Datensatz> daten_;
@@ -67,6 +85,7 @@ class Uebungsansicht : public QWidget {
     QTableWidget* tabelle_;
     QPushButton* pruefen_;
     QPushButton* loesung_;
+    QLabel* toleranz_;
 };
 
 } // namespace fravo::gui
