@@ -26,6 +26,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Version.h"
 #include "analysis/Berechnung.h"
 #include "analysis/Uebung.h"
 #include "analysis/Verifikation.h"
@@ -75,7 +76,7 @@ const char* const kAufruf =
     "        fravo-batch --uebung ANTWORTEN DATEI\n"
     "        fravo-batch --bild CODE [--last J] [--stab I] [--kg K] [--vg V] [--skala WERT]\n"
     "                    [--format B/H] [--groesse BREITExHOEHE] --datei BILD.png|.svg|.pdf|.json DATEI\n"
-    "        fravo-batch --help\n";
+    "        fravo-batch --help | --version\n";
 
 int aufruffehler(const std::string& text) {
     std::cerr << "fravo-batch: " << text << "\n" << kAufruf;
@@ -94,7 +95,9 @@ int hilfe() {
                  "  --verifikation    Beispiele 11 bis 14 gegen geschlossene Lösungen prüfen; ohne --pfad\n"
                  "                    aus dem Ordner inputs/ neben dem Programm\n"
                  "  --bild CODE       die Darstellung CODE (z. B. SYO, MAT, SGS, KFG) in die Datei\n"
-                 "                    von --datei zeichnen (PNG, JPG, PDF, SVG oder JSON)\n\n"
+                 "                    von --datei zeichnen (PNG, JPG, PDF, SVG oder JSON)\n"
+                 "  --help            diese Übersicht\n"
+                 "  --version         Version und Lizenz\n\n"
                  "Meldungen gehen nach stderr. Rückgabewert: 0 Erfolg, 1 Eingabefehler,\n"
                  "2 falscher Aufruf oder nicht lesbare Datei.\n";
     return 0;
@@ -466,6 +469,8 @@ int main(int argc, char** argv) {
             pfad = args[++i];
         } else if (a == "-h" || a == "--hilfe" || a == "--help")
             return mitGeprueftemStdout(hilfe());
+        else if (a == "--version")
+            return fravo::gebeVersionAus("fravo-batch");
         else if (a == "--bild" || wertoption) {
             if (i + 1 >= args.size()) return aufruffehler("Die Option " + a + " erwartet einen Wert.");
             const std::string& wert = args[++i];

@@ -15,19 +15,21 @@
 #include <functional>
 #include <new>
 
+#include "Version.h"
 #include "app/MainWindow.h"
 #include "app/Programmordner.h"
 
 namespace {
 
 const char* const kAufruf = "Aufruf: fravo [DATEI]\n"
-                            "       fravo --help\n";
+                            "       fravo --help | --version\n";
 
 void hilfe() {
     std::fputs("FRAVO, Statiklehrprogramm für ebene Stabwerke: öffnet das Programmfenster.\n\n", stdout);
     std::fputs(kAufruf, stdout);
-    std::fputs("\n  DATEI    ein Datensatz (*.txt, *.fravo), der im Eingabefenster geöffnet wird\n"
-               "  --help   diese Übersicht\n\n"
+    std::fputs("\n  DATEI      ein Datensatz (*.txt, *.fravo), der im Eingabefenster geöffnet wird\n"
+               "  --help     diese Übersicht\n"
+               "  --version  Version und Lizenz\n\n"
                "Ohne Fenster prüft und berechnet fravo-batch einen Datensatz (fravo-batch --help).\n",
                stdout);
 }
@@ -68,7 +70,8 @@ int main(int argc, char* argv[]) {
             !std::strcmp(argv[i], "--hilfe")) {
             hilfe();
             return 0;
-        }
+        } else if (!std::strcmp(argv[i], "--version"))
+            return fravo::gebeVersionAus("fravo");
 
     Anwendung app(argc, argv);
     // where QSettings keeps the window's few settings ("Automatisch berechnen")

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Grossdatensatz.h"
+#include "Version.h"
 #include "analysis/Berechnung.h"
 #include "app/Programmordner.h"
 #include "base/Speicher.h"
@@ -168,10 +169,13 @@ int main(int argc, char** argv) {
     // the memory set-up of the batch tool, so that the times are those of its runs
     fravo::heapInGrossenSeiten();
     for (int i = 1; i < argc; ++i)
-        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+        if (std::string(argv[i]) == "--version")
+            return fravo::gebeVersionAus("fravo-benchmark");
+        else if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
             std::cout << "Aufruf: fravo-benchmark [--zweite-ordnung] [LAEUFE]\n"
                          "        fravo-benchmark --gross [ORDNER]\n"
-                         "        fravo-benchmark --beispiele ORDNER\n\n"
+                         "        fravo-benchmark --beispiele ORDNER\n"
+                         "        fravo-benchmark --help | --version\n\n"
                          "Misst Prüfung, Berechnung und Protokoll des größten Datensatzes (Median von\n"
                          "LAEUFE Läufen, Vorgabe 7), mit --gross beide großen Datensätze (CPU-Zeit,\n"
                          "Protokoll in eine temporäre Datei, Median von 5) und danach die Beispiele,\n"

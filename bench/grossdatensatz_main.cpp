@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "Grossdatensatz.h"
+#include "Version.h"
 
 int main(int argc, char** argv) {
     bool zweite = false;
@@ -13,8 +14,11 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         if (a == "--zweite-ordnung")
             zweite = true;
+        else if (a == "--version")
+            return fravo::gebeVersionAus("fravo-grossdatensatz");
         else if (a == "--help" || a == "-h" || a == "--hilfe") {
-            std::cout << "Aufruf: fravo-grossdatensatz [--zweite-ordnung] [DATEI]\n\n"
+            std::cout << "Aufruf: fravo-grossdatensatz [--zweite-ordnung] [DATEI]\n"
+                         "        fravo-grossdatensatz --help | --version\n\n"
                          "Schreibt den größten Datensatz für Theorie I. Ordnung (mit --zweite-ordnung den\n"
                          "größten mit Einwirkungskombinationen) in DATEI, ohne DATEI nach stdout.\n";
             return 0;
