@@ -50,7 +50,8 @@ QString beispieltitel(const QString& pfad, int n) {
 } // namespace
 
 QString MainWindow::titelFuer(const QString& datei) {
-    return QString(kTitel) + " (" + datei + ")";
+    // a "[*]" in the path itself is written twice, so Qt shows it as it is
+    return QString(kTitel) + " (" + QString(datei).replace("[*]", "[*][*]") + ")[*]";
 }
 
 MainWindow::MainWindow(const QString& appPath_, Dialoge dialoge_)
@@ -77,6 +78,8 @@ void MainWindow::initUI() {
 
     txtDaten = new Eingabefeld(this);
     txtDaten->setObjectName("txtDaten");
+    // the "*" in the title: the input text has changes that are not saved
+    connect(txtDaten, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
     txtDaten->setStyleSheet("color: black; background-color: white");
     fenster1 = new QDockWidget(" DATENEINGABE", this);
     fenster1->setObjectName("fenster1");

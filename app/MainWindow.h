@@ -110,7 +110,8 @@ class MainWindow : public QMainWindow {
     GuiMeldungen meldungen;
     GuiProtokoll protokoll;
 
-    // The window title for a data-set file.
+    // The window title for a data-set file; its "[*]" shows a "*" while the input
+    // text has unsaved changes.
     static QString titelFuer(const QString& datei);
     // The control states of the row under the canvas: 1 enables, anything else disables.
     void setzeCombos(int cFormat, int cSt, int cLF, int cKG, int cVG, int cScal);

@@ -36,7 +36,8 @@ namespace {
 
 class Hauptfenster : public FensterTest {
   protected:
-    QString titel(const QString& datei) { return "FRAVO-Statiklehrprogramm (" + datei + ")"; }
+    // "[*]": where Qt shows the "*" of unsaved changes (nothing while there are none)
+    QString titel(const QString& datei) { return "FRAVO-Statiklehrprogramm (" + datei + ")[*]"; }
     // Opens a data set through "Öffnen ..." with the given text.
     QString oeffne(const QString& text, const QString& name = "daten.txt") {
         const QString pfad = ordner.datei(name);
@@ -149,7 +150,7 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
 }
 
 TEST_F(Hauptfenster, StartzustandUndReset) {
-    EXPECT_EQ(w->windowTitle(), "FRAVO-Statiklehrprogramm (V6.2024)");
+    EXPECT_EQ(w->windowTitle(), "FRAVO-Statiklehrprogramm (V6.2024)[*]");
     EXPECT_EQ(w->aktuelleDatei, "leer");
     EXPECT_EQ(w->auswahl, "VGS");
     EXPECT_EQ(w->datenCheck, 0);
