@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QStyle>
@@ -89,6 +90,9 @@ bool frageBildgroesse(QWidget* eltern, int& breite, int& hoehe) {
 }
 
 PlotCanvas::PlotCanvas(QWidget* parent) : QCustomPlot(parent) {
+    // Tick labels with the decimal point of the input and the protocol ("0.8"),
+    // whatever the desktop's language; only the canvas, not the dialogs.
+    setLocale(QLocale::c());
     setzeGitterstil(this);
     setMinimumSize(200, 120);
     setInteraction(QCP::iRangeZoom, true);

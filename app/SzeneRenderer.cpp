@@ -470,6 +470,7 @@ bool speichereSzene(const Szene& s, const std::string& pfad, std::string* fehler
     const double f = bildfaktor(breite, hoehe);
     const int lb = static_cast<int>(std::lround(breite / f)), lh = static_cast<int>(std::lround(hoehe / f));
     QCustomPlot plot;
+    plot.setLocale(QLocale::c()); // tick labels with a decimal point, as on the canvas
     plot.resize(lb, lh);
     plot.setViewport(QRect(0, 0, lb, lh));
     rendereSzene(plot, s);
