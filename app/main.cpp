@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -61,6 +62,48 @@ class Anwendung : public QApplication {
     bool imMangel_ = false;
 };
 
+// Without a window system Qt ends the program with an abort (and a core dump);
+// the student gets a sentence and the way to a protocol without a window.
+const char* const kOhneFenster = "Für Protokolle ohne Fenster: fravo-batch DATEI\n";
+
+// The platform is the environment's choice unless -platform or QT_QPA_PLATFORM names one.
+bool plattformGenannt(int argc, char** argv) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return true;
+    for (int i = 1; i < argc; ++i)
+        if (!std::strcmp(argv[i], "-platform") || !std::strcmp(argv[i], "--platform")) return true;
+    return false;
+}
+
+bool ohneBildschirm() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+// While the application object connects to the window system: a fatal message
+// (DISPLAY names no running X server, no platform plugin works) ends the program
+// with status 1 and a German sentence instead of an abort.
+QtMessageHandler vorigeAusgabe = nullptr;
+void ausgabeBeimStart(QtMsgType typ, const QMessageLogContext& kontext, const QString& text) {
+    if (typ != QtFatalMsg) {
+        if (vorigeAusgabe) vorigeAusgabe(typ, kontext, text);
+        return;
+    }
+    // Qt's reason stays readable for whoever sets up the machine
+    if (vorigeAusgabe) vorigeAusgabe(QtCriticalMsg, kontext, text);
+    QString wo;
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(v))
+            wo += (wo.isEmpty() ? "" : ", ") + QString::fromLatin1(v) + "=" + qEnvironmentVariable(v);
+    std::fprintf(stderr,
+                 "fravo: Das Programmfenster kann nicht geöffnet werden (kein Bildschirm erreichbar%s). %s",
+                 wo.isEmpty() ? "" : (": " + wo).toLocal8Bit().constData(), kOhneFenster);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -73,7 +116,13 @@ int main(int argc, char* argv[]) {
         } else if (!std::strcmp(argv[i], "--version"))
             return fravo::gebeVersionAus("fravo");
 
+    if (ohneBildschirm() && !plattformGenannt(argc, argv)) {
+        std::fprintf(stderr, "fravo: Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). %s", kOhneFenster);
+        return 1;
+    }
+    vorigeAusgabe = qInstallMessageHandler(ausgabeBeimStart);
     Anwendung app(argc, argv);
+    qInstallMessageHandler(vorigeAusgabe);
     // where QSettings keeps the window's few settings ("Automatisch berechnen")
     QCoreApplication::setOrganizationName("FRAVO");
     QCoreApplication::setApplicationName("FRAVO");
