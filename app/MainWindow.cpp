@@ -418,6 +418,12 @@ void MainWindow::baueMenues() {
             beispieltitel(appPath + "/inputs/Beispiel" + QString::number(n) + ".txt", n));
         connect(a, &QAction::triggered, this, [this, n] { clickExamOpen(n); });
     }
+    // the files opened or saved last, fresh each time the menu opens (another
+    // FRAVO window may have added one)
+    zuletztMenu = fileMenu->addMenu("Zuletzt geöffnet");
+    zuletztMenu->setStyleSheet(kMenuStil);
+    connect(fileMenu, &QMenu::aboutToShow, this, &MainWindow::aktualisiereZuletztMenue);
+    aktualisiereZuletztMenue();
     a = neueAktion(fileMenu, "&Speichern", "ico_save.png", "Ctrl+S", "Speichere aktuellen Datensatz");
     connect(a, &QAction::triggered, this, &MainWindow::clickSave);
     a = neueAktion(fileMenu, "&Speichern unter ...", "ico_saveas.png", "Ctrl+Shift+S",
@@ -493,6 +499,10 @@ void MainWindow::baueMenues() {
     connect(a, &QAction::triggered, this, &MainWindow::clickHelpAusgabe);
     a = neueAktion(helpMenu, "Allgemeine Hinweise ...", "", "Ctrl+H", "Allgemeine Hinweise");
     connect(a, &QAction::triggered, this, &MainWindow::clickHelpHinweise);
+    helpMenu->addSeparator();
+    a = neueAktion(helpMenu, "Über FRAVO ...", "", "", "Version, Lizenz und Autoren des Programms");
+    a->setMenuRole(QAction::AboutRole);
+    connect(a, &QAction::triggered, this, &MainWindow::clickUeber);
 
     paintMenu->setEnabled(false);
     outMenu->setEnabled(false);
@@ -867,6 +877,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (subWin) subWin->close();
     // saved or discarded: nothing left to recover
     if (wiederherstellung) wiederherstellung->entferne();
+    sichereFensterlage();
     event->accept();
 }
 

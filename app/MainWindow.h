@@ -105,6 +105,8 @@ class MainWindow : public QMainWindow {
     QMenu* paintMenu;
     QMenu* outMenu;
     QMenu* helpMenu;
+    // "Zuletzt geöffnet" in the file menu (ZuletztGeoeffnet.h)
+    QMenu* zuletztMenu = nullptr;
 
     Dialoge dialoge;
     GuiMeldungen meldungen;
@@ -145,6 +147,12 @@ class MainWindow : public QMainWindow {
     void meldeSpeichermangelImFenster();
     std::unique_ptr<Wiederherstellung> wiederherstellung;
 
+    // Size and position of the window and the layout of its docks: restores what
+    // the last window left in the settings and saves them when this one closes.
+    // Off until called (the program turns it on; tests give settings of their own).
+    void merkeFensterlage();
+    void sichereFensterlage();
+
   public slots:
     void reset();
     void clickExamOpen(int fileNr);
@@ -177,6 +185,9 @@ class MainWindow : public QMainWindow {
     void clickHelpDarstellung();
     void clickHelpAusgabe();
     void clickHelpHinweise();
+    void clickUeber();
+    // An entry of "Zuletzt geöffnet": a file that is gone is reported and leaves the list.
+    void clickZuletzt(const QString& pfad);
 
     void onChangeSliScal();
     void onChangeCbos();
@@ -259,6 +270,8 @@ class MainWindow : public QMainWindow {
     void stelleSteuerungWiederHer();
     void initUI();
     void baueMenues();
+    void aktualisiereZuletztMenue();
+    bool fensterlageMerken_ = false;
     void baueDarstellungsmenue();
     void baueSteuerleiste();
     // The scale controls beside the combo boxes (eineZeile) or in a row below them.

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
@@ -18,6 +19,7 @@
 #include "app/Meldungsleiste.h"
 #include "app/SubWindow.h"
 #include "app/Textdateien.h"
+#include "app/UeberFravo.h"
 #include "app/Uebungsansicht.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
@@ -395,6 +397,12 @@ void MainWindow::clickHelpAusgabe() {
 }
 void MainWindow::clickHelpHinweise() {
     oeffneHilfe(kHilfeHinweise);
+}
+
+void MainWindow::clickUeber() {
+    QMessageBox box(this);
+    baueUeberBox(box, appPath);
+    dialoge.zeigeBox(box);
 }
 
 } // namespace fravo::gui

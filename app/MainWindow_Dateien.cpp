@@ -8,6 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/Textdateien.h"
 #include "app/Wiederherstellung.h"
+#include "app/ZuletztGeoeffnet.h"
 
 namespace fravo::gui {
 
@@ -73,6 +74,8 @@ bool MainWindow::oeffneDatei(const QString& pfad) {
         return false;
     }
     ladeText(pfad, datei.text);
+    ZuletztGeoeffnet::merke(pfad);
+    aktualisiereZuletztMenue();
     if (!datei.hinweis.isEmpty()) statusBar()->showMessage("Hinweis: " + datei.hinweis, 15000);
     return true;
 }
@@ -132,6 +135,8 @@ bool MainWindow::speichereUnter(const QString& titel, const QString& start) {
     aktuelleDatei = pfad;
     setWindowTitle(titelFuer(aktuelleDatei));
     txtDaten->document()->setModified(false);
+    ZuletztGeoeffnet::merke(pfad);
+    aktualisiereZuletztMenue();
     if (wiederherstellung) wiederherstellung->entferne();
     statusBar()->showMessage("Gespeichert: " + aktuelleDatei, 5000);
     return true;

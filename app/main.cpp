@@ -154,6 +154,8 @@ int main(int argc, char* argv[]) {
     // recovery copies of unsaved text live in the user's data folder
     mainWin.aktiviereWiederherstellung(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
                                        "/wiederherstellung");
+    // size, position and docks as the last window left them
+    mainWin.merkeFensterlage();
     mainWin.show();
     // text a crashed window left unsaved is offered back first
     QTimer::singleShot(0, &mainWin, [&mainWin] { mainWin.bieteWiederherstellungAn(); });

@@ -72,6 +72,7 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
         {{"&Neu", "Ctrl+N", "Neues Tragwerk"},
          {"&Öffnen ...", "Ctrl+O", "Öffne bestehenden Datensatz"},
          {"Beispieldateien", "", ""},
+         {"Zuletzt geöffnet", "", ""},
          {"&Speichern", "Ctrl+S", "Speichere aktuellen Datensatz"},
          {"&Speichern unter ...", "Ctrl+Shift+S", "Speichere als neuen Datensatz"},
          {"&Anwendung beenden", "Ctrl+Q", "Beende Programm"}},
@@ -106,7 +107,9 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
          {"Systemberechnung ...", "Ctrl+B", "Hilfe zur Systemberechnung"},
          {"Darstellung ...", "Ctrl+Shift+D", "Hilfe zur grafischen Darstellung der Ergebnisse"},
          {"Ausgabe ...", "Ctrl+Shift+A", "Hilfe zur Ausgabe"},
-         {"Allgemeine Hinweise ...", "Ctrl+H", "Allgemeine Hinweise"}},
+         {"Allgemeine Hinweise ...", "Ctrl+H", "Allgemeine Hinweise"},
+         {"", "", ""},
+         {"Über FRAVO ...", "", "Version, Lizenz und Autoren des Programms"}},
     };
     QStringList alleKuerzel;
     for (int m = 0; m < menues.size(); ++m) {
