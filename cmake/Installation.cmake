@@ -83,6 +83,30 @@ if(NOT FRAVO_METAINFO MATCHES "<release version=\"${PROJECT_VERSION}\"")
   message(WARNING "Die AppStream-Datei in runtime/desktop nennt kein <release> für Version ${PROJECT_VERSION}.")
 endif()
 
+# The files for the desktop and the manual pages checked with Debian's own
+# tools, where they are installed (appstream, desktop-file-utils, man-db): an
+# edit that breaks one of them fails the suite instead of the software centre.
+enable_testing()
+find_program(FRAVO_APPSTREAMCLI appstreamcli)
+if(FRAVO_APPSTREAMCLI)
+  add_test(NAME Paket.AppStream COMMAND ${FRAVO_APPSTREAMCLI} validate --no-net --pedantic
+           ${FRAVO_RUNTIME}/desktop/example.c_seed_57af58d2.fravo.metainfo.xml)
+endif()
+find_program(FRAVO_DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(FRAVO_DESKTOP_FILE_VALIDATE)
+  add_test(NAME Paket.Menueeintrag COMMAND ${FRAVO_DESKTOP_FILE_VALIDATE} ${FRAVO_RUNTIME}/desktop/fravo.desktop)
+endif()
+find_program(FRAVO_MAN man)
+find_program(FRAVO_SH sh)
+if(FRAVO_MAN AND FRAVO_SH)
+  foreach(seite fravo fravo-batch)
+    # no warning of groff, as lintian checks them
+    add_test(NAME Paket.Handbuchseite.${seite}
+             COMMAND ${FRAVO_SH} -c "w=$(LC_ALL=C.UTF-8 MANWIDTH=80 \"$0\" --warnings -E UTF-8 -l -Tutf8 -Z \"$1\" 2>&1 >/dev/null); test -z \"$w\" || { echo \"$w\"; exit 1; }"
+                     ${FRAVO_MAN} ${FRAVO_PAKETORDNER}/${seite}.1)
+  endforeach()
+endif()
+
 # cpack -G DEB: a package for apt ("apt install ./fravo_6.2024_amd64.deb"); the
 # dependencies are found from the programs' libraries. Desktop database, icon
 # cache, MIME database and AppStream cache are brought up to date by the
