@@ -4,7 +4,9 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +32,16 @@ Dialoge standardDialoge() {
         auto folgeFilter = [&dlg](const QString& f) { dlg.setDefaultSuffix(endungDesFilters(f)); };
         QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, folgeFilter);
         folgeFilter(dlg.selectedNameFilter());
+        // The file manager opens FRAVO for a double click on a .fravo file, a text
+        // editor for .txt: said where the type is chosen (Qt's own dialog; a dialog
+        // of the desktop takes no widgets).
+        if (filter.contains("*.fravo"))
+            if (auto* gitter = qobject_cast<QGridLayout*>(dlg.layout())) {
+                auto* hinweis = new QLabel(QString::fromUtf8(kHinweisFravoDatei), &dlg);
+                hinweis->setObjectName("hinweisFravoDatei");
+                hinweis->setWordWrap(true);
+                gitter->addWidget(hinweis, gitter->rowCount(), 0, 1, gitter->columnCount());
+            }
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return Speicherziel{};
         return Speicherziel{dlg.selectedFiles().first(), dlg.selectedNameFilter()};
     };
@@ -56,13 +68,39 @@ Dialoge standardDialoge() {
             return Antwort::Abbrechen;
         }
     };
-    d.wiederherstellen = [](QWidget* parent, const QString& frage) {
-        QMessageBox box(QMessageBox::Question, "FRAVO – Wiederherstellung", frage,
-                        QMessageBox::Yes | QMessageBox::No, parent);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.button(QMessageBox::Yes)->setText("Wiederherstellen");
-        box.button(QMessageBox::No)->setText("Verwerfen");
-        return box.exec() == QMessageBox::Yes ? Antwort::Ja : Antwort::Nein;
+    d.wiederherstellen = [](QWidget* parent, const Wiederherstellungsfrage& f) {
+        QMessageBox box(QMessageBox::Question, "FRAVO – Wiederherstellung", f.frage, QMessageBox::NoButton,
+                        parent);
+        QPushButton* ja = box.addButton(f.inDiesesFenster ? "Wiederherstellen" : "Speichern unter ...",
+                                        QMessageBox::AcceptRole);
+        QPushButton* spaeter = box.addButton("Später", QMessageBox::RejectRole);
+        QPushButton* verwerfen = box.addButton("Verwerfen", QMessageBox::DestructiveRole);
+        box.setDefaultButton(ja);
+        box.setEscapeButton(spaeter);
+        // what would be discarded can be seen first
+        constexpr qsizetype kVorschau = 20000;
+        box.setDetailedText(f.text.size() > kVorschau ? f.text.left(kVorschau) + "\n…" : f.text);
+        box.exec();
+        // only the button itself discards: a box closed any other way keeps the copy
+        if (box.clickedButton() == ja) return Antwort::Ja;
+        if (box.clickedButton() == verwerfen) return Antwort::Nein;
+        return Antwort::Abbrechen;
+    };
+    d.dateiGeaendert = [](QWidget* parent, const QString& frage, bool vorDemSpeichern) {
+        QMessageBox box(QMessageBox::Warning, "FRAVO – Datei geändert", frage, QMessageBox::NoButton, parent);
+        QPushButton* neuLaden = box.addButton("Neu laden", QMessageBox::DestructiveRole);
+        QPushButton* behalten =
+            box.addButton(vorDemSpeichern ? "Überschreiben" : "Behalten",
+                          vorDemSpeichern ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        QPushButton* abbrechen =
+            vorDemSpeichern ? box.addButton("Abbrechen", QMessageBox::RejectRole) : nullptr;
+        box.setDefaultButton(vorDemSpeichern ? abbrechen : behalten);
+        box.setEscapeButton(vorDemSpeichern ? abbrechen : behalten);
+        box.exec();
+        if (box.clickedButton() == neuLaden) return Antwort::Ja;
+        if (box.clickedButton() == behalten) return Antwort::Nein;
+        // closed otherwise: before a save nothing is written, else the text stays
+        return vorDemSpeichern ? Antwort::Abbrechen : Antwort::Nein;
     };
     d.zeigeBox = [](QMessageBox& box) { box.exec(); };
     d.oeffneUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };

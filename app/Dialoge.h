@@ -20,6 +20,13 @@ struct Speicherziel {
     QString filter; // e.g. "Text-Datei (*.txt)"
 };
 
+// The question about one recovery copy.
+struct Wiederherstellungsfrage {
+    QString frage;               // what the copy is and what the answers do
+    QString text;                // the saved text, to look at before deciding
+    bool inDiesesFenster = true; // Ja restores into this window; false: Ja saves it to a file
+};
+
 struct Dialoge {
     // A file to open; an empty name means the user cancelled.
     std::function<QString(QWidget* parent)> dateiOeffnen;
@@ -36,9 +43,16 @@ struct Dialoge {
     std::function<int(QWidget* parent, int aktuell, int letzte)> zeileWaehlen;
     // "Sollen die Änderungen am Datensatz gespeichert werden?"
     std::function<Antwort(QWidget* parent)> aenderungenSpeichern;
-    // "Soll der gesicherte Text wiederhergestellt werden?" after a crash: Ja
-    // restores it, Nein discards the copy.
-    std::function<Antwort(QWidget* parent, const QString& frage)> wiederherstellen;
+    // A recovery copy another window left behind, one question per copy:
+    // Ja restores it (into this window, or to a file when this window holds a
+    // recovered text already), Nein discards the copy, Abbrechen keeps it for
+    // the next start.
+    std::function<Antwort(QWidget* parent, const Wiederherstellungsfrage& f)> wiederherstellen;
+    // The file of the input text was written by someone else since it was opened
+    // or saved here. Before "Speichern" (vorDemSpeichern): Ja reloads it, Nein
+    // overwrites it, Abbrechen saves nothing. When the window comes to the front:
+    // Ja reloads it, Nein keeps the text of the window.
+    std::function<Antwort(QWidget* parent, const QString& frage, bool vorDemSpeichern)> dateiGeaendert;
     // Shows a prepared message box modally.
     std::function<void(QMessageBox& box)> zeigeBox;
     // Opens a local page in the user's browser; false when that failed.
@@ -49,5 +63,9 @@ struct Dialoge {
 Dialoge standardDialoge();
 
 inline constexpr const char* kFrageAenderungen = "Sollen die Änderungen am Datensatz gespeichert werden?";
+// Under the file types of the save dialog for data sets.
+inline constexpr const char* kHinweisFravoDatei =
+    "Ein Doppelklick auf eine .fravo-Datei im Dateimanager öffnet sie in FRAVO; eine .txt-Datei öffnet dort "
+    "der Texteditor. Beide enthalten denselben Datensatztext.";
 
 } // namespace fravo::gui

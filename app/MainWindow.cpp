@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/Dateiwaechter.h"
 #include "app/Lastauswahl.h"
 #include "app/Meldungsleiste.h"
 #include "app/PlotCanvas.h"
@@ -58,6 +59,9 @@ MainWindow::MainWindow(const QString& appPath_, Dialoge dialoge_)
     : appPath(appPath_), dialoge(std::move(dialoge_)),
       meldungen(this, dialoge, [this] { protokoll.flush(); }), protokoll(nullptr) {
     initUI();
+    // another window or program writing the file of the input text is noticed
+    dateiwaechter = new Dateiwaechter(this);
+    connect(dateiwaechter, &Dateiwaechter::pruefen, this, &MainWindow::pruefeDateiAufAenderung);
 }
 
 MainWindow::~MainWindow() {
@@ -895,45 +899,11 @@ void MainWindow::uebernehmeUebungsfrage(const QString& frage) {
 void MainWindow::clickUebung() {
     fenster4->show();
     fenster4->raise();
-    if (daten) uebung->setzeFragen(daten->fragen);
-}
-
-void MainWindow::aktiviereWiederherstellung(const QString& ordner) {
-    wiederherstellung = std::make_unique<Wiederherstellung>(ordner);
-    auto* t = new QTimer(this);
-    t->setInterval(30000);
-    connect(t, &QTimer::timeout, this, &MainWindow::sichereWiederherstellung);
-    t->start();
-}
-
-void MainWindow::sichereWiederherstellung() {
-    if (!wiederherstellung) return;
-    if (!txtDaten->document()->isModified()) {
-        wiederherstellung->entferne();
-        return;
-    }
-    wiederherstellung->sichere(txtDaten->toPlainText(), aktuelleDatei == "leer" ? QString() : aktuelleDatei);
-}
-
-void MainWindow::bieteWiederherstellungAn() {
-    if (!wiederherstellung) return;
-    const auto kopien = wiederherstellung->verwaist();
-    if (kopien.isEmpty()) return;
-    const Wiederherstellung::Kopie& k = kopien.front();
-    const QString was = k.datei.isEmpty() ? QString("eines neuen Datensatzes")
-                                          : "des Datensatzes " + QFileInfo(k.datei).fileName();
-    const QString frage = "FRAVO wurde beendet, ohne dass die Änderungen gespeichert waren. Es gibt eine "
-                          "Sicherung " +
-                          was + " vom " + k.zeit.toString("dd.MM.yyyy 'um' HH:mm:ss") +
-                          ".\n\nSoll der gesicherte Text wiederhergestellt werden?";
-    if (dialoge.wiederherstellen(this, frage) == Antwort::Ja) {
-        ladeText(k.datei.isEmpty() || !QFileInfo::exists(k.datei) ? QString("leer") : k.datei, k.text);
-        txtDaten->document()->setModified(true); // still unsaved
-        sichereWiederherstellung();
-        statusBar()->showMessage("Gesicherter Text wiederhergestellt – bitte speichern.", 10000);
-    }
-    for (const auto& kopie : kopien)
-        Wiederherstellung::loesche(kopie);
+    // the questions of the text on screen: a text not checked since it changed is checked first
+    if (daten && textRevision_ == pruefRevision_)
+        uebung->setzeFragen(daten->fragen);
+    else if (!laufAktiv_ && !txtDaten->toPlainText().trimmed().isEmpty())
+        clickCheck(false);
 }
 
 void MainWindow::meldeSpeichermangelImFenster() {

@@ -43,6 +43,7 @@ class Suchleiste;
 class Meldungsleiste;
 class Uebungsansicht;
 class Wiederherstellung;
+class Dateiwaechter;
 
 inline constexpr const char* kTitel = "FRAVO-Statiklehrprogramm";
 inline constexpr const char* kVersion = "V6.2024";
@@ -141,8 +142,17 @@ class MainWindow : public QMainWindow {
     void aktiviereWiederherstellung(const QString& ordner);
     // Writes the copy now (or removes it when nothing is unsaved).
     void sichereWiederherstellung();
-    // After a crash: offers the newest copy another window left behind.
+    // After a crash: offers every copy other windows left behind, one after
+    // another (restore, keep for later, discard); none is removed unseen.
     void bieteWiederherstellungAn();
+    // The program is ended by a signal (logout, shutdown): the text is secured
+    // in its recovery copy, which the next start offers.
+    void sichereVorDemEnde();
+    // The file of the input text as it was opened or saved; it asks when another
+    // window or program has changed the file since (pruefeDateiAufAenderung).
+    Dateiwaechter* dateiwaechter = nullptr;
+    // The window came to the front: a file changed on disk is offered to reload.
+    void pruefeDateiAufAenderung();
     // Out of memory on the window thread: the text is secured, the student told.
     void meldeSpeichermangelImFenster();
     std::unique_ptr<Wiederherstellung> wiederherstellung;
@@ -290,6 +300,10 @@ class MainWindow : public QMainWindow {
     bool speichereUnter(const QString& titel = {}, const QString& start = {});
     bool istVorlage(const QString& datei) const;
     void ladeText(const QString& datei, const QString& text);
+    // Loads the current file again from disk; false when it cannot be read.
+    bool ladeNeu();
+    // The question about a file changed on disk.
+    QString frageDateiGeaendert(bool vorDemSpeichern) const;
     void setzeSchriften();
     void oeffneEditor(const QString& titel, const QString& text);
     void oeffneHilfe(const char* seite);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStatusBar>
 
+#include "app/Dateiwaechter.h"
 #include "app/MainWindow.h"
 #include "app/Textdateien.h"
 #include "app/Wiederherstellung.h"
@@ -37,8 +38,25 @@ void MainWindow::ladeText(const QString& datei, const QString& text) {
     txtDaten->setPlainText(text);
     txtDaten->document()->setModified(false);
     if (wiederherstellung) wiederherstellung->entferne();
+    if (dateiwaechter) {
+        if (datei == "leer")
+            dateiwaechter->vergiss();
+        else
+            dateiwaechter->merke(datei);
+    }
     setWindowTitle(titelFuer(aktuelleDatei));
     statusBar()->showMessage("Datensatz geladen: " + aktuelleDatei, 5000);
+}
+
+// An example as "Neu" and "Beispieldateien" load it: every line that ended in a
+// line break keeps a blank in its place; the reader ignores it.
+static QString alsBeispieltext(const QString& text) {
+    QStringList zeilen = text.split('\n');
+    const bool letzteOhneUmbruch = !text.endsWith('\n');
+    if (!letzteOhneUmbruch) zeilen.removeLast();
+    for (qsizetype i = 0; i < zeilen.size(); ++i)
+        if (i + 1 < zeilen.size() || !letzteOhneUmbruch) zeilen[i] += ' ';
+    return zeilen.join('\n');
 }
 
 void MainWindow::clickNew(const QString& fn) {
@@ -49,14 +67,7 @@ void MainWindow::clickNew(const QString& fn) {
         meldungen.dateifehler("Der Datensatz konnte nicht geladen werden.", pfad, datei.fehler);
         return;
     }
-    // Every line that ended in a line break keeps a blank in its place; the reader
-    // ignores it.
-    QStringList zeilen = datei.text.split('\n');
-    const bool letzteOhneUmbruch = !datei.text.endsWith('\n');
-    if (!letzteOhneUmbruch) zeilen.removeLast();
-    for (qsizetype i = 0; i < zeilen.size(); ++i)
-        if (i + 1 < zeilen.size() || !letzteOhneUmbruch) zeilen[i] += ' ';
-    ladeText(pfad, zeilen.join('\n'));
+    ladeText(pfad, alsBeispieltext(datei.text));
 }
 
 void MainWindow::clickOpen() {
@@ -107,12 +118,28 @@ bool MainWindow::speichere() {
                                   "“ kann nicht überschrieben werden: Wählen Sie eine Datei, in der "
                                   "Sie speichern möchten",
                               QDir::homePath() + "/" + name);
+    // Another window (or program) has written the file since it was opened or
+    // saved here: its work is not overwritten without a question.
+    if (dateiwaechter && !dateiwaechter->fragt && dateiwaechter->geaendert()) {
+        dateiwaechter->fragt = true;
+        const Antwort a = dialoge.dateiGeaendert(this, frageDateiGeaendert(true), true);
+        dateiwaechter->fragt = false;
+        if (a == Antwort::Abbrechen) {
+            dateiwaechter->gesehen(); // asked again before the next save, not when the window comes back
+            return false;
+        }
+        if (a == Antwort::Ja) {
+            ladeNeu();
+            return false; // the text of this window was not saved
+        }
+    }
     const QString grund = schreibeTextdatei(aktuelleDatei, txtDaten->toPlainText());
     if (!grund.isEmpty()) {
         // the reason first, then the chance to save the text elsewhere
         meldungen.dateifehler("Der Datensatz konnte nicht gespeichert werden.", aktuelleDatei, grund);
         return speichereUnter({}, QDir::homePath() + "/" + name);
     }
+    if (dateiwaechter) dateiwaechter->merke(aktuelleDatei);
     txtDaten->document()->setModified(false);
     if (wiederherstellung) wiederherstellung->entferne();
     statusBar()->showMessage("Gespeichert: " + aktuelleDatei, 5000);
@@ -133,6 +160,7 @@ bool MainWindow::speichereUnter(const QString& titel, const QString& start) {
     }
     // The new file is the current one from now on: "Speichern" writes there.
     aktuelleDatei = pfad;
+    if (dateiwaechter) dateiwaechter->merke(pfad);
     setWindowTitle(titelFuer(aktuelleDatei));
     txtDaten->document()->setModified(false);
     ZuletztGeoeffnet::merke(pfad);
@@ -140,6 +168,46 @@ bool MainWindow::speichereUnter(const QString& titel, const QString& start) {
     if (wiederherstellung) wiederherstellung->entferne();
     statusBar()->showMessage("Gespeichert: " + aktuelleDatei, 5000);
     return true;
+}
+
+QString MainWindow::frageDateiGeaendert(bool vorDemSpeichern) const {
+    QString s = "Die Datei „" + QFileInfo(aktuelleDatei).fileName() +
+                "“ wurde außerhalb dieses Fensters geändert (etwa in einem zweiten FRAVO-Fenster), seit sie "
+                "hier geöffnet oder gespeichert wurde.\n\nDatei: " +
+                QDir::toNativeSeparators(aktuelleDatei) + "\n\n";
+    if (vorDemSpeichern)
+        return s + "„Überschreiben“ speichert den Text dieses Fensters und ersetzt damit diese Änderungen. "
+                   "„Neu laden“ zeigt den Text der Datei; die Änderungen in diesem Fenster gehen dabei "
+                   "verloren. „Abbrechen“ speichert nichts.";
+    s += "„Neu laden“ zeigt den Text der Datei";
+    if (txtDaten->document()->isModified())
+        s += "; die ungespeicherten Änderungen in diesem Fenster gehen dabei verloren";
+    return s + ". „Behalten“ lässt den Text dieses Fensters stehen; „Speichern“ ersetzt dann die Datei.";
+}
+
+bool MainWindow::ladeNeu() {
+    const Textdatei datei = leseTextdatei(aktuelleDatei);
+    if (!datei.ok()) {
+        meldungen.dateifehler("Der Datensatz konnte nicht neu geladen werden.", aktuelleDatei, datei.fehler);
+        return false;
+    }
+    const bool beispiel =
+        QFileInfo(aktuelleDatei).absolutePath() == QFileInfo(appPath + "/inputs").absoluteFilePath();
+    ladeText(aktuelleDatei, beispiel ? alsBeispieltext(datei.text) : datei.text);
+    statusBar()->showMessage("Neu geladen: " + aktuelleDatei, 5000);
+    return true;
+}
+
+void MainWindow::pruefeDateiAufAenderung() {
+    if (!dateiwaechter || dateiwaechter->fragt || aktuelleDatei == "leer") return;
+    if (!dateiwaechter->neuGeaendert()) return;
+    dateiwaechter->fragt = true;
+    const Antwort a = dialoge.dateiGeaendert(this, frageDateiGeaendert(false), false);
+    dateiwaechter->fragt = false;
+    if (a == Antwort::Ja)
+        ladeNeu();
+    else
+        dateiwaechter->behalte(); // the same change is not asked about again
 }
 
 void MainWindow::clickSave() {

@@ -70,6 +70,7 @@ Uebungsansicht::Uebungsansicht(QWidget* parent) : QWidget(parent) {
 void Uebungsansicht::setzeFragen(const std::vector<Uebungsfrage>& fragen) {
     const QString alt = antwortenText();
     fragen_ = fragen;
+    geprueft_ = true;
     zeigeTabelle();
     uebernehmeAntworten(alt);
 }
@@ -132,7 +133,9 @@ void Uebungsansicht::zeigeTabelle() {
     }
     const bool freigegeben = loesungFreigegeben();
     kopf_->setText(
-        fragen_.empty()
+        !geprueft_ ? QString("Die Fragen eines Datensatzes erscheinen hier, sobald er geprüft ist "
+                             "(Plausibilitätsprüfung, Berechnung oder Berechnung / Übung).")
+        : fragen_.empty()
             ? QString("Dieser Datensatz enthält keine Übungsfragen. Fragen stehen vor SYST: als Zeilen "
                       "„FRAGE: LF1 My Stab 2 x=3.0“ (siehe Hilfe, Übungen).")
             : QString("%1: Werte eintragen (mit oder ohne Einheit), dann „Prüfen“.%2")

@@ -75,6 +75,7 @@ class Uebungsansicht : public QWidget {
     void zeigeTabelle();
     void markiere();
     void loese(const std::string& frage);
+    bool geprueft_ = false; // questions were set (a data set was checked)
     Ausstehend ausstehend_ = Ausstehend::nichts;
     std::string ausstehendeFrage_; // "Lösung zeigen": the question (normal form) it was asked for
     std::vector<Uebungsfrage> fragen_;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -19,6 +20,7 @@
 #include "Version.h"
 #include "app/MainWindow.h"
 #include "app/Programmordner.h"
+#include "app/Signalwaechter.h"
 
 namespace {
 
@@ -157,12 +159,22 @@ int main(int argc, char* argv[]) {
     // size, position and docks as the last window left them
     mainWin.merkeFensterlage();
     mainWin.show();
-    // text a crashed window left unsaved is offered back first
-    QTimer::singleShot(0, &mainWin, [&mainWin] { mainWin.bieteWiederherstellungAn(); });
     if (!dateien.isEmpty()) {
         // After the window is on screen, so a message about the file has a parent to sit on.
         const QString datei = QFileInfo(dateien.front()).absoluteFilePath();
         QTimer::singleShot(0, &mainWin, [&mainWin, datei] { mainWin.oeffneDatei(datei); });
     }
+    // then the texts crashed windows left unsaved (after the file, which would
+    // otherwise replace a recovered text)
+    QTimer::singleShot(0, &mainWin, [&mainWin] { mainWin.bieteWiederherstellungAn(); });
+    // Ended by logout, shutdown or a signal: the text goes into its recovery copy
+    // (offered at the next start) and the program ends without a question.
+    fravo::gui::Signalwaechter signale({SIGTERM, SIGHUP, SIGINT});
+    QObject::connect(&signale, &fravo::gui::Signalwaechter::empfangen, &mainWin, [&mainWin](int signal) {
+        mainWin.sichereVorDemEnde();
+        QCoreApplication::exit(128 + signal);
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainWin,
+                     [&mainWin](QSessionManager&) { mainWin.sichereVorDemEnde(); });
     return app.exec();
 }

@@ -28,6 +28,11 @@ struct Attrappen {
     std::vector<QString> speicherFilter;
     std::deque<gui::Antwort> frage;            // answers of the save question
     std::deque<gui::Antwort> wiederherstellen; // answers of the recovery question (none: Nein)
+    std::vector<gui::Wiederherstellungsfrage> wiederherstellFragen;
+    // answers of the question about a file changed on disk (none: Nein, the text
+    // of the window is kept or saved over it)
+    std::deque<gui::Antwort> dateiGeaendert;
+    std::vector<QString> dateiGeaendertFragen;
     std::vector<Box> boxen;
     std::vector<QString> speicherCaptions;
     std::vector<QUrl> urls;
@@ -37,10 +42,18 @@ struct Attrappen {
 
     gui::Dialoge dialoge() {
         gui::Dialoge d;
-        d.wiederherstellen = [this](QWidget*, const QString&) {
+        d.wiederherstellen = [this](QWidget*, const gui::Wiederherstellungsfrage& f) {
+            wiederherstellFragen.push_back(f);
             if (wiederherstellen.empty()) return gui::Antwort::Nein;
             const gui::Antwort x = wiederherstellen.front();
             wiederherstellen.pop_front();
+            return x;
+        };
+        d.dateiGeaendert = [this](QWidget*, const QString& frage, bool) {
+            dateiGeaendertFragen.push_back(frage);
+            if (dateiGeaendert.empty()) return gui::Antwort::Nein;
+            const gui::Antwort x = dateiGeaendert.front();
+            dateiGeaendert.pop_front();
             return x;
         };
         d.dateiOeffnen = [this](QWidget*) {

@@ -94,7 +94,7 @@ TEST_F(FensterUebung, FrageAusDerZeichnungWirdGestellt) {
 TEST_F(FensterUebung, EinKlickRechnetUndBewertet) {
     tippe(QString::fromStdString(
         fravo::test::leseDatei(std::string(FRAVO_RUNTIME) + "/inputs/Beispiel16.txt")));
-    ASSERT_TRUE(w->clickCheck(false));
+    w->clickUebung(); // "Berechnung / Übung" checks a text not checked yet
     ASSERT_EQ(w->uebung->anzahlFragen(), 5);
     EXPECT_EQ(w->uebung->frageText(0), "EK1 lambda  [Toleranz 10 %]");
     EXPECT_EQ(w->uebung->frageText(3), "EK1-II u Knoten 3  [m, global]");
