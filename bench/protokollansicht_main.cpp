@@ -249,7 +249,6 @@ int main(int argc, char** argv) {
 
     size_t schritt = 0;
     qint64 schrittNs = 0, laengsterAufruf = 0;
-    QElapsedTimer schrittUhr;
     QTimer treiber;
     treiber.setInterval(0);
     QObject::connect(&treiber, &QTimer::timeout, [&] {

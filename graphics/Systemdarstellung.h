@@ -11,7 +11,7 @@
 namespace fravo {
 
 struct Datensatz;
-class Stabdaten;
+struct Stabdaten;
 struct Anzeige;
 
 // Colour and line style of a bar: green dashed without axial stiffness, green

@@ -50,9 +50,9 @@ namespace {
 // one block (the text is that of one block per line).
 class Matrixblatt {
   public:
-    Matrixblatt(Eigen::Index nz, Eigen::Index ns, int nz1, int ns1, const std::vector<std::string>& txV,
+    Matrixblatt(Eigen::Index ns, int nz1, int ns1, const std::vector<std::string>& txV,
                 const std::vector<std::string>& txH, const std::string& txtHL)
-        : nz_(nz), ns_(ns), nz1_(nz1), ns1_(ns1), txV_(txV), t_(puffer()) {
+        : nz1_(nz1), ns1_(ns1), txV_(txV), t_(puffer()) {
         t_.clear();
         t_ += txtHL;
         t_ += '\n';
@@ -117,7 +117,6 @@ class Matrixblatt {
         thread_local std::string p;
         return p;
     }
-    Eigen::Index nz_, ns_;
     int nz1_, ns1_;
     const std::vector<std::string>& txV_;
     std::size_t kV_ = 0;
@@ -130,7 +129,7 @@ class Matrixblatt {
 void gebeMatrizenAus(Protokoll& p, const Eigen::MatrixXd& mat, int nz1, int ns1,
                      const std::vector<std::string>& txV, const std::vector<std::string>& txH,
                      const std::string& txtHL) {
-    Matrixblatt b(mat.rows(), mat.cols(), nz1, ns1, txV, txH, txtHL);
+    Matrixblatt b(mat.cols(), nz1, ns1, txV, txH, txtHL);
     const Zahlformat& f = Matrixblatt::zahl();
     std::string& t = b.text();
     // room for the longest row; the numbers go straight into it
@@ -155,7 +154,7 @@ void gebeMatrizenAus(Protokoll& p, const Eigen::MatrixXd& mat, int nz1, int ns1,
 void gebeMatrizenAus(Protokoll& p, const Eigen::SparseMatrix<double>& mat, int nz1, int ns1,
                      const std::vector<std::string>& txV, const std::vector<std::string>& txH,
                      const std::string& txtHL) {
-    Matrixblatt b(mat.rows(), mat.cols(), nz1, ns1, txV, txH, txtHL);
+    Matrixblatt b(mat.cols(), nz1, ns1, txV, txH, txtHL);
     // a row of zeros, written once; each row copies it and writes its stored
     // entries over their places (every entry is exactly 11 characters wide)
     std::string nullzeile;
