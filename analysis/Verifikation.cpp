@@ -301,9 +301,12 @@ std::string verifikationstabelle(const Verifikation& v) {
         ueber += z.ok ? 0 : 1;
     if (v.bestanden())
         t += "\nAlle Abweichungen liegen innerhalb ihrer Toleranz.\n";
-    else if (ueber > 0)
-        t += "\n" + std::to_string(ueber) + " Abweichung(en) überschreiten ihre Toleranz.\n";
-    else
+    else if (ueber > 0) {
+        // appended piece by piece: "\n" + std::to_string(…) trips a false -Wrestrict of gcc 12
+        t += '\n';
+        t += std::to_string(ueber);
+        t += " Abweichung(en) überschreiten ihre Toleranz.\n";
+    } else
         t += "\nDie Verifikation ist unvollständig.\n";
     return t;
 }
