@@ -168,16 +168,15 @@ int unlesbar(const std::string&) {
     return 2;
 }
 
-// True when both names lead to one file: the same path written differently, a
-// symbolic or a hard link (same device and inode).
+// True when both names lead to one existing file: the same path written
+// differently, a symbolic or a hard link (same device and inode). A name that
+// leads to no file is no other one's file (a missing data set is reported when
+// it is read).
 bool istDieselbeDatei(const std::string& a, const std::string& b) {
     struct stat sa {};
     struct stat sb {};
-    if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    std::error_code ea, eb;
-    const auto ka = std::filesystem::weakly_canonical(a, ea), kb = std::filesystem::weakly_canonical(b, eb);
-    return !ea && !eb && ka == kb;
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 std::string alleCodes() {
