@@ -4,8 +4,8 @@
 // With --bild it instead draws one drawing of the "Darstellung" menu, chosen by its
 // selection code and the values of the display controls, into an image file.
 //
-// Exit status: 0 success, 1 input error or impossible selection, 2 wrong call or
-// unreadable / unwritable file.
+// Exit status: 0 success, 1 input error or impossible selection, 2 wrong call,
+// unreadable / unwritable file, or no folder for the check's temporary file.
 
 #include <algorithm>
 #include <cctype>
@@ -99,7 +99,7 @@ int hilfe() {
                  "  --help            diese Übersicht\n"
                  "  --version         Version und Lizenz\n\n"
                  "Meldungen gehen nach stderr. Rückgabewert: 0 Erfolg, 1 Eingabefehler,\n"
-                 "2 falscher Aufruf oder nicht lesbare Datei.\n";
+                 "2 falscher Aufruf, nicht lesbare Datei oder kein Ordner für temporäre Dateien.\n";
     return 0;
 }
 
@@ -294,6 +294,8 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei) {
     std::unique_ptr<fravo::Datensatz> d;
     try {
         d = fravo::pruefeEingabedaten(*text, meldungen);
+    } catch (const fravo::Umgebungsfehler&) {
+        return 2;
     } catch (const fravo::Eingabeabbruch&) {
         return 1;
     }
@@ -421,6 +423,8 @@ int bewerteUebung(const std::string& antwortdatei, const std::string& datei) {
         const fravo::Uebungsauswertung a = fravo::werteUebungAus(*d, e, fravo::leseAntwortdatei(*antworten));
         std::cout << "Übung " << datei << ", Antworten " << antwortdatei << "\n\n" << a.tabelle;
         return mitGeprueftemStdout(a.richtig == a.gesamt ? 0 : 1);
+    } catch (const fravo::Umgebungsfehler&) {
+        return 2;
     } catch (const fravo::Eingabeabbruch&) {
         return 1;
     } catch (const std::bad_alloc&) {
@@ -558,6 +562,8 @@ int main(int argc, char** argv) {
             else if (knicklasten)
                 knickzeilen = fravo::knicklastenZeilen(e);
         }
+    } catch (const fravo::Umgebungsfehler&) {
+        status = 2; // the check could not run: not an input error
     } catch (const fravo::Eingabeabbruch&) {
         status = 1;
     } catch (const std::bad_alloc&) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <unistd.h>
 
+#include "base/Temporaerdatei.h"
 #include "base/Zahlformat.h"
 #include "input/Meldungen.h"
 
@@ -168,66 +169,46 @@ std::string zeilenAnzahl(std::size_t n) {
 
 // ---- temporary file ----
 
-// Removes the temporary file when the check ends, also after a message.
-struct TemporaereDatei {
-    TemporaereDatei() = default;
-    TemporaereDatei(const TemporaereDatei&) = delete;
-    TemporaereDatei& operator=(const TemporaereDatei&) = delete;
-    ~TemporaereDatei() {
-        std::error_code ec;
-        if (!pfad.empty()) fs::remove(pfad, ec);
-    }
-    std::string pfad;
-};
-
-[[noreturn]] void tmpFehler(Meldungen& m, const std::string& pfad, const char* was,
-                            const std::string& grund) {
-    meldeEingabefehler(
-        m, "Die temporäre Datei" + (pfad.empty() ? "" : " " + pfad) + " kann nicht " + was + " werden.\n",
-        "Der Ordner für temporäre Dateien muss beschreibbar sein (" + grund + ").", true);
-    throw Eingabeabbruch("", ""); // not reached: the message throws
-}
-
-// Writes the text into a new file of its own in the temporary folder and reads
-// its lines back. Its name is unique (mkstemp), so two checks at the same time
-// never share a file.
-std::vector<std::string> ueberTemporaereDatei(const std::string& text, TemporaereDatei& tmp, Meldungen& m) {
-    std::error_code ec;
-    const fs::path ordner = fs::temp_directory_path(ec);
-    if (ec) tmpFehler(m, "", "angelegt", ec.message());
-    std::string muster = (ordner / "fravo-pruefung-XXXXXX").string();
-    const int fd = ::mkstemp(muster.data());
-    if (fd < 0) {
-        const std::string grund = std::strerror(errno);
-        tmpFehler(m, muster, "angelegt", grund);
-    }
-    tmp.pfad = muster;
-    const char* p = text.data();
-    std::size_t rest = text.size();
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, rest);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const std::string grund = std::strerror(errno);
-            ::close(fd);
-            tmpFehler(m, tmp.pfad, "geschrieben", grund);
-        }
-        p += n;
-        rest -= static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) {
-        const std::string grund = std::strerror(errno);
-        tmpFehler(m, tmp.pfad, "geschrieben", grund);
-    }
-    std::ifstream ein(tmp.pfad, std::ios::binary);
-    if (!ein) {
-        const std::string grund = std::strerror(errno);
-        tmpFehler(m, tmp.pfad, "gelesen", grund);
+// Writes the text into a file without a name in the temporary folder and reads
+// its lines back: two checks at the same time never share a file, and a check
+// that is killed leaves nothing behind. When TMPDIR cannot take it, the
+// system's folder does; when no folder can, the check cannot run at all, which
+// says nothing about the data set.
+std::vector<std::string> ueberTemporaereDatei(const std::string& text, Meldungen& m) {
+    // files named so were left by checks of earlier versions that were killed
+    static const int alteReste = entferneAlteReste("fravo-pruefung-", 3600);
+    (void)alteReste;
+    std::string gelesen;
+    std::vector<TemporaererVersuch> versuche;
+    if (!durchTemporaereDatei(text, "fravo-pruefung-", gelesen, versuche)) {
+        std::string ordner; // "/a", "/a und /b", "/a, /b und /c"
+        for (std::size_t i = 0; i < versuche.size(); ++i)
+            ordner += (i == 0 ? "" : i + 1 == versuche.size() ? " und " : ", ") + versuche[i].ordner;
+        const std::string tx1 = versuche.size() == 1
+                                    ? "Die temporäre Datei der Prüfung kann im Ordner " + ordner + " nicht " +
+                                          versuche[0].schritt + " werden.\n"
+                                    : "Die temporäre Datei der Prüfung kann in keinem der Ordner " + ordner +
+                                          " angelegt und beschrieben werden.\n";
+        const std::string tx2 =
+            beschreibeVersuche(versuche) +
+            "\nDie Prüfung konnte nicht laufen; am Datensatz liegt das nicht. Nennen Sie mit der "
+            "Umgebungsvariablen TMPDIR einen beschreibbaren Ordner mit freiem Platz, oder schaffen Sie im "
+            "Ordner " +
+            versuche.back().ordner + " Platz.";
+        m.eingabefehler(tx1, tx2, true);
+        throw Umgebungsfehler(tx1, tx2);
     }
     std::vector<std::string> zeilen;
-    std::string z;
-    while (std::getline(ein, z))
-        zeilen.push_back(z);
+    std::size_t a = 0;
+    while (a < gelesen.size()) {
+        const std::size_t e = gelesen.find('\n', a);
+        if (e == std::string::npos) {
+            zeilen.push_back(gelesen.substr(a));
+            break;
+        }
+        zeilen.push_back(gelesen.substr(a, e - a));
+        a = e + 1;
+    }
     return zeilen;
 }
 
@@ -577,8 +558,7 @@ void warneDoppelteAuflager(const Datensatz& d, Meldungen& m, std::size_t rbedZei
 }
 
 std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m) {
-    TemporaereDatei tmp;
-    const std::vector<std::string> zeilen = ueberTemporaereDatei(text, tmp, m);
+    const std::vector<std::string> zeilen = ueberTemporaereDatei(text, m);
     Leser L(zeilen, m);
     auto ds = std::make_unique<Datensatz>();
     Datensatz& d = *ds;

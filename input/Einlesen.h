@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "input/Datensatz.h"
+#include "input/Meldungen.h"
 
 namespace fravo {
 
@@ -20,12 +21,22 @@ class Meldungen;
 // The keyword list: every block keyword except SYST:, and ENDE:.
 extern const std::vector<std::string> kSchluesselwoerter;
 
-// Reads the data set. The text passes through a temporary file of its own in the
-// system's temporary folder (unique per check, removed afterwards), so checks in
-// several windows or processes never read each other's text. It prints nothing:
-// the input echo is written from the data set (protocol/Eingabeecho.h). Throws
-// Eingabeabbruch after a fatal message. Every message about a line of the text
-// names it as "Zeile N".
+// The check could not run for a reason outside the data set: no folder for
+// temporary files takes its file (base/Temporaerdatei.h). It has been reported
+// like an input error and ends the command like one, but the text needs no
+// correction: the window and the batch tool say so (exit status 2).
+class Umgebungsfehler : public Eingabeabbruch {
+  public:
+    using Eingabeabbruch::Eingabeabbruch;
+};
+
+// Reads the data set. The text passes through a temporary file of its own
+// without a name (TMPDIR, else the system's temporary folder), so checks in
+// several windows or processes never read each other's text and nothing is left
+// behind. It prints nothing: the input echo is written from the data set
+// (protocol/Eingabeecho.h). Throws Eingabeabbruch after a fatal message,
+// Umgebungsfehler when no temporary folder takes the file. Every message about
+// a line of the text names it as "Zeile N".
 std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m);
 
 // Index of the first line that begins with suchwort.

@@ -301,48 +301,43 @@ TEST(Einlesen, BloeckeUndZeilen) {
 
 TEST(Einlesen, TemporaereDateiUndAuswahllisten) {
     namespace fs = std::filesystem;
-    // The text goes through a file of its own in the temporary folder; two checks
-    // at the same time (the second one started from a message box of the first)
-    // each have their file, and both are gone afterwards. Nothing is written to
-    // the working directory.
+    // The text goes through a file without a name in the temporary folder, read
+    // back before the first record is built: while the messages of a check are
+    // shown (and a second check runs from a message box of the first), the folder
+    // holds no name and the process no open file of it. Nothing is written to the
+    // working directory.
     const fs::path tmp = fs::current_path() / "tmp_pruefung";
     fs::create_directories(tmp);
     const TmpdirSetzen tmpdir(tmp.string());
-    auto inhalte = [&] {
-        std::multiset<std::string> r;
-        for (const auto& e : fs::directory_iterator(tmp))
-            r.insert(leseDatei(e.path().string()));
-        return r;
+    // names in tmp, and files this process holds open there
+    auto spuren = [&] {
+        long n = std::distance(fs::directory_iterator(tmp), fs::directory_iterator());
+        for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            if (fs::read_symlink(e.path(), ec).string().starts_with(tmp.string() + "/")) ++n;
+        }
+        return n;
     };
     const std::string a =
         ersetze(syst("Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 1 0"), "ENDE:", "EFLI:\n1 2 000000\nENDE:");
     const std::string b = ersetze(a, "1 2 000000", "1 1 000000");
-    std::multiset<std::string> waehrendA, waehrendB;
+    long waehrendA = -1, waehrendB = -1;
     BeobachtendeMeldungen innen, aussen;
-    innen.beiWarnung = [&] { waehrendB = inhalte(); };
+    innen.beiWarnung = [&] { waehrendB = spuren(); };
     aussen.beiWarnung = [&] {
-        waehrendA = inhalte();
+        waehrendA = spuren();
         pruefeEingabedaten(b, innen);
     };
     pruefeEingabedaten(a, aussen);
-    EXPECT_EQ(waehrendA, (std::multiset<std::string>{a}));
-    EXPECT_EQ(waehrendB, (std::multiset<std::string>{a, b}));
-    EXPECT_TRUE(inhalte().empty());
+    EXPECT_EQ(waehrendA, 0);
+    EXPECT_EQ(waehrendB, 0);
+    EXPECT_EQ(spuren(), 0);
     EXPECT_FALSE(fs::exists("ZEMRA.tmp"));
 
-    // After an input error the file is removed as well.
+    // After an input error nothing is left either.
     AufzeichnendeMeldungen m;
     EXPECT_THROW(pruefeEingabedaten(ersetze(Z, "1 1 q 2 5.0", "1 1 Q 2 5.0"), m), Eingabeabbruch);
-    EXPECT_TRUE(inhalte().empty());
-
-    // A temporary folder that does not exist is an input error naming the file.
-    {
-        const TmpdirSetzen fehlt("/nicht/vorhanden");
-        AufzeichnendeMeldungen m2;
-        EXPECT_THROW(pruefeEingabedaten(Z, m2), Eingabeabbruch);
-        ASSERT_EQ(m2.liste.size(), 1u);
-        EXPECT_NE(m2.liste[0].tx1.find("Die temporäre Datei"), std::string::npos);
-    }
+    EXPECT_EQ(spuren(), 0);
 
     // 2 load cases, 1 load combination, 1 influence line, 2 action combinations.
     Systemdaten s("x", 2, 1, 1, 3, 2, 0, 0, 0, 0, 0, 1, 1, 2);
