@@ -1,5 +1,7 @@
 #include "analysis/Feldkette.h"
 
+#include "analysis/KnickenExakt.h"
+
 #include <Eigen/SparseLU>
 #include <algorithm>
 #include <array>
@@ -16,14 +18,25 @@ void transferlasten(const Vektor6& last, double dehnung, double kruemmung, doubl
     pe << dehnung, 0.0, kruemmung, -last(3), -last(4) - impe, -last(5);
 }
 
+namespace {
+
+// Growth rates of the homogeneous solutions: axial force and rotational bedding
+// (k² = |H + kφ|/EI), transverse bedding (k⁴ = kz/EI), axial bedding
+// (k² = kx/EA); their sum bounds the largest one.
+double wachstum(const Feldparameter& par, double h) {
+    const double ea = std::max(std::abs(par.ea), 1e-06), ei = std::max(std::abs(par.ei), 1e-06);
+    return std::sqrt(std::abs(h + par.bettPhi) / ei) + std::sqrt(std::sqrt(std::abs(par.bettZ) / ei)) +
+           std::sqrt(std::abs(par.bettX) / ea);
+}
+
+} // namespace
+
 int Feldkette::felderFuer(const Stab2D& st, double h) {
-    const double ea = std::max(std::abs(st.ea), 1e-06), ei = std::max(std::abs(st.ei), 1e-06);
-    // growth rates of the homogeneous solutions: axial force and rotational
-    // bedding (k² = |H + kφ|/EI), transverse bedding (k⁴ = kz/EI), axial bedding
-    // (k² = kx/EA); their sum bounds the largest one
-    const double k = std::sqrt(std::abs(h + st.bettPhi) / ei) +
-                     std::sqrt(std::sqrt(std::abs(st.bettZ) / ei)) + std::sqrt(std::abs(st.bettX) / ea);
-    const double kl = k * st.laenge();
+    return felderFuer(st.feldparameter(), st.laenge(), h);
+}
+
+int Feldkette::felderFuer(const Feldparameter& par, double l, double h) {
+    const double kl = wachstum(par, h) * l;
     // up to 2400 sub-fields: exact to ε ≈ 2400; beyond, each sub-field loses
     // e^{kΔ} of its digits, which stays harmless far beyond any real bar
     constexpr int kMaxGruppen = 200;
@@ -119,23 +132,120 @@ class Zerlegungsspeicher {
 
 std::shared_ptr<const Feldkette::Zerlegung> Feldkette::zerlege(const Stab2D& st, double h,
                                                                const std::string& gelenke) {
+    return zerlege(st.feldparameter(), st.laenge(), h, gelenke);
+}
+
+std::shared_ptr<const Feldkette::Zerlegung> Feldkette::zerlege(const Feldparameter& par, double l, double h,
+                                                               const std::string& gelenke) {
     thread_local Zerlegungsspeicher speicher;
-    Schluessel k{{st.ea, st.ei, st.bettX, st.bettZ, st.bettPhi, h, st.laenge()}, gelenke};
+    Schluessel k{{par.ea, par.ei, par.bettX, par.bettZ, par.bettPhi, h, l}, gelenke};
     if (const auto* z = speicher.finde(k)) return *z;
-    auto z = neueZerlegung(st, h, gelenke);
+    auto z = neueZerlegung(par, l, h, gelenke);
     speicher.lege(std::move(k), z, z->n + 1);
     return z;
 }
 
-std::shared_ptr<const Feldkette::Zerlegung> Feldkette::neueZerlegung(const Stab2D& st, double h,
-                                                                     const std::string& gelenke) {
+namespace {
+
+// Condenses the chain of n equal sub-fields to its two ends. One sub-field is
+// the stiffness element (end forces acting on it, displacements at its start
+// and end)
+//   [ W·Udd  −W ]
+//   [   P     Q ]
+// (from f₀ = W·(d₁ − Udd·d₀), f₁ = P·d₀ + Q·d₁ and the start force −f₀). The
+// elements are added one after the other and each inner cut point is
+// eliminated as soon as both its sub-fields are in: the pivot of cut point j is
+// the stiffness of the chain up to j + 1 at j with both ends of that part held,
+// which stays as well conditioned as the bar itself (no transfer over more than
+// one sub-field). By the law of inertia the negative eigenvalues of these
+// pivots count the buckling loads below h of the chain with both ends clamped
+// whose modes move the inner cut points; the sub-fields themselves (k·Δ ≤ 1)
+// have none.
+Feldkette::Endsteifigkeit kondensiereKette(const M3& wu, const M3& w, const M3& p, const M3& q, int n,
+                                           double delta, const Feldparameter& par, double h) {
+    Feldkette::Endsteifigkeit e;
+    M3 a00 = wu, a01 = -w, a10 = p, a11 = q;
+    for (int j = 1; j < n; ++j) {
+        const M3 d = a11 + wu;
+        const M3 ds = 0.5 * (d + d.transpose());
+        Eigen::SelfAdjointEigenSolver<M3> eig(ds, Eigen::EigenvaluesOnly);
+        if (eig.info() != Eigen::Success) return e;
+        for (int i = 0; i < 3; ++i)
+            if (eig.eigenvalues()(i) < 0.0) ++e.eingespannt;
+        Eigen::FullPivLU<M3> lu(d);
+        lu.setThreshold(0.0);
+        if (!lu.isInvertible()) return e;
+        const M3 da10 = lu.solve(a10), dw = lu.solve(-w);
+        a00 -= a01 * da10;
+        a01 = -a01 * dw;
+        a10 = -p * da10;
+        a11 = q - p * dw;
+    }
+    // sub-fields beyond the limit of sub-fields (ε far above any real bar)
+    const double hb = h + par.bettPhi, ei = std::max(std::abs(par.ei), 1e-06);
+    if (hb < 0.0) e.eingespannt += n * eingespannteKnicklasten(delta * std::sqrt(-hb / ei));
+    e.k << a00, a01, a10, a11;
+    // Symmetric, and the same read from the other end (x → l − x turns u and φ:
+    // R exchanges the ends with the signs −1, 1, −1), to rounding; made exactly
+    // so, for the symmetric solvers and so that equal bars meeting at a node
+    // leave no rounding residue where their couplings cancel.
+    Matrix6 r = Matrix6::Zero();
+    for (int i = 0; i < 3; ++i)
+        r(i, 3 + i) = r(3 + i, i) = i == 1 ? 1.0 : -1.0;
+    e.k = (0.5 * (e.k + e.k.transpose())).eval();
+    e.k = (0.5 * (e.k + r * e.k * r)).eval();
+    e.ok = e.k.allFinite();
+    return e;
+}
+
+// The stiffness needs no cut points of its own: as few sub-fields as keep
+// k·Δ ≤ 1. (Every sub-field more adds its rounding to the condensation, which
+// cancels down from the sub-fields' stiffness (EI/Δ³) to the bar's; a short,
+// softly bedded bar keeps so the digits of its small bedding share.)
+Feldkette::Endsteifigkeit neueEndsteifigkeit(const Feldparameter& par, double l, double h) {
+    Feldkette::Endsteifigkeit e;
+    if (!(l > 0.0) || !std::isfinite(l)) return e;
+    const double kl = wachstum(par, h) * l;
+    constexpr double kMaxFelder = 2400.0;
+    const int n =
+        static_cast<int>(std::clamp(std::isfinite(kl) ? std::ceil(kl) : kMaxFelder, 1.0, kMaxFelder));
+    const double delta = l / n;
+    const Feldmatrizen f = berechneFeldmatrizen(par, h, delta, false);
+    if (!f.ok) return e;
+    const M3 udd = f.u.topLeftCorner<3, 3>(), udf = f.u.topRightCorner<3, 3>();
+    const M3 ufd = f.u.bottomLeftCorner<3, 3>(), uff = f.u.bottomRightCorner<3, 3>();
+    Eigen::FullPivLU<M3> lu(udf);
+    lu.setThreshold(0.0);
+    if (!lu.isInvertible()) return e;
+    const M3 w = lu.inverse();
+    if (!w.allFinite()) return e;
+    const M3 wu = w * udd;
+    return kondensiereKette(wu, w, ufd - uff * wu, uff * w, n, delta, par, h);
+}
+
+} // namespace
+
+Feldkette::Endsteifigkeit Feldkette::endsteifigkeit(const Feldparameter& par, double l, double h) {
+    // every stiffness evaluation of a calculation (first order, each pass, each
+    // λ of the buckling search) asks for it; equal bars share theirs
+    thread_local std::unordered_map<Schluessel, Endsteifigkeit, SchluesselHash> speicher;
+    Schluessel k{{par.ea, par.ei, par.bettX, par.bettZ, par.bettPhi, h, l}, std::string()};
+    if (const auto it = speicher.find(k); it != speicher.end()) return it->second;
+    if (speicher.size() >= 20000) speicher.clear(); // a few hundred bytes each
+    const Endsteifigkeit e = neueEndsteifigkeit(par, l, h);
+    speicher.emplace(std::move(k), e);
+    return e;
+}
+
+std::shared_ptr<const Feldkette::Zerlegung> Feldkette::neueZerlegung(const Feldparameter& par, double l,
+                                                                     double h, const std::string& gelenke) {
     auto z = std::make_shared<Zerlegung>();
-    z->par = st.feldparameter();
+    z->par = par;
     z->h = h;
-    z->l = st.laenge();
+    z->l = l;
     z->gelenke = gelenke;
     if (!(z->l > 0.0) || !std::isfinite(z->l) || gelenke.size() < 6) return z;
-    z->n = felderFuer(st, h);
+    z->n = felderFuer(par, l, h);
     z->delta = z->l / z->n;
     const Feldmatrizen f = berechneFeldmatrizen(z->par, h, z->delta, false);
     if (!f.ok) return z;
@@ -220,12 +330,25 @@ Feldkette::Feldkette(std::shared_ptr<const Zerlegung> zp, const Vektor6& pa, con
     // mostly moves as a whole (an influence line's unit jump). A translation is
     // free of force without transverse and axial bedding, a rotation only without
     // axial force and any bedding.
+    //
+    // On an axial or transverse bedding no rigid motion is free of force, but
+    // each is the exact state of the bar under a linear load: u₀, w₀ − φ₀·x, φ₀
+    // with N = V = M = 0 solves z' = A·z + p* for p* = (0, 0, 0, −kx·u₀,
+    // −kz·(w₀ − φ₀·x), −(H + kφ)·φ₀). The rest is solved under p − p*; so the
+    // bar that mostly settles (a soft bedding) keeps the digits of its forces.
     const std::string& g = z.gelenke;
     Vektor6 v = rb.v;
-    if (z.par.bettX == 0.0 && z.par.bettZ == 0.0) {
-        const bool drehung = z.h + z.par.bettPhi == 0.0;
+    const bool gebettet = z.par.bettX != 0.0 || z.par.bettZ != 0.0;
+    {
+        const bool drehung = gebettet || z.h + z.par.bettPhi == 0.0;
         starr_ << (g[0] > '0' ? 0.0 : rb.v(0)), (g[1] > '0' ? 0.0 : rb.v(1)),
             (drehung && g[2] <= '0' ? rb.v(2) : 0.0);
+        if (gebettet) {
+            pa_(3) += z.par.bettX * starr_(0);
+            pa_(4) += z.par.bettZ * starr_(1);
+            pa_(5) += (z.h + z.par.bettPhi) * starr_(2);
+            p1_(4) -= z.par.bettZ * starr_(2);
+        }
         for (int e = 0; e < 2; ++e) {
             const V3 s = starreVerschiebung(e * z.l);
             for (int i = 0; i < 3; ++i)

@@ -43,6 +43,23 @@ class Feldkette {
     // conditions (all columns of a bar) share it.
     struct Zerlegung;
     static std::shared_ptr<const Zerlegung> zerlege(const Stab2D& st, double h, const std::string& gelenke);
+    // the same for a bar of length l with the stiffnesses and bedding moduli par
+    static std::shared_ptr<const Zerlegung> zerlege(const Feldparameter& par, double l, double h,
+                                                    const std::string& gelenke);
+
+    // The chain condensed to the six end DOFs: the exact stiffness of the bar
+    // (end forces acting on it for unit end displacements, both ends connected,
+    // local order u, w, φ at the start, then the end) under the axial force h,
+    // and the number of buckling loads below h of the bar with both ends
+    // clamped (its share J0 in the count of Wittrick and Williams: the negative
+    // pivots of the condensation of the inner cut points). ok = false when a
+    // sub-field has no transfer in the range of double.
+    struct Endsteifigkeit {
+        Matrix6 k = Matrix6::Zero();
+        int eingespannt = 0;
+        bool ok = false;
+    };
+    static Endsteifigkeit endsteifigkeit(const Feldparameter& par, double l, double h);
 
     // The bar st under the axial force h (kN, tension positive) with the linear
     // load pa → pe (transfer form) and the end conditions rb.
@@ -64,9 +81,10 @@ class Feldkette {
     // points of the distributions are cut points, with k·Δ ≤ 1 for the largest
     // growth rate k of the bar's equation
     static int felderFuer(const Stab2D& st, double h);
+    static int felderFuer(const Feldparameter& par, double l, double h);
 
   private:
-    static std::shared_ptr<const Zerlegung> neueZerlegung(const Stab2D& st, double h,
+    static std::shared_ptr<const Zerlegung> neueZerlegung(const Feldparameter& par, double l, double h,
                                                           const std::string& gelenke);
     std::shared_ptr<const Zerlegung> z_;
     bool ok_ = false;

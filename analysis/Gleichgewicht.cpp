@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 #include "input/Meldungen.h"
 
@@ -256,11 +257,21 @@ Eigen::MatrixXd bettungFesterZustand(Stab2D& st, int nLF) {
 // enters like a tensile force and is exact; its couple −kφ·∫φ ds = kφ·(we − wa)
 // needs only the end deflections. Released end DOFs take the values the
 // condensation eliminated.
+//
+// A bedded bar with bending stiffness has the exact stiffness and fixed-end
+// forces of its differential equation instead (bettungExakt below); only a
+// bedded string keeps the model of this function.
+void bettungExakt(const Datensatz& d, const System& sy, Stab2D& st, int nSp, std::vector<Bilanz>& b);
+
 void bettung(const Datensatz& d, const System& sy, int i, int nSp, std::vector<Bilanz>& b) {
     const Stabdaten& daten = d.s[static_cast<std::size_t>(i)];
     if (daten.bettX == 0.0 && daten.bettZ == 0.0 && daten.bettPhi == 0.0) return;
     StilleMeldungen still;
     Stab2D st(daten);
+    if (!st.ohneBiegesteifigkeit()) {
+        bettungExakt(d, sy, st, nSp, b);
+        return;
+    }
     st.stabsteifigkeitsmatrix(0.0, st.bettX, st.bettZ, st.bettPhi);
     st.lastmatrix(d, still); // unreduced fixed-end forces, for the released DOFs
     st.transformationsmatrix();
@@ -307,7 +318,7 @@ void bettung(const Datensatz& d, const System& sy, int i, int nSp, std::vector<B
                                  l * l * l / 20.0 * pe);
         double paar = st.bettPhi * (we - wa);
         if (festerZustand) {
-            Eigen::VectorXd f = Eigen::VectorXd::Zero(5);
+            Eigen::Matrix<double, 5, 1> f = Eigen::Matrix<double, 5, 1>::Zero();
             if (c < sy.anzLastfaelle)
                 f = fz.col(c);
             else
@@ -318,6 +329,61 @@ void bettung(const Datensatz& d, const System& sy, int i, int nSp, std::vector<B
             pz += f(2);
             sz += f(3);
             paar += f(4);
+        }
+        Bilanz& bc = b[static_cast<std::size_t>(c)];
+        linienlast(bc, a, px, sx, a.exx, a.exz);
+        linienlast(bc, a, pz, sz, a.ezx, a.ezz);
+        bc.paar(paar);
+    }
+}
+
+// Bedding forces of a bedded bar with bending stiffness: its stiffness and
+// fixed-end forces are those of the bar's boundary-value problem, so the
+// bedding force is that of the exact state along the bar between the end
+// displacements of the solution (zero end force where the bar is released) —
+// the same solution as the distributions. The state, exponentials times
+// polynomials, is integrated by a Gauss rule of order 8 on every sub-field of
+// the chain (k·Δ ≤ 1), exact to rounding.
+void bettungExakt(const Datensatz& d, const System& sy, Stab2D& st, int nSp, std::vector<Bilanz>& b) {
+    StilleMeldungen still;
+    st.lastmatrix(d, still); // load intensities, temperature, bow load
+    st.transformationsmatrix();
+    st.berechnePosition();
+    const Stabachsen a = achsen(st);
+    const double l = a.l;
+    const auto zerlegung = Feldkette::zerlege(st, 0.0, st.stabendgelenke);
+    const int nf = Feldkette::felderFuer(st, 0.0);
+    const double delta = l / nf;
+    std::vector<double> tg, wg;
+    gaussLegendre(8, tg, wg);
+    std::vector<Stab2D::Feldmatrizen> teil;
+    for (double t : tg)
+        teil.push_back(st.feldmatrizen(0.0, t * delta, false));
+
+    for (int c = 0; c < nSp; ++c) {
+        Vektor6 vg;
+        for (int j = 0; j < 6; ++j)
+            vg(j) = sy.vv(st.position[static_cast<std::size_t>(j)], c);
+        Vektor6 pa, pe;
+        transferlasten(st.last.col(c), st.temp(0, c), st.temp(1, c), st.impe(0, c), pa, pe);
+        const Feldkette kette(zerlegung, pa, pe,
+                              Endbedingungen{st.stabendgelenke, st.tm * vg, Vektor6::Zero()});
+        if (!kette.ok()) continue; // (the distributions report it)
+        const Vektor6 p1 = (pe - pa) / l;
+        double px = 0.0, sx = 0.0, pz = 0.0, sz = 0.0, paar = 0.0;
+        for (int f = 0; f < nf; ++f) {
+            const double s0 = f * delta;
+            const Vektor6 z = kette.zustand(s0), p0 = pa + s0 * p1;
+            for (std::size_t g = 0; g < tg.size(); ++g) {
+                const Vektor6 zg = teil[g].u * z + teil[g].u0 * p0 + teil[g].u1 * p1;
+                const double s = s0 + tg[g] * delta, gw = wg[g] * delta;
+                const double qx = -st.bettX * zg(0), qz = -st.bettZ * zg(1);
+                px += gw * qx;
+                sx += gw * s * qx;
+                pz += gw * qz;
+                sz += gw * s * qz;
+                paar += gw * (-st.bettPhi * zg(2));
+            }
         }
         Bilanz& bc = b[static_cast<std::size_t>(c)];
         linienlast(bc, a, px, sx, a.exx, a.exz);

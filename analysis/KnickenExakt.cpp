@@ -54,11 +54,8 @@ namespace {
 // pivots of the condensation of its released DOFs.
 Matrix6 stabmatrix(const Stab2D& st, double h, int& j0) {
     Matrix6 k = st.steifigkeit(h, st.bettX, st.bettZ, st.bettPhi);
-    j0 = 0;
-    // a rotational bedding acts on the bending line like a tension
-    const double hb = h + st.bettPhi;
-    if (!st.ohneBiegesteifigkeit() && hb <= -kOhneNormalkraft)
-        j0 = eingespannteKnicklasten(st.laenge() * std::sqrt(-hb / st.ei));
+    // (of a bedded bar from the same condensed boundary-value problem as k)
+    j0 = st.knicklastenEingespannt(h);
     const double skala = k.cwiseAbs().maxCoeff();
     for (int i = 0; i < 6; ++i) {
         if (st.stabendgelenke[static_cast<std::size_t>(i)] <= '0') continue;

@@ -74,8 +74,21 @@ class Stab2D : public Stabdaten {
 
     // Unreduced local stiffness for the axial force hKraft (kN, tension positive)
     // and the bedding moduli passed in. A rotational bedding acts on the bending
-    // line like an additional tension, so it enters as hKraft + bettPhi.
+    // line like an additional tension, so it enters as hKraft + bettPhi (closed
+    // stability functions). With an axial or transverse bedding the stiffness is
+    // that of the bar's boundary-value problem (Feldkette, condensed to the end
+    // DOFs): exact for the Winkler bar at every λ·l, the same solution as the
+    // distributions. A bar without bending stiffness stays a string.
     Matrix6 steifigkeit(double hKraft, double bx, double bz, double bphi = 0.0) const;
+    // Number of buckling loads below the axial force hKraft of this bar with
+    // both ends clamped (its share J0 in the exact critical factor), for the
+    // bar's own bedding.
+    int knicklastenEingespannt(double hKraft) const;
+    // whether the stiffness and the fixed-end forces come from the bar's
+    // boundary-value problem (a bedded bar with bending stiffness)
+    bool exaktGebettet(double bx, double bz) const {
+        return !ohneBiegesteifigkeit() && (bx != 0.0 || bz != 0.0);
+    }
     // the same into sm
     void stabsteifigkeitsmatrix(double hKraft, double bx, double bz, double bphi = 0.0) {
         sm = steifigkeit(hKraft, bx, bz, bphi);

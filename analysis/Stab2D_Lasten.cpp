@@ -139,12 +139,13 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
         elv(4, k) -= w0.neigung(l) * h;
     }
 
-    // A rotationally bedded bar has the exact stiffness of a bar under tension; its
-    // fixed-end forces must be exact for the same differential equation, or the
-    // distributions would not meet the end values. They come from the transfer
-    // over the twelve fields of the distributions with both ends held: the start
-    // forces are chosen so that the end displacements vanish.
-    if (bettPhi != 0.0 && nLF > 0) {
+    // A bedded bar has the exact stiffness of its differential equation (a
+    // rotational bedding that of a bar under tension, an axial or transverse
+    // bedding that of the condensed boundary-value problem); its fixed-end
+    // forces must be exact for the same equation, or the distributions would not
+    // meet the end values. They come from the same boundary-value problem with
+    // both ends held, for every load kind, temperature and the bow load alike.
+    if ((bettPhi != 0.0 || exaktGebettet(bettX, bettZ)) && nLF > 0) {
         Eigen::MatrixXd pa(6, nLF), pe(6, nLF);
         for (int k = 0; k < nLF; ++k) {
             Vektor6 a, e;
@@ -172,14 +173,35 @@ Eigen::MatrixXd Stab2D::festeinspannkraefte(double h, const Eigen::MatrixXd& pa,
     const auto zerlegung = Feldkette::zerlege(*this, h, gehalten.gelenke);
     const Eigen::Index n = pa.cols();
     Eigen::MatrixXd kraefte(6, n);
-    for (Eigen::Index k = 0; k < n; ++k) {
-        const Feldkette kette(zerlegung, pa.col(k), pe.col(k), gehalten);
+    auto loese = [&](const Vektor6& a, const Vektor6& e) {
+        const Feldkette kette(zerlegung, a, e, gehalten);
         if (!kette.ok())
             meldeEingabefehler(m,
                                h == 0.0 ? "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden."
                                         : "Die inverse Ü-Matrix (II) konnte nicht ermittelt werden.",
                                "Die Berechnung wird abgebrochen.", true);
-        kraefte.col(k) = kette.endkraefte();
+        return kette.endkraefte();
+    };
+    // The bar is the same read from its end: x → l − x turns u, φ, V and the
+    // loads n, m, ε_T' (entries 0 … 5 of the transfer load with the signs of s)
+    // and exchanges the ends. A bedded bar takes the mean of both readings, so
+    // that a symmetric load has exactly opposite end moments (two equal bars
+    // under one uniform load then leave no rounding residue at their common
+    // node, as with the closed forms of an unbedded bar).
+    const bool gespiegelt = exaktGebettet(bettX, bettZ);
+    Vektor6 s;
+    s << -1.0, 1.0, -1.0, 1.0, -1.0, 1.0;
+    for (Eigen::Index k = 0; k < n; ++k) {
+        const Vektor6 a = pa.col(k), e = pe.col(k);
+        Vektor6 f = loese(a, e);
+        if (gespiegelt) {
+            const Vektor6 as = -s.cwiseProduct(e), es = -s.cwiseProduct(a);
+            const Vektor6 g = as == a && es == e ? f : loese(as, es);
+            Vektor6 r; // the mirrored bar's end forces in this bar's DOFs
+            r << -g(3), g(4), -g(5), -g(0), g(1), -g(2);
+            f = 0.5 * (f + r);
+        }
+        kraefte.col(k) = f;
     }
     return kraefte;
 }

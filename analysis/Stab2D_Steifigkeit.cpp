@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/Feldkette.h"
+#include "analysis/KnickenExakt.h"
 #include "analysis/Stab2D.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
@@ -58,6 +60,12 @@ void stabilitaetsfunktionen(double x, double& alpha, double& beta) {
 
 Matrix6 Stab2D::steifigkeit(double hKraft, double bx, double bz, double bphi) const {
     const double l = laenge();
+    if (exaktGebettet(bx, bz)) {
+        const Feldkette::Endsteifigkeit e = Feldkette::endsteifigkeit({ea, ei, bx, bz, bphi}, l, hKraft);
+        if (e.ok) return e.k;
+        // (no transfer over a sub-field in the range of double: the consistent
+        // cubic bedding below, as an approximation)
+    }
     const double h = hKraft + bphi;
 
     double alpha = 4.0, beta = 2.0, x = 0.0;
@@ -100,6 +108,18 @@ Matrix6 Stab2D::steifigkeit(double hKraft, double bx, double bz, double bphi) co
         for (int j = 0; j < i; ++j)
             k(i, j) = k(j, i);
     return k;
+}
+
+int Stab2D::knicklastenEingespannt(double hKraft) const {
+    if (ohneBiegesteifigkeit()) return 0;
+    if (exaktGebettet(bettX, bettZ)) {
+        const Feldkette::Endsteifigkeit e =
+            Feldkette::endsteifigkeit({ea, ei, bettX, bettZ, bettPhi}, laenge(), hKraft);
+        if (e.ok) return e.eingespannt;
+    }
+    // a rotational bedding acts on the bending line like a tension
+    const double hb = hKraft + bettPhi;
+    return hb <= -kOhneNormalkraft ? eingespannteKnicklasten(laenge() * std::sqrt(-hb / ei)) : 0;
 }
 
 namespace {

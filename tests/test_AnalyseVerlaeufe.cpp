@@ -311,12 +311,18 @@ TEST(AnalyseSteifigkeit, AxialkraftUndStabilitaetsfunktionen) {
     st.stabsteifigkeitsmatrix(300.0, 0.0, 0.0);
     EXPECT_EQ(kPhi, st.sm);
 
-    // consistent bedding matrices
+    // Bedding: the exact stiffness of the bedded bar. Axially EA·u'' = kx·u with
+    // μ = √(kx/EA): EA·μ·coth μl on the diagonal, −EA·μ/sinh μl across (close
+    // to the consistent kx·l/3 and kx·l/6 for small μl). The transverse share
+    // (λl ≈ 1.06 here) is tested against the Winkler beam in test_Bettung.cpp;
+    // it lies within a few per cent of the consistent cubic one.
     st.stabsteifigkeitsmatrix(0.0, 60.0, 420.0);
-    EXPECT_DOUBLE_EQ(st.sm(0, 0) - k0(0, 0), 60.0 * l / 3);
-    EXPECT_DOUBLE_EQ(st.sm(0, 3) - k0(0, 3), 60.0 * l / 6);
-    EXPECT_DOUBLE_EQ(st.sm(1, 1) - k0(1, 1), 156.0 * l);
-    EXPECT_DOUBLE_EQ(st.sm(2, 5) - k0(2, 5), -3.0 * l * l * l);
+    const double ea = 2.1e6, mu = std::sqrt(60.0 / ea);
+    EXPECT_NEAR(st.sm(0, 0), ea * mu / std::tanh(mu * l), 1e-9 * ea / l);
+    EXPECT_NEAR(st.sm(0, 3), -ea * mu / std::sinh(mu * l), 1e-9 * ea / l);
+    EXPECT_NEAR(st.sm(0, 0) - k0(0, 0), 60.0 * l / 3, 1e-3 * 60.0 * l);
+    EXPECT_NEAR(st.sm(1, 1) - k0(1, 1), 156.0 * l, 0.02 * 156.0 * l);
+    EXPECT_NEAR(st.sm(2, 5) - k0(2, 5), -3.0 * l * l * l, 0.02 * 3.0 * l * l * l);
 }
 
 TEST(AnalyseSteifigkeit, GelenkeKondensieren) {
