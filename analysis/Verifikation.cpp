@@ -199,13 +199,15 @@ const std::vector<Pruefung>& pruefungen() {
         p.push_back({12, "M Mitte II. Ordnung (exakt)", timoshenko, 1e-6, mExakt, m2});
         const std::string hetenyi =
             "Hetényi, Beams on Elastic Foundation (endlicher Balken, Last in der Mitte)";
-        p.push_back({13, "w Mitte (gebetteter Balken)", hetenyi, 1e-4, wHetenyi,
+        // a bedded bar is exact (its stiffness and fixed-end forces from the
+        // differential equation of the bedded bar): rounding only
+        p.push_back({13, "w Mitte (gebetteter Balken)", hetenyi, 1e-6, wHetenyi,
                      [](const Datensatz&, const Ergebnis& e) {
                          if (e.syst.vv.rows() < 3 * 13 || e.syst.vv.cols() < 1)
                              throw std::out_of_range("Knoten");
                          return e.syst.vv(3 * 12 + 1, 0);
                      }});
-        p.push_back({13, "M Mitte (gebetteter Balken)", hetenyi, 1e-4, mHetenyi,
+        p.push_back({13, "M Mitte (gebetteter Balken)", hetenyi, 1e-6, mHetenyi,
                      [](const Datensatz&, const Ergebnis& e) {
                          stab(e, 12);
                          return e.ergebnis(12).sev(5, 0);
