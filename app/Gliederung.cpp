@@ -79,10 +79,22 @@ void Gliederung::zeile(qint64 anfang, std::string_view z) {
 void Gliederung::kuerzeAuf(qint64 n) {
     while (!eintraege_.empty() && eintraege_.back().byte >= n)
         eintraege_.pop_back();
-    laeufe_ =
-        int(std::count_if(eintraege_.begin(), eintraege_.end(), [](const auto& e) { return e.ebene == 0; }));
+    laeufe_ = entfernteLaeufe_ + int(std::count_if(eintraege_.begin(), eintraege_.end(),
+                                                   [](const auto& e) { return e.ebene == 0; }));
     vorige_.clear();
     vorigeAnfang_ = -1;
+}
+
+void Gliederung::entferneBis(qint64 n) {
+    const auto bis =
+        std::find_if(eintraege_.begin(), eintraege_.end(), [n](const auto& e) { return e.byte >= n; });
+    entfernteLaeufe_ +=
+        int(std::count_if(eintraege_.begin(), bis, [](const auto& e) { return e.ebene == 0; }));
+    eintraege_.erase(eintraege_.begin(), bis);
+    if (vorigeAnfang_ < n) {
+        vorige_.clear();
+        vorigeAnfang_ = -1;
+    }
 }
 
 void Gliederung::leeren() {
@@ -91,6 +103,7 @@ void Gliederung::leeren() {
     vorige_.clear();
     vorigeAnfang_ = -1;
     laeufe_ = 0;
+    entfernteLaeufe_ = 0;
 }
 
 } // namespace fravo::gui

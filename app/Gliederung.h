@@ -29,6 +29,9 @@ class Gliederung {
     void block(qint64 anfang, std::string_view text);
     // The protocol was cut back to n bytes: the entries behind go.
     void kuerzeAuf(qint64 n);
+    // The text before byte n went (the oldest runs): the entries there go; the
+    // runs keep their numbers.
+    void entferneBis(qint64 n);
     void leeren();
 
     const std::vector<Gliederungseintrag>& eintraege() const { return eintraege_; }
@@ -39,6 +42,7 @@ class Gliederung {
     std::string vorige_; // the line before, a heading if dashes follow
     qint64 vorigeAnfang_ = -1;
     int laeufe_ = 0;
+    int entfernteLaeufe_ = 0;
 };
 
 } // namespace fravo::gui

@@ -75,6 +75,14 @@ void GuiMeldungen::zeichenwarnung(const std::string& tx1, const std::string& tx2
     zeige(box);
 }
 
+void GuiMeldungen::umgebungsfehler(const std::string& tx1, const std::string& tx2) {
+    QMessageBox box(parent_);
+    baueEingabefehlerBox(box, QString::fromStdString(tx1), QString::fromStdString(tx2), true);
+    box.setDetailedText("Die Prüfung konnte nicht laufen; der Datensatz ist dadurch nicht fehlerhaft.\n"
+                        "Der Text im Eingabefenster bleibt unverändert.");
+    zeige(box);
+}
+
 void GuiMeldungen::zeigeMeldungen(const std::vector<Laufmeldung>& liste) {
     using Art = Laufmeldung::Art;
     if (liste.empty()) return;

@@ -37,6 +37,9 @@ class GuiMeldungen : public Meldungen {
     // A drawing refused for the choice in the controls: "Warnmeldung" whose detail
     // speaks of the drawing, not of the data set.
     void zeichenwarnung(const std::string& tx1, const std::string& tx2);
+    // The check could not run (no folder takes its temporary file): "Fehlermeldung"
+    // whose detail asks for no correction of the input.
+    void umgebungsfehler(const std::string& tx1, const std::string& tx2);
     // The messages of a run on the worker, when it has ended: one box for one
     // message (as if it had come directly); one box listing several in order,
     // with the icon, title and detail of the most serious among them.

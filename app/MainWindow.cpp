@@ -698,7 +698,10 @@ void MainWindow::clickShowTextfenster() {
 // (a few thousand per turn of the event loop), after a cut or a clear it is built anew.
 void MainWindow::aktualisiereGliederung() {
     const auto& e = txtAusgabe->gliederung().eintraege();
-    if (e.size() < gezeigteGliederung_) {
+    // fewer headings (cleared, cut back), or another first one (the oldest runs went)
+    QTreeWidgetItem* erster = gliederungsbaum->topLevelItem(0);
+    if (e.size() < gezeigteGliederung_ ||
+        (erster && (e.empty() || erster->data(0, Qt::UserRole).toLongLong() != e[0].byte))) {
         gliederungsbaum->clear();
         gliederungsstapel_.clear();
         gezeigteGliederung_ = 0;

@@ -21,6 +21,7 @@
 #include "app/Textdateien.h"
 #include "app/UeberFravo.h"
 #include "app/Uebungsansicht.h"
+#include "base/Speicher.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include <QDir>
@@ -72,7 +73,7 @@ bool MainWindow::starteLauf(Laufauftrag auftrag, bool live) {
         // an automatic run replaces the output of the one before, as long as
         // nothing else was written after it. It does so with its first block: a
         // run that writes nothing (an input error) leaves the last protocol there.
-        automatikErsetzen_ = automatikMarke_ >= 0 && automatikEnde_ == txtAusgabe->groesse();
+        automatikErsetzen_ = automatikMarke_ >= 0 && automatikEnde_ == txtAusgabe->ende();
     } else {
         automatikMarke_ = automatikEnde_ = -1;
         automatikErsetzen_ = false;
@@ -139,7 +140,7 @@ void MainWindow::pruefeLauf() {
             if (automatikErsetzen_)
                 txtAusgabe->kuerzeAuf(automatikMarke_);
             else
-                automatikMarke_ = txtAusgabe->groesse();
+                automatikMarke_ = txtAusgabe->ende();
         }
         laufGeschrieben_ = true;
         for (const std::string& b : bloecke)
@@ -161,7 +162,7 @@ void MainWindow::schliesseLaufAb() {
         a->setEnabled(true);
 
     const bool live = laufLive_;
-    if (live && laufGeschrieben_) automatikEnde_ = txtAusgabe->groesse();
+    if (live && laufGeschrieben_) automatikEnde_ = txtAusgabe->ende();
     if (r.abgebrochen) {
         if (!live) protokoll.anhaengen("\n  Berechnung abgebrochen.");
         statusBar()->showMessage("Berechnung abgebrochen.", 5000);
@@ -194,7 +195,8 @@ void MainWindow::schliesseLaufAb() {
                 auswahlAktualisiert = 1;
             }
         }
-        const bool fehler = r.eingabefehler || r.speichermangel || !r.internerFehler.empty();
+        const bool fehler =
+            r.eingabefehler || r.umgebungsfehler || r.speichermangel || !r.internerFehler.empty();
         if (laufArt_ == Laufart::Pruefen && !fehler) {
             laufErfolg_ = true;
             statusBar()->showMessage("Plausibilitätsprüfung abgeschlossen.", 5000);
@@ -209,6 +211,9 @@ void MainWindow::schliesseLaufAb() {
             paintMenu->setEnabled(true);
             outMenu->setEnabled(true);
             statusBar()->showMessage("Berechnung abgeschlossen.", 5000);
+        } else if (r.umgebungsfehler) {
+            statusBar()->showMessage(
+                "Prüfung nicht möglich: kein Ordner für temporäre Dateien (siehe Meldung).");
         } else if (r.eingabefehler) {
             statusBar()->showMessage("Eingabefehler: Korrektur im Eingabefenster erforderlich.");
         }
@@ -239,12 +244,14 @@ void MainWindow::schliesseLaufAb() {
                 if (!hinweis) txtDaten->markiereZeile(zeile);
                 // the panel takes room from the input pane: the line typed in stays in sight
                 QTimer::singleShot(0, txtDaten, [this] { txtDaten->ensureCursorVisible(); });
-                statusBar()->showMessage(erste->art == Laufmeldung::Art::Fehler
-                                             ? "Eingabefehler: siehe Meldung unter dem Eingabefenster."
-                                         : erste->art == Laufmeldung::Art::Warnung
-                                             ? "Warnung: siehe Meldung unter dem Eingabefenster."
-                                             : "Hinweis: siehe Meldung unter dem Eingabefenster.",
-                                         hinweis ? 5000 : 0);
+                statusBar()->showMessage(
+                    r.umgebungsfehler ? "Prüfung nicht möglich: siehe Meldung unter dem Eingabefenster."
+                    : erste->art == Laufmeldung::Art::Fehler
+                        ? "Eingabefehler: siehe Meldung unter dem Eingabefenster."
+                    : erste->art == Laufmeldung::Art::Warnung
+                        ? "Warnung: siehe Meldung unter dem Eingabefenster."
+                        : "Hinweis: siehe Meldung unter dem Eingabefenster.",
+                    hinweis ? 5000 : 0);
             } else if (r.speichermangel) {
                 meldungsleiste->zeige(Meldungsleiste::Art::Fehler,
                                       "Für diesen Datensatz reicht der Arbeitsspeicher nicht.", 0);
@@ -253,7 +260,10 @@ void MainWindow::schliesseLaufAb() {
             }
         } else {
             meldungsleiste->verberge();
-            zeigeLaufmeldungen(r.meldungen);
+            if (r.umgebungsfehler && r.meldungen.size() == 1)
+                meldungen.umgebungsfehler(r.meldungen.front().tx1, r.meldungen.front().tx2);
+            else
+                zeigeLaufmeldungen(r.meldungen);
             if (r.speichermangel) meldeSpeichermangel(meldungen);
             if (!r.internerFehler.empty())
                 meldungen.eingabefehler("Der Befehl wurde abgebrochen.",
@@ -268,6 +278,9 @@ void MainWindow::schliesseLaufAb() {
             zeichneNachCode(auswahl, false);
         }
     }
+    // what the worker held for the run, and the results the new ones replaced, go
+    // back to the system
+    gibFreienSpeicherZurueck();
     aktualisiereVeraltet();
     emit laufFertig();
     if (automatikAusstehend_) {

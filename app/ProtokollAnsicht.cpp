@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QIODevice>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +17,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+
+#include "base/Speicher.h"
 
 namespace fravo::gui {
 
@@ -61,6 +64,10 @@ int begrenzt(qint64 v) {
     return int(std::clamp<qint64>(v, 0, INT_MAX));
 }
 
+std::string megabytes(qint64 bytes) {
+    return std::to_string((bytes + 999999) / 1000000);
+}
+
 } // namespace
 
 ProtokollAnsicht::ProtokollAnsicht(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -79,6 +86,12 @@ ProtokollAnsicht::ProtokollAnsicht(QWidget* parent) : QAbstractScrollArea(parent
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { folgen_ = false; });
     misseSchrift();
     aktualisiereLeisten();
+    hinweis_ = new QLabel(this);
+    hinweis_->setObjectName("protokollHinweis");
+    hinweis_->setWordWrap(true);
+    hinweis_->setMargin(4);
+    hinweis_->setStyleSheet("color: black; background-color: #fff3c4; border-top: 1px solid #c8a000");
+    hinweis_->hide();
 }
 
 ProtokollAnsicht::~ProtokollAnsicht() = default;
@@ -123,12 +136,145 @@ void ProtokollAnsicht::anhaengen(const std::string& block) {
     }
     schreibeBytes(block.data(), qint64(block.size()));
     folgen_ = true;
+    halteGrenzeEin();
     if (indexTimer_.isActive()) return; // the coming slices take the new bytes along
     // A small block is indexed at once; scroll bars, scrolling and painting wait
     // for the event loop, so that a run of many small blocks costs little more
     // than their copy.
     if (groesse_ - indiziertBis_ <= kSofortIndexieren) indexiere(groesse_);
     indexTimer_.start();
+}
+
+// ---- the bound ---------------------------------------------------------------
+
+qint64 ProtokollAnsicht::automatischeGrenze(qint64 frei, qint64 datei, qint64 imSpeicher) {
+    if (frei < 0) return kHoechstgrenze;
+    return std::max(imSpeicher, std::min(kHoechstgrenze, (frei + datei) / 10));
+}
+
+qint64 ProtokollAnsicht::protokollgrenze() {
+    qint64 g = festeGrenze_ > 0 ? festeGrenze_
+                                : automatischeGrenze(speicher_.freierPlatz(), speicher_.dateigroesse(),
+                                                     speicher_.grenze());
+    // a folder that took no more: what the file held then, and the text in memory
+    if (speicher_.vollBei() >= 0) g = std::min(g, speicher_.vollBei() + speicher_.grenze());
+    return g;
+}
+
+void ProtokollAnsicht::halteGrenzeEin() {
+    // Where runs begin: a check (its banner, a run of the outline) and whatever
+    // follows the time stamp of a calculation.
+    const auto& e = gliederung_.eintraege();
+    for (; gesehen_ < e.size(); ++gesehen_) {
+        const Gliederungseintrag& x = e[gesehen_];
+        qint64 b = -1;
+        if (x.ebene == 0)
+            b = x.byte;
+        else if (x.ebene == 1 && x.text.starts_with("Berechnet am "))
+            b = umbruchAb(x.byte) + 1;
+        if (b >= 0 && (laeufe_.empty() || b > laeufe_.back())) laeufe_.push_back(b);
+    }
+    const std::string& fehler = speicher_.schreibfehler();
+    if (fehler != gemeldeterFehler_) {
+        gemeldeterFehler_ = fehler;
+        if (!fehler.empty())
+            zeigeHinweis(QString::fromStdString(fehler) +
+                         (speicher_.vollBei() > 0
+                              ? " Das Ausgabeprotokoll behält darum nur so viel, wie schon in seiner Datei "
+                                "Platz hat: Ältere Läufe werden entfernt, ein Lauf ohne Platz dort bleibt im "
+                                "Arbeitsspeicher."
+                              : " Das Ausgabeprotokoll bleibt darum im Arbeitsspeicher und behält nur den "
+                                "jüngsten Lauf: Ältere Läufe werden entfernt.") +
+                         " Löschen Sie das Ausgabeprotokoll (Umschalt+L) oder schaffen Sie Platz.");
+    }
+    if (groesse() <= protokollgrenze()) return;
+    // As few of the oldest runs as bring the text within the bound; the last run
+    // (from the last beginning in the text) stays.
+    const qint64 grenze = protokollgrenze();
+    const auto vorhanden = std::lower_bound(laeufe_.begin(), laeufe_.end(), groesse_);
+    auto c = std::upper_bound(laeufe_.begin(), vorhanden, anfang_ + kPlatzFuerHinweis);
+    if (c == vorhanden) return;
+    while (c + 1 != vorhanden && groesse_ - *c > grenze)
+        ++c;
+    entferneLaeufe(*c);
+}
+
+// The text before position c (the beginning of a run) goes; the line in front of
+// the text says so. It takes the place of the bytes just before c, so every
+// position from c on stays; the pages wholly before it are given up.
+void ProtokollAnsicht::entferneLaeufe(qint64 c) {
+    const auto bis = std::lower_bound(laeufe_.begin(), laeufe_.end(), c);
+    const auto ab = std::lower_bound(laeufe_.begin(), bis, anfang_);
+    // runs that go: those beginning before c, and the text before the first
+    // beginning (while nothing has gone yet)
+    const qint64 anzahl =
+        entfernteLaeufe_ + (bis - ab) + (entfernteBytes_ == 0 && (ab == bis || *ab > anfang_) ? 1 : 0);
+    // the bytes of text that went, without the line of an earlier removal
+    const qint64 bytes = entfernteBytes_ + (c - (entfernteBytes_ > 0 && ab != bis ? *ab : anfang_));
+    const std::string ordner = speicher_.ordner();
+    const std::string zeile =
+        (anzahl == 1
+             ? std::string("*** Der älteste Lauf (") + megabytes(bytes) + " MB) wurde"
+             : "*** Die ältesten " + std::to_string(anzahl) + " Läufe (" + megabytes(bytes) + " MB) wurden") +
+        " aus dem Ausgabeprotokoll entfernt; es behält ältere Läufe bis zu " + megabytes(protokollgrenze()) +
+        " MB" + (ordner.empty() ? std::string() : " (Ordner " + ordner + ")") + ". ***";
+    const qint64 neuerAnfang = c - qint64(zeile.size()) - 1;
+    if (neuerAnfang < anfang_) return;
+    indexiere(c);
+    const qint64 neueErste = zeileVon(c) - 1;
+    speicher_.ueberschreibe(neuerAnfang, zeile); // the line break before c stays
+    speicher_.entferneBis(neuerAnfang);
+    entfernteLaeufe_ = anzahl;
+    entfernteBytes_ = bytes;
+    ++aenderung_;
+
+    // the line index from the line of the note on
+    const qint64 gruppe = neueErste / kStuetz;
+    stuetz_.erase(stuetz_.begin(), stuetz_.begin() + (gruppe - stuetzBasis_));
+    stuetzBasis_ = gruppe;
+    stuetz_[0] = neuerAnfang;
+    const qint64 weg = neueErste - ersteZeile_; // lines gone from the top
+    ersteZeile_ = neueErste;
+    anfang_ = neuerAnfang;
+    letzterAnfang_ = std::max(letzterAnfang_, anfang_);
+    anker_ = std::max(anker_, anfang_);
+    cursor_ = std::max(cursor_, anfang_);
+
+    laeufe_.erase(laeufe_.begin(), bis);
+    gliederung_.entferneBis(c);
+    gesehen_ = gemeldeteEintraege_ = gliederung_.eintraege().size();
+    emit gliederungGeaendert();
+
+    // the lines in sight stay in sight
+    const int wert = verticalScrollBar()->value();
+    aktualisiereLeisten();
+    verticalScrollBar()->setValue(begrenzt(wert - weg));
+    viewport()->update();
+}
+
+void ProtokollAnsicht::zeigeHinweis(const QString& text) {
+    hinweis_->setText(text);
+    hinweis_->show();
+    ordneHinweisAn();
+}
+
+QString ProtokollAnsicht::hinweis() const {
+    return hinweis_->isHidden() ? QString() : hinweis_->text();
+}
+
+// The notice takes a strip below the text and above the horizontal scroll bar.
+void ProtokollAnsicht::ordneHinweisAn() {
+    if (hinweis_->isHidden()) {
+        setViewportMargins(0, 0, 0, 0);
+        return;
+    }
+    const int breite =
+        width() - 2 * frameWidth() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0);
+    const int hoehe = hinweis_->heightForWidth(breite);
+    setViewportMargins(0, 0, 0, hoehe);
+    const QRect v = viewport()->geometry();
+    hinweis_->setGeometry(v.left(), v.bottom() + 1, v.width(), hoehe);
+    hinweis_->raise();
 }
 
 void ProtokollAnsicht::leeren() {
@@ -141,8 +287,18 @@ void ProtokollAnsicht::leeren() {
     gemeldeteEintraege_ = 0;
     emit gliederungGeaendert();
     groesse_ = 0;
+    anfang_ = 0;
     leer_ = true;
     std::vector<qint64>().swap(stuetz_);
+    stuetzBasis_ = 0;
+    ersteZeile_ = 0;
+    std::vector<qint64>().swap(laeufe_);
+    gesehen_ = 0;
+    entfernteLaeufe_ = 0;
+    entfernteBytes_ = 0;
+    gemeldeterFehler_.clear();
+    hinweis_->hide();
+    ordneHinweisAn();
     anzZeilen_ = 0;
     letzterAnfang_ = 0;
     indiziertBis_ = 0;
@@ -153,10 +309,13 @@ void ProtokollAnsicht::leeren() {
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
+    // the pages, the line index and (through the signal) the outline of a large
+    // protocol are freed now: the process gives that memory back
+    gibFreienSpeicherZurueck();
 }
 
 void ProtokollAnsicht::kuerzeAuf(qint64 n) {
-    if (n <= 0) return leeren();
+    if (n <= anfang_) return leeren();
     if (n >= groesse_) return;
     indexiereAlles();
     ++aenderung_;
@@ -165,10 +324,13 @@ void ProtokollAnsicht::kuerzeAuf(qint64 n) {
     gliederung_.kuerzeAuf(n);
     gemeldeteEintraege_ = gliederung_.eintraege().size();
     emit gliederungGeaendert();
+    laeufe_.erase(std::lower_bound(laeufe_.begin(), laeufe_.end(), n), laeufe_.end());
+    gesehen_ = gliederung_.eintraege().size();
     // the line starts up to n stay; the lines of the last stored start are counted again
     while (stuetz_.size() > 1 && stuetz_.back() > n)
         stuetz_.pop_back();
-    anzZeilen_ = (qint64(stuetz_.size()) - 1) * kStuetz + 1;
+    anzZeilen_ =
+        (stuetz_.size() == 1 ? ersteZeile_ : (stuetzBasis_ + qint64(stuetz_.size()) - 1) * kStuetz) + 1;
     letzterAnfang_ = stuetz_.back();
     for (qint64 e = umbruchAb(letzterAnfang_); e < n; e = umbruchAb(e + 1)) {
         ++anzZeilen_;
@@ -179,6 +341,8 @@ void ProtokollAnsicht::kuerzeAuf(qint64 n) {
     cursor_ = std::min(cursor_, n);
     aktualisiereLeisten();
     viewport()->update();
+    // places of the file came free: pages waiting in memory may go there
+    halteGrenzeEin();
 }
 
 void ProtokollAnsicht::setPlainText(const QString& t) {
@@ -188,27 +352,28 @@ void ProtokollAnsicht::setPlainText(const QString& t) {
 
 QString ProtokollAnsicht::text() const {
     QString s;
-    s.reserve(begrenzt(groesse_)); // UTF-16 never needs more units than UTF-8 bytes
+    s.reserve(begrenzt(groesse())); // UTF-16 never needs more units than UTF-8 bytes
     QStringDecoder dekoder(QStringDecoder::Utf8);
-    for (qint64 p = 0; p * kSeite < groesse_; ++p) {
-        const std::string_view seite = speicher_.seite(p);
+    for (qint64 p = anfang_ / kSeite; p * kSeite < groesse_; ++p) {
+        const std::string_view seite =
+            speicher_.seite(p).substr(p == anfang_ / kSeite ? size_t(anfang_ % kSeite) : 0);
         s += dekoder.decode(QByteArrayView(seite.data(), qsizetype(seite.size())));
     }
     return s;
 }
 
 std::string ProtokollAnsicht::utf8Text() const {
-    std::string s(size_t(groesse_), '\0');
-    for (qint64 p = 0; p * kSeite < groesse_; ++p) {
-        const std::string_view seite = speicher_.seite(p);
-        std::memcpy(s.data() + p * kSeite, seite.data(), seite.size());
-    }
+    std::string s;
+    s.reserve(size_t(groesse()));
+    for (qint64 p = anfang_ / kSeite; p * kSeite < groesse_; ++p)
+        s += speicher_.seite(p).substr(p == anfang_ / kSeite ? size_t(anfang_ % kSeite) : 0);
     return s;
 }
 
 bool ProtokollAnsicht::schreibe(QIODevice& ziel) const {
-    for (qint64 p = 0; p * kSeite < groesse_; ++p) {
-        const std::string_view seite = speicher_.seite(p);
+    for (qint64 p = anfang_ / kSeite; p * kSeite < groesse_; ++p) {
+        const std::string_view seite =
+            speicher_.seite(p).substr(p == anfang_ / kSeite ? size_t(anfang_ % kSeite) : 0);
         if (ziel.write(seite.data(), qint64(seite.size())) != qint64(seite.size())) return false;
     }
     return true;
@@ -295,11 +460,11 @@ void ProtokollAnsicht::aktualisiere() {
 }
 
 void ProtokollAnsicht::springeZu(qint64 byte) {
-    if (byte < 0 || byte > groesse_) return;
+    if (byte < anfang_ || byte > groesse_) return;
     folgen_ = false;
     indexiereAlles();
     const qint64 z = zeileVon(byte);
-    verticalScrollBar()->setValue(begrenzt(z));
+    verticalScrollBar()->setValue(begrenzt(z - ersteZeile_));
     horizontalScrollBar()->setValue(0);
     markiere(zeilenAnfang(z), zeilenEnde(z));
 }
@@ -315,17 +480,19 @@ void ProtokollAnsicht::indexiereAlles() {
 
 qint64 ProtokollAnsicht::zeilenanzahl() {
     indexiereAlles();
-    return anzZeilen_;
+    return anzZeilen_ - ersteZeile_;
 }
 
 qint64 ProtokollAnsicht::sichtbareZeilen() const {
     if (leer_) return 0;
-    return anzZeilen_ - (allesIndiziert() ? 0 : 1);
+    return anzZeilen_ - ersteZeile_ - (allesIndiziert() ? 0 : 1);
 }
 
 qint64 ProtokollAnsicht::zeilenAnfang(qint64 z) const {
-    qint64 a = stuetz_[size_t(z / kStuetz)];
-    for (qint64 i = z % kStuetz; i > 0; --i)
+    const qint64 i = z / kStuetz;
+    // the first group starts with the first line in sight
+    qint64 a = i <= stuetzBasis_ ? anfang_ : stuetz_[size_t(i - stuetzBasis_)];
+    for (qint64 k = z - (i <= stuetzBasis_ ? ersteZeile_ : i * kStuetz); k > 0; --k)
         a = umbruchAb(a) + 1;
     return a;
 }
@@ -335,10 +502,11 @@ qint64 ProtokollAnsicht::zeilenEnde(qint64 z) const {
 }
 
 qint64 ProtokollAnsicht::zeileVon(qint64 byte) const {
-    if (stuetz_.empty()) return 0;
+    if (stuetz_.empty()) return ersteZeile_;
     auto it = std::upper_bound(stuetz_.begin(), stuetz_.end(), byte);
     const qint64 i = std::max<qint64>(0, (it - stuetz_.begin()) - 1);
-    qint64 z = i * kStuetz, a = stuetz_[size_t(i)];
+    qint64 z = i == 0 ? ersteZeile_ : (stuetzBasis_ + i) * kStuetz;
+    qint64 a = i == 0 ? anfang_ : stuetz_[size_t(i)];
     while (z + 1 < anzZeilen_) {
         const qint64 e = umbruchAb(a);
         if (byte <= e) break;
@@ -363,10 +531,11 @@ qint64 ProtokollAnsicht::byteVon(qint64 zeile, qint64 spalte) const {
 }
 
 qint64 ProtokollAnsicht::positionBei(const QPoint& p) const {
-    const qint64 n = sichtbareZeilen();
-    if (n == 0) return 0;
-    const qint64 zeile = verticalScrollBar()->value() + qint64(std::floor(qreal(p.y()) / zeilenhoehe_));
-    if (zeile < 0) return 0;
+    const qint64 n = ersteZeile_ + sichtbareZeilen();
+    if (n == ersteZeile_) return anfang_;
+    const qint64 zeile =
+        ersteZeile_ + verticalScrollBar()->value() + qint64(std::floor(qreal(p.y()) / zeilenhoehe_));
+    if (zeile < ersteZeile_) return anfang_;
     if (zeile >= n) return zeilenEnde(n - 1);
     const qreal x = (p.x() - kRand) / zeichenbreite_ + 0.5; // nearest gap between characters
     const qint64 spalte = horizontalScrollBar()->value() + qint64(std::floor(x));
@@ -379,8 +548,9 @@ QRectF ProtokollAnsicht::zelle(qint64 zeile, qint64 spalte) const {
 }
 
 void ProtokollAnsicht::zeigePosition(qint64 byte) {
-    const qint64 zeile = zeileVon(byte);
-    const qint64 spalte = spalteVon(zeile, byte);
+    const qint64 z = zeileVon(byte);
+    const qint64 spalte = spalteVon(z, byte);
+    const qint64 zeile = z - ersteZeile_; // as the scroll bar counts
     QScrollBar* v = verticalScrollBar();
     const int reihen = std::max(1, sichtbareZeilenImFenster());
     if (zeile < v->value())
@@ -399,8 +569,8 @@ void ProtokollAnsicht::zeigePosition(qint64 byte) {
 
 void ProtokollAnsicht::markiere(qint64 von, qint64 bis) {
     auto zeichenanfang = [this](qint64 o) {
-        o = std::clamp<qint64>(o, 0, groesse_);
-        while (o > 0 && o < groesse_ && folgebyte(byteAn(o)))
+        o = std::clamp<qint64>(o, anfang_, groesse_);
+        while (o > anfang_ && o < groesse_ && folgebyte(byteAn(o)))
             --o;
         return o;
     };
@@ -420,7 +590,7 @@ void ProtokollAnsicht::copy() const {
 }
 
 void ProtokollAnsicht::selectAll() {
-    markiere(0, groesse_);
+    markiere(anfang_, groesse_);
 }
 
 qint64 ProtokollAnsicht::findeVor(const std::string& m, qint64 von, qint64 bis, const Weiter& weiter) const {
@@ -475,7 +645,7 @@ bool ProtokollAnsicht::suche(const QString& text, bool rueckwaerts) {
     if (m.empty() || suchtGerade_) return false;
     suchtGerade_ = true;
     const quint64 stand = aenderung_;
-    const qint64 gesamt = std::max<qint64>(1, groesse_);
+    const qint64 gesamt = std::max<qint64>(1, groesse());
     qint64 erledigt = 0;
     QElapsedTimer uhr;
     uhr.start();
@@ -488,13 +658,13 @@ bool ProtokollAnsicht::suche(const QString& text, bool rueckwaerts) {
         return aenderung_ == stand;
     };
     const qint64 a = std::min(anker_, cursor_), b = std::max(anker_, cursor_);
-    qint64 treffer = rueckwaerts ? findeZurueck(m, 0, a, weiter) : findeVor(m, b, groesse_, weiter);
+    qint64 treffer = rueckwaerts ? findeZurueck(m, anfang_, a, weiter) : findeVor(m, b, groesse_, weiter);
     // Once around the end, up to the hits already passed (the selection itself
     // may be the only one).
     const qint64 n = qint64(m.size());
     if (treffer < 0 && aenderung_ == stand)
-        treffer = rueckwaerts ? findeZurueck(m, std::max<qint64>(0, a - n + 1), groesse_, weiter)
-                              : findeVor(m, 0, b + n - 1, weiter);
+        treffer = rueckwaerts ? findeZurueck(m, std::max<qint64>(anfang_, a - n + 1), groesse_, weiter)
+                              : findeVor(m, anfang_, b + n - 1, weiter);
     suchtGerade_ = false;
     if (erledigt > 0) emit suchfortschritt(100);
     if (treffer < 0 || aenderung_ != stand) return false;
@@ -546,6 +716,7 @@ void ProtokollAnsicht::scrollContentsBy(int, int) {
 
 void ProtokollAnsicht::resizeEvent(QResizeEvent* e) {
     QAbstractScrollArea::resizeEvent(e);
+    ordneHinweisAn();
     aktualisiereLeisten();
 }
 
@@ -564,8 +735,8 @@ void ProtokollAnsicht::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     p.setFont(font());
     const QPalette& pal = palette();
-    const qint64 n = sichtbareZeilen();
-    const qint64 oben = verticalScrollBar()->value();
+    const qint64 n = ersteZeile_ + sichtbareZeilen(); // lines numbered as in the index
+    const qint64 oben = ersteZeile_ + verticalScrollBar()->value();
     const qint64 links = horizontalScrollBar()->value();
     const qint64 spalten = sichtbareSpaltenImFenster() + 2;
     const qint64 selA = std::min(anker_, cursor_), selB = std::max(anker_, cursor_);
@@ -585,7 +756,7 @@ void ProtokollAnsicht::paintEvent(QPaintEvent*) {
         p.drawText(QPointF(x, y + oberlaenge_), t);
     };
 
-    qint64 a = oben < n ? zeilenAnfang(oben) : 0;
+    qint64 a = oben < n ? zeilenAnfang(oben) : anfang_;
     for (qint64 z = oben, reihe = 0; z < n && reihe * zeilenhoehe_ < viewport()->height(); ++z, ++reihe) {
         const qreal y = qreal(reihe * zeilenhoehe_);
         const qint64 e = z + 1 < anzZeilen_ ? umbruchAb(a) : groesse_;
@@ -745,7 +916,7 @@ void ProtokollAnsicht::contextMenuEvent(QContextMenuEvent* e) {
     kopieren->setEnabled(hatMarkierung());
     QAction* alles = menue.addAction("Alles &markieren", this, [this] { selectAll(); });
     alles->setShortcut(QKeySequence::SelectAll);
-    alles->setEnabled(groesse_ > 0);
+    alles->setEnabled(groesse() > 0);
     menue.exec(e->globalPos());
 }
 

@@ -17,6 +17,15 @@
 //
 // Block semantics as in Protokoll: each block starts on a new line (in an empty
 // view on the first one), line breaks inside a block start new lines.
+//
+// The text beyond the memory limit lies in a temporary file, and the view keeps
+// it within a bound (protokollgrenze: 2 GB or a tenth of the free space there,
+// whichever is less): beyond it the oldest runs go, in front of the text a line
+// says which, and the rest stays as it was. A folder that is full (or none at
+// all) shows a notice under the text; the bound then shrinks to what the file
+// holds already. Positions (ende, the selection, the outline) count bytes from
+// the start of the text as it was first written, so they stay valid when the
+// oldest runs go; the text then begins at anfang().
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
@@ -36,6 +45,7 @@
 #include "app/Seitenspeicher.h"
 
 class QIODevice;
+class QLabel;
 
 namespace fravo::gui {
 
@@ -48,17 +58,20 @@ class ProtokollAnsicht : public QAbstractScrollArea {
 
     // Appends a block on a new line and scrolls to the end.
     void anhaengen(const std::string& block);
+    // Clears the text and gives the freed memory back to the system.
     void leeren();
-    // Takes the text back to its first n bytes (n: a size this view had before,
-    // so a line start); the lines after go, the rest stays as it was.
+    // Takes the text back to the position n (a value ende() had before); the
+    // lines after go, the rest stays as it was.
     void kuerzeAuf(qint64 n);
 
     QString text() const;
     std::string utf8Text() const;
     // Writes the text as UTF-8 without a copy of the whole; false on a write error.
     bool schreibe(QIODevice& ziel) const;
-    qint64 groesse() const { return groesse_; } // bytes of UTF-8
-    qint64 zeilenanzahl();                      // an empty view has no lines
+    qint64 groesse() const { return groesse_ - anfang_; } // bytes of UTF-8
+    qint64 anfang() const { return anfang_; }             // position of the first byte
+    qint64 ende() const { return groesse_; }              // position after the last byte
+    qint64 zeilenanzahl();                                // an empty view has no lines
 
     // The font should be fixed-pitch; setFont works the same.
     void setSchrift(const QFont& f) { setFont(f); }
@@ -94,10 +107,25 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     // Text beyond this size goes to a temporary file (see Seitenspeicher).
     void setzeSpeichergrenze(qint64 bytes) { speicher_.setzeGrenze(bytes); }
     qint64 aufDatei() const { return speicher_.aufDatei(); }
+    // The bytes of text beyond which the oldest runs go; bytes <= 0: the automatic
+    // bound (automatischeGrenze of the file's folder).
+    void setzeProtokollgrenze(qint64 bytes) { festeGrenze_ = bytes; }
+    qint64 protokollgrenze();
+    // 2 GB or a tenth of the space in the file's folder (free plus what the file
+    // takes), whichever is less, but never below the text held in memory; 2 GB
+    // while the free space is not known (frei < 0).
+    static qint64 automatischeGrenze(qint64 frei, qint64 datei, qint64 imSpeicher);
+    static constexpr qint64 kHoechstgrenze = qint64(2) << 30;
+    // The notice under the text (empty when none is shown).
+    QString hinweis() const;
+    // Bytes the temporary file takes in its folder.
+    qint64 dateigroesse() const { return speicher_.dateigroesse(); }
+    // For tests: the file takes at most this many pages (Seitenspeicher).
+    void setzeDateikapazitaet(qint64 seiten) { speicher_.setzeDateikapazitaet(seiten); }
 
     // The headings found so far (see Gliederung).
     const Gliederung& gliederung() const { return gliederung_; }
-    // Shows the line of byte at the top of the pane and marks it.
+    // Shows the line of the position at the top of the pane and marks it.
     void springeZu(qint64 byte);
 
   signals:
@@ -143,6 +171,8 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     void neueZeile(qint64 anfang);
     bool allesIndiziert() const { return indiziertBis_ == groesse_; }
     qint64 sichtbareZeilen() const; // complete lines found so far
+    // Lines are numbered from the first one ever written: the first line in sight
+    // is ersteZeile_ (the line of anfang_), the scroll bar counts from it.
     qint64 zeilenAnfang(qint64 z) const;
     qint64 zeilenEnde(qint64 z) const; // before the line break
     qint64 zeileVon(qint64 byte) const;
@@ -163,6 +193,12 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     qint64 findeVor(const std::string& m, qint64 von, qint64 bis, const Weiter& weiter) const;
     qint64 findeZurueck(const std::string& m, qint64 von, qint64 bis, const Weiter& weiter) const;
 
+    // The bound: the oldest runs go when the text exceeds it; a full folder is shown.
+    void halteGrenzeEin();
+    void entferneLaeufe(qint64 bis);
+    void zeigeHinweis(const QString& text);
+    void ordneHinweisAn();
+
     void zieheWeiter(); // selection by dragging, also beyond the pane's edge
     void aktualisiereLeisten();
     void folgeEnde();
@@ -173,12 +209,28 @@ class ProtokollAnsicht : public QAbstractScrollArea {
     Seitenspeicher speicher_;
     Gliederung gliederung_;
     std::size_t gemeldeteEintraege_ = 0;
-    qint64 groesse_ = 0;
+    qint64 groesse_ = 0; // position after the last byte
+    qint64 anfang_ = 0;  // position of the first byte
     bool leer_ = true;
 
-    std::vector<qint64> stuetz_; // start byte of the lines 0, kStuetz, 2 kStuetz, ...
-    qint64 anzZeilen_ = 0;       // line starts found
-    qint64 letzterAnfang_ = 0;   // start of the last line found
+    // Where runs begin (a check, the output after a calculation's time stamp), in order.
+    std::vector<qint64> laeufe_;
+    std::size_t gesehen_ = 0; // outline entries looked through for them
+    qint64 festeGrenze_ = 0;  // <= 0: automatic
+    qint64 entfernteLaeufe_ = 0;
+    qint64 entfernteBytes_ = 0;
+    // room kept for the line that names the runs gone
+    static constexpr qint64 kPlatzFuerHinweis = 400;
+    std::string gemeldeterFehler_;
+    QLabel* hinweis_ = nullptr;
+
+    // start byte of the lines stuetzBasis_ kStuetz, (stuetzBasis_ + 1) kStuetz, ...;
+    // the first entry is anfang_ once the oldest runs have gone
+    std::vector<qint64> stuetz_;
+    qint64 stuetzBasis_ = 0;
+    qint64 ersteZeile_ = 0;
+    qint64 anzZeilen_ = 0;     // line starts found (numbered from the first line written)
+    qint64 letzterAnfang_ = 0; // start of the last line found
     qint64 indiziertBis_ = 0;
     qint64 breitesteZeile_ = 0; // characters
 

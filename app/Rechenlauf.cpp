@@ -78,6 +78,8 @@ Laufergebnis fuehreLaufAus(const Laufauftrag& auftrag, Protokoll& p, LaufFortsch
             schreibeProtokoll(*d, e, p);
             if (e.vollstaendig) r.ergebnis = std::make_shared<const Ergebnis>(std::move(e));
         }
+    } catch (const Umgebungsfehler&) {
+        r.umgebungsfehler = true;
     } catch (const Eingabeabbruch&) {
         r.eingabefehler = true;
     } catch (const Berechnungsabbruch&) {

@@ -108,6 +108,7 @@ struct Laufergebnis {
     std::shared_ptr<const Datensatz> daten;   // the new data set when the run checked
     std::shared_ptr<const Ergebnis> ergebnis; // the complete results of a calculation
     bool eingabefehler = false;               // an input error ended the run
+    bool umgebungsfehler = false;             // the check could not run (no temporary folder)
     bool abgebrochen = false;                 // the user cancelled
     bool speichermangel = false;              // out of memory
     std::string internerFehler;               // anything unexpected

@@ -71,4 +71,10 @@ void heapInGrossenSeiten() {
 #endif
 }
 
+void gibFreienSpeicherZurueck() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace fravo

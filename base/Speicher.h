@@ -25,4 +25,9 @@ std::shared_ptr<double[]> nullspeicher(std::size_t n);
 // or the C library is not glibc.
 void heapInGrossenSeiten();
 
+// Gives the freed memory of every heap (also those of finished worker threads)
+// back to the system, where the C library can (glibc: malloc_trim): after a large
+// protocol was cleared the process shrinks to what it still holds.
+void gibFreienSpeicherZurueck();
+
 } // namespace fravo

@@ -7,9 +7,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "Umgebung.h"
@@ -17,6 +21,7 @@
 #include "app/ProtokollAnsicht.h"
 #include "app/Seitenspeicher.h"
 #include "app/SubWindow.h"
+#include "base/Temporaerdatei.h"
 
 namespace fravo::test {
 namespace {
@@ -403,6 +408,236 @@ TEST(Protokollansicht, KeineDateiImTemporaerenOrdner) {
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", alt);
+}
+
+// TMPDIR for the lifetime of the object.
+class Tmpdir {
+  public:
+    explicit Tmpdir(const QString& pfad) : alt_(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", QFile::encodeName(pfad));
+    }
+    ~Tmpdir() {
+        if (alt_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", alt_);
+    }
+
+  private:
+    QByteArray alt_;
+};
+
+// A run as the pane gets it from a check and a calculation: the banner, lines
+// of one width, the time stamp. Every run of the same line count has the same size.
+std::string lauf(int nr, int zeilen) {
+    char zeile[64];
+    std::string s = " *************  NUR FÜR STUDIENZWECKE  *************\n";
+    for (int i = 0; i < zeilen; ++i) {
+        std::snprintf(zeile, sizeof zeile, "Lauf %02d Zeile %05d ", nr, i);
+        s += zeile + std::string(40, '-') + "\n";
+    }
+    std::snprintf(zeile, sizeof zeile, "  Die Berechnung erfolgte am 01.02.2026 um 10:00:%02d Uhr", nr);
+    return s + zeile;
+}
+
+// runs from..bis as the view joins them
+std::string laeufe(int von, int bis, int zeilen) {
+    std::string s;
+    for (int nr = von; nr <= bis; ++nr) {
+        if (nr > von) s.push_back('\n');
+        s.append(lauf(nr, zeilen));
+    }
+    return s;
+}
+
+// MB as the line in front of the text gives them: whole megabytes, rounded up
+std::string mb(qint64 bytes) {
+    return std::to_string((bytes + 999999) / 1000000);
+}
+
+std::string entferntZeile(int laeufe, qint64 bytes, qint64 grenze, const QString& ordner) {
+    return (laeufe == 1
+                ? "*** Der älteste Lauf (" + mb(bytes) + " MB) wurde"
+                : "*** Die ältesten " + std::to_string(laeufe) + " Läufe (" + mb(bytes) + " MB) wurden") +
+           " aus dem Ausgabeprotokoll entfernt; es behält ältere Läufe bis zu " + mb(grenze) + " MB" +
+           (ordner.isEmpty() ? std::string() : " (Ordner " + ordner.toStdString() + ")") + ". ***";
+}
+
+// Beyond the bound the oldest runs go, as few as bring the text within it; the
+// line in front says how many and how much. What stays reads byte for byte,
+// keeps its positions (a mark taken before still cuts at the same place), its
+// outline and its search; the file reuses the places of the runs that went.
+TEST(Protokollansicht, GrenzeEntferntDieAeltestenLaeufe) {
+    const qint64 seite = gui::Seitenspeicher::kSeite;
+    QTemporaryDir tmp;
+    const Tmpdir t(tmp.path());
+    const int zeilen = 24000;                            // a run of 1.46 MB
+    const qint64 s = qint64(lauf(1, zeilen).size()) + 1; // a run and its line break
+    // 4.5 runs: after the fifth the first goes, four stay
+    const qint64 grenze = s * 9 / 2;
+    ProtokollAnsicht v;
+    v.setzeSpeichergrenze(2 * seite);
+    v.setzeProtokollgrenze(grenze);
+    EXPECT_EQ(v.protokollgrenze(), grenze);
+    qint64 markeVor10 = -1;
+    for (int nr = 1; nr <= 10; ++nr) {
+        if (nr == 10) markeVor10 = v.ende();
+        v.anhaengen(lauf(nr, zeilen));
+        EXPECT_LE(v.groesse(), grenze) << "nach Lauf " << nr;
+        if (nr == 5) {
+            EXPECT_EQ(v.utf8Text(), entferntZeile(1, s, grenze, tmp.path()) + "\n" + laeufe(2, 5, zeilen));
+        }
+    }
+    const std::string zeile = entferntZeile(6, 6 * s, grenze, tmp.path());
+    EXPECT_EQ(v.utf8Text(), zeile + "\n" + laeufe(7, 10, zeilen));
+    EXPECT_EQ(v.ende(), 10 * s - 1);
+    EXPECT_EQ(v.anfang(), 6 * s - qint64(zeile.size()) - 1);
+    EXPECT_EQ(v.zeilenanzahl(), 1 + 4 * (zeilen + 2));
+    // 10 runs of 1.5 MB went through a file of about 5 runs
+    EXPECT_GT(v.aufDatei(), 0);
+    EXPECT_LE(v.dateigroesse(), grenze + s + 2 * seite);
+
+    // the outline starts with the first run kept; runs keep their numbers
+    const auto& e = v.gliederung().eintraege();
+    ASSERT_FALSE(e.empty());
+    EXPECT_EQ(e.front().ebene, 0);
+    EXPECT_EQ(e.front().text, "Lauf 7");
+    EXPECT_EQ(e.front().byte, 6 * s);
+    EXPECT_EQ(std::count_if(e.begin(), e.end(), [](const auto& x) { return x.ebene == 0; }), 4);
+    // positions count from the first byte ever written
+    ASSERT_TRUE(v.suche("Lauf 08 Zeile 00010 ", false));
+    EXPECT_EQ(v.markierungAnfang(), 7 * s + qint64(lauf(8, zeilen).find("Lauf 08 Zeile 00010 ")));
+    EXPECT_FALSE(v.suche("Lauf 06 Zeile", false));
+    v.springeZu(e.front().byte);
+    EXPECT_EQ(v.markierterText(), " *************  NUR FÜR STUDIENZWECKE  *************");
+    v.selectAll();
+    EXPECT_EQ(v.markierterText().toStdString(), v.utf8Text());
+
+    // a mark taken before the last removal cuts where it did
+    v.kuerzeAuf(markeVor10);
+    EXPECT_EQ(v.utf8Text(), zeile + "\n" + laeufe(7, 9, zeilen));
+    EXPECT_EQ(v.zeilenanzahl(), 1 + 3 * (zeilen + 2));
+    v.anhaengen(lauf(10, zeilen));
+    v.anhaengen(lauf(11, zeilen));
+    EXPECT_EQ(v.utf8Text(), entferntZeile(7, 7 * s, grenze, tmp.path()) + "\n" + laeufe(8, 11, zeilen));
+
+    v.leeren();
+    EXPECT_EQ(v.aufDatei(), 0);
+    EXPECT_EQ(v.dateigroesse(), 0);
+    EXPECT_EQ(v.anfang(), 0);
+    v.anhaengen("neu");
+    EXPECT_EQ(v.utf8Text(), "neu");
+}
+
+// 2 GB, or a tenth of the space in the folder (free and the file's own), but
+// never less than the text held in memory.
+TEST(Protokollansicht, AutomatischeGrenze) {
+    const qint64 mib = qint64(1) << 20, gib = qint64(1) << 30;
+    struct Fall {
+        qint64 frei, datei, imSpeicher, grenze;
+    };
+    const Fall faelle[] = {
+        {100 * gib, 0, 32 * mib, 2 * gib},                     // a large disk: 2 GB
+        {5'000'000'000, 1'000'000'000, 32 * mib, 600'000'000}, // a tenth of 6 GB
+        {100'000'000, 0, 32 * mib, 32 * mib},                  // a nearly full disk: the part in memory
+        {-1, 0, 32 * mib, 2 * gib},                            // not known (no file yet)
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ProtokollAnsicht::automatischeGrenze(f.frei, f.datei, f.imSpeicher), f.grenze)
+            << f.frei << " frei, " << f.datei << " in der Datei";
+}
+
+// A folder that fills up (the file takes 5 pages): the notice under the text
+// says so, the bound shrinks to what the file held then plus the part in
+// memory, and the oldest runs go. Nothing of the runs kept is lost.
+TEST(Protokollansicht, VollerOrdnerWirdGemeldet) {
+    const qint64 seite = gui::Seitenspeicher::kSeite;
+    QTemporaryDir tmp;
+    const Tmpdir t(tmp.path());
+    const int zeilen = 24600; // a run of 1.5 MB
+    const qint64 s = qint64(lauf(1, zeilen).size()) + 1;
+    GezeigteAnsicht g;
+    ProtokollAnsicht& v = g.v;
+    v.setzeSpeichergrenze(2 * seite);
+    v.setzeDateikapazitaet(5);
+    v.setzeProtokollgrenze(100 * seite);
+    v.anhaengen(lauf(1, zeilen));
+    EXPECT_TRUE(v.hinweis().isEmpty());
+    for (int nr = 2; nr <= 8; ++nr)
+        v.anhaengen(lauf(nr, zeilen));
+    // the sixth page found the folder full: 5 pages in the file, 2 in memory,
+    // that is 4 runs of 1.5 MB (5 would be 7.5 MB)
+    const qint64 grenze = 7 * seite;
+    EXPECT_EQ(v.protokollgrenze(), grenze);
+    EXPECT_EQ(v.utf8Text(), entferntZeile(4, 4 * s, grenze, tmp.path()) + "\n" + laeufe(5, 8, zeilen));
+    EXPECT_EQ(v.dateigroesse(), 5 * seite);
+    const QString voll = "Der Ordner " + tmp.path() + " für temporäre Dateien ist voll (" +
+                         QString::fromLocal8Bit(std::strerror(ENOSPC)) + ").";
+    EXPECT_TRUE(v.hinweis().startsWith(voll + " Das Ausgabeprotokoll behält darum nur so viel"))
+        << v.hinweis().toStdString();
+    QCoreApplication::processEvents();
+    const auto* leiste = v.findChild<QLabel*>("protokollHinweis");
+    ASSERT_NE(leiste, nullptr);
+    EXPECT_TRUE(leiste->isVisible());
+    // the notice takes a strip under the text, the text keeps the rest
+    EXPECT_LE(v.viewport()->geometry().bottom(), leiste->geometry().top());
+    v.leeren();
+    EXPECT_TRUE(v.hinweis().isEmpty());
+    EXPECT_FALSE(leiste->isVisible());
+}
+
+// No folder takes the file: the text stays in memory, the notice says so, and
+// only the youngest run is kept.
+TEST(Protokollansicht, KeinOrdnerFuerDieDatei) {
+    const qint64 seite = gui::Seitenspeicher::kSeite;
+    QTemporaryDir tmp;
+    const QString datei = tmp.filePath("keine_mappe");
+    schreibe(datei, "x");
+    const Tmpdir t(datei);
+    setzeSystemordnerFuerTemporaereDateien({"/nicht/vorhanden"});
+    const int zeilen = 24600;
+    const qint64 s = qint64(lauf(1, zeilen).size()) + 1;
+    ProtokollAnsicht v;
+    v.setzeSpeichergrenze(2 * seite);
+    for (int nr = 1; nr <= 3; ++nr)
+        v.anhaengen(lauf(nr, zeilen));
+    setzeSystemordnerFuerTemporaereDateien({});
+    EXPECT_EQ(v.utf8Text(), entferntZeile(2, 2 * s, 2 * seite, {}) + "\n" + lauf(3, zeilen));
+    EXPECT_EQ(v.aufDatei(), 0);
+    EXPECT_LE(v.speicherbedarf(), s + 2 * seite);
+    EXPECT_TRUE(v.hinweis().startsWith(
+        "Kein Ordner für temporäre Dateien nimmt die Datei des Protokolls an: " + datei + " ("))
+        << v.hinweis().toStdString();
+    EXPECT_TRUE(v.hinweis().contains("/nicht/vorhanden (")) << v.hinweis().toStdString();
+    EXPECT_TRUE(v.hinweis().contains("behält nur den jüngsten Lauf")) << v.hinweis().toStdString();
+}
+
+// A cleared protocol gives its memory back to the system (the pages of a
+// protocol held in memory, 256 MB), also where what the window keeps (here a
+// block of 64 KiB after every page, 16 MB in all) lies between them in the heap.
+TEST(Protokollansicht, LeerenGibtDenSpeicherZurueck) {
+#if defined(__GLIBC__)
+    ProtokollAnsicht v;
+    v.setzeSpeichergrenze(qint64(1) << 40); // all in memory
+    const std::string block(size_t(1) << 20, 'x');
+    // A page freed once, as in a window that has cleared or cut its protocol
+    // before: the C library then takes pages from its heap instead of mapping
+    // each on its own.
+    v.anhaengen(block);
+    v.leeren();
+    const long vorher = rssKiB();
+    std::vector<std::unique_ptr<char[]>> bleibt;
+    for (int i = 0; i < 256; ++i) {
+        v.anhaengen(block);
+        bleibt.push_back(std::make_unique<char[]>(64 << 10));
+    }
+    const long voll = rssKiB();
+    ASSERT_GT(voll - vorher, 200 * 1024);
+    v.leeren();
+    EXPECT_LT(rssKiB() - vorher, 48 * 1024) << "KiB still held of " << voll - vorher;
+#else
+    GTEST_SKIP() << "only glibc gives freed memory back on request";
+#endif
 }
 
 // The outline of the protocol: runs, underlined headings, bars and the load
