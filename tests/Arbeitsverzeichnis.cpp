@@ -7,14 +7,20 @@
 #include <string>
 #include <unistd.h>
 
+#include "base/Temporaerdatei.h"
+
 namespace {
 
 struct EigenesArbeitsverzeichnis {
     EigenesArbeitsverzeichnis() {
-        std::string muster = (std::filesystem::temp_directory_path() / "fravo_test_XXXXXX").string();
-        if (char* dir = ::mkdtemp(muster.data())) {
-            pfad = dir;
-            std::filesystem::current_path(pfad);
+        // where TMPDIR names no folder, the system's one, as for the check
+        for (const std::string& ordner : fravo::ordnerFuerTemporaereDateien()) {
+            std::string muster = ordner + "/fravo_test_XXXXXX";
+            if (char* dir = ::mkdtemp(muster.data())) {
+                pfad = dir;
+                std::filesystem::current_path(pfad);
+                break;
+            }
         }
     }
     ~EigenesArbeitsverzeichnis() {
