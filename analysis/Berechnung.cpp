@@ -125,7 +125,6 @@ bool calcI(const Lauf& L) {
     return true;
 }
 
-// How the passes of one action combination ended.
 // What the second-order iteration works with, kept by calcII and handed to the
 // passes: the global state of the pass, each bar's columns and end quantities in
 // the pass and in pass 0 (the first-order state of the combination).
@@ -134,18 +133,24 @@ struct Passspeicher {
     std::vector<StabpassII> staebe, staebe0; // 1-based like the bars
 };
 
+// How the passes of one action combination ended.
 struct Iteration {
     IterationsStatus status = IterationsStatus::Konvergiert;
     int paesse = 0;         // index of the last pass
     bool singulaer = false; // a pass met a singular system matrix: the run stops
-    // the axial forces the last pass was formed with (bar i at i − 1)
-    std::vector<double> h;
+    // the axial forces (kN, tension positive; bar i at i − 1) the last pass was
+    // formed with
+    Eigen::VectorXd h;
+    // weiter[ite]: the axial forces pass ite handed on to the next one (the
+    // bars' hev row ite)
+    std::vector<Eigen::VectorXd> weiter;
 };
 
 // The second-order passes of action combination iEK: every pass assembles the
-// bars with the axial forces of the previous one (pass 0 is the first-order
-// state) until no axial force changes by more than 1e-5 kN. The axial forces of
-// every pass are in the bars' hev column iEK.
+// bars with the axial forces the previous one handed on (pass 0 is the
+// first-order state, H = 0) until no axial force changes by more than 1e-5 kN.
+// The forces go from pass to pass as a vector; the result of the run is only
+// read.
 //
 // An iteration that has not settled after maxIte passes gets further passes
 // with extrapolated axial forces (Anderson mixing): the next H is the new one
@@ -162,6 +167,7 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK, Passspeicher& ps) {
     const double toleranz = 1e-05; // kN
     const int maxPaesse = std::max(sy.maxIte, 50);
     const std::string ek = std::to_string(iEK + 1);
+    const int n = sy.anzStaebe;
     Iteration r;
     bool konvergent = false, divergent = false;
     double hMax0 = 0.0; // largest axial force of pass 0 (first order)
@@ -171,18 +177,15 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK, Passspeicher& ps) {
     // largest residual |H_new − H_used| of pass 1, and the smallest one of the
     // extrapolated passes
     double rErster = 0.0, rBester = std::numeric_limits<double>::infinity();
-    const int n = sy.anzStaebe;
-    auto spalte = [&](int ite) {
-        Eigen::VectorXd v(n);
-        for (int i = 1; i <= n; ++i)
-            v(i - 1) = L.erg(i).hev(ite, iEK);
-        return v;
-    };
+    r.h = Eigen::VectorXd::Zero(n);
     for (int ite = 0; ite < grenze; ++ite) {
         L.schritt("Theorie II. Ordnung: EK " + ek + " von " + std::to_string(sy.anzEinwKomb) +
                       ", Iteration " + std::to_string(ite),
                   iEK, sy.anzEinwKomb);
-        sy.baueSystemmatrizenAufII(L.d, L.e.s, L.e.stabergebnis, ps.staebe, iEK, ite, sp, m);
+        // the forces this pass is formed with: none in pass 0, else those the
+        // previous pass handed on
+        const Eigen::VectorXd h = ite == 0 ? Eigen::VectorXd::Zero(n) : r.weiter.back();
+        sy.baueSystemmatrizenAufII(L.d, L.e.s, h, ps.staebe, iEK, sp, m);
         pruefeEndlich(sp.lvt.allFinite() && (ite > 0 || sp.smt.allFinite()), m);
         if (!sy.loeseGleichungssystemII(sp)) {
             meldeSingulaer(sp.smt, "Theorie II. Ordnung", m);
@@ -194,22 +197,23 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK, Passspeicher& ps) {
             return r;
         }
         if (ite == 0) sy.berechneAuflagerreaktionenII(sp, 0);
+        Eigen::VectorXd hNeu(n);
         int konvergiert = 0;
         for (int i = 1; i <= n; ++i) {
-            Stab2D& st = L.stab(i);
-            const Eigen::MatrixXd& hev = L.erg(i).hev;
             StabpassII& p = ps.staebe[static_cast<std::size_t>(i)];
-            st.bestimmeStabendschnittgroessenII(iEK, ite, sp.vv, p, L.erg(i));
+            const double hi = L.e.stab(i).bestimmeStabendschnittgroessenII(sp.vv, p);
+            hNeu(i - 1) = hi;
             if (ite == 0) ps.staebe0[static_cast<std::size_t>(i)] = p;
-            const double hNeu = hev(ite, iEK);
-            if (!std::isfinite(hNeu)) divergent = true;
-            if (ite == 0) hMax0 = std::max(hMax0, std::abs(hNeu));
+            if (!std::isfinite(hi)) divergent = true;
+            if (ite == 0) hMax0 = std::max(hMax0, std::abs(hi));
             // a plausible axial force stays within a thousandfold of the
             // largest first-order one; beyond it the passes run away
-            if (ite > 0 && std::abs(hNeu) > 1e3 * (hMax0 + 1.0)) divergent = true;
-            if (ite > 0 && std::abs(hNeu - hev(ite - 1, iEK)) <= toleranz) ++konvergiert;
+            if (ite > 0 && std::abs(hi) > 1e3 * (hMax0 + 1.0)) divergent = true;
+            if (ite > 0 && std::abs(hi - h(i - 1)) <= toleranz) ++konvergiert;
         }
         r.paesse = ite;
+        r.h = h;
+        r.weiter.push_back(hNeu);
         if (divergent) break;
         // pass 0 is the first-order state: convergence at pass 1 at the earliest
         if (ite > 0 && konvergiert == n) {
@@ -217,12 +221,11 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK, Passspeicher& ps) {
             break;
         }
         if (ite < 1) continue;
-        const Eigen::VectorXd x = spalte(ite - 1), gx = spalte(ite);
-        const Eigen::VectorXd res = gx - x;
+        const Eigen::VectorXd res = hNeu - h;
         if (ite == 1) rErster = res.cwiseAbs().maxCoeff();
         if (ite >= sy.maxIte) rBester = std::min(rBester, res.cwiseAbs().maxCoeff());
-        benutzt.push_back(x);
-        erhalten.push_back(gx);
+        benutzt.push_back(h);
+        erhalten.push_back(hNeu);
         if (ite == sy.maxIte - 1) grenze = maxPaesse;
         if (ite < sy.maxIte - 1) continue;
         // Anderson mixing over the last (up to) five passes: γ minimises
@@ -237,10 +240,8 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK, Passspeicher& ps) {
             dR.col(j) = dG.col(j) - (benutzt[a + 1] - benutzt[a]);
         }
         const Eigen::VectorXd gamma = dR.completeOrthogonalDecomposition().solve(res);
-        const Eigen::VectorXd xNeu = gx - dG * gamma;
-        if (!xNeu.allFinite()) continue;
-        for (int i = 1; i <= n; ++i)
-            L.erg(i).hev(ite, iEK) = xNeu(i - 1);
+        const Eigen::VectorXd xNeu = hNeu - dG * gamma;
+        if (xNeu.allFinite()) r.weiter.back() = xNeu;
     }
     // All passes used and no extrapolated pass came within a hundredth of the
     // change of the first: the iteration has not approached any state, it runs
@@ -250,9 +251,6 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK, Passspeicher& ps) {
     r.status = divergent    ? IterationsStatus::Divergiert
                : konvergent ? IterationsStatus::Konvergiert
                             : IterationsStatus::NichtKonvergiert;
-    r.h.assign(static_cast<std::size_t>(n), 0.0);
-    for (int i = 1; i <= n; ++i)
-        r.h[static_cast<std::size_t>(i - 1)] = r.paesse > 0 ? L.erg(i).hev(r.paesse - 1, iEK) : 0.0;
     return r;
 }
 
@@ -265,11 +263,7 @@ bool calcII(const Lauf& L) {
     const int nEK = sy.anzEinwKomb;
     const int maxPaesse = std::max(sy.maxIte, 50);
     const auto nk = static_cast<std::size_t>(nEK);
-    sy.lambdaExakt.assign(nk, 0.0);
-    sy.knickform.assign(nk, Eigen::VectorXd());
-    sy.oberhalbKnicklast.assign(nk, 0);
-    sy.nichtKonvergiert.assign(nk, 0);
-    sy.divergiert.assign(nk, 0);
+    sy.knickergebnisse.assign(nk, Knickergebnis{});
     L.e.zweiteOrdnung.reserve(nk);
     Passspeicher ps;
     ps.staebe.resize(static_cast<std::size_t>(sy.anzStaebe) + 1);
@@ -288,14 +282,18 @@ bool calcII(const Lauf& L) {
         const std::string ek = std::to_string(iEK + 1);
         const auto ik = static_cast<std::size_t>(iEK);
         const Iteration it = iteriereZweiteOrdnung(L, iEK, ps);
+        // the axial forces every pass handed on, one row per pass
+        for (std::size_t ite = 0; ite < it.weiter.size(); ++ite)
+            for (int i = 1; i <= sy.anzStaebe; ++i)
+                L.erg(i).hev(static_cast<Eigen::Index>(ite), iEK) = it.weiter[ite](i - 1);
         if (it.singulaer) return false;
         const int nite = it.paesse;
+        Knickergebnis& kr = sy.knickergebnisse[ik];
+        kr.status = it.status;
+        kr.nite = nite;
+        kr.h = it.h;
         EKListe liste;
-        liste.status = it.status;
-        liste.paesse = nite;
         if (it.status == IterationsStatus::Divergiert) {
-            sy.divergiert[ik] = 1;
-            sy.nichtKonvergiert[ik] = 1;
             meldeEingabefehler(
                 m,
                 "Berechnung nach Theorie II. Ordnung: Die Iteration divergiert – das System ist "
@@ -309,7 +307,6 @@ bool calcII(const Lauf& L) {
                                                        L.erg(i), m);
                 st.berechneAusnutzungsgrad(1, d, L.erg(i), iEK);
             }
-            sy.nite[ik] = nite;
             sy.aartI.col(iEK) = sp.artI;
             L.e.zweiteOrdnung.push_back(std::move(liste));
             continue;
@@ -323,15 +320,12 @@ bool calcII(const Lauf& L) {
                                    " bezüglich der H-Kraft erreicht worden (Anzahl der Iterationen = " +
                                    std::to_string(sy.maxIte) + ")",
                                "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.", false);
-        if (it.status == IterationsStatus::NichtKonvergiert) sy.nichtKonvergiert[ik] = 1;
-        sy.nite[ik] = nite;
         sy.aksmtII[ik] = sp.smt.sparseView();
         // A critical factor below 1 (counted, not only a negative pivot of K(1):
         // beyond a bar's own buckling load K(1) can be positive definite again):
         // the state lies beyond the first buckling load.
-        if (kritischeLastfaktorenUnter(d, L.e, it.h, 1.0) != 0) {
-            sy.oberhalbKnicklast[ik] = 1;
-            liste.oberhalbKnicklast = true;
+        if (kritischeLastfaktorenUnter(d, L.e, kr.h, 1.0) != 0) {
+            kr.oberhalbKnicklast = true;
             meldeEingabefehler(m,
                                "Die Einwirkungskombination EK" + ek +
                                    " liegt oberhalb ihrer ersten Knicklast (lambda* < 1).\n",
@@ -365,7 +359,11 @@ bool calcII(const Lauf& L) {
         L.e.zweiteOrdnung.push_back(std::move(liste));
 
         // exact critical load factor with the axial forces of the last pass
-        berechneKnickenExakt(d, L.e, iEK, it.h);
+        KnickformExakt x = berechneKnickenExakt(d, L.e, kr.h);
+        kr.lambdaExakt = x.lambda;
+        kr.knickform = std::move(x.form);
+        for (int i = 1; i <= sy.anzStaebe && static_cast<std::size_t>(i) < x.verlauf.size(); ++i)
+            L.erg(i).knickverlauf[ik] = x.verlauf[static_cast<std::size_t>(i)];
     }
     return true;
 }
@@ -437,29 +435,23 @@ Ergebnis berechne(const Datensatz& d, Meldungen& m, const Uhr& uhr, Fortschritt*
 
 std::string knicklastenZeilen(const Ergebnis& e) {
     const System& sy = e.syst;
-    auto flag = [](const std::vector<char>& v, int k) {
-        return static_cast<std::size_t>(k) < v.size() && v[static_cast<std::size_t>(k)];
-    };
     std::string t;
     for (int k = 0; k < sy.anzEinwKomb; ++k) {
+        const Knickergebnis& r = sy.knickergebnis(k);
         t += "EK " + std::to_string(k + 1) + ": lambda* = ";
-        if (flag(sy.divergiert, k)) {
+        if (r.divergiert()) {
             t += "nicht berechnet, Iteration divergiert\n";
             continue;
         }
-        if (sy.knickfaktorGefunden(k))
-            t += klartext(sy.knickfaktor(k)) +
-                 ", Verfeinerungsschritte = " + std::to_string(sy.knickSchritte(k));
+        if (r.knickfaktorGefunden())
+            t += klartext(r.knickfaktor()) + ", Verfeinerungsschritte = " + std::to_string(r.knickSchritte());
         else
             t += "kein Knickversagen gefunden, Verfeinerungsschritte = 0";
-        if (flag(sy.oberhalbKnicklast, k)) t += ", oberhalb der Knicklast";
-        if (flag(sy.nichtKonvergiert, k)) t += ", nicht konvergiert";
-        const double le = static_cast<std::size_t>(k) < sy.lambdaExakt.size()
-                              ? sy.lambdaExakt[static_cast<std::size_t>(k)]
-                              : 0.0;
-        if (le > 0.0) t += ", kritischer Lastfaktor (exakt) = " + klartext(le);
+        if (r.oberhalbKnicklast) t += ", oberhalb der Knicklast";
+        if (r.nichtKonvergiert()) t += ", nicht konvergiert";
+        if (r.lambdaExakt > 0.0) t += ", kritischer Lastfaktor (exakt) = " + klartext(r.lambdaExakt);
         t += "\n";
-        const std::string hinweis = sy.knickhinweis(k);
+        const std::string hinweis = r.knickhinweis();
         if (!hinweis.empty()) t += "  " + hinweis + "\n";
     }
     return t;

@@ -1,6 +1,7 @@
 #pragma once
 // The results of one calculation of a data set, as one value: the global
-// matrices and buckling tables (System), every bar with its matrices, end
+// matrices and the results of every action combination with its buckling
+// analysis (System), every bar with its matrices, end
 // quantities and distributions (Stab2D), and what the protocol lists of the
 // solutions (the matrices of first order and of the last pass of every action
 // combination). Drawings, the protocol writer and the batch tool read it const;
@@ -26,23 +27,19 @@ struct Systemmatrizen {
     Eigen::MatrixXd lv, klvt, lvt, vvt, art;   // n × load columns
 };
 
-// The state of one bar in an action combination: stiffness, end displacements
-// and end forces of the last pass (listed), and the end quantities of pass 0
-// (the first-order state of the combination).
+// The state of one bar in an action combination (local axes; kN, kNm, m, rad):
+// stiffness, end displacements and end forces of the last pass (listed), and
+// the end quantities of pass 0 (the first-order state of the combination).
 struct StablisteII {
     Matrix6 sm = Matrix6::Zero();
     Vektor6 vv = Vektor6::Zero(), sev = Vektor6::Zero();
     Vektor6 vvI = Vektor6::Zero(), sevI = Vektor6::Zero();
 };
 
-// How the second-order iteration of an action combination ended.
-enum class IterationsStatus { Konvergiert, NichtKonvergiert, Divergiert };
-
-// What the protocol lists of one action combination by second-order theory.
+// What the protocol lists of one action combination by second-order theory. How
+// its iteration ended (status, number of passes, beyond the buckling load) is
+// in the combination's Knickergebnis (System::knickergebnis).
 struct EKListe {
-    IterationsStatus status = IterationsStatus::Konvergiert;
-    int paesse = 0; // index of the last pass (the iteration count of the listing)
-    bool oberhalbKnicklast = false;
     Systemmatrizen matrizen;         // last pass; empty for a diverged combination
     std::vector<StablisteII> staebe; // 1-based like the bars; empty when diverged
 };

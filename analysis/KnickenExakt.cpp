@@ -72,7 +72,7 @@ Matrix6 stabmatrix(const Stab2D& st, double h, int& j0) {
 }
 
 // K(λ) with the supports built in, and J0(λ) of all bars.
-Eigen::SparseMatrix<double> systemmatrix(const Datensatz& d, const Ergebnis& e, const std::vector<double>& h,
+Eigen::SparseMatrix<double> systemmatrix(const Datensatz& d, const Ergebnis& e, const Eigen::VectorXd& h,
                                          double lambda, int& j0) {
     const System& sy = e.syst;
     const int n = sy.anzFreiheitsgrade();
@@ -82,7 +82,7 @@ Eigen::SparseMatrix<double> systemmatrix(const Datensatz& d, const Ergebnis& e, 
     for (int i = 1; i <= sy.anzStaebe; ++i) {
         const Stab2D& st = e.s[static_cast<std::size_t>(i)];
         int j = 0;
-        const Matrix6 kg = stabmatrix(st, lambda * h[static_cast<std::size_t>(i - 1)], j);
+        const Matrix6 kg = stabmatrix(st, lambda * h(i - 1), j);
         j0 += j;
         for (int a = 0; a < 6; ++a)
             for (int b = 0; b < 6; ++b)
@@ -199,20 +199,16 @@ Eigen::Matrix<double, 13, 4> verlauf(const Stab2D& st, const Vektor6& v, double 
 
 } // namespace
 
-int kritischeLastfaktorenUnter(const Datensatz& d, const Ergebnis& e, const std::vector<double>& h,
+int kritischeLastfaktorenUnter(const Datensatz& d, const Ergebnis& e, const Eigen::VectorXd& h,
                                double lambda) {
     int j0 = 0;
     const int s = negativePivots(systemmatrix(d, e, h, lambda, j0));
     return s < 0 ? -1 : j0 + s;
 }
 
-void berechneKnickenExakt(const Datensatz& d, Ergebnis& e, int iEK, const std::vector<double>& h) {
-    System& sy = e.syst;
-    const auto k = static_cast<std::size_t>(iEK);
-    sy.lambdaExakt[k] = 0.0;
-    sy.knickform[k].resize(0);
-    for (int i = 1; i <= sy.anzStaebe; ++i)
-        e.stabergebnis[static_cast<std::size_t>(i)].knickverlauf[k].setZero();
+KnickformExakt berechneKnickenExakt(const Datensatz& d, const Ergebnis& e, const Eigen::VectorXd& h) {
+    const System& sy = e.syst;
+    KnickformExakt kf;
 
     // J(λ) counts the critical factors below λ: none up to the scan limit when
     // J(99) = 0. Otherwise the first one lies below 99: down in decades to a λ
@@ -221,14 +217,14 @@ void berechneKnickenExakt(const Datensatz& d, Ergebnis& e, int iEK, const std::v
     const double grenze = 99.0;
     auto anzahl = [&](double lam) { return kritischeLastfaktorenUnter(d, e, h, lam); };
     const int oben = anzahl(grenze);
-    if (oben == 0) return; // no critical factor up to λ = 99
+    if (oben == 0) return kf; // no critical factor up to λ = 99
     double lo = grenze, lu = grenze / 10.0;
     for (; lu > 1e-12; lu /= 10.0) {
         const int j = anzahl(lu);
         if (j == 0) break;
         lo = lu;
     }
-    if (!(lu > 1e-12)) return; // the structure is unstable without any load factor
+    if (!(lu > 1e-12)) return kf; // the structure is unstable without any load factor
     for (int j = 0; j < 200 && lo - lu > 1e-10 * lo; ++j) {
         const double mitte = std::sqrt(lu * lo);
         const int anz = anzahl(mitte);
@@ -242,13 +238,13 @@ void berechneKnickenExakt(const Datensatz& d, Ergebnis& e, int iEK, const std::v
             lu = mitte;
     }
     const double lambda = 0.5 * (lu + lo);
-    sy.lambdaExakt[k] = lambda;
+    kf.lambda = lambda;
 
     // buckling mode: null vector in node axes, then global axes
     int j0 = 0;
     Eigen::VectorXd x = nullvektor(systemmatrix(d, e, h, lambda, j0));
     if (x.size() == 0) x = nullvektor(systemmatrix(d, e, h, lu, j0));
-    if (x.size() == 0) return;
+    if (x.size() == 0) return kf;
     for (int i = 1; i <= sy.anzRandbed; ++i) {
         const Auflager& a = d.rb[static_cast<std::size_t>(i)];
         if (a.federsteifigkeit < 0.0) x(freiheitsgradZeile(a.knNr, a.art)) = 0.0;
@@ -271,18 +267,19 @@ void berechneKnickenExakt(const Datensatz& d, Ergebnis& e, int iEK, const std::v
                 wo = r;
             }
     }
-    if (!(groesste > 0.0) || wo < 0) return;
+    if (!(groesste > 0.0) || wo < 0) return kf;
     v *= (v(wo) < 0.0 ? -1.0 : 1.0) / groesste;
-    sy.knickform[k] = v;
 
+    kf.verlauf.assign(static_cast<std::size_t>(sy.anzStaebe) + 1, Eigen::Matrix<double, 13, 4>::Zero());
     for (int i = 1; i <= sy.anzStaebe; ++i) {
         const Stab2D& st = e.s[static_cast<std::size_t>(i)];
         Vektor6 vg;
-        for (int r = 0; r < 6; ++r)
-            vg(r) = v(st.position[static_cast<std::size_t>(r)]);
-        e.stabergebnis[static_cast<std::size_t>(i)].knickverlauf[k] =
-            verlauf(st, Vektor6(st.tm * vg), lambda * h[static_cast<std::size_t>(i - 1)]);
+        for (int k = 0; k < 6; ++k)
+            vg(k) = v(st.position[static_cast<std::size_t>(k)]);
+        kf.verlauf[static_cast<std::size_t>(i)] = verlauf(st, Vektor6(st.tm * vg), lambda * h(i - 1));
     }
+    kf.form = std::move(v);
+    return kf;
 }
 
 } // namespace fravo

@@ -3,6 +3,7 @@
 // system matrix is assembled anew with every bar's axial force multiplied by λ
 // (the stability functions at λ·H), not scaled linearly.
 
+#include <Eigen/Dense>
 #include <vector>
 
 #include "input/Datensatz.h"
@@ -17,17 +18,24 @@ struct Ergebnis;
 int eingespannteKnicklasten(double eps);
 
 // Number of critical load factors below lambda of the system with the axial
-// forces λ·h (h[i − 1] the force of bar i, tension positive), by the count of
-// Wittrick and Williams; −1 when K(λ) is singular at lambda itself.
-int kritischeLastfaktorenUnter(const Datensatz& d, const Ergebnis& e, const std::vector<double>& h,
+// forces λ·h (h(i − 1) the force of bar i, kN, tension positive), by the count
+// of Wittrick and Williams; −1 when K(λ) is singular at lambda itself.
+int kritischeLastfaktorenUnter(const Datensatz& d, const Ergebnis& e, const Eigen::VectorXd& h,
                                double lambda);
 
-// Finds the smallest λ > 0 at which the second-order system matrix with the
-// axial forces λ·h is singular, by bisection on the count above, to 1e-10
-// relative. Stores λ in
-// lambdaExakt[iEK] (0 when none up to λ = 99), the buckling mode in
-// knickform[iEK] and every bar's distribution in its knickverlauf[iEK].
-// Leaves every result field of the bars as it found it.
-void berechneKnickenExakt(const Datensatz& d, Ergebnis& e, int iEK, const std::vector<double>& h);
+// The exact critical load factor of an action combination with its mode.
+struct KnickformExakt {
+    double lambda = 0.0;  // the critical load factor; 0 when none up to λ = 99
+    Eigen::VectorXd form; // the mode in all global DOFs (m, rad), largest u or w = 1; empty when none
+    // 1-based like the bars: the mode along bar i (local axes), columns x (m),
+    // u, w (m) and φ (rad) at its 13 points; empty when there is no mode
+    std::vector<Eigen::Matrix<double, 13, 4>> verlauf;
+};
+
+// The smallest λ > 0 at which the second-order system matrix with the axial
+// forces λ·h is singular, by bisection on the count above to 1e-10 relative,
+// and the buckling mode there. Reads the result (bars, node transformation)
+// and changes nothing in it.
+KnickformExakt berechneKnickenExakt(const Datensatz& d, const Ergebnis& e, const Eigen::VectorXd& h);
 
 } // namespace fravo

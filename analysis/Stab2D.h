@@ -146,9 +146,9 @@ class Stab2D : public Stabdaten {
     // (first-order) matrices stay as they are.
     void erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, StabpassII& p, Meldungen& m) const;
     // End displacements and forces of the pass from the node displacements vv
-    // (global axes); H into r.hev(ite, iEK).
-    void bestimmeStabendschnittgroessenII(int iEK, int ite, const Eigen::VectorXd& vv, StabpassII& p,
-                                          Stabergebnis& r) const;
+    // (n × 1, global axes) into p; returns the bar's mean axial force H of the
+    // pass (kN, tension positive).
+    double bestimmeStabendschnittgroessenII(const Eigen::MatrixXd& vv, StabpassII& p) const;
     // Column nLV + iEK (theo 1, first-order state of the combination, from its
     // pass 0) or nLV + nEK + iEK (theo 2, its second-order state, from its last
     // pass p) of r.zg.

@@ -68,13 +68,12 @@ void Stab2D::erzeugeElementmatrizenII(int iEK, double h, const Datensatz& d, Sta
     p.elvglob = tm.transpose() * p.elv;
 }
 
-void Stab2D::bestimmeStabendschnittgroessenII(int iEK, int ite, const Eigen::VectorXd& vv, StabpassII& p,
-                                              Stabergebnis& r) const {
+double Stab2D::bestimmeStabendschnittgroessenII(const Eigen::MatrixXd& vv, StabpassII& p) const {
     for (int k = 0; k < 6; ++k)
-        p.vvglob(k) = vv(position[static_cast<std::size_t>(k)]);
+        p.vvglob(k) = vv(position[static_cast<std::size_t>(k)], 0);
     p.vv = tm * p.vvglob;
     p.sev = p.sm * p.vv + p.lv;
-    r.hev(ite, iEK) = (p.sev(3) - p.sev(0)) / 2.0;
+    return (p.sev(3) - p.sev(0)) / 2.0;
 }
 
 } // namespace fravo

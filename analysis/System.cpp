@@ -17,10 +17,14 @@ System::System(const Systemdaten& daten) : Systemdaten(daten) {
         maxIte = 10;
         aartI = aartII = Eigen::MatrixXd::Zero(n, anzEinwKomb);
         aksmtII.assign(static_cast<std::size_t>(anzEinwKomb), Eigen::SparseMatrix<double>(n, n));
-        nite.assign(static_cast<std::size_t>(anzEinwKomb), 0);
-        dm = Feld3D(100, 3, anzEinwKomb);
-        dmExponent.assign(static_cast<std::size_t>(anzEinwKomb), 0);
+        knickergebnisse.assign(static_cast<std::size_t>(anzEinwKomb), Knickergebnis{});
     }
+}
+
+const Knickergebnis& System::knickergebnis(int iEK) const {
+    static const Knickergebnis leer;
+    if (iEK < 0 || iEK >= static_cast<int>(knickergebnisse.size())) return leer;
+    return knickergebnisse[static_cast<std::size_t>(iEK)];
 }
 
 // Node axes are turned by the node inclination: u = c·u_t + s·w_t, w = −s·u_t + c·w_t.

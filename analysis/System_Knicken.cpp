@@ -3,7 +3,8 @@
 // K(1) is the second-order matrix of the combination; the factor is the
 // smallest λ ≥ 1 at which K(λ) becomes singular. The scan steps λ = 1, 2, … 99
 // and stops where K(λ) loses definiteness; the root in the last step is then
-// refined by false position.
+// refined by false position. The table and λ* go to the combination's
+// Knickergebnis.
 
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseLU>
@@ -86,30 +87,20 @@ double alsZahl(int vorzeichen, double logBetrag) {
 
 } // namespace
 
-int System::negativePivotsII(int iEK) const {
-    const Eigen::SparseMatrix<double>& k = aksmtII[static_cast<std::size_t>(iEK)];
-    if (k.rows() != anzFreiheitsgrade() || k.nonZeros() == 0) return -1;
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(k);
-    if (ldlt.info() != Eigen::Success) return -1;
-    const Eigen::VectorXd diag = ldlt.vectorD();
-    int neg = 0;
-    for (Eigen::Index i = 0; i < diag.size(); ++i)
-        if (diag(i) < 0.0) ++neg;
-    return neg;
-}
-
 void System::berechneKnicken() {
     const int n = anzFreiheitsgrade();
     const double ln10 = std::log(10.0);
-    dm = Feld3D(100, 3, anzEinwKomb);
-    dmExponent.assign(static_cast<std::size_t>(anzEinwKomb), 0);
     const Eigen::SparseMatrix<double> k1 = ksmtI.sparseView();
-    oberhalbKnicklast.resize(static_cast<std::size_t>(anzEinwKomb), 0);
+    knickergebnisse.resize(static_cast<std::size_t>(anzEinwKomb));
 
     for (int k = 0; k < anzEinwKomb; ++k) {
+        Knickergebnis& r = knickergebnisse[static_cast<std::size_t>(k)];
+        r.dm.clear();
+        r.stern = Determinantenwert{};
+        r.verfeinerungen = 0;
+        r.dmExponent = 0;
         // a diverged combination has no second-order matrix
-        if (static_cast<std::size_t>(k) < divergiert.size() && divergiert[static_cast<std::size_t>(k)])
-            continue;
+        if (r.divergiert()) continue;
         Eigen::SparseMatrix<double> g = aksmtII[static_cast<std::size_t>(k)];
         if (g.rows() != n) g.resize(n, n);
         g -= k1;
@@ -118,21 +109,20 @@ void System::berechneKnicken() {
         const Determinante d1 = det(1.0);
         if (d1.vorzeichen == 0) {
             // K(1) itself is singular: the combination sits on its buckling load
-            dm(1, 1, k) = 1.0;
-            dm(0, 1, k) = 1.0;
+            r.dm.push_back({1.0, 0.0, 0.0});
+            r.stern.lambda = 1.0;
             continue;
         }
         // one power of ten for all determinants of this combination
         const double log10D1 = d1.logBetrag / ln10;
         const int e = std::abs(log10D1) > 250.0 ? static_cast<int>(std::floor(log10D1)) : 0;
-        dmExponent[static_cast<std::size_t>(k)] = e;
+        r.dmExponent = e;
         const double logSkala = e * ln10;
-        auto eintragen = [&](int zeile, const Determinante& d, double lambda) {
-            dm(zeile, 0, k) = alsZahl(d.vorzeichen, d.logBetrag - logSkala);
-            dm(zeile, 1, k) = lambda;
-            dm(zeile, 2, k) = alsZahl(d.vorzeichen * d1.vorzeichen, d.logBetrag - d1.logBetrag);
+        auto wert = [&](const Determinante& d, double lambda) {
+            return Determinantenwert{lambda, alsZahl(d.vorzeichen, d.logBetrag - logSkala),
+                                     alsZahl(d.vorzeichen * d1.vorzeichen, d.logBetrag - d1.logBetrag)};
         };
-        eintragen(1, d1, 1.0);
+        r.dm.push_back(wert(d1, 1.0));
         // |det| < 1e-07·|D1| ends the refinement
         const double logToleranz = std::log(1e-07) + d1.logBetrag;
 
@@ -155,9 +145,9 @@ void System::berechneKnicken() {
                 if (lo - lu <= 1e-12 * lo) break;
             }
             if (j == 100) j = 99;
-            eintragen(0, dx, lx);
-            dm(99, 1, k) = j;
-            oberhalbKnicklast[static_cast<std::size_t>(k)] = 1;
+            r.stern = wert(dx, lx);
+            r.verfeinerungen = j;
+            r.oberhalbKnicklast = true;
             continue;
         }
 
@@ -166,7 +156,7 @@ void System::berechneKnicken() {
         bool wechsel = false;
         for (lambda = 2; lambda <= 99; ++lambda) {
             jetzt = det(lambda);
-            eintragen(lambda, jetzt, lambda);
+            r.dm.push_back(wert(jetzt, lambda));
             // K(λ) loses definiteness where an eigenvalue passes zero. Two parts
             // that buckle at the same load (two equal columns) pass zero together:
             // the determinant touches zero without a change of sign, but the
@@ -179,7 +169,7 @@ void System::berechneKnicken() {
             }
             vorher = jetzt;
         }
-        if (!wechsel) continue; // no buckling factor up to λ = 99: row 0 stays (0, 0, 0)
+        if (!wechsel) continue; // no buckling factor up to λ = 99: λ* stays 0
 
         double l1 = lambda - 1.0, l2 = lambda;
         Determinante a = vorher, b = jetzt;
@@ -225,8 +215,8 @@ void System::berechneKnicken() {
             }
             if (j == 100) j = 99;
         }
-        eintragen(0, dx, lx);
-        dm(99, 1, k) = j;
+        r.stern = wert(dx, lx);
+        r.verfeinerungen = j;
     }
 }
 
@@ -242,17 +232,15 @@ std::string lastfaktorText(double lambda) {
 
 } // namespace
 
-std::string System::knickhinweis(int iEK) const {
-    const auto k = static_cast<std::size_t>(iEK);
-    if (iEK < 0 || iEK >= anzEinwKomb || iEK >= dm.dim2() || k >= lambdaExakt.size()) return {};
-    if (k < divergiert.size() && divergiert[k]) return {};
-    const double exakt = lambdaExakt[k];
-    const bool linear = knickfaktorGefunden(iEK);
+std::string Knickergebnis::knickhinweis() const {
+    if (divergiert()) return {};
+    const double exakt = lambdaExakt;
+    const bool linear = knickfaktorGefunden();
     // λ* scales the change of the system matrix at λ = 1 linearly and sees each
     // bar as one element: where a bar buckles between its held ends, or the
     // stiffness falls steeply beyond λ = 1, it lies above the true factor, up to
     // many times, or finds none at all.
-    if (exakt > 0.0 && linear && exakt < 0.95 * knickfaktor(iEK))
+    if (exakt > 0.0 && linear && exakt < 0.95 * knickfaktor())
         return "Hinweis: Die lineare Schätzung λ* liegt hier über dem exakten Knicklastfaktor λ = " +
                lastfaktorText(exakt) + "; maßgebend ist der exakte Wert.";
     if (exakt > 0.0 && !linear)

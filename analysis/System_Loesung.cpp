@@ -1,14 +1,10 @@
-// First-order solution of all load-vector columns at once: assembly, node
-// transformation, nodal loads, supports, prescribed displacements, solution and
-// support reactions.
-//
-// Load vectors carry the forces that hold the nodes (the negated external loads),
-// so the system solved is smt·vvt = −lvt.
+// First-order solution of all load-vector columns at once: the equation system
+// (System_Gleichungssystem.cpp) with the load combinations, solution and support
+// reactions.
 
 #include <Eigen/LU>
 #include <cmath>
 
-#include "analysis/Lagerung.h"
 #include "analysis/Stab2D.h"
 #include "analysis/System.h"
 #include "input/Datensatz.h"
@@ -44,64 +40,18 @@ void pruefeVerformungsbedingungen(const Datensatz& d, Meldungen& m) {
 } // namespace
 
 void System::baueSystemmatrizenAuf(const Datensatz& d, std::vector<Stab2D>& s, Meldungen& m) {
-    const int n = anzFreiheitsgrade();
-    const int nLV = anzLastvekt, nLF = anzLastfaelle, nLK = anzLastkomb;
+    const int nLF = anzLastfaelle, nLK = anzLastkomb;
     pruefeVerformungsbedingungen(d, m);
 
-    sm = Eigen::MatrixXd::Zero(n, n);
-    lv = Eigen::MatrixXd::Zero(n, nLV);
-    elv = Eigen::MatrixXd::Zero(n, nLV);
-    // scatter every bar's 6 × 6 into its DOF rows (the same sums as dmᵀ·k·dm)
+    beginne(anzFreiheitsgrade(), anzLastvekt);
     for (int i = 1; i <= anzStaebe; ++i) {
         Stab2D& st = s[static_cast<std::size_t>(i)];
         st.erzeugeElementmatrizen(d, m);
-        for (int a = 0; a < 6; ++a) {
-            const int za = st.position[static_cast<std::size_t>(a)];
-            for (int b = 0; b < 6; ++b)
-                sm(za, st.position[static_cast<std::size_t>(b)]) += st.smglob(a, b);
-            lv.row(za) += st.lvglob.row(a);
-            elv.row(za) += st.elvglob.row(a);
-        }
+        addiereStab(st.position, st.smglob, st.lvglob, st.elvglob);
     }
-
     erzeugeTransformationsmatrix(d);
-    if (bGeneigteKnoten) {
-        smt = tm.transpose() * sm * tm;
-        lvt = tm.transpose() * (lv - elv);
-    } else {
-        smt = sm;
-        lvt = lv - elv;
-    }
-
-    const auto zeile = freiheitsgradZeile;
-
-    // nodal loads: an external force enters the load vector negated
-    for (int i = 1; i <= anzKnotenlasten; ++i) {
-        const Knotenlasten& kl = d.klast[static_cast<std::size_t>(i)];
-        lvt(zeile(kl.knNr, kl.art), kl.lastfall - 1) -=
-            kl.lastgroesse * d.lafa[static_cast<std::size_t>(kl.lastfall)].lfmult;
-    }
-
-    ksmt = smt;
-    klvt = lvt;
-
-    // prescribed displacements, first pass: their effect on all other rows
-    auto verformung = [&](const Auflagerverformungen& v) {
-        return v.verformungswert * d.lafa[static_cast<std::size_t>(v.lastfall)].lfmult;
-    };
-    for (int i = 1; i <= anzVerfbed; ++i) {
-        const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
-        lvt.col(v.lastfall - 1) += smt.col(zeile(v.knNr, v.art)) * verformung(v);
-    }
-
-    baueLagerungEin(d, smt, lvt);
+    baueLastenUndLagerungEin(d, -1, *this);
     if (anzEinwKomb > 0) ksmtI = smt;
-
-    // prescribed displacements, second pass: the unit row yields the value
-    for (int i = 1; i <= anzVerfbed; ++i) {
-        const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
-        lvt(zeile(v.knNr, v.art), v.lastfall - 1) = -verformung(v);
-    }
 
     // load combinations of the complete right-hand sides
     for (int i = 0; i < nLK; ++i) {

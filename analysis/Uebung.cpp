@@ -202,15 +202,13 @@ std::optional<Uebungsloesung> wertImSystem(const Uebungsfrage& f, const Datensat
 
 std::optional<Uebungsloesung> loesung(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e) {
     if (!e.vollstaendig) return std::nullopt;
-    const System& sy = e.syst;
-    const auto k = static_cast<std::size_t>(f.lageNr - 1);
-    if (f.lage == Uebungsfrage::Lage::EKII && k < sy.divergiert.size() && sy.divergiert[k])
-        return std::nullopt;
+    const Knickergebnis& k = e.syst.knickergebnis(f.lageNr - 1);
+    if (f.lage == Uebungsfrage::Lage::EKII && k.divergiert()) return std::nullopt;
     std::optional<Uebungsloesung> l;
     if (f.groesse == Uebungsfrage::Groesse::lambda) {
-        if (k >= sy.lambdaExakt.size() || !(sy.lambdaExakt[k] > 0.0)) return std::nullopt;
+        if (!(k.lambdaExakt > 0.0)) return std::nullopt;
         l.emplace();
-        l->wert = l->groesste = sy.lambdaExakt[k];
+        l->wert = l->groesste = k.lambdaExakt;
     } else {
         l = wertImSystem(f, d, e);
     }

@@ -66,9 +66,7 @@ double nullstelle(const std::function<double(double)>& f, double a, double b) {
 // ---- reading the results ----
 
 double lambdaExakt(const Ergebnis& e, int ek) {
-    const auto& l = e.syst.lambdaExakt;
-    const auto k = static_cast<std::size_t>(ek - 1);
-    return k < l.size() ? l[k] : 0.0;
+    return e.syst.knickergebnis(ek - 1).lambdaExakt;
 }
 
 // quantity q at point i of bar st, second-order state of action combination ek

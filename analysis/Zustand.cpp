@@ -62,15 +62,11 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
         // an action combination: first order (pass 0) or second order (last pass)
         const bool zweite = spalte >= nLV + nEK;
         const int iEK = spalte - nLV - (zweite ? nEK : 0);
-        const auto k = static_cast<std::size_t>(iEK);
         if (iEK < 0 || iEK >= nEK) return std::nullopt;
-        if (zweite && k < e.syst.divergiert.size() && e.syst.divergiert[k]) return std::nullopt;
-        double hKraft = 0.0; // the axial force the loads of the pass were formed with
-        if (zweite) {
-            const int nite = k < e.syst.nite.size() ? e.syst.nite[k] : 0;
-            const Eigen::MatrixXd& hev = e.ergebnis(nr).hev;
-            if (nite > 0 && nite - 1 < hev.rows() && iEK < hev.cols()) hKraft = hev(nite - 1, iEK);
-        }
+        const Knickergebnis& ke = e.syst.knickergebnis(iEK);
+        if (zweite && ke.divergiert()) return std::nullopt;
+        // the axial force the loads of the pass were formed with (0 in pass 0)
+        const double hKraft = zweite && nr - 1 < ke.h.size() ? ke.h(nr - 1) : 0.0;
         Stab2D w = werkzeug(st);
         w.lv = st.lv;
         w.elv = st.elv;
@@ -123,16 +119,15 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
 std::optional<Stabverlauf> Stabverlauf::knickform(const Ergebnis& e, const Datensatz& d, int nr, int iEK) {
     (void)d;
     if (nr < 1 || nr >= static_cast<int>(e.s.size()) || iEK < 0) return std::nullopt;
-    const System& sy = e.syst;
+    const Knickergebnis& ke = e.syst.knickergebnis(iEK);
     const auto k = static_cast<std::size_t>(iEK);
-    if (k >= sy.knickform.size() || k >= sy.lambdaExakt.size() || sy.knickform[k].size() == 0)
-        return std::nullopt;
+    if (ke.knickform.size() == 0) return std::nullopt;
     const Stab2D& st = e.s[static_cast<std::size_t>(nr)];
     const Stabergebnis& r = e.ergebnis(nr);
     if (k >= r.knickverlauf.size()) return std::nullopt;
     const double l = st.laenge();
     if (!(l > 0.0)) return std::nullopt;
-    const Eigen::VectorXd& form = sy.knickform[k];
+    const Eigen::VectorXd& form = ke.knickform;
     Vektor6 vg;
     for (int r = 0; r < 6; ++r) {
         const int p = st.position[static_cast<std::size_t>(r)];
@@ -140,10 +135,9 @@ std::optional<Stabverlauf> Stabverlauf::knickform(const Ergebnis& e, const Daten
         vg(r) = form(p);
     }
     const Vektor6 vl = st.tm * vg;
-    const int nite = k < sy.nite.size() ? sy.nite[k] : 0;
-    const double hBar =
-        nite > 0 && nite - 1 < r.hev.rows() && iEK < r.hev.cols() ? r.hev(nite - 1, iEK) : 0.0;
-    const double h = sy.lambdaExakt[k] * hBar;
+    // the mode was formed at λ times the axial forces of the last pass
+    const double hBar = nr - 1 < ke.h.size() ? ke.h(nr - 1) : 0.0;
+    const double h = ke.lambdaExakt * hBar;
 
     Stabverlauf v;
     v.nr_ = nr;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "analysis/Ergebnis.h"
-#include "analysis/Feld3D.h"
 
 namespace fravo::ergebnis {
 
@@ -38,26 +37,25 @@ inline bool reaktion(const Ergebnis* e, int j, int g, double& R) {
 
 // ---- buckling (iEK 0-based) ----
 
-inline const Feld3D& knicktabelle(const Ergebnis& e) {
-    return e.syst.dm;
+// The buckling result of action combination iEK: status of its iteration,
+// determinant table, λ*, exact factor and mode; an empty one when there is no
+// result or no such combination.
+inline const Knickergebnis& knickergebnis(const Ergebnis* e, int iEK) {
+    static const Knickergebnis leer;
+    return e ? e->syst.knickergebnis(iEK) : leer;
 }
 inline bool knickfaktorGefunden(const Ergebnis* e, int iEK) {
-    return e && iEK >= 0 && iEK < e->syst.dm.dim2() && e->syst.knickfaktorGefunden(iEK);
+    return knickergebnis(e, iEK).knickfaktorGefunden();
 }
 // The buckling load factor of the mode: the exact one where the mode was found,
 // else the one of the determinant scan; 0 = none.
 inline double knickfaktor(const Ergebnis* e, int iEK) {
-    if (!e) return 0.0;
-    const System& sy = e->syst;
-    if (iEK >= 0 && iEK < static_cast<int>(sy.lambdaExakt.size()) &&
-        sy.lambdaExakt[static_cast<std::size_t>(iEK)] != 0.0)
-        return sy.lambdaExakt[static_cast<std::size_t>(iEK)];
-    return knickfaktorGefunden(e, iEK) ? sy.knickfaktor(iEK) : 0.0;
+    const Knickergebnis& k = knickergebnis(e, iEK);
+    return k.lambdaExakt != 0.0 ? k.lambdaExakt : k.knickfaktor();
 }
 // The buckling mode in all global DOFs (largest node displacement 1), or nullptr.
 inline const Eigen::VectorXd* knickform(const Ergebnis* e, int iEK) {
-    if (!e || iEK < 0 || iEK >= static_cast<int>(e->syst.knickform.size())) return nullptr;
-    const Eigen::VectorXd& v = e->syst.knickform[static_cast<std::size_t>(iEK)];
+    const Eigen::VectorXd& v = knickergebnis(e, iEK).knickform;
     return v.size() > 0 ? &v : nullptr;
 }
 // The mode along bar nr: 13 rows of x, u, w, φ (local), or nullptr.
@@ -67,14 +65,11 @@ inline const Eigen::Matrix<double, 13, 4>* knickverlauf(const Ergebnis* e, int n
     if (iEK < 0 || iEK >= static_cast<int>(v.size())) return nullptr;
     return &v[static_cast<std::size_t>(iEK)];
 }
-inline bool flag(const std::vector<char>& v, int iEK) {
-    return iEK >= 0 && iEK < static_cast<int>(v.size()) && v[static_cast<std::size_t>(iEK)] != 0;
-}
 inline bool oberhalbKnicklast(const Ergebnis* e, int iEK) {
-    return e && flag(e->syst.oberhalbKnicklast, iEK);
+    return knickergebnis(e, iEK).oberhalbKnicklast;
 }
 inline bool nichtKonvergiert(const Ergebnis* e, int iEK) {
-    return e && flag(e->syst.nichtKonvergiert, iEK);
+    return knickergebnis(e, iEK).nichtKonvergiert();
 }
 
 // What drawing titles add to a second-order result: load situation j (1-based)
@@ -92,15 +87,15 @@ inline std::string zweiteOrdnungVermerk(const Ergebnis* e, int j) {
     const int k = zweiteOrdnungEK(e, j);
     if (k < 0) return {};
     std::string t;
-    if (flag(e->syst.oberhalbKnicklast, k)) t += ", oberhalb der Knicklast – ungültig";
-    if (flag(e->syst.nichtKonvergiert, k)) t += ", nicht konvergiert";
+    if (oberhalbKnicklast(e, k)) t += ", oberhalb der Knicklast – ungültig";
+    if (nichtKonvergiert(e, k)) t += ", nicht konvergiert";
     return t;
 }
 // Load situation j is the second-order column of a combination whose iteration
 // diverged: it has no results.
 inline bool zweiteOrdnungDivergiert(const Ergebnis* e, int j) {
     const int k = zweiteOrdnungEK(e, j);
-    return k >= 0 && flag(e->syst.divergiert, k);
+    return k >= 0 && knickergebnis(e, k).divergiert();
 }
 
 } // namespace fravo::ergebnis

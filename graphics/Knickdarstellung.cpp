@@ -60,9 +60,9 @@ Zeichnung zeichneKnicklast(const Datensatz& d, const Ergebnis* e, const Anzeige&
         return z;
     }
     const int iEK = k - 1;
-    const Feld3D& dm = ergebnis::knicktabelle(*e);
-    if (iEK >= dm.dim2() || dm.dim0() < 100 || dm.dim1() < 3) return z;
-    const bool gefunden = ergebnis::knickfaktorGefunden(e, iEK);
+    if (iEK >= static_cast<int>(e->syst.knickergebnisse.size())) return z;
+    const Knickergebnis& kr = ergebnis::knickergebnis(e, iEK);
+    const bool gefunden = kr.knickfaktorGefunden();
 
     Szene s;
     s.gitter = true;
@@ -72,13 +72,11 @@ Zeichnung zeichneKnicklast(const Datensatz& d, const Ergebnis* e, const Anzeige&
     s.zBeschriftung = "Normierter Determinantenwert der Systemmatrix";
     s.zNachUnten = false;
 
-    // Row 99 holds the number of refinement steps once a factor was found; only a
-    // scan without a sign change reaches λ = 99 there.
-    const int letzteZeile = gefunden ? 98 : 99;
+    // every row of the scan: λ and det K(λ) / det K(1)
     std::vector<double> x, w;
     double xmax = 0.0, zmin = 0.0, zmax = 0.0;
-    for (int r = 1; r <= letzteZeile; ++r) {
-        const double lam = dm(r, 1, iEK), v = dm(r, 2, iEK);
+    for (const Determinantenwert& r : kr.dm) {
+        const double lam = r.lambda, v = r.verhaeltnis;
         if (lam == 0.0) break;
         xmax = std::max(xmax, lam);
         zmin = std::min(zmin, v);
@@ -108,12 +106,12 @@ Zeichnung zeichneKnicklast(const Datensatz& d, const Ergebnis* e, const Anzeige&
         // λ* is the factor of the determinant scan, the linear one the protocol
         // lists as "lambda* (linear)"; the exact critical factor, where it was
         // found and differs, gets a mark of its own named as in the protocol.
-        const double lam = dm(0, 1, iEK);
+        const double lam = kr.knickfaktor();
         s.linie(strecke(lam, -0.1 * h, lam, 0.1 * h, "red", 1.0, Linienstil::gestrichelt, 0.8));
         s.beschriftung(
             mitRang(Beschriftung{lam, 0.15 * h, "λ* =" + zahltext(lam, " %4.3F"), "yellow", 0.8, 2.0, true},
                     Rang::hinweis));
-        s.beschriftung(Beschriftung{lam, 0.25 * h, "Verfeinerungen:" + zahltext(dm(99, 1, iEK), " %2.0F"),
+        s.beschriftung(Beschriftung{lam, 0.25 * h, "Verfeinerungen:" + zahltext(kr.verfeinerungen, " %2.0F"),
                                     "yellow", 0.8, 2.0, true});
         const double exakt = ergebnis::knickfaktor(e, iEK);
         if (exakt > 0.0 && zahltext(exakt, " %4.3F") != zahltext(lam, " %4.3F")) {

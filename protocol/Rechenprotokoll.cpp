@@ -40,17 +40,18 @@ void schreibeErsteOrdnung(const Datensatz& d, const Ergebnis& e, Protokoll& p) {
 void schreibeZweiteOrdnung(const Ergebnis& e, int iEK, Protokoll& p) {
     const System& sy = e.syst;
     const EKListe& l = e.zweiteOrdnung[static_cast<std::size_t>(iEK)];
+    const Knickergebnis& k = sy.knickergebnis(iEK);
     const std::string ek = std::to_string(iEK + 1);
-    if (l.status == IterationsStatus::Divergiert) {
+    if (k.divergiert()) {
         gebeUeberschriftAus(p, "Einwirkungskombination EK" + ek +
                                    "-II : Die Iteration divergiert – das "
                                    "System ist instabil.");
         return;
     }
     std::string zusatz;
-    if (l.oberhalbKnicklast) zusatz = " (oberhalb der Knicklast – Ergebnisse ungültig)";
-    if (l.status == IterationsStatus::NichtKonvergiert) zusatz += " (nicht konvergiert)";
-    gebeSystemmatrizenAusII(sy, l.matrizen, iEK, l.paesse, p);
+    if (k.oberhalbKnicklast) zusatz = " (oberhalb der Knicklast – Ergebnisse ungültig)";
+    if (k.nichtKonvergiert()) zusatz += " (nicht konvergiert)";
+    gebeSystemmatrizenAusII(sy, l.matrizen, iEK, k.nite, p);
 
     gebeUeberschriftAus(p, "Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung " +
                                std::string("für EK") + ek + "-II :" + zusatz);

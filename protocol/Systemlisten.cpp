@@ -113,23 +113,21 @@ void gebeKnicklastenAus(const System& sy, Protokoll& p) {
     if (sy.anzEinwKomb <= 0) return;
     gebeUeberschriftAus(p, "Knicklastfaktoren der Einwirkungskombinationen:");
     for (int k = 0; k < sy.anzEinwKomb; ++k) {
-        const auto i = static_cast<std::size_t>(k);
+        const Knickergebnis& r = sy.knickergebnis(k);
         const std::string ek = "EK" + std::to_string(k + 1);
-        auto flag = [&](const std::vector<char>& v) { return i < v.size() && v[i]; };
-        if (flag(sy.divergiert)) {
+        if (r.divergiert()) {
             p.anhaengen("  " + ek + ": Die Iteration divergiert, kein Knicklastfaktor.");
             continue;
         }
         std::string t = "  Knicklastfaktor lambda* (linear) für " + ek + ": ";
-        t += sy.knickfaktorGefunden(k) ? klartext(sy.knickfaktor(k))
-                                       : std::string("kein Knickversagen gefunden");
-        if (flag(sy.oberhalbKnicklast)) t += ", oberhalb der Knicklast";
-        if (flag(sy.nichtKonvergiert)) t += ", nicht konvergiert";
+        t += r.knickfaktorGefunden() ? klartext(r.knickfaktor()) : std::string("kein Knickversagen gefunden");
+        if (r.oberhalbKnicklast) t += ", oberhalb der Knicklast";
+        if (r.nichtKonvergiert()) t += ", nicht konvergiert";
         p.anhaengen(t);
-        const double le = i < sy.lambdaExakt.size() ? sy.lambdaExakt[i] : 0.0;
-        p.anhaengen("  kritischer Lastfaktor (exakt) für " + ek + ": " +
-                    (le > 0.0 ? klartext(le) : std::string("kein Knickversagen gefunden")));
-        const std::string hinweis = sy.knickhinweis(k);
+        p.anhaengen(
+            "  kritischer Lastfaktor (exakt) für " + ek + ": " +
+            (r.lambdaExakt > 0.0 ? klartext(r.lambdaExakt) : std::string("kein Knickversagen gefunden")));
+        const std::string hinweis = r.knickhinweis();
         if (!hinweis.empty()) p.anhaengen("  " + hinweis);
     }
 }

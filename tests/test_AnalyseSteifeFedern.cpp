@@ -122,10 +122,10 @@ TEST(SteifeFedern, KnickenAufSteifenFedern) {
         auto r = rechne(text);
         ASSERT_TRUE(r->ok) << r->p.text();
         const System& sy = r->e.syst;
-        EXPECT_NEAR(sy.lambdaExakt[0], exakt, 1e-6 * exakt);
-        ASSERT_TRUE(sy.knickfaktorGefunden(0));
-        if (starr == 0.0) starr = sy.knickfaktor(0);
-        EXPECT_NEAR(sy.knickfaktor(0), starr, 1e-6 * starr);
-        EXPECT_NEAR(r->e.ergebnis(1).hev(sy.nite[0], 0), -p, 1e-9 * p);
+        EXPECT_NEAR(sy.knickergebnis(0).lambdaExakt, exakt, 1e-6 * exakt);
+        ASSERT_TRUE(sy.knickergebnis(0).knickfaktorGefunden());
+        if (starr == 0.0) starr = sy.knickergebnis(0).knickfaktor();
+        EXPECT_NEAR(sy.knickergebnis(0).knickfaktor(), starr, 1e-6 * starr);
+        EXPECT_NEAR(r->e.ergebnis(1).hev(sy.knickergebnis(0).nite, 0), -p, 1e-9 * p);
     }
 }

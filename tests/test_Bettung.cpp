@@ -537,12 +537,12 @@ TEST(Bettung, KnicklastfaktorDerGebettetenStrebe) {
         auto r = rechne(bettungsstrebe(12.0, 12, 1000.0, "gelenkig"));
         ASSERT_TRUE(r->ok) << meldungen(r->m);
         EXPECT_NEAR(gelenkig(12.0) / 1000.0, 85.006, 5e-4); // the report's closed form
-        EXPECT_NEAR(r->e.syst.lambdaExakt[0], gelenkig(12.0) / 1000.0, 1e-8 * 85.0);
+        EXPECT_NEAR(r->e.syst.knickergebnis(0).lambdaExakt, gelenkig(12.0) / 1000.0, 1e-8 * 85.0);
     }
     {
         auto r = rechne(bettungsstrebe(12.0, 1, 1000.0, "gelenkig"));
         ASSERT_TRUE(r->ok) << meldungen(r->m);
-        EXPECT_NEAR(r->e.syst.lambdaExakt[0], gelenkig(12.0) / 1000.0, 1e-8 * 85.0);
+        EXPECT_NEAR(r->e.syst.knickergebnis(0).lambdaExakt, gelenkig(12.0) / 1000.0, 1e-8 * 85.0);
     }
     {
         const double l = 6.0, c = l / 2.0, p = 2000.0;
@@ -572,6 +572,6 @@ TEST(Bettung, KnicklastfaktorDerGebettetenStrebe) {
         auto r = rechne(bettungsstrebe(l, 1, p, "eingespannt"));
         ASSERT_TRUE(r->ok) << meldungen(r->m);
         EXPECT_NEAR(pKrit / p, 52.53, 0.01); // antisymmetric mode, 105056 kN
-        EXPECT_NEAR(r->e.syst.lambdaExakt[0], pKrit / p, 1e-8 * 52.5);
+        EXPECT_NEAR(r->e.syst.knickergebnis(0).lambdaExakt, pKrit / p, 1e-8 * 52.5);
     }
 }

@@ -133,11 +133,14 @@ TEST(Ergebnisse, ProtokollWirdAusDemErgebnisGeschrieben) {
     EXPECT_NE(a.text().find("für EK1-II :"), std::string::npos);
     EXPECT_NE(a.text().find("Die Berechnung erfolgte am 05.03.2024 um 14:07:09 Uhr"), std::string::npos);
     // the passes of the second order work on matrices of their own: each bar keeps
-    // its first-order stiffness, the last pass's (under the axial force) is listed
+    // its first-order stiffness, the last pass's (under the axial force it was
+    // formed with) is listed
     int gedrueckt = 0;
+    const Eigen::VectorXd& h = e.syst.knickergebnis(0).h;
+    ASSERT_EQ(h.size(), d->syst.anzStaebe);
     for (int i = 1; i <= d->syst.anzStaebe; ++i) {
         EXPECT_EQ(e.stab(i).sm, e.stabmatrixI[static_cast<std::size_t>(i)]) << i;
-        if (std::abs(e.ergebnis(i).hev(e.zweiteOrdnung[0].paesse - 1, 0)) > 1.0) {
+        if (std::abs(h(i - 1)) > 1.0) {
             ++gedrueckt;
             EXPECT_NE(e.zweiteOrdnung[0].staebe[static_cast<std::size_t>(i)].sm, e.stab(i).sm) << i;
         }

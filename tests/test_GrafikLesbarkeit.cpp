@@ -133,21 +133,16 @@ namespace {
 // the ratios 1, 0.5, -0.2 and λ* = 2.7 after 6 refinement steps; the mode a sine
 // half-wave of amplitude 1.
 void knickergebnis(Ergebnis& e, bool gefunden) {
-    System& sy = e.syst;
-    sy.dm = Feld3D(100, 3, 1);
-    const double lam[] = {1.0, 2.0, 3.0}, v[] = {1.0, 0.5, -0.2};
-    for (int r = 0; r < 3; ++r) {
-        sy.dm(r + 1, 1, 0) = lam[r];
-        sy.dm(r + 1, 2, 0) = v[r];
-    }
-    sy.lambdaExakt.assign(1, 0.0);
-    sy.knickform.assign(1, Eigen::VectorXd());
+    Knickergebnis k;
+    k.dm = {{1.0, 0.0, 1.0}, {2.0, 0.0, 0.5}, {3.0, 0.0, -0.2}};
+    e.syst.knickergebnisse.assign(1, k);
     e.stabergebnis[1].knickverlauf.clear();
     if (!gefunden) return;
-    sy.dm(0, 1, 0) = 2.7;
-    sy.dm(99, 1, 0) = 6.0;
-    sy.lambdaExakt[0] = 2.7;
-    sy.knickform[0] = Eigen::VectorXd::Zero(6);
+    Knickergebnis& g = e.syst.knickergebnisse[0];
+    g.stern.lambda = 2.7;
+    g.verfeinerungen = 6;
+    g.lambdaExakt = 2.7;
+    g.knickform = Eigen::VectorXd::Zero(6);
     Eigen::Matrix<double, 13, 4> m;
     for (int p = 0; p < 13; ++p) {
         const double x = 10.0 * p / 12.0;
@@ -180,7 +175,7 @@ TEST(GrafikKnicken, DeterminantenverlaufMitKnicklast) {
 
     // λ* is the linear factor of the scan, as in the protocol; an exact factor
     // that differs gets its own mark, named as the protocol names it
-    r->e.syst.lambdaExakt[0] = 2.75;
+    r->e.syst.knickergebnisse[0].lambdaExakt = 2.75;
     const Zeichnung exakt = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(3));
     ASSERT_TRUE(exakt.szene);
     const auto mitExakt = exakt.szene->alle<Beschriftung>();

@@ -65,24 +65,26 @@ TEST(Knicken, GelenkstabUndZweiGleicheStaebe) {
         const std::string was = std::to_string(n) + " Stäbe";
         auto r = rechne(gelenkstaebe(n, l, p));
         ASSERT_TRUE(r->ok) << r->p.text();
-        const System& sy = r->e.syst;
-        ASSERT_TRUE(sy.knickfaktorGefunden(0)) << was;
-        EXPECT_NEAR(sy.knickfaktor(0), lambdaStern, 1e-6) << was;
+        const Knickergebnis& k = r->e.syst.knickergebnis(0);
+        ASSERT_TRUE(k.knickfaktorGefunden()) << was;
+        EXPECT_NEAR(k.knickfaktor(), lambdaStern, 1e-6) << was;
+        // the scan stopped at λ = 3: rows λ = 1, 2, 3
+        ASSERT_EQ(k.dm.size(), 3u) << was;
         for (int lam = 1; lam <= 3; ++lam)
-            EXPECT_EQ(sy.dm(lam, 1, 0), lam) << was;
-        EXPECT_EQ(sy.dm(4, 1, 0), 0.0) << was;
-        EXPECT_EQ(sy.dm(1, 2, 0), 1.0) << was;
+            EXPECT_EQ(k.dm[static_cast<std::size_t>(lam - 1)].lambda, lam) << was;
+        EXPECT_EQ(k.dm[0].verhaeltnis, 1.0) << was;
         // det K(1) = (EA/l · (EI/l)²(α² − β²))^n: the support rows are unit rows
         const double d1 = std::pow(EA / l * std::pow(EI / l, 2) * (alpha * alpha - beta * beta), n);
-        EXPECT_NEAR(sy.dm(1, 0, 0), d1, 1e-9 * d1) << was;
-        EXPECT_EQ(sy.dmExponent[0], 0);
+        EXPECT_NEAR(k.dm[0].det, d1, 1e-9 * d1) << was;
+        EXPECT_EQ(k.dmExponent, 0);
         // det K(λ)/D1 at λ = 2 from the linearly scaled functions
         const double a2 = 4.0 + 2.0 * (alpha - 4.0), b2 = 2.0 + 2.0 * (beta - 2.0);
-        EXPECT_NEAR(sy.dm(2, 2, 0), std::pow((a2 * a2 - b2 * b2) / (alpha * alpha - beta * beta), n), 1e-9)
+        EXPECT_NEAR(k.dm[1].verhaeltnis, std::pow((a2 * a2 - b2 * b2) / (alpha * alpha - beta * beta), n),
+                    1e-9)
             << was;
-        EXPECT_LT(std::abs(sy.dm(0, 0, 0)), 1e-07 * std::abs(d1)) << was;
-        EXPECT_GE(sy.knickSchritte(0), 0);
-        EXPECT_LE(sy.knickSchritte(0), 99);
+        EXPECT_LT(std::abs(k.stern.det), 1e-07 * std::abs(d1)) << was;
+        EXPECT_GE(k.knickSchritte(), 0);
+        EXPECT_LE(k.knickSchritte(), 99);
     }
 }
 
@@ -102,19 +104,22 @@ TEST(Knicken, GrosseDeterminantenBleibenEndlich) {
                     std::to_string(n + 1) + " 1 1 " + std::to_string(-pE / 2.0) + "\nRBED:\n" + rbed +
                     "EWKO:\n1 1.0\nENDE:\n");
     ASSERT_TRUE(r->ok);
-    const System& sy = r->e.syst;
-    EXPECT_GT(sy.dmExponent[0], 300);
-    for (int zeile = 0; zeile < 100; ++zeile)
-        for (int sp = 0; sp < 3; ++sp)
-            ASSERT_TRUE(std::isfinite(sy.dm(zeile, sp, 0))) << zeile << " " << sp;
-    EXPECT_EQ(sy.dm(1, 2, 0), 1.0);
-    EXPECT_GT(sy.dm(1, 0, 0), 1.0);
-    EXPECT_LT(sy.dm(1, 0, 0), 10.0);
-    EXPECT_NEAR(sy.dm(2, 0, 0) / sy.dm(1, 0, 0), sy.dm(2, 2, 0), 1e-12);
-    EXPECT_NEAR(sy.knickfaktor(0), 2.0, 2e-3);
+    const Knickergebnis& k = r->e.syst.knickergebnis(0);
+    EXPECT_GT(k.dmExponent, 300);
+    for (const Determinantenwert& z : k.dm) {
+        ASSERT_TRUE(std::isfinite(z.det)) << z.lambda;
+        ASSERT_TRUE(std::isfinite(z.verhaeltnis)) << z.lambda;
+    }
+    ASSERT_TRUE(std::isfinite(k.stern.det));
+    ASSERT_GE(k.dm.size(), 2u);
+    EXPECT_EQ(k.dm[0].verhaeltnis, 1.0);
+    EXPECT_GT(k.dm[0].det, 1.0);
+    EXPECT_LT(k.dm[0].det, 10.0);
+    EXPECT_NEAR(k.dm[1].det / k.dm[0].det, k.dm[1].verhaeltnis, 1e-12);
+    EXPECT_NEAR(k.knickfaktor(), 2.0, 2e-3);
     EXPECT_EQ(knicklastenZeilen(r->e).rfind("EK 1: lambda* = 2.00", 0), 0u) << knicklastenZeilen(r->e);
     // λ* and the exact factor agree: no note follows
-    EXPECT_EQ(sy.knickhinweis(0), "");
+    EXPECT_EQ(k.knickhinweis(), "");
 }
 
 namespace {
@@ -185,16 +190,17 @@ TEST(Knicken, LineareSchaetzungZuHochMitHinweis) {
         ASSERT_TRUE(r->ok) << r->p.text();
         const System& sy = r->e.syst;
         const double exakt = f.epsExakt * f.epsExakt; // λ = ε²/ε(1)²
-        EXPECT_NEAR(sy.lambdaExakt[0], exakt, f.toleranz * exakt);
+        EXPECT_NEAR(sy.knickergebnis(0).lambdaExakt, exakt, f.toleranz * exakt);
         if (f.federL < 0.0) {
-            EXPECT_FALSE(sy.knickfaktorGefunden(0));
+            EXPECT_FALSE(sy.knickergebnis(0).knickfaktorGefunden());
         } else {
             const double stern = (4.0 + f.federL) / (4.0 - alpha1);
-            ASSERT_TRUE(sy.knickfaktorGefunden(0));
-            EXPECT_NEAR(sy.knickfaktor(0), stern, f.toleranz * stern);
-            EXPECT_GT(sy.knickfaktor(0), 1.4 * sy.lambdaExakt[0]); // far on the unsafe side
+            ASSERT_TRUE(sy.knickergebnis(0).knickfaktorGefunden());
+            EXPECT_NEAR(sy.knickergebnis(0).knickfaktor(), stern, f.toleranz * stern);
+            EXPECT_GT(sy.knickergebnis(0).knickfaktor(),
+                      1.4 * sy.knickergebnis(0).lambdaExakt); // far on the unsafe side
         }
-        const std::string hinweis = sy.knickhinweis(0);
+        const std::string hinweis = sy.knickergebnis(0).knickhinweis();
         if (f.hinweis.empty()) // the frame: its factor is known to 1 % only
             EXPECT_EQ(hinweis.rfind(hinweisZuHoch("28.").substr(0, hinweisZuHoch("28.").find(';')), 0), 0u)
                 << hinweis;
@@ -219,8 +225,8 @@ TEST(Knicken, HinweisNurWoDieSchaetzungZuHochIst) {
     const double p = 0.4 * pi * pi * EI / (l * l);
     auto r = rechne(gelenkstaebe(1, l, p));
     ASSERT_TRUE(r->ok);
-    EXPECT_NEAR(r->e.syst.lambdaExakt[0], 2.5, 2.5e-7);
-    EXPECT_EQ(r->e.syst.knickhinweis(0), hinweisZuHoch("2.50"));
+    EXPECT_NEAR(r->e.syst.knickergebnis(0).lambdaExakt, 2.5, 2.5e-7);
+    EXPECT_EQ(r->e.syst.knickergebnis(0).knickhinweis(), hinweisZuHoch("2.50"));
     EXPECT_EQ(zeileNachExakt(r->p.text()), "  " + hinweisZuHoch("2.50"));
 
     const std::string kragarm = "SYST:\nKragarm 2 1 1 1 1 0 1 0 3 0 0 0 1\nKNOT:\n1 0.0 0.0\n2 5.0 0.0\n" +
@@ -230,11 +236,11 @@ TEST(Knicken, HinweisNurWoDieSchaetzungZuHochIst) {
     auto k = rechne(kragarm);
     ASSERT_TRUE(k->ok);
     const double euler = pi * pi * EI / (4.0 * l * l) / 200.0;
-    EXPECT_NEAR(k->e.syst.lambdaExakt[0], euler, 1e-7 * euler);
-    ASSERT_TRUE(k->e.syst.knickfaktorGefunden(0));
-    EXPECT_GT(k->e.syst.knickfaktor(0), euler);
-    EXPECT_LT(k->e.syst.knickfaktor(0), 1.01 * euler);
-    EXPECT_EQ(k->e.syst.knickhinweis(0), "");
+    EXPECT_NEAR(k->e.syst.knickergebnis(0).lambdaExakt, euler, 1e-7 * euler);
+    ASSERT_TRUE(k->e.syst.knickergebnis(0).knickfaktorGefunden());
+    EXPECT_GT(k->e.syst.knickergebnis(0).knickfaktor(), euler);
+    EXPECT_LT(k->e.syst.knickergebnis(0).knickfaktor(), 1.01 * euler);
+    EXPECT_EQ(k->e.syst.knickergebnis(0).knickhinweis(), "");
     EXPECT_EQ(zeileNachExakt(k->p.text()), "");
     EXPECT_EQ(knicklastenZeilen(k->e).find("Hinweis"), std::string::npos);
 
@@ -245,8 +251,8 @@ TEST(Knicken, HinweisNurWoDieSchaetzungZuHochIst) {
     auto b = rechne(ohneDruck);
     ASSERT_TRUE(b->ok);
     const std::string ende = "Kein Knicklastfaktor unter 99 gefunden; die Suche endet bei 99.";
-    EXPECT_FALSE(b->e.syst.knickfaktorGefunden(0));
-    EXPECT_EQ(b->e.syst.lambdaExakt[0], 0.0);
+    EXPECT_FALSE(b->e.syst.knickergebnis(0).knickfaktorGefunden());
+    EXPECT_EQ(b->e.syst.knickergebnis(0).lambdaExakt, 0.0);
     EXPECT_EQ(zeileNachExakt(b->p.text()), "  " + ende);
     EXPECT_EQ(knicklastenZeilen(b->e),
               "EK 1: lambda* = kein Knickversagen gefunden, Verfeinerungsschritte = 0\n  " + ende + "\n");

@@ -278,12 +278,12 @@ TEST(Mechanik, OberhalbDerKnicklast) {
         ASSERT_TRUE(r->ok) << was << r->p.text();
         const System& sy = r->e.syst;
         const bool oberhalb = p > euler;
-        EXPECT_EQ(sy.oberhalbKnicklast[0] != 0, oberhalb) << was;
+        EXPECT_EQ(sy.knickergebnis(0).oberhalbKnicklast, oberhalb) << was;
         EXPECT_EQ(r->m.mitArt("Warnung").size(), oberhalb ? 1u : 0u) << was;
-        ASSERT_TRUE(sy.knickfaktorGefunden(0)) << was;
-        EXPECT_NEAR(sy.knickfaktor(0), linearerFaktor(p, ei, l), 1e-7) << was;
-        EXPECT_EQ(sy.knickfaktor(0) < 1.0, oberhalb) << was;
-        EXPECT_NEAR(sy.lambdaExakt[0], euler / p, 1e-6 * euler / p) << was;
+        ASSERT_TRUE(sy.knickergebnis(0).knickfaktorGefunden()) << was;
+        EXPECT_NEAR(sy.knickergebnis(0).knickfaktor(), linearerFaktor(p, ei, l), 1e-7) << was;
+        EXPECT_EQ(sy.knickergebnis(0).knickfaktor() < 1.0, oberhalb) << was;
+        EXPECT_NEAR(sy.knickergebnis(0).lambdaExakt, euler / p, 1e-6 * euler / p) << was;
         const std::string zeile = knicklastenZeilen(r->e);
         EXPECT_EQ(zeile.find("oberhalb der Knicklast") != std::string::npos, oberhalb) << zeile;
         EXPECT_NE(zeile.find("kritischer Lastfaktor (exakt) = "), std::string::npos) << zeile;
@@ -314,7 +314,8 @@ TEST(Mechanik, ExakterKnickfaktorUndKnickform) {
         "2\nEWKO:\n1 1.0\nENDE:\n";
     auto r = rechne(stuetze);
     ASSERT_TRUE(r->ok) << r->p.text();
-    EXPECT_NEAR(r->e.syst.lambdaExakt[0], pi * pi * ei / (l * l) / p, 1e-6 * pi * pi * ei / (l * l) / p);
+    EXPECT_NEAR(r->e.syst.knickergebnis(0).lambdaExakt, pi * pi * ei / (l * l) / p,
+                1e-6 * pi * pi * ei / (l * l) / p);
     const auto& kv = r->e.ergebnis(1).knickverlauf[0];
     const double skala = kv(6, 2);
     ASSERT_NE(skala, 0.0);
@@ -322,7 +323,7 @@ TEST(Mechanik, ExakterKnickfaktorUndKnickform) {
         EXPECT_NEAR(kv(i, 0), i * l / 12.0, 1e-12);
         EXPECT_NEAR(kv(i, 2) / skala, std::sin(pi * i / 12.0), 1e-6) << i;
     }
-    EXPECT_EQ(r->e.syst.knickform[0].size(), 6);
+    EXPECT_EQ(r->e.syst.knickergebnis(0).knickform.size(), 6);
 
     // portal: columns 1–2, 4–3 of 4 m, beam 2–3 of 6 m, all of one section
     const std::string rahmen =
@@ -333,16 +334,16 @@ TEST(Mechanik, ExakterKnickfaktorUndKnickform) {
         "2\n3 1 3\n4 4 1\n5 4 2\n6 4 3\nEWKO:\n1 1.0\nENDE:\n";
     auto q = rechne(rahmen);
     ASSERT_TRUE(q->ok) << q->p.text();
-    const Eigen::VectorXd& f = q->e.syst.knickform[0];
+    const Eigen::VectorXd& f = q->e.syst.knickergebnis(0).knickform;
     ASSERT_EQ(f.size(), 12);
     EXPECT_NEAR(f(3), 1.0, 1e-9);   // u of node 2 is the largest displacement
     EXPECT_NEAR(f(6), f(3), 1e-6);  // node 3 sways the same way
     EXPECT_NEAR(f(4), -f(7), 1e-6); // vertical displacements antisymmetric
     EXPECT_NEAR(f(5), f(8), 1e-6);  // rotations equal
-    EXPECT_GT(q->e.syst.lambdaExakt[0], 0.0);
+    EXPECT_GT(q->e.syst.knickergebnis(0).lambdaExakt, 0.0);
     // the portal sways below the load of a column clamped at the base and
     // pinned at the top (ε = 4.493) and above that of a free cantilever (π/2)
-    const double e = 4.0 * std::sqrt(q->e.syst.lambdaExakt[0] * 1000.0 / ei);
+    const double e = 4.0 * std::sqrt(q->e.syst.knickergebnis(0).lambdaExakt * 1000.0 / ei);
     EXPECT_GT(e, pi / 2.0);
     EXPECT_LT(e, 4.4934);
 }
@@ -455,11 +456,11 @@ TEST(Mechanik, SchwingendeIterationFindetDasGleichgewicht) {
     auto r = rechne(text);
     ASSERT_TRUE(r->ok) << r->p.text();
     const System& sy = r->e.syst;
-    const int nite = sy.nite[0];
+    const int nite = sy.knickergebnis(0).nite;
     EXPECT_GT(nite, 10);
     EXPECT_LT(nite, 50);
-    EXPECT_EQ(sy.nichtKonvergiert[0], 0);
-    EXPECT_EQ(sy.divergiert[0], 0);
+    EXPECT_FALSE(sy.knickergebnis(0).nichtKonvergiert());
+    EXPECT_FALSE(sy.knickergebnis(0).divergiert());
     // the plain passes 1 … 9 overshoot: the change of N₁ turns its sign each time
     const Stabergebnis& st1 = r->e.ergebnis(1);
     for (int ite = 2; ite < 10; ++ite)
@@ -497,14 +498,14 @@ TEST(Mechanik, SchwingendeIterationFindetDasGleichgewicht) {
                     return spitzensteifigkeit(l * n1, 21000.0, 5.0) + spitzensteifigkeit(l * n2, 2100.0, 1.0);
                 }),
                 1e-9);
-    EXPECT_NEAR(sy.lambdaExakt[0], exakt, 1e-5 * exakt);
-    ASSERT_TRUE(sy.knickfaktorGefunden(0));
-    EXPECT_NEAR(sy.knickfaktor(0), linear, 1e-5 * linear);
+    EXPECT_NEAR(sy.knickergebnis(0).lambdaExakt, exakt, 1e-5 * exakt);
+    ASSERT_TRUE(sy.knickergebnis(0).knickfaktorGefunden());
+    EXPECT_NEAR(sy.knickergebnis(0).knickfaktor(), linear, 1e-5 * linear);
     EXPECT_EQ(knicklastenZeilen(r->e).find("nicht konvergiert"), std::string::npos);
 
     // had it not settled, the buckling line and the second-order drawings say so
     Ergebnis offen = r->e;
-    offen.syst.nichtKonvergiert[0] = 1;
+    offen.syst.knickergebnisse[0].status = IterationsStatus::NichtKonvergiert;
     EXPECT_NE(knicklastenZeilen(offen).find(", nicht konvergiert, kritischer Lastfaktor"), std::string::npos);
     for (const char* code : {"VGS", "SGS", "AGS"}) {
         Anzeige a;
@@ -559,14 +560,14 @@ TEST(Mechanik, IterationOhneGleichgewichtDivergiert) {
         const System& sy = r->e.syst;
         const std::string zeile = knicklastenZeilen(r->e);
         if (gleichgewicht) {
-            EXPECT_EQ(sy.divergiert[0], 0) << was;
-            EXPECT_EQ(sy.nichtKonvergiert[0], 0) << was;
+            EXPECT_FALSE(sy.knickergebnis(0).divergiert()) << was;
+            EXPECT_FALSE(sy.knickergebnis(0).nichtKonvergiert()) << was;
             const double n1 = 4000.0 + t * sHand;
-            EXPECT_NEAR(-r->e.ergebnis(1).hev(sy.nite[0], 0), n1, 1e-5 * n1) << was;
+            EXPECT_NEAR(-r->e.ergebnis(1).hev(sy.knickergebnis(0).nite, 0), n1, 1e-5 * n1) << was;
             EXPECT_EQ(zeile.find("nicht"), std::string::npos) << zeile;
             continue;
         }
-        EXPECT_EQ(sy.divergiert[0], 1) << was;
+        EXPECT_TRUE(sy.knickergebnis(0).divergiert()) << was;
         const auto fehler = r->m.mitArt("Warnung");
         ASSERT_FALSE(fehler.empty()) << was;
         EXPECT_EQ(fehler.back().tx1, "Berechnung nach Theorie II. Ordnung: Die Iteration divergiert – das "

@@ -94,7 +94,7 @@ TEST(Schlankheit, EinzelstabGegenGeschlosseneLoesungen) {
                 EXPECT_LE(std::abs(r->zustand(ekII, Zg::My, 1, i)), q * l * l / 8 + 1e-9) << was.str();
             }
         }
-        EXPECT_EQ(r->e.syst.oberhalbKnicklast[0], 0) << was.str();
+        EXPECT_FALSE(r->e.syst.knickergebnis(0).oberhalbKnicklast) << was.str();
     }
 }
 
@@ -104,10 +104,10 @@ TEST(Schlankheit, EinzelstabGegenGeschlosseneLoesungen) {
 TEST(Schlankheit, SchlankerDruckstabOberhalbDerKnicklast) {
     const double eps = 146.0;
     auto r = rechne(einzelstab(eps, false, false));
-    ASSERT_TRUE(r->e.syst.lambdaExakt.size() == 1) << r->p.text();
+    ASSERT_TRUE(r->e.syst.knickergebnisse.size() == 1) << r->p.text();
     const double soll = std::pow(std::numbers::pi / eps, 2);
-    EXPECT_NEAR(r->e.syst.lambdaExakt[0], soll, 1e-7 * soll);
-    EXPECT_EQ(r->e.syst.oberhalbKnicklast[0], 1);
+    EXPECT_NEAR(r->e.syst.knickergebnis(0).lambdaExakt, soll, 1e-7 * soll);
+    EXPECT_TRUE(r->e.syst.knickergebnis(0).oberhalbKnicklast);
     EXPECT_NE(r->p.text().find("oberhalb der Knicklast"), std::string::npos);
 }
 
@@ -135,9 +135,9 @@ TEST(Schlankheit, WurzelDichtUnterDemPolDesStabes) {
     for (int i = 0; i < 100; ++i)
         (f(0.5 * (a + b)) > 0 ? a : b) = 0.5 * (a + b);
     EXPECT_NEAR(a, 23.0, 1e-3);
-    ASSERT_EQ(r->e.syst.lambdaExakt.size(), 1u);
-    EXPECT_NEAR(r->e.syst.lambdaExakt[0], a, 1e-7 * a) << r->p.text();
-    EXPECT_EQ(r->e.syst.oberhalbKnicklast[0], 0);
+    ASSERT_EQ(r->e.syst.knickergebnisse.size(), 1u);
+    EXPECT_NEAR(r->e.syst.knickergebnis(0).lambdaExakt, a, 1e-7 * a) << r->p.text();
+    EXPECT_FALSE(r->e.syst.knickergebnis(0).oberhalbKnicklast);
 }
 
 // A bedded bar (kz and kφ) under a transverse load: the distribution starts and

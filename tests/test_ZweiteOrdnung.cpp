@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/Zustand.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;
@@ -54,7 +55,7 @@ TEST(ZweiteOrdnung, KragstuetzeGegenGeschlosseneLoesung) {
         const double eps = l * std::sqrt(f.p / EI);
         const double mEinsp = f.h * l * std::tan(eps) / eps;
         const double wKopf = f.h * l * l * l / (3.0 * EI) * 3.0 * (std::tan(eps) - eps) / std::pow(eps, 3);
-        EXPECT_EQ(sy.nite[static_cast<std::size_t>(f.ek)], 1) << was;
+        EXPECT_EQ(sy.knickergebnis(f.ek).nite, 1) << was;
         const Lastsituation ek = Lastsituation::ek(f.ek + 1), ekII = Lastsituation::ekII(f.ek + 1);
         erwarteRel(std::abs(r->zustand(ekII, Zg::My, 1, 0)), mEinsp, 1e-7, was + " Einspannmoment");
         erwarteRel(std::abs(sy.aartII(2, f.ek)), mEinsp, 1e-7, was + " Einspannreaktion");
@@ -200,16 +201,21 @@ TEST(ZweiteOrdnung, OhneNormalkraftKonvergenzImErstenSchritt) {
                     "EWKO:\n1 1.5\nENDE:\n");
     ASSERT_TRUE(r->ok) << r->p.text();
     const System& sy = r->e.syst;
-    EXPECT_EQ(sy.nite[0], 1);
+    EXPECT_EQ(sy.knickergebnis(0).nite, 1);
     EXPECT_EQ(r->e.ergebnis(1).hev(0, 0), 0.0);
     EXPECT_EQ(r->e.ergebnis(1).hev(1, 0), 0.0);
     erwarteRel(r->zustand(Lastsituation::ekII(1), Zg::My, 1, 6), 1.5 * 10.0 * 36.0 / 8.0, 1e-9,
                "Feldmoment Th. II");
-    EXPECT_FALSE(sy.knickfaktorGefunden(0));
-    for (int zeile = 0; zeile < 100; ++zeile)
-        for (int sp = 0; sp < 3; ++sp)
-            EXPECT_TRUE(std::isfinite(sy.dm(zeile, sp, 0)));
-    EXPECT_EQ(sy.dm(99, 1, 0), 99.0); // the scan went through
+    EXPECT_FALSE(sy.knickergebnis(0).knickfaktorGefunden());
+    const Knickergebnis& k = sy.knickergebnis(0);
+    for (const Determinantenwert& z : k.dm)
+        EXPECT_TRUE(std::isfinite(z.det) && std::isfinite(z.verhaeltnis)) << z.lambda;
+    // the scan went through: λ = 1 … 99, every determinant that of λ = 1
+    ASSERT_EQ(k.dm.size(), 99u);
+    EXPECT_EQ(k.dm.back().lambda, 99.0);
+    EXPECT_NEAR(k.dm.back().verhaeltnis, 1.0, 1e-12);
+    EXPECT_EQ(k.stern.lambda, 0.0);
+    EXPECT_EQ(k.knickSchritte(), 0);
     EXPECT_EQ(knicklastenZeilen(r->e),
               "EK 1: lambda* = kein Knickversagen gefunden, Verfeinerungsschritte = 0\n"
               "  Kein Knicklastfaktor unter 99 gefunden; die Suche endet bei 99.\n");
@@ -235,14 +241,14 @@ TEST(ZweiteOrdnung, ZweiteEinwirkungskombinationBeginntBeiNull) {
     auto b = rechne(ersetze(ersetze(rahmen, "%EK%", "1"), "%ZEILEN%", "1 1.0 1.5\n"));
     ASSERT_TRUE(a->ok && b->ok);
     const System &sa = a->e.syst, &sb = b->e.syst;
-    EXPECT_GT(sa.nite[1], 1);
-    EXPECT_EQ(sa.nite[1], sb.nite[0]);
+    EXPECT_GT(sa.knickergebnis(1).nite, 1);
+    EXPECT_EQ(sa.knickergebnis(1).nite, sb.knickergebnis(0).nite);
     for (int i = 0; i < sa.anzFreiheitsgrade(); ++i)
         EXPECT_NEAR(sa.aartII(i, 1), sb.aartII(i, 0), 1e-9);
     for (int st = 1; st <= 3; ++st)
-        for (int ite = 0; ite <= sa.nite[1]; ++ite)
+        for (int ite = 0; ite <= sa.knickergebnis(1).nite; ++ite)
             EXPECT_NEAR(a->e.ergebnis(st).hev(ite, 1), b->e.ergebnis(st).hev(ite, 0), 1e-9);
-    EXPECT_NEAR(sa.knickfaktor(1), sb.knickfaktor(0), 1e-9);
+    EXPECT_NEAR(sa.knickergebnis(1).knickfaktor(), sb.knickergebnis(0).knickfaktor(), 1e-9);
 }
 
 // A frame loaded close to its buckling load does not settle in ten passes (its
@@ -257,10 +263,10 @@ TEST(ZweiteOrdnung, KeineKonvergenzNachZehnSchritten) {
         "KLAS:\n1 2 1 2 8.0\nRBED:\n1 1 1\n2 1 2\n3 4 1\n4 4 2\nEWKO:\n1 %F% 1.0\nENDE:\n";
     auto r = rechne(ersetze(text, "%F%", "8.0"));
     ASSERT_TRUE(r->ok) << r->p.text();
-    const int nite = r->e.syst.nite[0];
+    const int nite = r->e.syst.knickergebnis(0).nite;
     EXPECT_GT(nite, 9);
     EXPECT_LT(nite, 50);
-    EXPECT_EQ(r->e.syst.nichtKonvergiert[0], 0);
+    EXPECT_FALSE(r->e.syst.knickergebnis(0).nichtKonvergiert());
     for (int st = 1; st <= 3; ++st)
         EXPECT_NEAR(r->e.ergebnis(st).hev(nite, 0), r->e.ergebnis(st).hev(nite - 1, 0), 1e-5) << st;
     const auto warnungen = r->m.mitArt("Warnung");
@@ -273,8 +279,71 @@ TEST(ZweiteOrdnung, KeineKonvergenzNachZehnSchritten) {
         r->p.text().find("nach Theorie II. Ordnung mit " + std::to_string(nite) + " Iteration(en) für EK1"),
         std::string::npos);
     // close to its buckling load, the frame still has a factor just above 1
-    EXPECT_GT(r->e.syst.knickfaktor(0), 1.0);
-    EXPECT_LT(r->e.syst.knickfaktor(0), 1.1);
+    EXPECT_GT(r->e.syst.knickergebnis(0).knickfaktor(), 1.0);
+    EXPECT_LT(r->e.syst.knickergebnis(0).knickfaktor(), 1.1);
+
+    // The axial forces go from pass to pass: the last pass was formed with those
+    // the pass before handed on (its hev row), and the stiffness it lists is the
+    // bars' stiffness under exactly those forces. The rows after the last pass
+    // were never written.
+    const Eigen::VectorXd& h = r->e.syst.knickergebnis(0).h;
+    ASSERT_EQ(h.size(), 3);
+    for (int st = 1; st <= 3; ++st) {
+        const Stabergebnis& erg = r->e.ergebnis(st);
+        EXPECT_EQ(h(st - 1), erg.hev(nite - 1, 0)) << st;
+        EXPECT_GT(std::abs(h(st - 1)), 1.0) << st; // every bar carries an axial force
+        const Stab2D& stab = r->e.stab(st);
+        EXPECT_EQ(r->e.zweiteOrdnung[0].staebe[static_cast<std::size_t>(st)].sm,
+                  stab.steifigkeit(h(st - 1), stab.bettX, stab.bettZ, stab.bettPhi))
+            << st;
+        for (Eigen::Index ite = nite + 1; ite < erg.hev.rows(); ++ite)
+            EXPECT_EQ(erg.hev(ite, 0), 0.0) << st << " " << ite;
+    }
+}
+
+// Both orders solve one equation system: pass 0 of an action combination is
+// the first-order state of its factor-weighted load cases, with an inclined
+// node (its roller in rotated axes), springs, a prescribed displacement, nodal
+// and member loads. A load case with factor 0 contributes nothing, its
+// prescribed displacement included: the support then stays where it is.
+TEST(ZweiteOrdnung, DurchgangNullIstDieErsteOrdnungDerKombination) {
+    const std::string text = "SYST:\nSparren 3 1 1 2 3 5 2 0 5 1 0 0 2\nKNOT:\n1 0.0 0.0\n2 4.0 -3.0 30.0\n"
+                             "3 6.0 -3.0\nMATE:\n1 LINELA 1000 2.4 5.0e-06\nQUER:\n1 1 240 3200 20\n"
+                             "STAB:\n1 1 2 1\n2 2 3 1\nLAFA:\n1 Schnee\n2 Wind\n3 Setzung\n"
+                             "SLAS:\n1 1 Z 1 2.0\n2 2 z 1 2.0\n3 1 q 2 0.8\n4 1 n 3 1.0\n5 2 q 2 0.0 0.4\n"
+                             "KLAS:\n1 3 1 2 3.0\n2 3 3 3 5.0\n"
+                             "RBED:\n1 1 1\n2 1 2\n3 1 3 2000\n4 2 2\n5 3 2 1500\nVBED:\n1 1 2 3 0.01\n"
+                             "EWKO:\n1 1.35 1.5 0.0\n2 1.0 0.0 2.0\nENDE:\n";
+    auto r = rechne(text);
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const System& sy = r->e.syst;
+    ASSERT_TRUE(sy.bGeneigteKnoten);
+    const double f[2][3] = {{1.35, 1.5, 0.0}, {1.0, 0.0, 2.0}};
+    const double skala = sy.art.cwiseAbs().maxCoeff();
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE("EK " + std::to_string(k + 1));
+        for (int i = 0; i < sy.anzFreiheitsgrade(); ++i)
+            EXPECT_NEAR(sy.aartI(i, k),
+                        f[k][0] * sy.art(i, 0) + f[k][1] * sy.art(i, 1) + f[k][2] * sy.art(i, 2),
+                        1e-9 * skala)
+                << "DOF " << i;
+        const Lastsituation ek = Lastsituation::ek(k + 1);
+        for (int st = 1; st <= 2; ++st)
+            for (int punkt : {0, 6, 12})
+                for (Zg q : {Zg::U, Zg::W, Zg::Phi, Zg::N, Zg::Vz, Zg::My}) {
+                    double soll = 0.0;
+                    for (int j = 0; j < 3; ++j)
+                        soll += f[k][j] * r->zustand(Lastsituation::lf(j + 1), q, st, punkt);
+                    EXPECT_NEAR(r->zustand(ek, q, st, punkt), soll, 1e-8 * std::max(1.0, std::abs(soll)))
+                        << "Stab " << st << ", Punkt " << punkt << ", Größe " << index(q);
+                }
+    }
+    // the support of node 1 settles by 2 · 0.01 m in EK 2 and stays in EK 1
+    const Knotenverschiebung v1 = knotenverschiebung(r->e, *r->d, 1, spalte(sy, Lastsituation::ek(1))),
+                             v2 = knotenverschiebung(r->e, *r->d, 1, spalte(sy, Lastsituation::ek(2)));
+    EXPECT_NEAR(v1.w, 0.0, 1e-12);
+    EXPECT_NEAR(v2.w, 2.0 * 0.01, 1e-12);
+    EXPECT_EQ(r->vvt(1, 2, 2), 0.01); // LF 3 alone: the prescribed value
 }
 
 // A bow makes a transverse line load along the bar, which the distributions
