@@ -1,7 +1,5 @@
 #include "app/GuiMeldungen.h"
 
-#include <QRegularExpression>
-
 namespace fravo::gui {
 
 void baueEingabefehlerBox(QMessageBox& box, const QString& tx1, const QString& tx2, bool abbruch) {
@@ -35,30 +33,17 @@ void GuiMeldungen::zeige(QMessageBox& box) {
     if (dialoge_.zeigeBox) dialoge_.zeigeBox(box);
 }
 
-int zeileDerMeldung(const QString& tx1, const QString& tx2) {
-    static const QRegularExpression muster("Zeile (\\d+)");
-    for (const QString* t : {&tx1, &tx2}) {
-        const QRegularExpressionMatch m = muster.match(*t);
-        if (m.hasMatch()) return m.captured(1).toInt();
-    }
-    return 0;
-}
-
-void GuiMeldungen::eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) {
-    const QString t1 = QString::fromStdString(tx1), t2 = QString::fromStdString(tx2);
+void GuiMeldungen::melde(const Meldung& x) {
+    const QString t1 = QString::fromStdString(x.tx1), t2 = QString::fromStdString(x.tx2);
     {
         QMessageBox box(parent_);
-        baueEingabefehlerBox(box, t1, t2, abbruch);
+        if (x.art == Meldung::Art::Hinweis)
+            baueInfoBox(box, t1, t2);
+        else
+            baueEingabefehlerBox(box, t1, t2, x.art == Meldung::Art::Fehler);
         zeige(box);
     }
-    if (zeilensprung_)
-        if (const int zeile = zeileDerMeldung(t1, t2); zeile > 0) zeilensprung_(zeile);
-}
-
-void GuiMeldungen::infos(const std::string& tx1, const std::string& tx2) {
-    QMessageBox box(parent_);
-    baueInfoBox(box, QString::fromStdString(tx1), QString::fromStdString(tx2));
-    zeige(box);
+    if (x.art != Meldung::Art::Hinweis && x.zeile > 0 && zeilensprung_) zeilensprung_(int(x.zeile));
 }
 
 void GuiMeldungen::dateifehler(const QString& tx1, const QString& pfad, const QString& grund) {
@@ -83,26 +68,22 @@ void GuiMeldungen::umgebungsfehler(const std::string& tx1, const std::string& tx
     zeige(box);
 }
 
-void GuiMeldungen::zeigeMeldungen(const std::vector<Laufmeldung>& liste) {
-    using Art = Laufmeldung::Art;
+void GuiMeldungen::zeigeMeldungen(const std::vector<Meldung>& liste) {
+    using Art = Meldung::Art;
     if (liste.empty()) return;
     if (liste.size() == 1) {
-        const Laufmeldung& l = liste.front();
-        if (l.art == Art::Hinweis)
-            infos(l.tx1, l.tx2);
-        else
-            eingabefehler(l.tx1, l.tx2, l.art == Art::Fehler);
+        melde(liste.front());
         return;
     }
     bool fehler = false, warnung = false;
-    for (const Laufmeldung& l : liste) {
+    for (const Meldung& l : liste) {
         fehler = fehler || l.art == Art::Fehler;
         warnung = warnung || l.art == Art::Warnung;
     }
     QString info;
-    int zeile = 0;
+    std::size_t zeile = 0; // of the first error or warning about a line
     for (std::size_t i = 0; i < liste.size(); ++i) {
-        const Laufmeldung& l = liste[i];
+        const Meldung& l = liste[i];
         const QString t1 = QString::fromStdString(l.tx1).trimmed();
         const QString t2 = QString::fromStdString(l.tx2).trimmed();
         const char* art = l.art == Art::Fehler    ? "Fehlermeldung"
@@ -111,7 +92,7 @@ void GuiMeldungen::zeigeMeldungen(const std::vector<Laufmeldung>& liste) {
         info += QString("%1. %2: %3").arg(i + 1).arg(art, t1);
         if (!t2.isEmpty()) info += "\n    " + QString(t2).replace("\n", "\n    ");
         info += "\n";
-        if (zeile == 0 && l.art != Art::Hinweis) zeile = zeileDerMeldung(t1, t2);
+        if (zeile == 0 && l.art != Art::Hinweis) zeile = l.zeile;
     }
     {
         QMessageBox box(parent_);
@@ -125,7 +106,7 @@ void GuiMeldungen::zeigeMeldungen(const std::vector<Laufmeldung>& liste) {
         box.setStandardButtons(QMessageBox::Ok);
         zeige(box);
     }
-    if (zeilensprung_ && zeile > 0) zeilensprung_(zeile);
+    if (zeilensprung_ && zeile > 0) zeilensprung_(int(zeile));
 }
 
 void zeigeDateifehler(QWidget* parent, const QString& tx1, const QString& pfad, const QString& grund) {

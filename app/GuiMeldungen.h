@@ -20,19 +20,16 @@ void baueDateifehlerBox(QMessageBox& box, const QString& tx1, const QString& pfa
 // Shows that box modally.
 void zeigeDateifehler(QWidget* parent, const QString& tx1, const QString& pfad, const QString& grund);
 
-// The data-set line a message is about: the first "Zeile <n>" of its text, else of
-// its informative text; 0 when neither names a line.
-int zeileDerMeldung(const QString& tx1, const QString& tx2);
-
-class GuiMeldungen : public Meldungen {
+class GuiMeldungen : public Meldungsempfaenger {
   public:
     // vorBox runs before every box is shown (the window flushes its protocol, so the
     // user sees everything written up to the message).
     GuiMeldungen(QWidget* parent, const Dialoge& dialoge, std::function<void()> vorBox = {})
         : parent_(parent), dialoge_(dialoge), vorBox_(std::move(vorBox)) {}
 
-    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override;
-    void infos(const std::string& tx1, const std::string& tx2) override;
+    // The box of the message; for an input error or a warning about a line of
+    // the data set, then the jump to that line.
+    void melde(const Meldung& x) override;
     void dateifehler(const QString& tx1, const QString& pfad, const QString& grund);
     // A drawing refused for the choice in the controls: "Warnmeldung" whose detail
     // speaks of the drawing, not of the data set.
@@ -43,10 +40,10 @@ class GuiMeldungen : public Meldungen {
     // The messages of a run on the worker, when it has ended: one box for one
     // message (as if it had come directly); one box listing several in order,
     // with the icon, title and detail of the most serious among them.
-    void zeigeMeldungen(const std::vector<Laufmeldung>& liste);
+    void zeigeMeldungen(const std::vector<Meldung>& liste);
 
-    // Called with the line of an input error or warning once its box has closed,
-    // so the user sees the faulty line right away.
+    // Called with the line (field zeile) of an input error or warning once its
+    // box has closed, so the user sees the faulty line right away.
     void setzeZeilensprung(std::function<void(int zeile)> sprung) { zeilensprung_ = std::move(sprung); }
 
   private:

@@ -233,15 +233,8 @@ void MainWindow::schliesseLaufAb() {
             const bool hinweis = !erste && !r.meldungen.empty();
             if (hinweis) erste = &r.meldungen.front();
             if (erste) {
-                const QString t1 = QString::fromStdString(erste->tx1).trimmed();
-                const QString t2 = QString::fromStdString(erste->tx2).trimmed();
-                const int zeile = zeileDerMeldung(t1, t2);
-                meldungsleiste->zeige(erste->art == Laufmeldung::Art::Fehler ? Meldungsleiste::Art::Fehler
-                                      : erste->art == Laufmeldung::Art::Warnung
-                                          ? Meldungsleiste::Art::Warnung
-                                          : Meldungsleiste::Art::Hinweis,
-                                      t2.isEmpty() ? t1 : t1 + "\n" + t2, zeile);
-                if (!hinweis) txtDaten->markiereZeile(zeile);
+                meldungsleiste->zeige(*erste);
+                if (!hinweis) txtDaten->markiereZeile(int(erste->zeile));
                 // the panel takes room from the input pane: the line typed in stays in sight
                 QTimer::singleShot(0, txtDaten, [this] { txtDaten->ensureCursorVisible(); });
                 statusBar()->showMessage(

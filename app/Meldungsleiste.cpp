@@ -45,6 +45,12 @@ Meldungsleiste::Meldungsleiste(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
+void Meldungsleiste::zeige(const Meldung& x) {
+    const QString t1 = QString::fromStdString(x.tx1).trimmed();
+    const QString t2 = QString::fromStdString(x.tx2).trimmed();
+    zeige(x.art, t2.isEmpty() ? t1 : t1 + "\n" + t2, int(x.zeile));
+}
+
 void Meldungsleiste::zeige(Art art, const QString& text, int zeile) {
     art_ = art;
     zeile_ = zeile;

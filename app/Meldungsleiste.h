@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QString>
 
+#include "input/Meldungen.h"
+
 class QLabel;
 class QPushButton;
 
@@ -15,11 +17,14 @@ namespace fravo::gui {
 class Meldungsleiste : public QFrame {
     Q_OBJECT
   public:
-    enum class Art { Fehler, Warnung, Hinweis };
+    using Art = Meldung::Art;
 
     explicit Meldungsleiste(QWidget* parent = nullptr);
 
-    // Shows the message; zeile > 0 offers the jump to that data-set line.
+    // Shows the message: its kind, text and informative text; its line (field
+    // zeile) offers the jump to that data-set line.
+    void zeige(const Meldung& x);
+    // Shows a text of the window; zeile > 0 offers the jump to that data-set line.
     void zeige(Art art, const QString& text, int zeile);
     void verberge();
 

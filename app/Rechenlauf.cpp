@@ -59,7 +59,7 @@ LaufFortschritt::Stand LaufFortschritt::stand() const {
 
 Laufergebnis fuehreLaufAus(const Laufauftrag& auftrag, Protokoll& p, LaufFortschritt& f) {
     Laufergebnis r;
-    SammelndeMeldungen m;
+    Meldungsliste m;
     try {
         std::shared_ptr<const Datensatz> d = auftrag.daten;
         if (auftrag.pruefen || !d) {

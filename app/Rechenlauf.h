@@ -25,25 +25,10 @@
 
 namespace fravo::gui {
 
-// One message raised during a run, in the order it came.
-struct Laufmeldung {
-    enum class Art { Fehler, Warnung, Hinweis };
-    Art art;
-    std::string tx1, tx2;
-};
-
-// Collects the messages of a run. An input error still ends the run: it is
-// recorded, then meldeEingabefehler throws as everywhere.
-class SammelndeMeldungen : public Meldungen {
-  public:
-    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override {
-        liste.push_back({abbruch ? Laufmeldung::Art::Fehler : Laufmeldung::Art::Warnung, tx1, tx2});
-    }
-    void infos(const std::string& tx1, const std::string& tx2) override {
-        liste.push_back({Laufmeldung::Art::Hinweis, tx1, tx2});
-    }
-    std::vector<Laufmeldung> liste;
-};
+// One message raised during a run, in the order it came. The run collects them
+// in a Meldungsliste; an input error still ends the run: it is recorded, then
+// meldeEingabefehler throws as everywhere.
+using Laufmeldung = Meldung;
 
 // The protocol of a run: the worker appends blocks, the window takes them out
 // a few megabytes at a time, so a protocol of hundreds of megabytes reaches the
@@ -112,7 +97,7 @@ struct Laufergebnis {
     bool abgebrochen = false;                 // the user cancelled
     bool speichermangel = false;              // out of memory
     std::string internerFehler;               // anything unexpected
-    std::vector<Laufmeldung> meldungen;
+    std::vector<Meldung> meldungen;
 };
 
 // Runs the order on the calling thread (the worker) and reports through p and f.

@@ -53,12 +53,18 @@
 
 namespace {
 
-class StderrMeldungen : public fravo::Meldungen {
+// Messages on stderr. There is no cursor to put on the line of a message: where
+// neither of its texts names that line, the message text gets it.
+class StderrMeldungen : public fravo::Meldungsempfaenger {
   public:
-    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override {
-        schreibe(abbruch ? "Fehlermeldung:" : "Warnmeldung:", tx1, tx2);
+    void melde(const fravo::Meldung& x) override {
+        using Art = fravo::Meldung::Art;
+        const bool ohneOrt = x.zeile > 0 && !fravo::nenntZeile(x.tx1) && !fravo::nenntZeile(x.tx2);
+        schreibe(x.art == Art::Fehler    ? "Fehlermeldung:"
+                 : x.art == Art::Warnung ? "Warnmeldung:"
+                                         : "Hinweis:",
+                 ohneOrt ? fravo::mitZeile(x.tx1, x.zeile) : x.tx1, x.tx2);
     }
-    void infos(const std::string& tx1, const std::string& tx2) override { schreibe("Hinweis:", tx1, tx2); }
 
     static void schreibe(const char* art, const std::string& tx1, const std::string& tx2) {
         // the protocol so far stands before the message when both go to one file

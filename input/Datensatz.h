@@ -4,6 +4,7 @@
 // holds the record numbered i. A calculation reads a data set and never changes
 // it; its results are a value of their own (analysis/Ergebnis.h).
 
+#include <cstddef>
 #include <vector>
 
 #include "input/Eingabesaetze.h"
@@ -13,6 +14,19 @@
 #include "input/Uebungsfragen.h"
 
 namespace fravo {
+
+// The 1-based line of the text each record was read from: one list per table,
+// indexed as the table (element 0 unused). Messages about a record carry its
+// line, also those of the calculation. Empty for a data set not read from a text.
+struct Satzzeilen {
+    std::size_t syst = 0; // the line after SYST:
+    std::vector<std::size_t> k, ws, qs, s, lafa, slast, klast, imp, rb, eav, efli, lako, ewko;
+    // The line of record i of a table; 0 when it is not known.
+    static std::size_t von(const std::vector<std::size_t>& tabelle, int i) {
+        return i >= 1 && static_cast<std::size_t>(i) < tabelle.size() ? tabelle[static_cast<std::size_t>(i)]
+                                                                      : 0;
+    }
+};
 
 struct Datensatz {
     Systemdaten syst;
@@ -31,6 +45,7 @@ struct Datensatz {
     std::vector<EWKombination> ewko;
     // exercise questions of the free text before SYST: (none in most data sets)
     std::vector<Uebungsfrage> fragen;
+    Satzzeilen zeilen;
 };
 
 } // namespace fravo

@@ -306,20 +306,22 @@ class Leser {
     void fehler(std::size_t zeile, const std::string& block, const std::string& info) {
         meldeEingabefehler(
             m_, "Die Eingabe bei " + block + " in Zeile " + std::to_string(zeile + 1) + " ist fehlerhaft.\n",
-            info, true);
+            info, true, zeile + 1);
     }
 
     void setzeSystzeile(std::size_t z) { systZeile_ = z; }
     std::string systOrt() const { return "SYST: (Zeile " + std::to_string(systZeile_ + 1) + ")"; }
 
     [[noreturn]] void blockFehlt(const Block& b) {
+        // the line the keyword was probably meant for, else the count in SYST:
+        const auto gemeint = aehnlicheSchluesselzeile(zeilen_, b.kw);
         meldeEingabefehler(m_, "Der Block " + b.kw + " fehlt im Datensatz.\n",
                            vermuteteSchluesselzeile(zeilen_, b.kw) +
                                "Nach den Angaben unter SYST: werden Zeilen unter " + b.kw +
                                " erwartet. Das Schlüsselwort muss am Zeilenanfang stehen. Die Anzahl " +
                                std::to_string(b.anzahl) + " steht unter SYST: in Zeile " +
                                std::to_string(systZeile_ + 1) + ".",
-                           true);
+                           true, gemeint ? gemeint->first + 1 : systZeile_ + 1);
         throw Eingabeabbruch("", ""); // not reached
     }
 
@@ -330,7 +332,7 @@ class Leser {
             kKurzerBlockInfo + "\nUnter " + systOrt() + " sind für " + b.kw + " " +
                 zeilenAnzahl(static_cast<std::size_t>(b.anzahl)) + " angegeben, der Block hat " +
                 (gefunden == 0 ? std::string("aber keine.") : "aber nur " + std::to_string(gefunden) + "."),
-            true);
+            true, *b.kwZeile + 1);
         throw Eingabeabbruch("", ""); // not reached
     }
 
@@ -389,7 +391,7 @@ class Leser {
                 std::to_string(z) +
                 " folgen weitere Datenzeilen, die nicht gelesen werden. Sollen sie gelten, ist "
                 "die Anzahl unter SYST: zu erhöhen.",
-            false);
+            false, z);
     }
 
     // The record wer refers to record nr of block ziel. When nr lies beyond the
@@ -407,7 +409,7 @@ class Leser {
                                        zeilenAnzahl(static_cast<std::size_t>(ziel.anzahl)) +
                                        " an, deshalb wird diese Zeile nicht gelesen. Korrigieren Sie die "
                                        "Anzahl unter SYST:.",
-                                   true);
+                                   true, z + 1);
     }
 
   private:
@@ -463,7 +465,7 @@ void pruefeLastbetraege(const Datensatz& d, Meldungen& m, std::optional<std::siz
                 " ergibt mit dem Lastfallfaktor und den Kombinationsfaktoren Werte außerhalb des "
                 "darstellbaren Zahlenbereichs (Überlauf). Bitte die Last oder die Faktoren "
                 "verkleinern.",
-            true);
+            true, zeile);
     };
     for (int i = 1; i <= sy.anzKnotenlasten; ++i) {
         const Knotenlasten& k = d.klast[static_cast<std::size_t>(i)];
@@ -519,7 +521,7 @@ void warneUnbenutzteKnoten(const Datensatz& d, Meldungen& m, std::size_t knotZei
                    : "Solche Knoten haben keine Steifigkeit: Ist einer davon") +
             " nicht in allen drei Richtungen gelagert, ist das Gleichungssystem singulär und das System "
             "instabil. Fehlt eine Stabzeile, oder ist eine Knotennummer vertippt?",
-        false);
+        false, zeile(frei[0]));
 }
 
 // The same degree of freedom of a node supported twice is nearly always a
@@ -541,8 +543,10 @@ void warneDoppelteAuflager(const Datensatz& d, Meldungen& m, std::size_t rbedZei
         if (neu) continue;
         const int i = it->second;
         if (anzahl++ == 0) ersteZeile = zeile(j);
-        liste += (liste.empty() ? "" : "\n") + std::string("Die Randbedingungen ") + std::to_string(i) +
-                 " (Zeile " + std::to_string(zeile(i)) + ") und " + std::to_string(j) + " (Zeile " +
+        // appended piece by piece: (… ? "" : "\n") + std::string(…) trips a false -Wrestrict of gcc 12
+        if (!liste.empty()) liste += '\n';
+        liste += std::string("Die Randbedingungen ") + std::to_string(i) + " (Zeile " +
+                 std::to_string(zeile(i)) + ") und " + std::to_string(j) + " (Zeile " +
                  std::to_string(zeile(j)) + ") lagern beide den Knoten " + std::to_string(b.knNr) +
                  " in Richtung " + std::to_string(b.art) + " (" + kRichtung[b.art] + ").";
     }
@@ -554,7 +558,7 @@ void warneDoppelteAuflager(const Datensatz& d, Meldungen& m, std::size_t rbedZei
                  ersteZeile),
         liste + "\nDie Berechnung verwendet jede Zeile: Federn addieren sich, eine starre Lagerung "
                 "hält den Freiheitsgrad fest. Ist eine Knotennummer oder eine Lagerungsart vertippt?",
-        false);
+        false, ersteZeile);
 }
 
 std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen& m) {
@@ -571,21 +575,25 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
             vermuteteSchluesselzeile(zeilen, "SYST:") +
                 "Ein Datensatz beginnt mit der Zeile SYST: am Zeilenanfang, gefolgt von einer Zeile mit "
                 "dem Systemnamen und den 13 Anzahlen.",
-            true);
+            true, [&]() -> std::size_t {
+                const auto gemeint = aehnlicheSchluesselzeile(zeilen, "SYST:");
+                return gemeint ? gemeint->first + 1 : 0;
+            }());
     if (*systPos + 1 >= zeilen.size())
         meldeEingabefehler(
             m, mitZeile("Die Eingabe bei SYST: ist unvollständig.\n", *systPos + 1),
             "Der Datensatz endet mit der Zeile SYST:; es fehlt die Zeile mit dem Systemnamen und den "
             "13 Anzahlen.",
-            true);
+            true, *systPos + 1);
     const std::size_t systZeile = *systPos + 1;
     const auto sf = zerlege(zeilen[systZeile]);
     L.setzeZeile(systZeile, "SYST:");
     L.setzeSystzeile(systZeile);
     if (sf.size() != 14)
-        meldeEingabefehler(
-            m, mitZeile(" Fehler beim Einlesen der Systemdaten (SYST)", systZeile + 1),
-            " Die Anzahl der erforderlichen Parameter ist 14, nicht " + std::to_string(sf.size()), true);
+        meldeEingabefehler(m, mitZeile(" Fehler beim Einlesen der Systemdaten (SYST)", systZeile + 1),
+                           " Die Anzahl der erforderlichen Parameter ist 14, nicht " +
+                               std::to_string(sf.size()),
+                           true, systZeile + 1);
     std::array<int, 13> n{};
     for (std::size_t i = 0; i < 13; ++i) {
         n[i] = L.ganz(sf, i + 1);
@@ -631,7 +639,7 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
          "IMPE: an."},
     };
     for (const auto& g : grenzen)
-        if (g.anzahl > 99) meldeEingabefehler(m, mitZeile(g.t1, systZeile + 1), g.t2, true);
+        if (g.anzahl > 99) meldeEingabefehler(m, mitZeile(g.t1, systZeile + 1), g.t2, true, systZeile + 1);
 
     // The blocks in reading order. Combination lines hold the number and one
     // factor per load case (anzLastfaelle <= 99 here).
@@ -660,7 +668,8 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
                     m, mitZeile("Unter " + b->kw + " stehen Datenzeilen, die nicht gelesen werden.", *kw + 2),
                     "Unter " + L.systOrt() + " ist für " + b->kw +
                         " die Anzahl 0 angegeben. Sollen die Zeilen gelten, ist die Anzahl unter SYST: zu "
-                        "setzen.");
+                        "setzen.",
+                    *kw + 2);
             continue;
         }
         if (b->anzahl < 0) continue;
@@ -685,23 +694,40 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
                          anzStablasten, anzKnotenlasten, anzImperfektionen, anzRandbed, anzVerfbed,
                          anzLastkomb, anzELinien, anzEinwKomb);
     const Systemdaten& sy = d.syst;
+    d.zeilen.syst = systZeile + 1;
+
+    // the list of record lines that goes with the table of block b
+    auto satzzeilen = [&](const Block& b) -> std::vector<std::size_t>& {
+        Satzzeilen& z = d.zeilen;
+        const std::pair<const Block*, std::vector<std::size_t>*> tabellen[] = {
+            {&KNOT, &z.k},     {&MATE, &z.ws},    {&QUER, &z.qs},  {&STAB, &z.s},  {&LAFA, &z.lafa},
+            {&SLAS, &z.slast}, {&KLAS, &z.klast}, {&IMPF, &z.imp}, {&RBED, &z.rb}, {&VBED, &z.eav},
+            {&EFLI, &z.efli},  {&LAKO, &z.lako},  {&EWKO, &z.ewko}};
+        for (const auto& [block, liste] : tabellen)
+            if (block == &b) return *liste;
+        throw std::logic_error("Block ohne Tabelle: " + b.kw);
+    };
 
     // Reads one block: record lines, short-block test, field count, record
     // construction with its own check, number test; then the surplus lines. Every
-    // message names the line it is about.
+    // message names the line it is about, and every record keeps its line.
     auto lies = [&](Block& b, const BlockTexte& bt, auto&& baue) {
         if (b.anzahl <= 0) return;
         if (!b.kwZeile) L.blockFehlt(b);
+        std::vector<std::size_t>& zeilenDerSaetze = satzzeilen(b);
+        zeilenDerSaetze = {0};
         for (int i = 1; i <= b.anzahl; ++i) {
             auto f = L.satz(b, i);
             const std::size_t zeile = L.aktuelleZeile() + 1;
             if (!b.erlaubt.empty() &&
                 std::find(b.erlaubt.begin(), b.erlaubt.end(), f.size()) == b.erlaubt.end())
                 meldeEingabefehler(m, mitZeile(bt.anzahl1 + std::to_string(i) + bt.anzahlEnde, zeile),
-                                   bt.anzahl2, true);
+                                   bt.anzahl2, true, zeile);
+            zeilenDerSaetze.push_back(zeile);
             meldeMitZeile(m, zeile, [&](Meldungen& mz) { baue(f, i, mz); });
             if (!bt.nummer1.empty() && L.ganz(f, 0) != i)
-                meldeEingabefehler(m, mitZeile(bt.nummer1 + std::to_string(i), zeile), bt.nummer2, true);
+                meldeEingabefehler(m, mitZeile(bt.nummer1 + std::to_string(i), zeile), bt.nummer2, true,
+                                   zeile);
         }
         L.warneUeberzaehlig(b);
     };

@@ -4,13 +4,32 @@
 
 namespace fravo {
 
-void meldeEingabefehler(Meldungen& m, const std::string& tx1, const std::string& tx2, bool bAbbruch) {
-    m.eingabefehler(tx1, tx2, bAbbruch);
-    if (bAbbruch) throw Eingabeabbruch(tx1, tx2);
+void Meldungen::melde(const Meldung& x) {
+    if (x.art == Meldung::Art::Hinweis)
+        infos(x.tx1, x.tx2);
+    else
+        eingabefehler(x.tx1, x.tx2, x.art == Meldung::Art::Fehler);
 }
 
-void meldeInfos(Meldungen& m, const std::string& tx1, const std::string& tx2) {
-    m.infos(tx1, tx2);
+std::vector<Meldung> Meldungsliste::mitArt(Meldung::Art art) const {
+    std::vector<Meldung> r;
+    for (const Meldung& x : liste)
+        if (x.art == art) r.push_back(x);
+    return r;
+}
+
+void melde(Meldungen& m, const Meldung& x) {
+    m.melde(x);
+    if (x.art == Meldung::Art::Fehler) throw Eingabeabbruch(x.tx1, x.tx2, x.zeile);
+}
+
+void meldeEingabefehler(Meldungen& m, const std::string& tx1, const std::string& tx2, bool bAbbruch,
+                        std::size_t zeile) {
+    melde(m, Meldung::eingabefehler(tx1, tx2, bAbbruch, zeile));
+}
+
+void meldeInfos(Meldungen& m, const std::string& tx1, const std::string& tx2, std::size_t zeile) {
+    melde(m, Meldung::hinweis(tx1, tx2, zeile));
 }
 
 bool nenntZeile(const std::string& tx) {
@@ -31,8 +50,15 @@ std::string mitZeile(std::string tx1, std::size_t zeile) {
     return tx1;
 }
 
+void MeldungenMitZeile::melde(const Meldung& x) {
+    Meldung y = x;
+    y.tx1 = mitZeile(x.tx1, zeile_);
+    if (y.zeile == 0) y.zeile = zeile_;
+    innen_.melde(y);
+}
+
 void meldeSpeichermangel(Meldungen& m) {
-    m.eingabefehler(kSpeichermangel, kSpeichermangelInfo, true);
+    m.melde(Meldung::fehler(kSpeichermangel, kSpeichermangelInfo));
 }
 
 } // namespace fravo

@@ -536,7 +536,7 @@ std::vector<Uebungsfrage> leseUebungsfragen(const std::vector<std::string>& zeil
                     m, mitZeile("Unbekannte Angabe zur Übung " + q(std::string(t)), z + 1),
                     "Verstanden wird „UEBUNG: ohne Lösung“ (die Lösungen werden nicht gezeigt); "
                     "die Zeile bleibt ohne Wirkung.",
-                    false);
+                    false, z + 1);
         }
         if (t.rfind("FRAGE:", 0) != 0) continue;
         t.remove_prefix(6);
@@ -545,7 +545,7 @@ std::vector<Uebungsfrage> leseUebungsfragen(const std::vector<std::string>& zeil
         std::string fehler;
         auto f = leseUebungsfrage(t, fehler);
         const std::string ort = "Fehler in der Übungsfrage " + q(t);
-        if (!f) meldeEingabefehler(m, mitZeile(ort, z + 1), fehler, true);
+        if (!f) meldeEingabefehler(m, mitZeile(ort, z + 1), fehler, true, z + 1);
         f->zeile = z + 1;
         // what the question names must exist
         using L = Uebungsfrage::Lage;
@@ -588,7 +588,7 @@ std::vector<Uebungsfrage> leseUebungsfragen(const std::vector<std::string>& zeil
                              name(f->groesse) + ".";
             }
         }
-        if (!fehler.empty()) meldeEingabefehler(m, mitZeile(ort, z + 1), fehler, true);
+        if (!fehler.empty()) meldeEingabefehler(m, mitZeile(ort, z + 1), fehler, true, z + 1);
         f->bezug = bezugDer(*f, d);
         fragen.push_back(*f);
     }

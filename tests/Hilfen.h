@@ -1,28 +1,43 @@
 #pragma once
-// Shared test helpers: a message recorder and data-set text fixtures.
+// Shared test helpers: the message recorder and data-set text fixtures.
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input/Meldungen.h"
 
+namespace fravo {
+
+// Tests name the kind of a message by its word: "Fehler", "Warnung", "Hinweis".
+inline const char* wort(Meldung::Art art) {
+    return art == Meldung::Art::Fehler ? "Fehler" : art == Meldung::Art::Warnung ? "Warnung" : "Hinweis";
+}
+inline bool operator==(Meldung::Art art, std::string_view w) {
+    return w == wort(art);
+}
+inline std::ostream& operator<<(std::ostream& os, Meldung::Art art) {
+    return os << wort(art);
+}
+inline std::string operator+(Meldung::Art art, const char* rest) {
+    return wort(art) + std::string(rest);
+}
+
+} // namespace fravo
+
 namespace fravo::test {
 
-struct Meldung {
-    std::string art; // "Fehler", "Warnung", "Hinweis"
-    std::string tx1, tx2;
-};
+using fravo::Meldung;
 
-class AufzeichnendeMeldungen : public Meldungen {
-public:
-    std::vector<Meldung> liste;
-    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override {
-        liste.push_back({abbruch ? "Fehler" : "Warnung", tx1, tx2});
-    }
-    void infos(const std::string& tx1, const std::string& tx2) override { liste.push_back({"Hinweis", tx1, tx2}); }
-    std::vector<Meldung> mitArt(const std::string& art) const {
+// The recorder of the tests is the one of the run (Meldungsliste), with the
+// kinds also named by their words.
+class AufzeichnendeMeldungen : public Meldungsliste {
+  public:
+    using Meldungsliste::mitArt;
+    std::vector<Meldung> mitArt(std::string_view art) const {
         std::vector<Meldung> r;
         for (const auto& x : liste)
             if (x.art == art) r.push_back(x);

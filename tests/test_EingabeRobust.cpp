@@ -22,14 +22,16 @@ std::string syst(const std::string& neu) {
     return ersetze(Z, kSyst, neu);
 }
 
-// The line the window jumps to: the first "Zeile N" of the message text, else of
-// the informative text; 0 when neither names a line.
+// The line the window jumps to: the line the message carries (0: none). Where
+// its texts name a line ("Zeile N", first in the message text, else in the
+// informative text), it is the same one.
 int sprungzeile(const Meldung& m) {
     static const std::regex muster(R"(Zeile (\d+))");
     std::smatch treffer;
-    if (std::regex_search(m.tx1, treffer, muster) || std::regex_search(m.tx2, treffer, muster))
-        return std::stoi(treffer[1]);
-    return 0;
+    if (std::regex_search(m.tx1, treffer, muster) || std::regex_search(m.tx2, treffer, muster)) {
+        EXPECT_EQ(std::stoul(treffer[1]), m.zeile) << m.tx1 << m.tx2;
+    }
+    return static_cast<int>(m.zeile);
 }
 
 // The single input error of a text that must fail.

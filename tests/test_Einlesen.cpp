@@ -60,9 +60,9 @@ class TmpdirSetzen {
 class BeobachtendeMeldungen : public AufzeichnendeMeldungen {
   public:
     std::function<void()> beiWarnung;
-    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override {
-        AufzeichnendeMeldungen::eingabefehler(tx1, tx2, abbruch);
-        if (!abbruch && beiWarnung) beiWarnung();
+    void melde(const Meldung& x) override {
+        AufzeichnendeMeldungen::melde(x);
+        if (x.art == Meldung::Art::Warnung && beiWarnung) beiWarnung();
     }
 };
 

@@ -20,14 +20,16 @@ namespace {
 
 const std::string& Z = kZweifeldtraeger;
 
-// The line the window jumps to: the first "Zeile N" of the message text, else of
-// the informative text; 0 when neither names a line.
+// The line the window jumps to: the line the message carries (0: none). Where
+// its texts name a line ("Zeile N", first in the message text, else in the
+// informative text), it is the same one.
 int sprungzeile(const Meldung& m) {
     static const std::regex muster(R"(Zeile (\d+))");
     std::smatch treffer;
-    if (std::regex_search(m.tx1, treffer, muster) || std::regex_search(m.tx2, treffer, muster))
-        return std::stoi(treffer[1]);
-    return 0;
+    if (std::regex_search(m.tx1, treffer, muster) || std::regex_search(m.tx2, treffer, muster)) {
+        EXPECT_EQ(std::stoul(treffer[1]), m.zeile) << m.tx1 << m.tx2;
+    }
+    return static_cast<int>(m.zeile);
 }
 
 // A simply supported steel beam (IPE 300: A = 53.8 cm², I = 8356 cm⁴) of 5 m

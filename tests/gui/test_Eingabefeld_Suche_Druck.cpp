@@ -69,20 +69,30 @@ class Fenster : public FensterTest {
 
 // ---- jump to the line of a message ------------------------------------------
 
-TEST(Meldungszeile, ErstesZeileNImTextDannImInfotext) {
+// The jump goes to the line the message carries; what its texts say of lines
+// is for the reader and moves nothing.
+TEST(Meldungszeile, SprungNachDemFeldNichtNachDemText) {
     const struct {
-        const char *tx1, *tx2;
-        int zeile;
+        Meldung meldung;
+        int sprung; // 0: none
     } faelle[] = {
-        {"Die Eingabe bei KNOT: in Zeile 6 ist fehlerhaft.", "", 6},
-        {"Fehler beim Einlesen", " Zeile 12 hat 3 Felder; Zeile 13 auch", 12},
-        {"Zeile 4 im Text", "Zeile 9 im Info", 4},
-        {"Der Datensatz endet nach Zeile 20, bevor ...", "", 20},
-        {"Die Anzahl der Parameter ist 14", "nicht 13", 0},
-        {"zeile 5 klein geschrieben", "Zeilen 7", 0},
+        {Meldung::fehler("Die Eingabe bei KNOT: in Zeile 6 ist fehlerhaft.", "", 6), 6},
+        {Meldung::warnung("Warnung", "Der Stab 3 in Zeile 4 ...", 17), 17},
+        {Meldung::fehler("Die Auflagerverformung 1 (VBED-Zeile 1)", "", 0), 0},
+        {Meldung::warnung("Zeile 4 im Text", "Zeile 9 im Info", 0), 0},
+        {Meldung::hinweis("Unter KLAS: stehen Datenzeilen (Zeile 22)", "", 22), 0}, // a note never jumps
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(gui::zeileDerMeldung(QString::fromUtf8(f.tx1), QString::fromUtf8(f.tx2)), f.zeile) << f.tx1;
+    for (const auto& f : faelle) {
+        Attrappen a;
+        const gui::Dialoge d = a.dialoge();
+        gui::GuiMeldungen m(nullptr, d);
+        int sprung = 0;
+        m.setzeZeilensprung([&](int z) { sprung = z; });
+        m.melde(f.meldung);
+        EXPECT_EQ(sprung, f.sprung) << f.meldung.tx1;
+        ASSERT_EQ(a.boxen.size(), 1u);
+        EXPECT_EQ(a.boxen[0].text, QString::fromStdString(f.meldung.tx1)); // the text as it is
+    }
 }
 
 TEST_F(Fenster, EingabefehlerZeigtDieFehlerhafteZeile) {
@@ -101,13 +111,14 @@ TEST_F(Fenster, EingabefehlerZeigtDieFehlerhafteZeile) {
     w->txtDaten->insertPlainText("x");
     EXPECT_EQ(w->txtDaten->markierteZeile(), 0);
 
-    // A warning from the informative text jumps as well; a message without a line,
-    // or with a line the text does not have, leaves the cursor alone.
-    meldeEingabefehler(w->meldungen, "Warnung", "Ungewoehnlich in Zeile 3", false);
+    // A warning about a line jumps as well; a note, a message without a line
+    // (whatever its text says), or with a line the text does not have, leaves
+    // the cursor alone.
+    meldeEingabefehler(w->meldungen, "Warnung", "Ungewoehnlich", false, 3);
     EXPECT_EQ(w->txtDaten->aktuelleZeile(), 3);
-    meldeInfos(w->meldungen, "Hinweis zu Zeile 9", "");
-    meldeEingabefehler(w->meldungen, "Warnung ohne Ort", "", false);
-    meldeEingabefehler(w->meldungen, "Warnung", "Zeile 500", false);
+    meldeInfos(w->meldungen, "Hinweis zu Zeile 9", "", 9);
+    meldeEingabefehler(w->meldungen, "Warnung ohne Ort", "Zeile 7", false);
+    meldeEingabefehler(w->meldungen, "Warnung", "Zeile 500", false, 500);
     EXPECT_EQ(w->txtDaten->aktuelleZeile(), 3);
     EXPECT_EQ(a.boxen.size(), 5u);
 }
@@ -120,7 +131,7 @@ TEST(Meldungszeile, SprungErstNachDerBox) {
     d.zeigeBox = [&](QMessageBox& b) { ablauf.push_back("Box " + b.windowTitle()); };
     gui::GuiMeldungen m(nullptr, d);
     m.setzeZeilensprung([&](int z) { ablauf.push_back("Zeile " + QString::number(z)); });
-    EXPECT_THROW(meldeEingabefehler(m, "Fehler in Zeile 2", "", true), Eingabeabbruch);
+    EXPECT_THROW(meldeEingabefehler(m, "Fehler in Zeile 2", "", true, 2), Eingabeabbruch);
     EXPECT_EQ(ablauf, (std::vector<QString>{"Box Fehlermeldung", "Zeile 2"}));
 }
 
