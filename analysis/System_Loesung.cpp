@@ -25,15 +25,19 @@ void pruefeVerformungsbedingungen(const Datensatz& d, Meldungen& m) {
             const Auflager& a = d.rb[static_cast<std::size_t>(j)];
             if (a.knNr == v.knNr && a.art == v.art && a.federsteifigkeit < 0.0) starr = true;
         }
-        if (!starr)
+        if (!starr) {
+            // the line of the record in the text (its place in the block is its number)
+            const std::size_t zeile = Satzzeilen::von(d.zeilen.eav, i);
             meldeEingabefehler(
                 m, "Eingabefehler bei eingeprägten Auflagerverformungen (VBED): \n",
-                "Die Auflagerverformung " + std::to_string(v.nr) + " (VBED-Zeile " + std::to_string(i) +
-                    ": Knoten " + std::to_string(v.knNr) + ", Art " + std::to_string(v.art) +
+                "Die Auflagerverformung " + std::to_string(v.nr) + " (" +
+                    (zeile > 0 ? "Zeile " + std::to_string(zeile) + ": " : std::string()) + "Knoten " +
+                    std::to_string(v.knNr) + ", Art " + std::to_string(v.art) +
                     ") ist an einem Freiheitsgrad ohne starres Auflager vorgegeben. Eine "
                     "Auflagerverformung setzt eine starre Lagerung (RBED mit Federsteifigkeit -1) "
                     "an demselben Knoten und in derselben Richtung voraus.",
-                true);
+                true, zeile);
+        }
     }
 }
 

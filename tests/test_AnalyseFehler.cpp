@@ -31,12 +31,12 @@ TEST(AnalyseFehler, EingabefehlerNennenStabOderZeile) {
          "SYST:\nV 2 1 1 1 1 0 0 0 3 1 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n" + kMat +
              "STAB:\n1 1 2 1\nLAFA:\n1 L\nRBED:\n1 1 1\n2 1 2\n3 2 2 100.0\nVBED:\n1 2 2 1 0.01\nENDE:\n",
          "Eingabefehler bei eingeprägten Auflagerverformungen (VBED): \n",
-         {"VBED-Zeile 1", "Knoten 2", "Art 2", "starre Lagerung"}},
+         {"Die Auflagerverformung 1 (Zeile 19: Knoten 2, Art 2)", "starre Lagerung"}},
         {"Auflagerverformung ohne Auflager",
          "SYST:\nV 2 1 1 1 1 0 0 0 3 1 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n" + kMat +
              "STAB:\n1 1 2 1\nLAFA:\n1 L\nRBED:\n1 1 1\n2 1 2\n3 2 2\nVBED:\n1 2 3 1 0.01\nENDE:\n",
          "Eingabefehler bei eingeprägten Auflagerverformungen (VBED): \n",
-         {"VBED-Zeile 1", "Knoten 2", "Art 3"}},
+         {"Die Auflagerverformung 1 (Zeile 19: Knoten 2, Art 3)"}},
         {"keine Stäbe",
          "SYST:\nLeer 2 1 1 0 1 0 0 0 0 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n" + kMat +
              "LAFA:\n1 L\nENDE:\n",

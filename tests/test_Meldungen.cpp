@@ -156,3 +156,25 @@ TEST(Meldungszeilen, JedeMeldungDesLesersTraegtIhreZeile) {
         }
     }
 }
+
+// A prescribed displacement without a rigid support is found by the
+// calculation: the message names and carries the line of the VBED record
+// (line 21), not its place in the block.
+TEST(Meldungszeilen, AuflagerverformungOhneStarresLagerNenntIhreZeile) {
+    const std::string text = "Auflagerverformung an einer Feder\n"
+                             "SYST:\nV 2 1 1 1 1 0 0 0 3 2 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n"
+                             "MATE:\n1 STAHL1 21000 23.5 1.2e-05 0.0\nQUER:\n1 1 100 10000 30\n"
+                             "STAB:\n1 1 2 1\nLAFA:\n1 L\nRBED:\n1 1 1\n2 1 2\n3 2 2 100.0\n"
+                             "VBED:\n1 1 2 1 0.01\n2 2 2 1 0.01\nENDE:\n";
+    auto r = rechne(text);
+    ASSERT_TRUE(r->abgebrochen);
+    const auto fehler = r->m.mitArt(Meldung::Art::Fehler);
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_EQ(fehler[0].zeile, 21u);
+    EXPECT_EQ(fehler[0].tx1, "Eingabefehler bei eingeprägten Auflagerverformungen (VBED): \n");
+    EXPECT_EQ(fehler[0].tx2.rfind("Die Auflagerverformung 2 (Zeile 21: Knoten 2, Art 2) ist an einem "
+                                  "Freiheitsgrad ohne starres Auflager vorgegeben.",
+                                  0),
+              0u)
+        << fehler[0].tx2;
+}
