@@ -147,7 +147,7 @@ int stuetzfelder(const Ergebnis& e, int nr, int spalte) {
     // the axial force the chain of a second-order column is solved with
     double h = 0.0;
     const Lastsituation ls = lastsituation(e.syst, spalte);
-    if (ls.istZweiteOrdnung() && e.hatZustand(ls, nr, 12))
+    if (ls.art == Lastsituation::Art::EKII && e.hatZustand(ls, nr, 12))
         h = 0.5 * (e.zustand(ls, Zg::N, nr, 0) + e.zustand(ls, Zg::N, nr, 12));
     if (!std::isfinite(h)) h = 0.0;
     return std::max(kMindestens, 2 * Feldkette::felderFuer(st, h));

@@ -45,6 +45,13 @@ namespace {
 constexpr double kNull = 1e-9; // a value below this share of the largest of its kind is a residue
 constexpr double kGrad = std::numbers::pi / 180.0;
 
+bool zweiteOrdnung(Lastsituation ls) {
+    return ls.art == Lastsituation::Art::EKII;
+}
+bool einwirkungskombination(Lastsituation ls) {
+    return ls.art == Lastsituation::Art::EK || ls.art == Lastsituation::Art::EKII;
+}
+
 std::string stelle(double x) {
     char b[32];
     std::snprintf(b, sizeof b, "%.3f", std::abs(x) < 5e-7 ? 0.0 : x);
@@ -126,7 +133,7 @@ Zustand1 erfasse(const Datensatz& d, const Ergebnis& e, Lastsituation ls) {
     Zustand1 z;
     const int c = spalte(e.syst, ls);
     if (c < 0) return z;
-    if (ls.istZweiteOrdnung() && e.syst.knickergebnis(ls.nr - 1).divergiert()) return z;
+    if (zweiteOrdnung(ls) && e.syst.knickergebnis(ls.nr - 1).divergiert()) return z;
     z.vorhanden = true;
 
     int sr = 0;
@@ -463,18 +470,25 @@ std::vector<std::pair<std::string, Uebersichtsziel>> verformungstexte(const Date
         const auto g = global(d, v.stab, s.amWeg[static_cast<std::size_t>(index(Zg::U))],
                               s.amWeg[static_cast<std::size_t>(index(Zg::W))]);
         const double null = z.wegNull * 1000.0;
-        r.push_back({"größte Verschiebung " + ingenieurzahl(v.s.wert * 1000.0, null) + " mm, " +
-                         ort(d, v.stab, v.s.x, s.laenge, 0b011) +
-                         " (global u = " + ingenieurzahl(g[0] * 1000.0, null) +
-                         " mm, w = " + ingenieurzahl(g[1] * 1000.0, null) + " mm)",
-                     ziel(ls, v.stab, v.s.x, endknoten(d, v.stab, v.s.x, s.laenge), Zg::U)});
+        const std::string betrag = ingenieurzahl(v.s.wert * 1000.0, null);
+        // nothing moves: no place to name
+        if (betrag == "0.0")
+            r.push_back({"größte Verschiebung 0.0 mm", ziel(ls)});
+        else
+            r.push_back({"größte Verschiebung " + betrag + " mm, " + ort(d, v.stab, v.s.x, s.laenge, 0b011) +
+                             " (global u = " + ingenieurzahl(g[0] * 1000.0, null) +
+                             " mm, w = " + ingenieurzahl(g[1] * 1000.0, null) + " mm)",
+                         ziel(ls, v.stab, v.s.x, endknoten(d, v.stab, v.s.x, s.laenge), Zg::U)});
     }
     const Groesstwert p = groessteVerdrehung(z);
     if (p.stab > 0) {
         const Stabwerte& s = z.staebe[static_cast<std::size_t>(p.stab)];
-        r.push_back({"größte Verdrehung " + ingenieurzahl(p.s.wert * 1000.0, z.drehNull * 1000.0) +
-                         " mrad, " + ort(d, p.stab, p.s.x, s.laenge, 0b100),
-                     ziel(ls, p.stab, p.s.x, endknoten(d, p.stab, p.s.x, s.laenge), Zg::Phi)});
+        const std::string wert = ingenieurzahl(p.s.wert * 1000.0, z.drehNull * 1000.0);
+        if (wert == "0.0")
+            r.push_back({"größte Verdrehung 0.0 mrad", ziel(ls)});
+        else
+            r.push_back({"größte Verdrehung " + wert + " mrad, " + ort(d, p.stab, p.s.x, s.laenge, 0b100),
+                         ziel(ls, p.stab, p.s.x, endknoten(d, p.stab, p.s.x, s.laenge), Zg::Phi)});
     }
     return r;
 }
@@ -492,7 +506,7 @@ void schreibeEinfach(Schreiber& w, const Datensatz& d, const Ergebnis& e, Lastsi
     w.leer();
     schreibeReaktionen(w, d, ls, z, nullptr);
     const int c = spalte(e.syst, ls);
-    if (!ls.istEinwirkungskombination() && ls.art != Lastsituation::Art::EL && c >= 0 &&
+    if (!einwirkungskombination(ls) && ls.art != Lastsituation::Art::EL && c >= 0 &&
         c < static_cast<int>(gg.size())) {
         const Gleichgewicht& g = gg[static_cast<std::size_t>(c)];
         w.zeile("  Lasten:        " + summentext(g.lasten, g.kraftskala, g.momentskala, true), ziel(ls));
@@ -666,7 +680,7 @@ void schreibeEK(Schreiber& w, const Datensatz& d, const Ergebnis& e, int nr,
 
 void schreibeLastsituation(Schreiber& w, const Datensatz& d, const Ergebnis& e, Lastsituation ls,
                            const std::vector<Gleichgewicht>& gg) {
-    if (ls.istEinwirkungskombination())
+    if (einwirkungskombination(ls))
         schreibeEK(w, d, e, ls.nr, gg);
     else
         schreibeEinfach(w, d, e, ls, gg);
@@ -701,8 +715,11 @@ Ergebnisuebersicht schreibeErgebnisuebersicht(const Datensatz& d, const Ergebnis
         return u;
     }
     const std::vector<Gleichgewicht> gg = gleichgewichte(d, e);
-    for (const Lastsituation& ls : alleLastsituationen(e.syst)) {
-        if (ls.art == Lastsituation::Art::EKII) continue; // with its first order
+    // in the order of the load-situation box; an action combination once, with
+    // both orders
+    const int nLS = e.syst.anzLastfaelle + e.syst.anzLastkomb + e.syst.anzELinien + e.syst.anzEinwKomb;
+    for (int c = 0; c < nLS; ++c) {
+        const Lastsituation ls = lastsituation(e.syst, c);
         w.leer();
         w.leer();
         schreibeLastsituation(w, d, e, ls, gg);

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "analysis/Zustandsgroessen.h"
-#include "input/Lastsituation.h"
 
 namespace fravo {
 
