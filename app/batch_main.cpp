@@ -42,6 +42,7 @@
 #include "input/Meldungen.h"
 #include "input/Textkodierung.h"
 #include "protocol/Eingabeecho.h"
+#include "protocol/Ergebnisuebersicht.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Rechenprotokoll.h"
 
@@ -53,18 +54,12 @@
 
 namespace {
 
-// Messages on stderr. There is no cursor to put on the line of a message: where
-// neither of its texts names that line, the message text gets it.
-class StderrMeldungen : public fravo::Meldungsempfaenger {
+class StderrMeldungen : public fravo::Meldungen {
   public:
-    void melde(const fravo::Meldung& x) override {
-        using Art = fravo::Meldung::Art;
-        const bool ohneOrt = x.zeile > 0 && !fravo::nenntZeile(x.tx1) && !fravo::nenntZeile(x.tx2);
-        schreibe(x.art == Art::Fehler    ? "Fehlermeldung:"
-                 : x.art == Art::Warnung ? "Warnmeldung:"
-                                         : "Hinweis:",
-                 ohneOrt ? fravo::mitZeile(x.tx1, x.zeile) : x.tx1, x.tx2);
+    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override {
+        schreibe(abbruch ? "Fehlermeldung:" : "Warnmeldung:", tx1, tx2);
     }
+    void infos(const std::string& tx1, const std::string& tx2) override { schreibe("Hinweis:", tx1, tx2); }
 
     static void schreibe(const char* art, const std::string& tx1, const std::string& tx2) {
         // the protocol so far stands before the message when both go to one file
@@ -80,6 +75,7 @@ const char* const kAufruf =
     "Aufruf: fravo-batch [--nur-pruefen | --knicklasten] DATEI\n"
     "        fravo-batch --verifikation [--pfad ORDNER]\n"
     "        fravo-batch --uebung ANTWORTEN DATEI\n"
+    "        fravo-batch --uebersicht DATEI\n"
     "        fravo-batch --bild CODE [--last J] [--stab I] [--kg K] [--vg V] [--skala WERT]\n"
     "                    [--format B/H] [--groesse BREITExHOEHE] --datei BILD.png|.svg|.pdf|.json DATEI\n"
     "        fravo-batch --help | --version\n";
@@ -96,6 +92,8 @@ int hilfe() {
               << "\n"
                  "  --nur-pruefen     nur die Plausibilitätsprüfung (mit Echo der Eingabedaten)\n"
                  "  --knicklasten     nach dem Protokoll je Einwirkungskombination der Knicklastfaktor\n"
+                 "  --uebersicht      statt des Protokolls die Ergebnisübersicht: Auflagerreaktionen,\n"
+                 "                    Größt- und Kleinstwerte je Stab mit Stelle x, größte Verschiebung\n"
                  "  --uebung ANTWORTEN  die Antworten (ANTWORT:-Zeilen) zu den Übungsfragen des Datensatzes\n"
                  "                    bewerten; Rückgabewert 0, wenn alle richtig sind\n"
                  "  --verifikation    Beispiele 11 bis 14 gegen geschlossene Lösungen prüfen; ohne --pfad\n"
@@ -439,6 +437,26 @@ int bewerteUebung(const std::string& antwortdatei, const std::string& datei) {
     }
 }
 
+// --uebersicht DATEI: the result overview of the calculation instead of the
+// protocol; exit status as for the protocol.
+int schreibeUebersicht(const std::string& text) {
+    StderrMeldungen meldungen;
+    try {
+        const auto d = fravo::pruefeEingabedaten(text, meldungen);
+        const fravo::Ergebnis e = fravo::berechne(*d, meldungen);
+        if (!e.vollstaendig) return 1;
+        std::cout << fravo::schreibeErgebnisuebersicht(*d, e).text();
+        return mitGeprueftemStdout(0);
+    } catch (const fravo::Umgebungsfehler&) {
+        return 2;
+    } catch (const fravo::Eingabeabbruch&) {
+        return 1;
+    } catch (const std::bad_alloc&) {
+        fravo::meldeSpeichermangel(meldungen);
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -451,6 +469,7 @@ int main(int argc, char** argv) {
     bool nurPruefen = false;
     bool knicklasten = false;
     bool verifikation = false;
+    bool uebersicht = false;
     std::optional<std::string> pfad;      // folder of the verification examples
     std::optional<std::string> antworten; // the answer file of --uebung
     std::optional<Bildaufruf> bild;
@@ -470,6 +489,8 @@ int main(int argc, char** argv) {
             knicklasten = true;
         else if (a == "--verifikation")
             verifikation = true;
+        else if (a == "--uebersicht")
+            uebersicht = true;
         else if (a == "--uebung") {
             if (i + 1 >= args.size()) return aufruffehler("Die Option --uebung erwartet die Antwortdatei.");
             antworten = args[++i];
@@ -499,7 +520,8 @@ int main(int argc, char** argv) {
     }
     if (pfad && !verifikation) return aufruffehler("Die Option --pfad gehört zu --verifikation.");
     if (verifikation) {
-        if (!datei.empty() || nurPruefen || knicklasten || bild || !werte.empty() || !bilddatei.empty())
+        if (!datei.empty() || nurPruefen || knicklasten || uebersicht || bild || !werte.empty() ||
+            !bilddatei.empty())
             return aufruffehler("--verifikation wird ohne Datei und ohne weitere Optionen (außer --pfad) "
                                 "aufgerufen.");
         // The examples 11 to 14 from inputs/ beside the program, as the window
@@ -520,6 +542,8 @@ int main(int argc, char** argv) {
             "--bild.");
     if (nurPruefen && knicklasten)
         return aufruffehler("--nur-pruefen und --knicklasten schließen einander aus.");
+    if (uebersicht && (nurPruefen || knicklasten || bild || antworten))
+        return aufruffehler("--uebersicht steht ohne --nur-pruefen, --knicklasten, --bild und --uebung.");
     if (bild) {
         if (knicklasten) return aufruffehler("--knicklasten und --bild schließen einander aus.");
         if (nurPruefen) return aufruffehler("--nur-pruefen und --bild schließen einander aus.");
@@ -549,6 +573,7 @@ int main(int argc, char** argv) {
 
     const auto text = leseDatei(datei);
     if (!text) return unlesbar(datei);
+    if (uebersicht) return schreibeUebersicht(*text);
 
     // The protocol goes to stdout as it grows; after it, with --knicklasten, one
     // line per action combination with its buckling load factor.
