@@ -2,6 +2,8 @@
 
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <algorithm>
+#include <optional>
 
 namespace fravo::gui {
 
@@ -14,16 +16,102 @@ bool istUeberschrift(const QComboBox* box, int zeile) {
     return box->itemData(zeile, kUeberschrift).toBool();
 }
 
+// The load situation of a row, none for a heading or a row without one.
+std::optional<Lastsituation> situationDerZeile(const QComboBox* box, int zeile) {
+    if (zeile < 0 || zeile >= box->count() || istUeberschrift(box, zeile)) return std::nullopt;
+    const QVariant v = box->itemData(zeile);
+    if (!v.canConvert<Lastsituation>()) return std::nullopt;
+    return v.value<Lastsituation>();
+}
+
+void haengeUeberschriftAn(QComboBox* box, QStandardItemModel* modell, const QString& text) {
+    auto* kopf = new QStandardItem(text);
+    // Neither selectable nor enabled: clicks, arrow keys and the mouse wheel
+    // pass over it.
+    kopf->setFlags(Qt::NoItemFlags);
+    kopf->setData(true, kUeberschrift);
+    QFont f = box->font();
+    f.setBold(true);
+    kopf->setFont(f);
+    kopf->setForeground(QColor(60, 60, 16));
+    kopf->setBackground(QColor(228, 228, 200));
+    modell->appendRow(kopf);
+}
+
 } // namespace
 
-QString gruppeDerLastsituation(const QString& eintrag) {
-    const QString t = eintrag.trimmed();
-    if (t.startsWith("LF")) return "Lastfälle";
-    if (t.startsWith("LK")) return "Lastkombinationen";
-    if (t.startsWith("EL")) return "Einflusslinien";
-    if (t.startsWith("EK"))
-        return t.endsWith("-II") ? "Einwirkungskomb. II. Ordnung" : "Einwirkungskomb. I. Ordnung";
-    return {};
+Lastsituation gewaehlteLastsituation(const QComboBox* box) {
+    return situationDerZeile(box, box->currentIndex()).value_or(Lastsituation::lf(1));
+}
+
+bool waehleLastsituation(QComboBox* box, Lastsituation s) {
+    for (int z = 0; z < box->count(); ++z)
+        if (situationDerZeile(box, z) == s) {
+            box->setCurrentIndex(z);
+            return true;
+        }
+    return false;
+}
+
+std::vector<Lastsituation> lastsituationenDerBox(const QComboBox* box) {
+    std::vector<Lastsituation> liste;
+    for (int z = 0; z < box->count(); ++z)
+        if (const auto s = situationDerZeile(box, z)) liste.push_back(*s);
+    return liste;
+}
+
+void fuelleLastsituationen(QComboBox* box, const std::vector<Lastsituation>& situationen) {
+    std::vector<Lastsituation> alle = situationen;
+    if (alle.empty()) alle.push_back(Lastsituation::lf(1));
+    const std::vector<Lastsituation> bisher = lastsituationenDerBox(box);
+    if (bisher == alle && static_cast<int>(bisher.size()) == lastsituationen(box).size()) return;
+
+    // the choice by its name, else the last of its kind, else the first
+    const Lastsituation gewaehlt = gewaehlteLastsituation(box);
+    Lastsituation neu = alle.front();
+    for (const Lastsituation& s : alle)
+        if (s == gewaehlt) {
+            neu = s;
+            break;
+        } else if (s.art == gewaehlt.art) {
+            neu = s;
+        }
+    // rows that stay keep their text ("LF 1    " as the window is built)
+    std::vector<std::pair<Lastsituation, QString>> texte;
+    for (int z = 0; z < box->count(); ++z)
+        if (const auto s = situationDerZeile(box, z)) texte.emplace_back(*s, box->itemText(z));
+    const auto text = [&](const Lastsituation& s) {
+        for (const auto& [t, txt] : texte)
+            if (t == s) return txt;
+        return QString::fromStdString(s.kurzname());
+    };
+
+    const QSignalBlocker sperre(box);
+    box->clear();
+    auto* modell = qobject_cast<QStandardItemModel*>(box->model());
+    // A single group needs no heading.
+    const bool mitUeberschriften =
+        modell && std::any_of(alle.begin(), alle.end(),
+                              [&](const Lastsituation& s) { return s.art != alle.front().art; });
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (mitUeberschriften && (i == 0 || alle[i].art != alle[i - 1].art))
+            haengeUeberschriftAn(box, modell, QString::fromStdString(alle[i].gruppe()));
+        box->addItem(text(alle[i]), QVariant::fromValue(alle[i]));
+    }
+    waehleLastsituation(box, neu);
+}
+
+void fuelleStabauswahl(QComboBox* box, int anzStaebe) {
+    const int n = std::max(1, anzStaebe);
+    if (box->count() == n) return;
+    const int gewaehlt = std::clamp(box->currentIndex(), 0, n - 1);
+    QStringList texte;
+    for (int i = 1; i <= n; ++i)
+        texte << (i <= box->count() ? box->itemText(i - 1) : "Stab " + QString::number(i));
+    const QSignalBlocker sperre(box);
+    box->clear();
+    box->addItems(texte);
+    box->setCurrentIndex(gewaehlt);
 }
 
 int lastsituationDerZeile(const QComboBox* box, int zeile) {
@@ -59,43 +147,6 @@ QStringList lastsituationen(const QComboBox* box) {
     for (int z = 0; z < box->count(); ++z)
         if (!istUeberschrift(box, z)) liste << box->itemText(z);
     return liste;
-}
-
-void ergaenzeLastsituationen(QComboBox* box, const QStringList& eintraege) {
-    const QSignalBlocker sperre(box);
-    const int gewaehlt = std::max(0, lastsituationIndex(box));
-    const QStringList alle = lastsituationen(box) + eintraege;
-    QStringList gruppen;
-    for (const QString& e : alle)
-        if (gruppen.isEmpty() || gruppen.back() != gruppeDerLastsituation(e))
-            gruppen << gruppeDerLastsituation(e);
-
-    box->clear();
-    auto* modell = qobject_cast<QStandardItemModel*>(box->model());
-    // A single group needs no heading.
-    const bool mitUeberschriften = gruppen.size() > 1 && modell;
-    QString gruppe;
-    bool erste = true;
-    for (const QString& e : alle) {
-        const QString g = gruppeDerLastsituation(e);
-        if (mitUeberschriften && (erste || g != gruppe)) {
-            auto* kopf = new QStandardItem(g);
-            // Neither selectable nor enabled: clicks, arrow keys and the mouse wheel
-            // pass over it.
-            kopf->setFlags(Qt::NoItemFlags);
-            kopf->setData(true, kUeberschrift);
-            QFont f = box->font();
-            f.setBold(true);
-            kopf->setFont(f);
-            kopf->setForeground(QColor(60, 60, 16));
-            kopf->setBackground(QColor(228, 228, 200));
-            modell->appendRow(kopf);
-        }
-        gruppe = g;
-        erste = false;
-        box->addItem(e);
-    }
-    box->setCurrentIndex(zeileDerLastsituation(box, std::min<int>(gewaehlt, int(alle.size()) - 1)));
 }
 
 } // namespace fravo::gui

@@ -24,6 +24,7 @@
 #include "app/Textdateien.h"
 #include "app/Uebungsansicht.h"
 #include "app/Wiederherstellung.h"
+#include "graphics/Darstellungen.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Uebungsfrage.h"
 #include "graphics/Zeichnungen.h"
@@ -168,69 +169,23 @@ void MainWindow::initUI() {
         uebernehmen->setStatusTip(QString::fromStdString("FRAGE: " + *frage));
         if (menue.exec(wo) == uebernehmen) uebernehmeUebungsfrage(QString::fromStdString(*frage));
     });
-    // a click on a node puts the input pane on its record line: in the drawings
-    // of supports, nodal loads and prescribed displacements on the record shown
-    // there (of the load case on display), else on the node itself
-    connect(canvas, &PlotCanvas::knotenAngeklickt, this, [this](int nr) {
-        QString kw = "KNOT:";
-        int satz = nr;
-        if (daten) {
-            const int lf = anzeige().last + 1; // a load case when within the load cases
-            if (auswahl == "AGS")
-                for (int i = 1; i < int(daten->rb.size()); ++i)
-                    if (daten->rb[size_t(i)].knNr == nr) {
-                        kw = "RBED:";
-                        satz = i;
-                        break;
-                    }
-            if (auswahl == "KNL")
-                for (int i = 1; i < int(daten->klast.size()); ++i)
-                    if (daten->klast[size_t(i)].knNr == nr && daten->klast[size_t(i)].lastfall == lf) {
-                        kw = "KLAS:";
-                        satz = i;
-                        break;
-                    }
-            if (auswahl == "EAV")
-                for (int i = 1; i < int(daten->eav.size()); ++i)
-                    if (daten->eav[size_t(i)].knNr == nr && daten->eav[size_t(i)].lastfall == lf) {
-                        kw = "VBED:";
-                        satz = i;
-                        break;
-                    }
-        }
-        if (const int zeile = txtDaten->zeileDesSatzes(kw, satz); zeile > 0) {
+    // a click on a node or a bar puts the input pane on the line of the record
+    // it stands for in the drawing (a support, a load of the load case on
+    // display, ...; graphics/Darstellungen.h), else on the node or bar itself
+    const auto zeigeSatz = [this](const Satzverweis& v) {
+        if (const int zeile = txtDaten->zeileDesSatzes(QString::fromStdString(v.block), v.nr); zeile > 0) {
             fenster1->show();
             txtDaten->zeigeZeile(zeile, false);
         }
+    };
+    connect(canvas, &PlotCanvas::knotenAngeklickt, this, [this, zeigeSatz](int nr) {
+        const Darstellung* z = sucheDarstellung(auswahl.toStdString());
+        zeigeSatz(daten ? satzDesKnotens(z, *daten, anzeige(), nr) : Satzverweis{"KNOT:", nr});
     });
-    connect(canvas, &PlotCanvas::stabAngeklickt, this, [this](int nr) {
+    connect(canvas, &PlotCanvas::stabAngeklickt, this, [this, zeigeSatz](int nr) {
         if (nr >= 1 && nr <= cboStab->count()) cboStab->setCurrentIndex(nr - 1);
-        // in the drawing of member loads (imperfections) the load of that bar
-        // in the load case on display
-        QString kw = "STAB:";
-        int satz = nr;
-        if (daten && (auswahl == "STL" || auswahl == "IGS")) {
-            const int lf = anzeige().last + 1; // a load case when within the load cases
-            if (auswahl == "STL") {
-                for (int i = 1; i < int(daten->slast.size()); ++i)
-                    if (daten->slast[size_t(i)].stNr == nr && daten->slast[size_t(i)].lastfall == lf) {
-                        kw = "SLAS:";
-                        satz = i;
-                        break;
-                    }
-            } else {
-                for (int i = 1; i < int(daten->imp.size()); ++i)
-                    if (daten->imp[size_t(i)].stNr == nr) {
-                        kw = "IMPF:";
-                        satz = i;
-                        break;
-                    }
-            }
-        }
-        if (const int zeile = txtDaten->zeileDesSatzes(kw, satz); zeile > 0) {
-            fenster1->show();
-            txtDaten->zeigeZeile(zeile, false);
-        }
+        const Darstellung* z = sucheDarstellung(auswahl.toStdString());
+        zeigeSatz(daten ? satzDesStabs(z, *daten, anzeige(), nr) : Satzverweis{"STAB:", nr});
     });
 
     fenster0 = new QWidget(this);
@@ -285,9 +240,8 @@ void MainWindow::initUI() {
                 if (stab >= 1 && stab <= cboStab->count()) cboStab->setCurrentIndex(stab - 1);
                 statusBar()->showMessage(text, 15000);
                 // the place in a drawing of the whole system
-                static const QStringList imSystem = {"SYO", "SYM", "STL", "KNL", "EAV", "ELI", "VGS",
-                                                     "SGS", "AGS", "BGS", "NGS", "IGS", "KFG"};
-                if (!daten || !zeichnungGezeigt_ || !imSystem.contains(auswahl)) return;
+                const Darstellung* z = sucheDarstellung(auswahl.toStdString());
+                if (!daten || !zeichnungGezeigt_ || !z || !z->imSystem) return;
                 const auto punkt = [&](int k) { return daten->k[size_t(k)]; };
                 if (stab >= 1 && stab < int(daten->s.size())) {
                     const auto& st = daten->s[size_t(stab)];
@@ -513,37 +467,6 @@ void MainWindow::baueMenues() {
 }
 
 void MainWindow::baueDarstellungsmenue() {
-    struct Eintrag {
-        const char* text;
-        const char* code;
-    };
-    struct Untermenue {
-        const char* titel;
-        std::vector<Eintrag> eintraege;
-    };
-    const std::vector<Untermenue> tabelle = {
-        {"System", {{"ohne Stabinformationen", "SYO"}, {"mit Stabinformationen", "SYM"}}},
-        {"Systemmatrix", {{"ohne Randbedingungen", "MAT"}, {"mit Randbedingungen", "MRB"}}},
-        {"Einwirkungen",
-         {{"Stablasten", "STL"},
-          {"Knotenlasten", "KNL"},
-          {"eingeprägte Verschiebungen", "EAV"},
-          {"Ersatzlasten für Imperfektion", "ELI"}}},
-        {"Zustandsgrößen am Einzelstab",
-         {{"Verformungen", "VES"},
-          {"Schnittgrößen", "SES"},
-          {"Bettungen", "BES"},
-          {"Ausnutzungsgrad", "NES"},
-          {"Imperfektion", "IES"}}},
-        {"Zustandsgrößen am Gesamtsystem",
-         {{"Biegelinie", "VGS"},
-          {"Schnittgrößen", "SGS"},
-          {"Auflagerreaktionen", "AGS"},
-          {"Bettungen", "BGS"},
-          {"Ausnutzungsgrad", "NGS"},
-          {"Imperfektionen", "IGS"}}},
-        {"Knicklast und Knickfigur", {{"Knicklasten", "KLA"}, {"Knickfigur", "KFG"}}},
-    };
     // Drawings of results need a calculation; the system, matrix and action
     // drawings only a checked data set.
     connect(paintMenu, &QMenu::aboutToShow, this, [this] {
@@ -552,22 +475,25 @@ void MainWindow::baueDarstellungsmenue() {
             if (!um->menu()) continue;
             bool eines = false;
             for (QAction* a : um->menu()->actions()) {
-                const Auswahlcode* c = sucheAuswahlcode(a->data().toString().toStdString());
+                const Darstellung* c = sucheDarstellung(a->data().toString().toStdString());
                 a->setEnabled(!c || !c->brauchtErgebnisse || mitErgebnissen);
                 eines = eines || a->isEnabled();
             }
             um->setEnabled(eines);
         }
     });
-    for (const auto& um : tabelle) {
-        QMenu* m = paintMenu->addMenu(QString::fromUtf8(um.titel));
-        m->setStyleSheet(kMenuStil);
-        for (const auto& e : um.eintraege) {
-            QAction* a = m->addAction(QString::fromUtf8(e.text));
-            const QString code = e.code;
-            a->setData(code);
-            connect(a, &QAction::triggered, this, [this, code] { zeichneNachCode(code, true); });
+    // one submenu per group of the catalogue, its entries in the catalogue's order
+    QMenu* m = nullptr;
+    for (const Darstellung& z : darstellungen()) {
+        const QString titel = QString::fromUtf8(z.untermenue);
+        if (!m || m->title() != titel) {
+            m = paintMenu->addMenu(titel);
+            m->setStyleSheet(kMenuStil);
         }
+        QAction* a = m->addAction(QString::fromUtf8(z.eintrag));
+        const QString code = z.code;
+        a->setData(code);
+        connect(a, &QAction::triggered, this, [this, code] { zeichneNachCode(code, true); });
     }
     // Remembered, off at first: every change of load situation or quantity fits
     // the scale to the new values.
@@ -593,7 +519,7 @@ void MainWindow::baueSteuerleiste() {
     cboStab->addItem("Stab 1  ");
     cboLast = new QComboBox(this);
     cboLast->setStyleSheet(stil);
-    cboLast->addItem("LF 1    ");
+    cboLast->addItem("LF 1    ", QVariant::fromValue(Lastsituation::lf(1)));
     cboKG = new QComboBox(this);
     cboKG->setStyleSheet(stil);
     cboKG->addItems({"N (x)    ", "Vz (x)   ", "My (x)   ", "N-II (x) ", "Vz-II (x)"});
@@ -654,7 +580,7 @@ void MainWindow::reset() {
     cboStab->clear();
     cboStab->addItem("Stab 1");
     cboLast->clear();
-    cboLast->addItem("LF 1");
+    fuelleLastsituationen(cboLast, {Lastsituation::lf(1)});
     paintMenu->setEnabled(false);
     outMenu->setEnabled(false);
     datenCheck = 0;
@@ -795,9 +721,8 @@ void MainWindow::hebeSatzHervor() {
         canvas->replot();
     }
     // drawings of the whole system in metres, x to the right and z down
-    static const QStringList imSystem = {"SYO", "SYM", "STL", "KNL", "EAV", "ELI", "VGS",
-                                         "SGS", "AGS", "BGS", "NGS", "IGS", "KFG"};
-    if (!daten || !zeichnungGezeigt_ || !imSystem.contains(auswahl)) return;
+    const Darstellung* darstellung = sucheDarstellung(auswahl.toStdString());
+    if (!daten || !zeichnungGezeigt_ || !darstellung || !darstellung->imSystem) return;
     // the keyword line above the cursor and the record number below it
     QTextBlock b = txtDaten->textCursor().block();
     int nr = 0;
@@ -923,6 +848,11 @@ void MainWindow::meldeSpeichermangelImFenster() {
 
 // ---- display controls -------------------------------------------------------
 
+void MainWindow::fuelleAuswahlboxen(const Systemdaten& sy) {
+    fuelleStabauswahl(cboStab, sy.anzStaebe);
+    fuelleLastsituationen(cboLast, alleLastsituationen(sy));
+}
+
 void MainWindow::setzeCombos(int cFormat, int cSt, int cLF, int cKG, int cVG, int cScal) {
     const int flags[] = {cFormat, cSt, cLF, cKG, cVG};
     QComboBox* boxen[] = {cboGrafikformat, cboStab, cboLast, cboKG, cboVG};
@@ -951,7 +881,7 @@ Anzeige MainWindow::anzeige() const {
     a.auswahl = auswahl.toStdString();
     a.formatIndex = cboGrafikformat->currentIndex();
     a.stab = cboStab->currentIndex();
-    a.last = lastsituationIndex(cboLast);
+    a.last = gewaehlteLastsituation(cboLast);
     a.kg = cboKG->currentIndex();
     a.vg = cboVG->currentIndex();
     a.slider = sliMS->value();
@@ -961,7 +891,7 @@ Anzeige MainWindow::anzeige() const {
 void MainWindow::stelleSteuerungWiederHer() {
     const QSignalBlocker s1(cboStab), s2(cboLast), s3(cboKG), s4(cboVG), s5(cboGrafikformat), s6(sliMS);
     cboStab->setCurrentIndex(gezeigt_.stab);
-    setzeLastsituationIndex(cboLast, gezeigt_.last);
+    waehleLastsituation(cboLast, gezeigt_.last);
     cboKG->setCurrentIndex(gezeigt_.kg);
     cboVG->setCurrentIndex(gezeigt_.vg);
     cboGrafikformat->setCurrentIndex(gezeigt_.formatIndex);
@@ -972,7 +902,7 @@ void MainWindow::stelleSteuerungWiederHer() {
 
 void MainWindow::onChangeSliScal() {
     lblMS->setText(massstabText(sliMS->value()));
-    const Auswahlcode* c = sucheAuswahlcode(auswahl.toStdString());
+    const Darstellung* c = sucheDarstellung(auswahl.toStdString());
     if (c && c->sliderZeichnet) zeichneNachCode(auswahl, false);
 }
 
@@ -997,7 +927,7 @@ void MainWindow::onChangeCbos() {
 // scale label and canvas as they were. Presets are made without notification, so
 // nothing draws twice and no warning is repeated.
 void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpassen) {
-    const Auswahlcode* c = sucheAuswahlcode(code.toStdString());
+    const Darstellung* c = sucheDarstellung(code.toStdString());
     if (!c) return;
     fuehreAus("Zeichnung", [&] {
         Anzeige a = anzeige();
@@ -1012,15 +942,14 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
         // Chosen from the menu in another load situation, the only one there is is
         // taken at once; of several, the status bar asks for one.
         const bool wartetAufEK = ausMenue && z.warnung && !z.szene && f[2] == 1 && daten && ergebnis &&
-                                 (code == "KLA" || code == "KFG") && daten->syst.anzEinwKomb > 0;
+                                 c->nurZweiteOrdnung && daten->syst.anzEinwKomb > 0;
         if (wartetAufEK && daten->syst.anzEinwKomb == 1) {
-            const Systemdaten& sy = daten->syst;
-            a.last = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + sy.anzEinwKomb;
+            a.last = Lastsituation::ekII(1);
             if (vorgabe) a.slider = passenderSliderwert(a.auswahl, *daten, ergebnis.get(), a);
             z = zeichneAuswahl(a.auswahl, daten.get(), ergebnis.get(), a);
             if (z.szene) {
                 const QSignalBlocker sperre(cboLast);
-                setzeLastsituationIndex(cboLast, a.last);
+                waehleLastsituation(cboLast, a.last);
             }
         }
         if (z.warnung && !wartetAufEK) meldungen.zeichenwarnung(z.warnung->tx1, z.warnung->tx2);

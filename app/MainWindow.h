@@ -307,6 +307,9 @@ class MainWindow : public QMainWindow {
     void setzeSchriften();
     void oeffneEditor(const QString& titel, const QString& text);
     void oeffneHilfe(const char* seite);
+    // After a check: the bar and load-situation boxes list what the data set has
+    // (app/Lastauswahl.h), the choices kept by their names where they exist.
+    void fuelleAuswahlboxen(const Systemdaten& sy);
     // Redraws the drawing named by the selection code (no drawing exists yet).
     // anpassen: fit the scale to the values, as from the menu
     void zeichneNachCode(const QString& code, bool ausMenue, bool anpassen = false);

@@ -186,12 +186,7 @@ void MainWindow::schliesseLaufAb() {
             datenCheck = 1;
             pruefRevision_ = laufRevision_;
             if (auswahlAktualisiert == 0) {
-                for (const std::string& e : zusatzeintraegeStab(daten->syst))
-                    cboStab->addItem(QString::fromStdString(e));
-                QStringList lasten;
-                for (const std::string& e : zusatzeintraegeLast(daten->syst))
-                    lasten << QString::fromStdString(e);
-                ergaenzeLastsituationen(cboLast, lasten);
+                fuelleAuswahlboxen(daten->syst);
                 auswahlAktualisiert = 1;
             }
         }

@@ -33,7 +33,9 @@
 #include "app/Programmordner.h"
 #include "base/Speicher.h"
 #include "graphics/Anzeige.h"
+#include "graphics/Bericht.h"
 #include "graphics/Beschriftungslayout.h"
+#include "graphics/Darstellungen.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/SzeneJson.h"
 #include "graphics/Zeichnungen.h"
@@ -76,6 +78,7 @@ const char* const kAufruf =
     "        fravo-batch --verifikation [--pfad ORDNER]\n"
     "        fravo-batch --uebung ANTWORTEN DATEI\n"
     "        fravo-batch --uebersicht DATEI\n"
+    "        fravo-batch --bericht BERICHT.pdf [--uebung ANTWORTEN] DATEI\n"
     "        fravo-batch --bild CODE [--last J] [--stab I] [--kg K] [--vg V] [--skala WERT]\n"
     "                    [--format B/H] [--groesse BREITExHOEHE] --datei BILD.png|.svg|.pdf|.json DATEI\n"
     "        fravo-batch --help | --version\n";
@@ -94,6 +97,9 @@ int hilfe() {
                  "  --knicklasten     nach dem Protokoll je Einwirkungskombination der Knicklastfaktor\n"
                  "  --uebersicht      statt des Protokolls die Ergebnisübersicht: Auflagerreaktionen,\n"
                  "                    Größt- und Kleinstwerte je Stab mit Stelle x, größte Verschiebung\n"
+                 "  --bericht BERICHT.pdf  den Bericht als PDF schreiben: System, Lasten, Zeichnungen und\n"
+                 "                    Ergebnisübersicht je Lastsituation; mit --uebung die Bewertung\n"
+                 "                    der Antworten\n"
                  "  --uebung ANTWORTEN  die Antworten (ANTWORT:-Zeilen) zu den Übungsfragen des Datensatzes\n"
                  "                    bewerten; Rückgabewert 0, wenn alle richtig sind\n"
                  "  --verifikation    Beispiele 11 bis 14 gegen geschlossene Lösungen prüfen; ohne --pfad\n"
@@ -185,7 +191,7 @@ bool istDieselbeDatei(const std::string& a, const std::string& b) {
 
 std::string alleCodes() {
     std::string t;
-    for (const auto& c : fravo::auswahlcodes())
+    for (const auto& c : fravo::darstellungen())
         t += (t.empty() ? "" : ", ") + std::string(c.code);
     return t;
 }
@@ -197,7 +203,8 @@ std::string alleCodes() {
 // library folder of the install, both found from /proc/self/exe; never in the
 // working directory or along LD_LIBRARY_PATH. Stays loaded until the end: Qt does
 // not like to be unloaded.
-FravoBildexport ladeBildexport(std::string& fehler) {
+// The entry point funktion of the module (kBildexportFunktion, kBerichtFunktion).
+void* ladeBildexport(const char* funktion, std::string& fehler) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path programm = fs::read_symlink("/proc/self/exe", ec);
@@ -219,9 +226,8 @@ FravoBildexport ladeBildexport(std::string& fehler) {
                      (grund ? std::string(" (") + grund + ")." : std::string("."));
             return nullptr;
         }
-        if (auto f = reinterpret_cast<FravoBildexport>(dlsym(h, fravo::kBildexportFunktion))) return f;
-        fehler = "Der Bildexport " + modul.string() + " ist unvollständig (" + fravo::kBildexportFunktion +
-                 " fehlt).";
+        if (void* f = dlsym(h, funktion)) return f;
+        fehler = "Der Bildexport " + modul.string() + " ist unvollständig (" + funktion + " fehlt).";
         return nullptr;
     }
     fehler = "Der Bildexport " + std::string(fravo::kBildexportModul) + " fehlt (gesucht: " + gesucht + ").";

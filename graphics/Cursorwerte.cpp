@@ -11,6 +11,7 @@
 
 #include "analysis/Ergebnis.h"
 #include "analysis/Zustand.h"
+#include "graphics/Darstellungen.h"
 #include "graphics/Ergebniszugriff.h"
 #include "input/Datensatz.h"
 
@@ -77,11 +78,11 @@ const Groesse kBettung[] = {{"Bx*u", 9, 1.0, "kN/m"}, {"Bz*w", 10, 1.0, "kN/m"},
 const Groesse kAusnutzung[] = {{"σo/fy", 12, 1.0, ""}, {"σu/fy", 13, 1.0, ""}};
 
 // The node texts of a result drawing: displacements and support reactions.
-std::vector<std::string> knotentexte(const Datensatz& d, const Ergebnis& e, int j) {
+std::vector<std::string> knotentexte(const Datensatz& d, const Ergebnis& e, Lastsituation ls) {
     const int nk = anzahl(d.syst.anzKnoten, d.k.size());
     std::vector<std::string> t(static_cast<std::size_t>(std::max(nk, 0) + 1));
     for (int kn = 1; kn <= nk; ++kn) {
-        const Knotenverschiebung v = knotenverschiebung(e, d, kn, j - 1);
+        const Knotenverschiebung v = knotenverschiebung(e, d, kn, spalte(d.syst, ls));
         std::string s = knotenkopf(kn) + ": ";
         s += (v.uBekannt ? wert("u", v.u * 1000.0, "mm") : "u = –") + ", ";
         s += (v.wBekannt ? wert("w", v.w * 1000.0, "mm") : "w = –") + ", ";
@@ -91,7 +92,7 @@ std::vector<std::string> knotentexte(const Datensatz& d, const Ergebnis& e, int 
             const Auflager& a = d.rb[static_cast<std::size_t>(i)];
             if (a.knNr != kn || a.art < 1 || a.art > 3) continue;
             double R = 0.0;
-            if (!ergebnis::reaktion(&e, j, 3 * (kn - 1) + a.art - 1, R)) continue;
+            if (!ergebnis::reaktion(&e, ls, 3 * (kn - 1) + a.art - 1, R)) continue;
             static const char* const namen[] = {"Rx", "Rz", "My"};
             static const char* const einheiten[] = {"kN", "kN", "kNm"};
             if (!r.empty()) r += ", ";
@@ -250,7 +251,7 @@ void auskunftImperfektion(Szene& s, const Datensatz& d, const Ergebnis& e, int j
         const double L = stablaenge(d, im.stNr);
         if (im.lastfall == j && L > 0.0) formen->push_back({im.stNr, im.parabel(L)});
     }
-    auto knoten = std::make_shared<std::vector<std::string>>(knotentexte(d, e, j));
+    auto knoten = std::make_shared<std::vector<std::string>>(knotentexte(d, e, Lastsituation::lf(j)));
     s.auskunft = [formen, knoten, nurGroesse](const Treffer& t) -> std::string {
         if (t.art == Treffer::Art::knoten) return knotentext(t, *knoten);
         std::string w;
@@ -294,59 +295,16 @@ void auskunftKnickfigur(Szene& s, const Datensatz& d, const Ergebnis& e, int iEK
     };
 }
 
-} // namespace
-
-void setzeAuskunft(Szene& s, const std::string& code, const Datensatz& d, const Ergebnis* e,
-                   const Anzeige& a) {
-    const int j = a.last + 1;
-    const Systemdaten& sy = d.syst;
-    const int nLS = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + 2 * sy.anzEinwKomb;
-
-    if (code == "SYO" || code == "SYM" || code == "MAT" || code == "MRB") {
-        if (code.front() != 'S') return;
-        s.auskunft = [](const Treffer& t) -> std::string {
-            return t.art == Treffer::Art::stab ? stabkopf(t.nr, t.x) : knotenkopf(t.nr);
-        };
-        return;
-    }
-    if (code == "STL") return auskunftStablasten(s, d, j);
-    if (code == "KNL") return auskunftKnotenlasten(s, d, j);
-    if (code == "EAV") return auskunftVerschiebungen(s, d, j);
-    if (code == "ELI") return auskunftErsatzlasten(s, d, j);
-
-    if (!e || j < 1 || j > nLS) return;
-    const int c = j - 1;
-    if (code == "IGS" || code == "IES") {
-        if (j > sy.anzLastfaelle) return;
-        return auskunftImperfektion(s, d, *e, j, code == "IES" ? std::clamp(a.vg, 0, 2) + 1 : 0);
-    }
-    if (code == "KFG") {
-        const int N = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + sy.anzEinwKomb;
-        if (j <= N) return;
-        return auskunftKnickfigur(s, d, *e, j - N - 1);
-    }
-
-    std::vector<Groesse> g;
-    if (code == "SGS" || code == "SES")
-        g = {kSchnitt[std::clamp(a.kg, 0, 4)]};
-    else if (code == "VGS")
-        g = {kVerformung[0], kVerformung[1], kVerformung[2]};
-    else if (code == "VES")
-        g = {kVerformung[std::clamp(a.vg, 0, 2)]};
-    else if (code == "BGS" || code == "BES")
-        g = {kBettung[std::clamp(a.vg, 0, 2)]};
-    else if (code == "NGS" || code == "NES")
-        g = {kAusnutzung[0], kAusnutzung[1]};
-    else if (code == "AGS")
-        g = {kSchnitt[0], kSchnitt[1], kSchnitt[2]};
-    else
-        return;
-
-    const bool einzelstab = code.back() == 'S' && code[1] == 'E';
+// The values of the result drawing at x for the quantities g: of every bar and
+// with the texts of the nodes, or of the one bar of a single-bar diagram.
+void auskunftErgebnis(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a,
+                      std::vector<Groesse> g, bool einzelstab) {
+    const int c = spalte(d.syst, a.last);
+    if (!e || c < 0) return;
     auto v = verlaeufe(d, *e, c, einzelstab ? a.stab + 1 : 0);
     auto knoten = std::make_shared<std::vector<std::string>>();
-    if (!einzelstab) *knoten = knotentexte(d, *e, j);
-    s.auskunft = [v, knoten, g](const Treffer& t) -> std::string {
+    if (!einzelstab) *knoten = knotentexte(d, *e, a.last);
+    s.auskunft = [v, knoten, g = std::move(g)](const Treffer& t) -> std::string {
         if (t.art == Treffer::Art::knoten) return knotentext(t, *knoten);
         return stabtext(t, *v, [&](const Zustandswerte& w) {
             std::string text;
@@ -357,6 +315,75 @@ void setzeAuskunft(Szene& s, const std::string& code, const Datensatz& d, const 
             return text;
         });
     };
+}
+
+} // namespace
+
+void auskunftSystem(Szene& s, const Datensatz&, const Ergebnis*, const Anzeige&) {
+    s.auskunft = [](const Treffer& t) -> std::string {
+        return t.art == Treffer::Art::stab ? stabkopf(t.nr, t.x) : knotenkopf(t.nr);
+    };
+}
+
+void auskunftStablasten(Szene& s, const Datensatz& d, const Ergebnis*, const Anzeige& a) {
+    auskunftStablasten(s, d, lastfallnummer(d.syst, a.last));
+}
+void auskunftKnotenlasten(Szene& s, const Datensatz& d, const Ergebnis*, const Anzeige& a) {
+    auskunftKnotenlasten(s, d, lastfallnummer(d.syst, a.last));
+}
+void auskunftVerschiebungen(Szene& s, const Datensatz& d, const Ergebnis*, const Anzeige& a) {
+    auskunftVerschiebungen(s, d, lastfallnummer(d.syst, a.last));
+}
+void auskunftErsatzlasten(Szene& s, const Datensatz& d, const Ergebnis*, const Anzeige& a) {
+    auskunftErsatzlasten(s, d, lastfallnummer(d.syst, a.last));
+}
+
+void auskunftBiegelinie(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    auskunftErgebnis(s, d, e, a, {kVerformung[0], kVerformung[1], kVerformung[2]}, false);
+}
+void auskunftSchnittgroessen(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    auskunftErgebnis(s, d, e, a, {kSchnitt[std::clamp(a.kg, 0, 4)]}, false);
+}
+void auskunftAuflagerreaktionen(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    auskunftErgebnis(s, d, e, a, {kSchnitt[0], kSchnitt[1], kSchnitt[2]}, false);
+}
+void auskunftBettungen(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    auskunftErgebnis(s, d, e, a, {kBettung[std::clamp(a.vg, 0, 2)]}, false);
+}
+void auskunftAusnutzung(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    auskunftErgebnis(s, d, e, a, {kAusnutzung[0], kAusnutzung[1]}, false);
+}
+void auskunftImperfektionen(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!e || spalte(d.syst, a.last) < 0 || !a.last.istLastfall()) return;
+    auskunftImperfektion(s, d, *e, a.last.nr, 0);
+}
+
+void auskunftVerformungES(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    auskunftErgebnis(s, d, e, a, {kVerformung[std::clamp(a.vg, 0, 2)]}, true);
+}
+void auskunftSchnittgroesseES(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    auskunftErgebnis(s, d, e, a, {kSchnitt[std::clamp(a.kg, 0, 4)]}, true);
+}
+void auskunftBettungES(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    auskunftErgebnis(s, d, e, a, {kBettung[std::clamp(a.vg, 0, 2)]}, true);
+}
+void auskunftAusnutzungES(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    auskunftErgebnis(s, d, e, a, {kAusnutzung[0], kAusnutzung[1]}, true);
+}
+void auskunftImperfektionES(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!e || spalte(d.syst, a.last) < 0 || !a.last.istLastfall()) return;
+    auskunftImperfektion(s, d, *e, a.last.nr, std::clamp(a.vg, 0, 2) + 1);
+}
+
+void auskunftKnickfigur(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!e || spalte(d.syst, a.last) < 0 || !a.last.istZweiteOrdnung()) return;
+    auskunftKnickfigur(s, d, *e, a.last.nr - 1);
+}
+
+void setzeAuskunft(Szene& s, const std::string& code, const Datensatz& d, const Ergebnis* e,
+                   const Anzeige& a) {
+    const Darstellung* z = sucheDarstellung(code);
+    if (z && z->auskunft) z->auskunft(s, d, e, a);
 }
 
 } // namespace fravo

@@ -233,14 +233,14 @@ Zeichnung knotenzeichnung(const Datensatz& d, const Anzeige& an, const std::stri
                           const std::string& warntext, bool zeigtSystemTrotzWarnung,
                           const std::vector<Knotenwert>& werte, const char* vorsatz, const char* format,
                           const std::string& leertext) {
-    const int j = an.last + 1;
+    const int j = lastfallnummer(d.syst, an.last);
     const double ms = an.massstab();
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     const double du = 0.01 * ab.diagonale();
-    const std::string titel = ergebnistitel(leittext, ms, lastsituationZusatz(d.syst, j));
+    const std::string titel = ergebnistitel(leittext, ms, titelzusatz(d.syst, an.last));
 
     Zeichnung z;
-    if (j > d.syst.anzLastfaelle) {
+    if (j == 0) {
         z.warnung = nurEinzellastfall(warntext, d);
         z.szene = rahmen(d, ab, titel, zeigtSystemTrotzWarnung);
         return z;
@@ -264,14 +264,14 @@ Zeichnung knotenzeichnung(const Datensatz& d, const Anzeige& an, const std::stri
 } // namespace
 
 Zeichnung zeichneStablasten(const Datensatz& d, const Anzeige& an) {
-    const int j = an.last + 1;
+    const int j = lastfallnummer(d.syst, an.last);
     const double ms = an.massstab();
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     const double du = 0.01 * ab.diagonale();
-    const std::string titel = ergebnistitel("Stablasten (", ms, lastsituationZusatz(d.syst, j));
+    const std::string titel = ergebnistitel("Stablasten (", ms, titelzusatz(d.syst, an.last));
 
     Zeichnung z;
-    if (j > d.syst.anzLastfaelle) {
+    if (j == 0) {
         z.warnung = nurEinzellastfall(" Stablasten", d);
         z.szene = rahmen(d, ab, titel, false);
         return z;
@@ -336,7 +336,7 @@ Zeichnung zeichneAuflagerverschiebungen(const Datensatz& d, const Anzeige& an) {
 }
 
 Zeichnung zeichneErsatzlastenImperfektion(const Datensatz& d, const Anzeige& an) {
-    const int j = an.last + 1;
+    const int j = lastfallnummer(d.syst, an.last);
     const double ms = an.massstab();
     Zeichnung z;
     // both refusals leave the canvas as it is
@@ -348,7 +348,7 @@ Zeichnung zeichneErsatzlastenImperfektion(const Datensatz& d, const Anzeige& an)
                                        std::to_string(d.syst.anzImperfektionen) + "."};
         return z;
     }
-    if (j > d.syst.anzLastfaelle) {
+    if (j == 0) {
         z.warnung = Zeichenwarnung{" Ersatzlasten aus Imperfektionen werden nur für einen einzelnen "
                                    "Lastfall, \nnicht aber für Last- oder "
                                    "Einwirkungskombinationen angezeigt.",

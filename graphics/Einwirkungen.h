@@ -5,7 +5,7 @@
 // the input records; every value is multiplied by its load case's multiplier.
 
 #include "graphics/Anzeige.h"
-#include "graphics/Zeichnungen.h"
+#include "graphics/Zeichnung.h"
 
 namespace fravo {
 

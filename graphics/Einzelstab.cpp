@@ -27,15 +27,14 @@ const Stab2D* stab(const Ergebnis& e, int nr) {
     return &e.s[static_cast<std::size_t>(nr)];
 }
 
-// Bar nr has distributions in column spalte.
-bool spalteVorhanden(const Ergebnis& e, int nr, int spalte) {
-    return spalte >= 0 && e.hatZustand(lastsituation(e.syst, spalte), nr, 0);
+// Bar nr has distributions in load situation ls.
+bool vorhanden(const Ergebnis& e, int nr, Lastsituation ls) {
+    return e.hatZustand(ls, nr, 0);
 }
 
-// The points (x_n, q(x_n) × faktor) of bar nr in column spalte.
-Verlauf verlauf(const Ergebnis& e, int nr, int spalte, Zg q, double faktor) {
+// The points (x_n, q(x_n) × faktor) of bar nr in load situation ls.
+Verlauf verlauf(const Ergebnis& e, int nr, Lastsituation ls, Zg q, double faktor) {
     Verlauf p;
-    const Lastsituation ls = lastsituation(e.syst, spalte);
     const int punkte = e.stab(nr).nzg + 1;
     for (int n = 0; n < punkte && e.hatZustand(ls, nr, n); ++n) {
         p.x.push_back(e.zustand(ls, Zg::X, nr, n));
@@ -179,31 +178,30 @@ struct Groesse {
 Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& an, const Groesse& g) {
     Zeichnung z;
     if (!e) return z;
-    const int i = an.stab + 1, j = an.last + 1;
+    const int i = an.stab + 1;
+    const Lastsituation ls = an.last;
     const Stab2D* st = stab(*e, i);
     if (!st) return z;
     const Systemdaten& sy = d.syst;
-    const int nEK = sy.anzEinwKomb;
-    const int nV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + nEK;
-    const int spalte = j - 1;
-    const bool zweiteOrdnung = j > nV;
-    if (!spalteVorhanden(*e, i, spalte)) return z;
-    if (zweiteOrdnung && !spalteVorhanden(*e, i, spalte - nEK)) return z;
+    // a second-order state is drawn with the first-order one of its combination
+    const bool zweiteOrdnung = ls.istZweiteOrdnung();
+    if (!vorhanden(*e, i, ls)) return z;
+    if (zweiteOrdnung && !vorhanden(*e, i, ls.ersteOrdnung())) return z;
 
     std::string zusatz;
     if (zweiteOrdnung) {
-        zusatz = ", EWKO " + std::to_string(j - nV) +
+        zusatz = ", EWKO " + std::to_string(ls.nr) +
                  (sy.anzImperfektionen > 0 && index(g.m) < index(Zg::N)
                       ? " (Th. II. Ord. ohne Verformungsanteil aus Imperfektionen)"
                       : " (Th. II. Ord.)");
     } else {
-        zusatz = lastsituationZusatz(sy, j);
+        zusatz = titelzusatz(sy, ls);
     }
-    zusatz += ergebnis::zweiteOrdnungVermerk(e, j);
+    zusatz += ergebnis::zweiteOrdnungVermerk(e, ls);
     Szene s = rahmen(std::string(g.titelanfang) + g.text + ", Stab " + std::to_string(i) + zusatz,
                      "Skala für lokale Zustandsgröße", st->nzg);
 
-    const Verlauf p = verlauf(*e, i, spalte, g.m, g.faktor);
+    const Verlauf p = verlauf(*e, i, ls, g.m, g.faktor);
     double zmin = 0.0, zmax = 0.0;
     nimmAuf(p, zmin, zmax);
     const double L = st->laenge();
@@ -216,7 +214,7 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
     flaechen(s, p);
     // the labels in the unit of the title and the curve (deformations in mm and
     // rad/1000, not in m and rad)
-    const Verlauf w = zweiteOrdnung ? verlauf(*e, i, spalte - nEK, g.m, g.faktor) : Verlauf{};
+    const Verlauf w = zweiteOrdnung ? verlauf(*e, i, ls.ersteOrdnung(), g.m, g.faktor) : Verlauf{};
     const double groesster = std::max(groessterBetrag(p), groessterBetrag(w));
     const Nullschwelle null(groesster);
     beschrifte(s, p, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return p.v[n]; });
@@ -256,23 +254,20 @@ Zeichnung zeichneBettungES(const Datensatz& d, const Ergebnis* e, const Anzeige&
 Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzeige& an) {
     Zeichnung z;
     if (!e) return z;
-    const int i = an.stab + 1, j = an.last + 1;
+    const int i = an.stab + 1;
+    const Lastsituation ls = an.last;
     const Stab2D* st = stab(*e, i);
     if (!st) return z;
     const Systemdaten& sy = d.syst;
-    const int nEK = sy.anzEinwKomb;
-    const int nV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + nEK;
-    const int spalte = j - 1;
-    const bool zweiteOrdnung = j > nV;
-    if (!spalteVorhanden(*e, i, spalte)) return z;
-    if (zweiteOrdnung && !spalteVorhanden(*e, i, spalte - nEK)) return z;
+    const bool zweiteOrdnung = ls.istZweiteOrdnung();
+    if (!vorhanden(*e, i, ls)) return z;
+    if (zweiteOrdnung && !vorhanden(*e, i, ls.ersteOrdnung())) return z;
 
-    Szene s =
-        rahmen("Ausnutzungsgrad an Querschnittsrändern (oben/unten = rote/blaue Linie), Stab " +
-                   std::to_string(i) + lastsituationZusatz(sy, j) + ergebnis::zweiteOrdnungVermerk(e, j),
-               "Skala für Ausnutzungsgrade", st->nzg);
-    const Verlauf o = verlauf(*e, i, spalte, Zg::SigmaOben, 1.0);
-    const Verlauf u = verlauf(*e, i, spalte, Zg::SigmaUnten, 1.0);
+    Szene s = rahmen("Ausnutzungsgrad an Querschnittsrändern (oben/unten = rote/blaue Linie), Stab " +
+                         std::to_string(i) + titelzusatz(sy, ls) + ergebnis::zweiteOrdnungVermerk(e, ls),
+                     "Skala für Ausnutzungsgrade", st->nzg);
+    const Verlauf o = verlauf(*e, i, ls, Zg::SigmaOben, 1.0);
+    const Verlauf u = verlauf(*e, i, ls, Zg::SigmaUnten, 1.0);
     double zmin = -1.0, zmax = 1.0;
     nimmAuf(o, zmin, zmax);
     nimmAuf(u, zmin, zmax);
@@ -296,8 +291,8 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzei
     beschrifteExtreme(s, u, dz, "blue", " %4.3E", null, groesster);
 
     if (zweiteOrdnung) {
-        const Verlauf oI = verlauf(*e, i, spalte - nEK, Zg::SigmaOben, 1.0);
-        const Verlauf uI = verlauf(*e, i, spalte - nEK, Zg::SigmaUnten, 1.0);
+        const Verlauf oI = verlauf(*e, i, ls.ersteOrdnung(), Zg::SigmaOben, 1.0);
+        const Verlauf uI = verlauf(*e, i, ls.ersteOrdnung(), Zg::SigmaUnten, 1.0);
         s.linie(polylinie(oI, "black", 1.0, Linienstil::gestrichelt));
         s.linie(polylinie(uI, "black", 1.0, Linienstil::gestrichelt));
         beschrifte(s, oI, dz, -1.0, true, " %4.3E", null, [&](std::size_t n) { return oI.v[n]; });
@@ -311,7 +306,7 @@ Zeichnung zeichneImperfektionES(const Datensatz& d, const Ergebnis* e, const Anz
     Zeichnung z;
     if (!e) return z;
     const Systemdaten& sy = d.syst;
-    const int i = an.stab + 1, j = an.last + 1;
+    const int i = an.stab + 1, j = lastfallnummer(sy, an.last);
     if (sy.anzImperfektionen <= 0) {
         z.warnung = Zeichenwarnung{
             " Imperfektionen können nur dann angezeigt werden, \nwenn eine Imperfektion "
@@ -319,7 +314,7 @@ Zeichnung zeichneImperfektionES(const Datensatz& d, const Ergebnis* e, const Anz
             "Die Anzahl der Imperfektionen beträgt aktuell " + std::to_string(sy.anzImperfektionen) + "."};
         return z;
     }
-    if (j > sy.anzLastfaelle) {
+    if (j == 0) {
         z.warnung =
             Zeichenwarnung{"Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für Last- "
                            "oder Einwirkungskombinationen angezeigt.",

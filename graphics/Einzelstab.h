@@ -5,7 +5,7 @@
 // situation. They draw nothing while no calculated results exist.
 
 #include "graphics/Anzeige.h"
-#include "graphics/Zeichnungen.h"
+#include "graphics/Zeichnung.h"
 
 namespace fravo {
 

@@ -30,17 +30,8 @@ const Knoten* knoten(const Datensatz& d, int nr) {
     return &d.k[static_cast<std::size_t>(nr)];
 }
 
-// The counts of the load situations.
-struct Lastsituationen {
-    int nLF = 0, nLK = 0, nEL = 0, nEK = 0;
-    explicit Lastsituationen(const Systemdaten& sy)
-        : nLF(sy.anzLastfaelle), nLK(sy.anzLastkomb), nEL(sy.anzELinien), nEK(sy.anzEinwKomb) {}
-    int m() const { return nLF + nLK + nEL + nEK; }
-    int gesamt() const { return m() + nEK; }
-};
-
-// A bar with its end nodes, inclination and its distributions in the load
-// situation of column c.
+// A bar with its end nodes, inclination and its distributions in load
+// situation ls.
 struct Ergebnisstab {
     const Stab2D* stab = nullptr;
     const Ergebnis* erg = nullptr;
@@ -50,23 +41,21 @@ struct Ergebnisstab {
 
     // quantity q at point i
     double w(int i, Zg q) const { return erg->zustand(ls, q, nr, i); }
-    // the same in the load situation of another column (the first-order partner)
-    double wIn(int spalte, int i, Zg q) const {
-        return erg->zustand(fravo::lastsituation(erg->syst, spalte), q, nr, i);
-    }
+    // the same in another load situation (the first-order partner)
+    double wIn(Lastsituation andere, int i, Zg q) const { return erg->zustand(andere, q, nr, i); }
 };
 
-bool ergebnisstab(const Datensatz& d, const Ergebnis& erg, int nr, int c, Ergebnisstab& e) {
+bool ergebnisstab(const Datensatz& d, const Ergebnis& erg, int nr, Lastsituation ls, Ergebnisstab& e) {
     if (nr < 1 || nr > anzahl(erg.syst.anzStaebe, erg.s.size())) return false;
     const Stab2D& st = erg.s[static_cast<std::size_t>(nr)];
     const Knoten* a = knoten(d, st.ak);
     const Knoten* b = knoten(d, st.ek);
     if (!a || !b) return false;
-    if (c < 0 || !erg.hatZustand(fravo::lastsituation(erg.syst, c), nr, kPunkte - 1)) return false;
+    if (!erg.hatZustand(ls, nr, kPunkte - 1)) return false;
     e.stab = &st;
     e.erg = &erg;
     e.nr = nr;
-    e.ls = fravo::lastsituation(erg.syst, c);
+    e.ls = ls;
     e.xa = a->x;
     e.za = a->z;
     e.xe = b->x;
@@ -119,12 +108,15 @@ Szene rahmen(const Datensatz& d, const Abmessungen& ab, const std::string& titel
     return s;
 }
 
-// Load situation j of the display state when results for it exist, otherwise 0.
-int lastsituation(const Datensatz& d, const Ergebnis* erg, const Anzeige& a) {
-    if (!erg) return 0;
-    const int j = a.last + 1;
-    if (j < 1 || j > Lastsituationen(d.syst).gesamt()) return 0;
-    return j;
+// The display state shows a load situation of the data set, with results.
+bool mitErgebnis(const Datensatz& d, const Ergebnis* erg, const Anzeige& a) {
+    return erg && spalte(d.syst, a.last) >= 0;
+}
+
+// The title part of the load situation, with what the second-order state of an
+// action combination beyond its buckling load or not settled adds.
+std::string titelzusatz(const Datensatz& d, const Ergebnis* erg, Lastsituation ls) {
+    return fravo::titelzusatz(d.syst, ls) + ergebnis::zweiteOrdnungVermerk(erg, ls);
 }
 
 // Global end displacements u, w, φ at point i of a bar (local values turned by
@@ -137,11 +129,12 @@ void globaleEndwerte(const Stab2D& st, double u, double w, double phi, double& g
 }
 
 // The largest |q| of the drawing: over every bar, point and quantity q.
-double groessterWert(const Datensatz& d, const Ergebnis& erg, int c, std::initializer_list<Zg> groessen) {
+double groessterWert(const Datensatz& d, const Ergebnis& erg, Lastsituation ls,
+                     std::initializer_list<Zg> groessen) {
     double m = 0.0;
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
-        if (!ergebnisstab(d, erg, nr, c, e)) continue;
+        if (!ergebnisstab(d, erg, nr, ls, e)) continue;
         for (int i = 0; i < kPunkte; ++i)
             for (Zg q : groessen)
                 m = std::max(m, std::abs(e.w(i, q)));
@@ -173,10 +166,8 @@ std::string dreiWerte(double a, double b, double c, const char* format) {
 enum class Diagrammart { schnittgroesse, bettung };
 
 Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzeige& an, Diagrammart art) {
-    const int j = lastsituation(d, erg, an);
-    if (j == 0) return {};
-    const Lastsituationen n(d.syst);
-    const int c = j - 1;
+    if (!mitErgebnis(d, erg, an)) return {};
+    const Lastsituation ls = an.last;
     const double ms = an.massstab();
     Zg k;
     std::string leittext;
@@ -195,24 +186,23 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzei
         leittext = texte[i];
     }
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
-    Szene s = rahmen(
-        d, ab,
-        ergebnistitel(leittext, ms, lastsituationZusatz(d.syst, j) + ergebnis::zweiteOrdnungVermerk(erg, j)));
-    const bool zweiteOrdnung = art == Diagrammart::schnittgroesse && j > n.m();
-    const double groesster = groessterWert(d, *erg, c, {k});
+    Szene s = rahmen(d, ab, ergebnistitel(leittext, ms, titelzusatz(d, erg, ls)));
+    // beside a second-order internal force, dashed, the first-order one
+    const bool zweiteOrdnung = art == Diagrammart::schnittgroesse && ls.istZweiteOrdnung();
+    const double groesster = groessterWert(d, *erg, ls, {k});
     const Nullschwelle null(groesster);
 
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
-        if (!ergebnisstab(d, *erg, nr, c, e)) continue;
+        if (!ergebnisstab(d, *erg, nr, ls, e)) continue;
         const auto x = [&](int i) { return e.w(i, Zg::X); };
         const Linie l = diagramm(
             e, x, [&](int i) { return e.w(i, k) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
         s.linie(l);
         s.linientreffer(nr, l, abszissen(e));
-        if (zweiteOrdnung && c - n.nEK >= 0)
+        if (zweiteOrdnung)
             s.linie(diagramm(
-                e, x, [&](int i) { return e.wIn(c - n.nEK, i, k) * ms; }, "blue", 1.0,
+                e, x, [&](int i) { return e.wIn(ls.ersteOrdnung(), i, k) * ms; }, "blue", 1.0,
                 Linienstil::gestrichelt));
         s.linie(strecke(e.xa, e.za, l.x.front(), l.z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         s.linie(strecke(e.xe, e.ze, l.x.back(), l.z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
@@ -245,19 +235,18 @@ Zeichnung zeichneBettungen(const Datensatz& d, const Ergebnis* erg, const Anzeig
 }
 
 Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzeige& an) {
-    const int j = lastsituation(d, erg, an);
-    if (j == 0) return {};
-    const int c = j - 1;
+    if (!mitErgebnis(d, erg, an)) return {};
+    const Lastsituation ls = an.last;
     const double ms = an.massstab();
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     Szene s = rahmen(d, ab,
                      ergebnistitel("Ausnutzung der Grenzspannung an den Querschnittsrändern (", ms,
-                                   lastsituationZusatz(d.syst, j) + ergebnis::zweiteOrdnungVermerk(erg, j)));
-    const double groesster = groessterWert(d, *erg, c, {Zg::SigmaOben, Zg::SigmaUnten});
+                                   titelzusatz(d, erg, ls)));
+    const double groesster = groessterWert(d, *erg, ls, {Zg::SigmaOben, Zg::SigmaUnten});
     const Nullschwelle null(groesster);
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
-        if (!ergebnisstab(d, *erg, nr, c, e)) continue;
+        if (!ergebnisstab(d, *erg, nr, ls, e)) continue;
         const auto x = [&](int i) { return e.w(i, Zg::X); };
         // the limit lines of a utilisation of 1
         for (const auto& [ordinate, farbe] : {std::pair{-ms, "red"}, std::pair{ms, "blue"}}) {
@@ -297,19 +286,17 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzei
 }
 
 Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzeige& an) {
-    const int j = lastsituation(d, erg, an);
-    if (j == 0) return {};
-    const Lastsituationen n(d.syst);
-    const int c = j - 1;
+    if (!mitErgebnis(d, erg, an)) return {};
+    const Lastsituation ls = an.last;
     const double ms = an.massstab();
     std::string zusatz;
-    if (j > n.m())
-        zusatz = ", EWKO " + std::to_string(j - n.m()) +
+    if (ls.istZweiteOrdnung())
+        zusatz = ", EWKO " + std::to_string(ls.nr) +
                  (d.syst.anzImperfektionen > 0 ? " (Th. II. Ord. ohne Verformungsanteil aus Imperfektionen)"
                                                : " (Th. II. Ord.)");
     else
-        zusatz = lastsituationZusatz(d.syst, j);
-    zusatz += ergebnis::zweiteOrdnungVermerk(erg, j);
+        zusatz = fravo::titelzusatz(d.syst, ls);
+    zusatz += ergebnis::zweiteOrdnungVermerk(erg, ls);
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     Szene s = rahmen(d, ab, ergebnistitel("Biegelinie in [m] (", ms, zusatz, " %3.2F"));
 
@@ -320,7 +307,7 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
     } groesste; // the largest displacement of the structure, where it is drawn
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
-        if (!ergebnisstab(d, *erg, nr, c, e)) continue;
+        if (!ergebnisstab(d, *erg, nr, ls, e)) continue;
         for (int i = 0; i < kPunkte; ++i) {
             groessteVerschiebung =
                 std::max({groessteVerschiebung, std::abs(e.w(i, Zg::U)), std::abs(e.w(i, Zg::W))});
@@ -336,21 +323,22 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
 
     for (int nr = 1; nr <= anzahl(d.syst.anzStaebe, d.s.size()); ++nr) {
         Ergebnisstab e;
-        if (!ergebnisstab(d, *erg, nr, c, e)) continue;
-        const auto linie = [&](int spalte, double breite, Linienstil stil) {
+        if (!ergebnisstab(d, *erg, nr, ls, e)) continue;
+        const auto linie = [&](Lastsituation lage, double breite, Linienstil stil) {
             return diagramm(
-                e, [&](int i) { return e.wIn(spalte, i, Zg::X) + e.wIn(spalte, i, Zg::U) * ms; },
-                [&](int i) { return e.wIn(spalte, i, Zg::W) * ms; }, "blue", breite, stil);
+                e, [&](int i) { return e.wIn(lage, i, Zg::X) + e.wIn(lage, i, Zg::U) * ms; },
+                [&](int i) { return e.wIn(lage, i, Zg::W) * ms; }, "blue", breite, stil);
         };
         double ua, wa, ue, we;
         globaleEndwerte(*e.stab, e.w(0, Zg::U), e.w(0, Zg::W), e.w(0, Zg::Phi), ua, wa);
         globaleEndwerte(*e.stab, e.w(12, Zg::U), e.w(12, Zg::W), e.w(12, Zg::Phi), ue, we);
-        const Linie l = linie(c, 2.0, Linienstil::durchgezogen);
+        const Linie l = linie(ls, 2.0, Linienstil::durchgezogen);
         s.linie(l);
         s.linientreffer(nr, l, abszissen(e));
         s.marker(Marker{l.x.front(), l.z.front(), Markerart::plus, "black", 2.0, 1.0});
         s.marker(Marker{l.x.back(), l.z.back(), Markerart::plus, "black", 2.0, 1.0});
-        if (j > n.m() && c - n.nEK >= 0) s.linie(linie(c - n.nEK, 1.0, Linienstil::gestrichelt));
+        // a second-order deflection over the first-order one, dashed
+        if (ls.istZweiteOrdnung()) s.linie(linie(ls.ersteOrdnung(), 1.0, Linienstil::gestrichelt));
         s.beschriftung(wertbeschriftung(l.x.front(), l.z.front() - 0.1,
                                         dreiWerte(nullV(ua), nullV(wa), nullD(e.w(0, Zg::Phi)), "%6.3E")));
         s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15,
@@ -374,7 +362,7 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
 
 Zeichnung zeichneImperfektionen(const Datensatz& d, const Ergebnis* erg, const Anzeige& an) {
     if (!erg) return {};
-    const int j = an.last + 1;
+    const int j = lastfallnummer(d.syst, an.last);
     const double ms = an.massstab();
     Zeichnung z;
     // both refusals leave the canvas as it is
@@ -386,14 +374,13 @@ Zeichnung zeichneImperfektionen(const Datensatz& d, const Ergebnis* erg, const A
                                std::to_string(d.syst.anzImperfektionen) + "."};
         return z;
     }
-    if (j > d.syst.anzLastfaelle) {
+    if (j == 0) {
         z.warnung = Zeichenwarnung{
             " Imperfektionen werden nur für einen einzelnen Lastfall, \nnicht aber für "
             "Last- oder Einwirkungskombinationen angezeigt.",
             "Wählen Sie einen der " + std::to_string(d.syst.anzLastfaelle) + " Lastfälle aus."};
         return z;
     }
-    if (j < 1) return {};
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     Szene s = rahmen(
         d, ab, ergebnistitel("Imperfektion in [mm] (", ms, ", Lastfall " + std::to_string(j), " %3.2F"));
@@ -403,7 +390,7 @@ Zeichnung zeichneImperfektionen(const Datensatz& d, const Ergebnis* erg, const A
         const Imperfektion& im = d.imp[static_cast<std::size_t>(i)];
         if (im.lastfall != j) continue;
         Ergebnisstab e;
-        if (!ergebnisstab(d, *erg, im.stNr, 0, e)) continue;
+        if (!ergebnisstab(d, *erg, im.stNr, Lastsituation::lf(j), e)) continue;
         // zgi holds the slope w0' of the imperfect axis; the rotation is -w0'
         const auto& zgi = im.zgi;
         double ua, wa, ue, we;
@@ -429,30 +416,15 @@ Zeichnung zeichneImperfektionen(const Datensatz& d, const Ergebnis* erg, const A
 }
 
 Zeichnung zeichneAuflagerreaktionen(const Datensatz& d, const Ergebnis* erg, const Anzeige& an) {
-    const int j = lastsituation(d, erg, an);
-    if (j == 0) return {};
-    const Lastsituationen n(d.syst);
-    const int c = j - 1;
+    if (!mitErgebnis(d, erg, an)) return {};
+    const Lastsituation ls = an.last;
     const double ms = an.massstab();
     const Abmessungen ab = berechneSystemabmessungen(d, an.grafikFormat());
     const double du = 0.01 * ab.diagonale();
-    Szene s = rahmen(d, ab,
-                     ergebnistitel(" Auflagerreaktionen [kN] bzw. [kNm] (", ms,
-                                   lastsituationZusatz(d.syst, j) + ergebnis::zweiteOrdnungVermerk(erg, j)));
+    Szene s =
+        rahmen(d, ab, ergebnistitel(" Auflagerreaktionen [kN] bzw. [kNm] (", ms, titelzusatz(d, erg, ls)));
 
-    const int nLV = n.nLF + n.nLK + n.nEL;
-    const auto reaktion = [&](int g, double& R) {
-        const Eigen::MatrixXd* m = &erg->syst.art;
-        int spalte = c;
-        if (j > nLV) {
-            const int ek = j - nLV; // 1 … 2 nEK
-            m = ek <= n.nEK ? &erg->syst.aartI : &erg->syst.aartII;
-            spalte = (ek <= n.nEK ? ek : ek - n.nEK) - 1;
-        }
-        if (g < 0 || g >= m->rows() || spalte < 0 || spalte >= m->cols()) return false;
-        R = (*m)(g, spalte);
-        return true;
-    };
+    const auto reaktion = [&](int g, double& R) { return ergebnis::reaktion(erg, ls, g, R); };
 
     double groessteReaktion = 0.0;
     for (int i = 1; i <= anzahl(d.syst.anzRandbed, d.rb.size()); ++i) {

@@ -6,7 +6,7 @@
 // while the data set has none.
 
 #include "graphics/Anzeige.h"
-#include "graphics/Zeichnungen.h"
+#include "graphics/Zeichnung.h"
 
 namespace fravo {
 

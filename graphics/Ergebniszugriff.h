@@ -16,22 +16,19 @@ inline bool vorhanden(const Ergebnis* e) {
     return e != nullptr;
 }
 
-// Support reaction at DOF g (0-based) for load situation j (1-based): `art` for
-// load cases, combinations and influence lines, `aartI`/`aartII` for the first
-// and second order of an action combination. False when it does not exist.
-inline bool reaktion(const Ergebnis* e, int j, int g, double& R) {
-    if (!e) return false;
+// Support reaction at DOF g (0-based) in load situation ls: `art` (its
+// load-vector column) for load cases, combinations and influence lines,
+// `aartI`/`aartII` (a column per combination) for the first and second order
+// of an action combination. False when it does not exist.
+inline bool reaktion(const Ergebnis* e, Lastsituation ls, int g, double& R) {
+    if (!e || spalte(e->syst, ls) < 0) return false;
     const System& sy = e->syst;
-    const int nLV = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien;
-    const Eigen::MatrixXd* m = &sy.art;
-    int spalte = j - 1;
-    if (j > nLV) {
-        const int ek = j - nLV;
-        m = ek <= sy.anzEinwKomb ? &sy.aartI : &sy.aartII;
-        spalte = (ek <= sy.anzEinwKomb ? ek : ek - sy.anzEinwKomb) - 1;
-    }
-    if (g < 0 || g >= m->rows() || spalte < 0 || spalte >= m->cols()) return false;
-    R = (*m)(g, spalte);
+    const Eigen::MatrixXd& m = ls.art == Lastsituation::Art::EK     ? sy.aartI
+                               : ls.art == Lastsituation::Art::EKII ? sy.aartII
+                                                                    : sy.art;
+    const int c = ls.istEinwirkungskombination() ? ls.nr - 1 : spalte(sy, ls);
+    if (g < 0 || g >= m.rows() || c >= m.cols()) return false;
+    R = m(g, c);
     return true;
 }
 
@@ -72,29 +69,27 @@ inline bool nichtKonvergiert(const Ergebnis* e, int iEK) {
     return knickergebnis(e, iEK).nichtKonvergiert();
 }
 
-// What drawing titles add to a second-order result: load situation j (1-based)
-// is the second-order column of an action combination beyond its buckling load
-// or one whose iteration has not settled.
-// The action combination (0-based) whose second-order column is load situation
-// j (1-based), or −1.
-inline int zweiteOrdnungEK(const Ergebnis* e, int j) {
-    if (!e) return -1;
-    const System& sy = e->syst;
-    const int n = j - sy.anzLastfaelle - sy.anzLastkomb - sy.anzELinien - sy.anzEinwKomb;
-    return n >= 1 && n <= sy.anzEinwKomb ? n - 1 : -1;
+// The action combination (0-based) whose second-order state is load situation
+// ls, or −1.
+inline int zweiteOrdnungEK(const Ergebnis* e, Lastsituation ls) {
+    if (!e || !ls.istZweiteOrdnung() || spalte(e->syst, ls) < 0) return -1;
+    return ls.nr - 1;
 }
-inline std::string zweiteOrdnungVermerk(const Ergebnis* e, int j) {
-    const int k = zweiteOrdnungEK(e, j);
+// What drawing titles add to a second-order result: ls is the second-order
+// state of an action combination beyond its buckling load or one whose
+// iteration has not settled.
+inline std::string zweiteOrdnungVermerk(const Ergebnis* e, Lastsituation ls) {
+    const int k = zweiteOrdnungEK(e, ls);
     if (k < 0) return {};
     std::string t;
     if (oberhalbKnicklast(e, k)) t += ", oberhalb der Knicklast – ungültig";
     if (nichtKonvergiert(e, k)) t += ", nicht konvergiert";
     return t;
 }
-// Load situation j is the second-order column of a combination whose iteration
+// Load situation ls is the second-order state of a combination whose iteration
 // diverged: it has no results.
-inline bool zweiteOrdnungDivergiert(const Ergebnis* e, int j) {
-    const int k = zweiteOrdnungEK(e, j);
+inline bool zweiteOrdnungDivergiert(const Ergebnis* e, Lastsituation ls) {
+    const int k = zweiteOrdnungEK(e, ls);
     return k >= 0 && knickergebnis(e, k).divergiert();
 }
 

@@ -17,12 +17,10 @@ namespace {
 constexpr const char* kNurZweiteOrdnung = "die nach Theorie II. Ordnung berechnet worden sind.";
 constexpr const char* kWaehleEK = "Wählen Sie im Kombinationsfeld eine EKn-II aus (n >= 1).";
 
-// The number of the action combination of load situation j when j is a
-// second-order situation, else 0.
-int einwirkungskombination(const Systemdaten& sy, int j) {
-    const int N = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + sy.anzEinwKomb;
-    if (j <= N || j > N + sy.anzEinwKomb) return 0;
-    return j - N;
+// The number of the action combination whose second-order state is the load
+// situation, else 0.
+int einwirkungskombination(const Systemdaten& sy, Lastsituation ls) {
+    return ls.istZweiteOrdnung() && spalte(sy, ls) >= 0 ? ls.nr : 0;
 }
 
 Beschriftung hinweis(double x, double z, std::string text) {
@@ -51,7 +49,7 @@ Zeichnung zeichneKnicklast(const Datensatz& d, const Ergebnis* e, const Anzeige&
                                    "Somit wurde keine Knicklast ermittelt."};
         return z;
     }
-    const int k = einwirkungskombination(sy, an.last + 1);
+    const int k = einwirkungskombination(sy, an.last);
     if (k == 0) {
         z.warnung = Zeichenwarnung{
             std::string("Knicklasten werden nur für Einwirkungskombinationen (EK) angezeigt, ") +
@@ -142,7 +140,7 @@ Zeichnung zeichneKnickfigur(const Datensatz& d, const Ergebnis* e, const Anzeige
                                    "Somit wurde keine Knickfigur ermittelt."};
         return z;
     }
-    const int k = einwirkungskombination(sy, an.last + 1);
+    const int k = einwirkungskombination(sy, an.last);
     if (k == 0) {
         z.warnung = Zeichenwarnung{
             std::string("Knickfiguren werden nur für Einwirkungskombinationen (EK) angezeigt, ") +

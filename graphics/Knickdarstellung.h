@@ -6,7 +6,7 @@
 
 #include "graphics/Anzeige.h"
 #include "graphics/Grundlagen.h"
-#include "graphics/Zeichnungen.h"
+#include "graphics/Zeichnung.h"
 
 namespace fravo {
 

@@ -16,6 +16,24 @@ struct Ergebnis;
 // display state (in metres of the drawing); 0 when it draws none that scales.
 double groessteOrdinate(const std::string& code, const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 
+// The same for each drawing (the groessteOrdinate of its row in
+// graphics/Darstellungen.h). Action drawings: the largest load value of the load
+// case on display (forces and shifts; moments are arcs of a fixed size).
+double ordinateStablasten(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateKnotenlasten(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateVerschiebungen(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateErsatzlasten(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+// Result drawings: the largest drawn value; a second-order state together with
+// the first-order one drawn beside it.
+double ordinateBiegelinie(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateSchnittgroessen(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateBettungen(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateAusnutzung(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateImperfektionen(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateAuflagerreaktionen(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+// The buckled shape, relative to the extent (knickfigurBezug).
+double ordinateKnickfigur(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+
 // The slider value that fits the drawing (0 … 60); the preset of the code's
 // table when nothing scales, -1 for a code without a slider.
 int passenderSliderwert(const std::string& code, const Datensatz& d, const Ergebnis* e, const Anzeige& a);

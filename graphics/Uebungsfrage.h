@@ -18,4 +18,11 @@ struct Datensatz;
 // the drawing shows nothing a question can ask for.
 std::optional<std::string> uebungsfrageAusCursor(const Datensatz& d, const Anzeige& a, const Treffer& t);
 
+// The same for each drawing that has questions (the uebungsfrage of its row in
+// graphics/Darstellungen.h): the internal force of the box along a bar, the
+// deflection w of a bar or a node, the support reaction of a node.
+std::optional<std::string> frageSchnittgroesse(const Datensatz& d, const Anzeige& a, const Treffer& t);
+std::optional<std::string> frageBiegelinie(const Datensatz& d, const Anzeige& a, const Treffer& t);
+std::optional<std::string> frageAuflagerreaktion(const Datensatz& d, const Anzeige& a, const Treffer& t);
+
 } // namespace fravo

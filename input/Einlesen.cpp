@@ -50,28 +50,6 @@ void pruefeString(const std::string& tx, const std::string& block, Meldungen& m)
     if (istSchluesselwort(tx)) meldeEingabefehler(m, kurzerBlockText(block), kKurzerBlockInfo, true);
 }
 
-std::vector<std::string> zusatzeintraegeStab(const Systemdaten& syst) {
-    std::vector<std::string> items;
-    for (int n = 2; n <= syst.anzStaebe; ++n)
-        items.push_back("Stab " + std::to_string(n));
-    return items;
-}
-
-std::vector<std::string> zusatzeintraegeLast(const Systemdaten& syst) {
-    std::vector<std::string> items;
-    for (int n = 2; n <= syst.anzLastfaelle; ++n)
-        items.push_back("LF " + std::to_string(n));
-    for (int n = 1; n <= syst.anzLastkomb; ++n)
-        items.push_back("LK " + std::to_string(n));
-    for (int n = 1; n <= syst.anzELinien; ++n)
-        items.push_back("EL " + std::to_string(n));
-    for (int n = 1; n <= syst.anzEinwKomb; ++n)
-        items.push_back("EK " + std::to_string(n) + "-I");
-    for (int n = 1; n <= syst.anzEinwKomb; ++n)
-        items.push_back("EK " + std::to_string(n) + "-II");
-    return items;
-}
-
 namespace {
 
 namespace fs = std::filesystem;

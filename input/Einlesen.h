@@ -46,9 +46,4 @@ std::optional<std::size_t> sucheZeileAusEingabedaten(const std::vector<std::stri
 // Input error when tx is a block keyword: the block named by block is too short.
 void pruefeString(const std::string& tx, const std::string& block, Meldungen& m);
 
-// Items the window appends to its bar box (after "Stab 1") and to its
-// load-situation box (after "LF 1") once a data set has been checked.
-std::vector<std::string> zusatzeintraegeStab(const Systemdaten& syst);
-std::vector<std::string> zusatzeintraegeLast(const Systemdaten& syst);
-
 } // namespace fravo

@@ -86,11 +86,11 @@ inline void pruefeBeschriftungen(Szene s, const std::string& was, const Textbrei
     }
 }
 
-// The display state of a result drawing: load situation j (1-based), scale
-// slider, quantity boxes, square format.
-inline Anzeige ergebnisanzeige(int j, int slider = 30, int kg = 0, int vg = 0) {
+// The display state of a result drawing: load situation, scale slider,
+// quantity boxes, square format.
+inline Anzeige ergebnisanzeige(Lastsituation ls, int slider = 30, int kg = 0, int vg = 0) {
     Anzeige a;
-    a.last = j - 1;
+    a.last = ls;
     a.slider = slider;
     a.kg = kg;
     a.vg = vg;

@@ -44,10 +44,10 @@ std::unique_ptr<Rechnung> gerechnet(const std::string& text) {
     return r;
 }
 
-Anzeige anzeige(const char* code, int j, int kg = 0, int vg = 0) {
+Anzeige anzeige(const char* code, Lastsituation ls, int kg = 0, int vg = 0) {
     Anzeige a;
     a.auswahl = code;
-    a.last = j - 1;
+    a.last = ls;
     a.slider = 20;
     a.kg = kg;
     a.vg = vg;
@@ -76,7 +76,7 @@ double moment(double x) {
 
 TEST(Cursorwerte, MomentUnterDemCursorAmEinfeldtraeger) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("SGS", *r, anzeige("SGS", 1, 2));
+    const Szene s = szene("SGS", *r, anzeige("SGS", Lastsituation::lf(1), 2));
     // midspan is one of the 13 points; 0.3 L lies between points 3 and 4
     for (const double x : {0.5 * L, 0.3 * L, 0.01 * L}) {
         const Treffer t = sucheTreffer(s, x, 0.02, 0.05);
@@ -98,13 +98,13 @@ TEST(Cursorwerte, MomentUnterDemCursorAmEinfeldtraeger) {
     const double x = 0.3 * L;
     const double w = q * x * (L * L * L - 2.0 * L * x * x + x * x * x) / (24.0 * EI);
     EXPECT_NEAR((*zustandAnStelle(r->e, *r->d, 1, 0, x))[index(Zg::W)], w, 1e-9 * w);
-    const Szene v = szene("VES", *r, anzeige("VES", 1, 0, 1));
+    const Szene v = szene("VES", *r, anzeige("VES", Lastsituation::lf(1), 0, 1));
     EXPECT_EQ(unterDemCursor(v, x, 123.0), "Stab 1, x = 3.000 m: w = " + cursorzahl(w * 1000.0) + " mm");
 }
 
 TEST(Cursorwerte, KnotenUndDanebenAmEinfeldtraeger) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("SGS", *r, anzeige("SGS", 1, 2));
+    const Szene s = szene("SGS", *r, anzeige("SGS", Lastsituation::lf(1), 2));
     // node 1: rotation −qL³/(24 EI) (w' = −φ), no displacement, reactions qL/2
     // upwards against the load and no horizontal one
     const Treffer t = sucheTreffer(s, 0.01, -0.01, 0.05);
@@ -165,11 +165,11 @@ TEST(Cursorwerte, ZweiteOrdnungZwischenDenPunkten) {
         EXPECT_NEAR((*w)[index(Zg::My)], m2(x), 1e-6 * m2(0.5 * L)) << x;
         EXPECT_NEAR((*w)[index(Zg::N)], -P, 1e-6 * P) << x;
     }
-    // through the drawing of EK 1-II (load situation 4), at 0.3 L between points
-    const Szene s = szene("SGS", *r, anzeige("SGS", 4, 2));
+    // through the drawing of EK 1-II, at 0.3 L between points
+    const Szene s = szene("SGS", *r, anzeige("SGS", Lastsituation::ekII(1), 2));
     EXPECT_EQ(unterDemCursor(s, 3.0, 0.0), "Stab 1, x = 3.000 m: My = " + cursorzahl(m2(3.0)) + " kNm");
     // the single-bar diagram: any height above the bar's abscissa
-    const Szene es = szene("SES", *r, anzeige("SES", 4, 2));
+    const Szene es = szene("SES", *r, anzeige("SES", Lastsituation::ekII(1), 2));
     EXPECT_EQ(unterDemCursor(es, 3.0, -500.0), "Stab 1, x = 3.000 m: My = " + cursorzahl(m2(3.0)) + " kNm");
     EXPECT_TRUE(unterDemCursor(es, 11.0, 0.0).empty());
 }
@@ -178,13 +178,13 @@ TEST(Cursorwerte, LastUnterDemCursorInDenEinwirkungen) {
     auto r = rechne(kDruckstab);
     ASSERT_TRUE(r->d);
     // the trapezoidal load of LF 1, linear between 10 and 20 kN/m
-    const Zeichnung stl = zeichneAuswahl("STL", r->d.get(), anzeige("STL", 1));
+    const Zeichnung stl = zeichneAuswahl("STL", r->d.get(), anzeige("STL", Lastsituation::lf(1)));
     ASSERT_TRUE(stl.szene);
     EXPECT_EQ(unterDemCursor(*stl.szene, 3.0, 0.0), "Stab 1, x = 3.000 m: q = 13.000 kN/m");
-    const Zeichnung stl2 = zeichneAuswahl("STL", r->d.get(), anzeige("STL", 2));
+    const Zeichnung stl2 = zeichneAuswahl("STL", r->d.get(), anzeige("STL", Lastsituation::lf(2)));
     EXPECT_EQ(unterDemCursor(*stl2.szene, 3.0, 0.0), "Stab 1, x = 3.000 m: keine Stablast");
     // the nodal load of LF 2
-    const Zeichnung knl = zeichneAuswahl("KNL", r->d.get(), anzeige("KNL", 2));
+    const Zeichnung knl = zeichneAuswahl("KNL", r->d.get(), anzeige("KNL", Lastsituation::lf(2)));
     ASSERT_TRUE(knl.szene);
     EXPECT_EQ(unterDemCursor(*knl.szene, 10.0, 0.0), "Knoten 2: Fx = -1000.000 kN");
     EXPECT_EQ(unterDemCursor(*knl.szene, 0.0, 0.0), "Knoten 1: keine Knotenlast");

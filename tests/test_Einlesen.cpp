@@ -339,12 +339,6 @@ TEST(Einlesen, TemporaereDateiUndAuswahllisten) {
     EXPECT_THROW(pruefeEingabedaten(ersetze(Z, "1 1 q 2 5.0", "1 1 Q 2 5.0"), m), Eingabeabbruch);
     EXPECT_EQ(spuren(), 0);
 
-    // 2 load cases, 1 load combination, 1 influence line, 2 action combinations.
-    Systemdaten s("x", 2, 1, 1, 3, 2, 0, 0, 0, 0, 0, 1, 1, 2);
-    EXPECT_EQ(zusatzeintraegeLast(s),
-              (std::vector<std::string>{"LF 2", "LK 1", "EL 1", "EK 1-I", "EK 2-I", "EK 1-II", "EK 2-II"}));
-    EXPECT_EQ(zusatzeintraegeStab(s), (std::vector<std::string>{"Stab 2", "Stab 3"}));
-
     // The short-block test knows the keyword list, not SYST:.
     EXPECT_NO_THROW(pruefeString("SYST:", "KNOT:", m));
     EXPECT_THROW(pruefeString("ENDE:", "KNOT:", m), Eingabeabbruch);

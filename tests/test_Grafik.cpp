@@ -8,6 +8,7 @@
 
 #include "analysis/System.h"
 #include "graphics/Anzeige.h"
+#include "graphics/Darstellungen.h"
 #include "graphics/Grundlagen.h"
 #include "input/Datensatz.h"
 
@@ -212,43 +213,20 @@ TEST(Grafik, SteuerzustaendeJeCode) {
         {"KFG", {1, 0, 1, 0, 0, 1}, 50, true, -1},
     };
     for (const auto& f : faelle) {
-        const Auswahlcode* c = sucheAuswahlcode(f.code);
+        const Darstellung* c = sucheDarstellung(f.code);
         ASSERT_NE(c, nullptr) << f.code;
         EXPECT_EQ(c->steuerung.flags(), f.flags) << f.code;
         EXPECT_EQ(c->sliderVorgabe, f.vorgabe) << f.code;
         EXPECT_EQ(c->sliderZeichnet, f.sliderZeichnet) << f.code;
         EXPECT_EQ(c->formatVorgabe, f.format) << f.code;
     }
-    EXPECT_EQ(sucheAuswahlcode("NEW"), nullptr);
-    EXPECT_EQ(sucheAuswahlcode("XYZ"), nullptr);
+    EXPECT_EQ(sucheDarstellung("NEW"), nullptr);
+    EXPECT_EQ(sucheDarstellung("XYZ"), nullptr);
 
     int mitSlider = 0;
-    for (const auto& c : auswahlcodes())
+    for (const auto& c : darstellungen())
         mitSlider += c.sliderZeichnet ? 1 : 0;
     EXPECT_EQ(mitSlider, 12); // VGS SGS AGS BGS IGS STL KNL EAV ELI KLA KFG NGS
-}
-
-TEST(Grafik, Lastsituationszusatz) {
-    System sy;
-    sy.anzLastfaelle = 2;
-    sy.anzLastkomb = 1;
-    sy.anzELinien = 1;
-    sy.anzEinwKomb = 2;
-    EXPECT_EQ(anzLastsituationen(sy), 8);
-    const std::pair<int, const char*> faelle[] = {
-        {1, ", Lastfall 1"},
-        {2, ", Lastfall 2"},
-        {3, ", Lastkombination 1"},
-        {4, ", Einflusslinie 1"},
-        {5, ", Einwirkungskombination 1 (Th. I. Ord.)"},
-        {6, ", Einwirkungskombination 2 (Th. I. Ord.)"},
-        {7, ", Einwirkungskombination 1 (Th. II. Ord.)"},
-        {8, ", Einwirkungskombination 2 (Th. II. Ord.)"},
-        {9, ""},
-        {0, ""},
-    };
-    for (const auto& [j, text] : faelle)
-        EXPECT_EQ(lastsituationZusatz(sy, j), text) << j;
 }
 
 TEST(Grafik, ZahlenMitFuehrendemText) {

@@ -14,6 +14,7 @@
 #include "GrafikHilfen.h"
 #include "Hilfen.h"
 #include "bench/Grossdatensatz.h"
+#include "graphics/Darstellungen.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Zeichnungen.h"
 #include "test_AnalyseHilfen.h"
@@ -96,15 +97,16 @@ TEST(GrafikAntworten, WasDerStudentSuchtStehtAnDerZeichnung) {
         std::string soll;
     } faelle[] = {
         // the field moment beside the end labels, in their format
-        {"SGS", ergebnisanzeige(1, 20, 2), format(" %4.3F", mMax)},
+        {"SGS", ergebnisanzeige(Lastsituation::lf(1), 20, 2), format(" %4.3F", mMax)},
         // the largest displacement of the structure in the title's unit (m)
-        {"VGS", ergebnisanzeige(1, 50), "größte Verschiebung:" + format(" %6.3E", wMax) + " m"},
+        {"VGS", ergebnisanzeige(Lastsituation::lf(1), 50),
+         "größte Verschiebung:" + format(" %6.3E", wMax) + " m"},
         // the supports do not move: zero, not a residue like -7.956E-18
-        {"VGS", ergebnisanzeige(1, 50), "0.000E+00, 0.000E+00, "},
+        {"VGS", ergebnisanzeige(Lastsituation::lf(1), 50), "0.000E+00, 0.000E+00, "},
         // single-bar diagrams: the moment at midspan, the deflection in mm as the title says
-        {"SES", ergebnisanzeige(1, 30, 2), format(" %4.3E", mMax)},
-        {"VES", ergebnisanzeige(1, 30, 0, 1), format(" %4.3E", 1000.0 * wMax)},
-        {"VES", ergebnisanzeige(1, 30, 0, 2), format(" %4.3E", 1000.0 * phiA).substr(1)},
+        {"SES", ergebnisanzeige(Lastsituation::lf(1), 30, 2), format(" %4.3E", mMax)},
+        {"VES", ergebnisanzeige(Lastsituation::lf(1), 30, 0, 1), format(" %4.3E", 1000.0 * wMax)},
+        {"VES", ergebnisanzeige(Lastsituation::lf(1), 30, 0, 2), format(" %4.3E", 1000.0 * phiA).substr(1)},
     };
     for (const Fall& f : faelle) {
         const Zeichnung z = zeichneAuswahl(f.code, r->d.get(), &r->e, f.a);
@@ -118,7 +120,8 @@ TEST(GrafikAntworten, WasDerStudentSuchtStehtAnDerZeichnung) {
     }
 
     // the field extreme of the moment has its dot on the diagram, at midspan
-    const Zeichnung m = zeichneAuswahl("SGS", r->d.get(), &r->e, ergebnisanzeige(1, 20, 2));
+    const Zeichnung m =
+        zeichneAuswahl("SGS", r->d.get(), &r->e, ergebnisanzeige(Lastsituation::lf(1), 20, 2));
     int punkte = 0;
     for (const Marker& k : m.szene->alle<Marker>())
         if (k.art == Markerart::extrem) {
@@ -128,7 +131,8 @@ TEST(GrafikAntworten, WasDerStudentSuchtStehtAnDerZeichnung) {
         }
     EXPECT_EQ(punkte, 1);
     // the shear force is linear: its extremes are the end labels, no field label
-    const Zeichnung v = zeichneAuswahl("SGS", r->d.get(), &r->e, ergebnisanzeige(1, 20, 1));
+    const Zeichnung v =
+        zeichneAuswahl("SGS", r->d.get(), &r->e, ergebnisanzeige(Lastsituation::lf(1), 20, 1));
     for (const Beschriftung& b : v.szene->alle<Beschriftung>())
         EXPECT_NE(b.rang, Rang::extrem) << b.text;
 }
@@ -138,7 +142,7 @@ TEST(GrafikAntworten, LeereZeichnungSagtEs) {
     ASSERT_TRUE(r->ok) << r->p.text();
     struct Fall {
         const char* code;
-        int j;
+        int j;            // the load case
         std::string soll; // empty: the drawing has something to show
     } faelle[] = {
         {"STL", 1, ""},
@@ -154,7 +158,8 @@ TEST(GrafikAntworten, LeereZeichnungSagtEs) {
         {"SGS", 1, ""},
     };
     for (const Fall& f : faelle) {
-        const Zeichnung z = zeichneAuswahl(f.code, r->d.get(), &r->e, ergebnisanzeige(f.j));
+        const Zeichnung z =
+            zeichneAuswahl(f.code, r->d.get(), &r->e, ergebnisanzeige(Lastsituation::lf(f.j)));
         ASSERT_TRUE(z.szene) << f.code << " j=" << f.j;
         EXPECT_FALSE(z.warnung) << f.code;
         EXPECT_EQ(z.szene->hinweis, f.soll) << f.code << " j=" << f.j;
@@ -210,15 +215,15 @@ TEST(GrafikAntworten, BeschriftungenJedesBeispielsUndDerGrossdatensaetze) {
     for (const auto& [name, text] : saetze) {
         auto r = rechne(text);
         ASSERT_TRUE(r->ok) << name;
-        const int n = anzLastsituationen(r->d->syst);
-        for (const auto& c : auswahlcodes())
-            for (int j : {1, n}) {
-                Anzeige a = ergebnisanzeige(j, 30, 2);
+        const std::vector<Lastsituation> alle = alleLastsituationen(r->d->syst);
+        for (const auto& c : darstellungen())
+            for (const Lastsituation ls : {alle.front(), alle.back()}) {
+                Anzeige a = ergebnisanzeige(ls, 30, 2);
                 a.auswahl = c.code;
                 if (c.sliderVorgabe >= 0) a.slider = passenderSliderwert(c.code, *r->d, &r->e, a);
                 const Zeichnung z = zeichneAuswahl(c.code, r->d.get(), &r->e, a);
                 if (!z.szene) continue;
-                pruefeBeschriftungen(*z.szene, name + " " + c.code + " j=" + std::to_string(j));
+                pruefeBeschriftungen(*z.szene, name + " " + c.code + " " + ls.kurzname());
             }
     }
 }
@@ -227,7 +232,7 @@ TEST(GrafikAntworten, HinweisAufMassstabAnpassen) {
     auto r = rechne(kBalken6m);
     ASSERT_TRUE(r->ok) << r->p.text();
     const std::string anpassen = "„Maßstab anpassen“";
-    Anzeige a = ergebnisanzeige(1, 30, 2);
+    Anzeige a = ergebnisanzeige(Lastsituation::lf(1), 30, 2);
     a.slider = passenderSliderwert("SGS", *r->d, &r->e, a);
     EXPECT_EQ(massstabHinweis("SGS", *r->d, &r->e, a), ""); // the fitted scale needs no word
     // 45 kNm at 1000 : 1 is 45 km long; 30 kN shear at 1 : 1000 is 3 cm of an 8.4 m view
@@ -235,7 +240,7 @@ TEST(GrafikAntworten, HinweisAufMassstabAnpassen) {
     EXPECT_NE(
         massstabHinweis("SGS", *r->d, &r->e, a).find("reicht über die Zeichenfläche hinaus – " + anpassen),
         std::string::npos);
-    a = ergebnisanzeige(1, 0, 1);
+    a = ergebnisanzeige(Lastsituation::lf(1), 0, 1);
     EXPECT_NE(massstabHinweis("SGS", *r->d, &r->e, a).find("nur wenige Pixel groß – " + anpassen),
               std::string::npos);
     // drawings without a scale say nothing
@@ -255,7 +260,8 @@ TEST(GrafikAntworten, GebetteterStabMitBettungssymbol) {
         const Abmessungen ab = berechneSystemabmessungen(*r->d, 1.0);
         const double h = 0.5 * 0.035 * std::max(ab.breite(), ab.hoehe());
         int kamm = 0;
-        for (const Linie& l : zeichneAuswahl("SYO", r->d.get(), ergebnisanzeige(1)).szene->alle<Linie>())
+        for (const Linie& l :
+             zeichneAuswahl("SYO", r->d.get(), ergebnisanzeige(Lastsituation::lf(1))).szene->alle<Linie>())
             kamm += l.farbe == "green" && l.x.size() == 2 && std::abs(l.z[0] - h) < 1e-9 &&
                     std::abs(l.z[1] - h) < 1e-9 && std::abs(l.x[0]) < 1e-9 && std::abs(l.x[1] - 6.0) < 1e-9;
         return kamm;

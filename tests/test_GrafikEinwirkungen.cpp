@@ -65,10 +65,10 @@ std::unique_ptr<Datensatz> balken() {
     return d;
 }
 
-// Load case j (1-based) at slider 20: scale factor 0.1.
-Anzeige anzeige(int j) {
+// The load situation at slider 20: scale factor 0.1.
+Anzeige anzeige(Lastsituation ls) {
     Anzeige a;
-    a.last = j - 1;
+    a.last = ls;
     a.slider = 20;
     a.formatIndex = kFormatQuadratisch;
     return a;
@@ -105,7 +105,7 @@ TEST(GrafikEinwirkungen, GleichlastOberhalbUndUnterhalbDesBalkens) {
         const double du = versatz(*d);
         EXPECT_NEAR(du, 0.14 * std::sqrt(2.0), 1e-12); // extent (-2, -7, 12, 7)
 
-        const Zeichnung z = zeichneAuswahl("STL", d.get(), anzeige(2));
+        const Zeichnung z = zeichneAuswahl("STL", d.get(), anzeige(Lastsituation::lf(2)));
         ASSERT_TRUE(z.szene);
         EXPECT_FALSE(z.warnung);
         EXPECT_EQ(z.szene->titel, "Stablasten ( 0.100-fach überhöht), Lastfall 2");
@@ -148,7 +148,7 @@ TEST(GrafikEinwirkungen, TrapezlastMitNegativemMittelLiegtRotAufDerPlusZSeite) {
     d->slast[1].a_wert = 2.0;
     d->slast[1].e_wert = -4.0;
     const double du = versatz(*d);
-    const Zeichnung z = zeichneAuswahl("STL", d.get(), anzeige(2));
+    const Zeichnung z = zeichneAuswahl("STL", d.get(), anzeige(Lastsituation::lf(2)));
     ASSERT_TRUE(z.szene);
     const auto teil = inhalt(*z.szene, *d);
     const auto linien = nur<Linie>(teil);
@@ -183,7 +183,7 @@ TEST(GrafikEinwirkungen, ProjektionslastXStehtLinksOderRechtsVomSchraegenStab) {
         d->slast[1].art.assign(1, 'X');
         d->slast[1].a_wert = d->slast[1].e_wert = f.q;
         const double du = versatz(*d);
-        const Zeichnung z = zeichneAuswahl("STL", d.get(), anzeige(2));
+        const Zeichnung z = zeichneAuswahl("STL", d.get(), anzeige(Lastsituation::lf(2)));
         ASSERT_TRUE(z.szene);
         const auto linien = nur<Linie>(inhalt(*z.szene, *d));
         ASSERT_EQ(linien.size(), 4u);
@@ -211,7 +211,7 @@ TEST(GrafikEinwirkungen, TemperaturlastenFarbenDerBeidenRaender) {
         d->slast[1].art = f.art;
         d->slast[1].a_wert = d->slast[1].e_wert = f.wert;
         const double du = versatz(*d);
-        const Zeichnung z = zeichneAuswahl("STL", d.get(), anzeige(2));
+        const Zeichnung z = zeichneAuswahl("STL", d.get(), anzeige(Lastsituation::lf(2)));
         ASSERT_TRUE(z.szene);
         const auto teil = inhalt(*z.szene, *d);
         const auto linien = nur<Linie>(teil);
@@ -232,7 +232,7 @@ TEST(GrafikEinwirkungen, EigengewichtNurImLastfallEins) {
     ASSERT_TRUE(d);
     d->lafa[1].lfmult = 2.0; // g = 2 × 0.223725
     const double du = versatz(*d);
-    const Zeichnung z1 = zeichneAuswahl("STL", d.get(), anzeige(1));
+    const Zeichnung z1 = zeichneAuswahl("STL", d.get(), anzeige(Lastsituation::lf(1)));
     ASSERT_TRUE(z1.szene);
     const auto teil = inhalt(*z1.szene, *d);
     const auto linien = nur<Linie>(teil);
@@ -248,7 +248,7 @@ TEST(GrafikEinwirkungen, EigengewichtNurImLastfallEins) {
     EXPECT_NEAR(texte[0].x, 5.0, 1e-9);
     EXPECT_NEAR(texte[0].z, -du, 1e-9);
 
-    const Zeichnung z2 = zeichneAuswahl("STL", d.get(), anzeige(2));
+    const Zeichnung z2 = zeichneAuswahl("STL", d.get(), anzeige(Lastsituation::lf(2)));
     ASSERT_TRUE(z2.szene);
     for (const auto& b : z2.szene->alle<Beschriftung>())
         EXPECT_NE(b.text.rfind(" g = ", 0), 0u) << b.text;
@@ -261,7 +261,7 @@ TEST(GrafikEinwirkungen, KnotenkraftUndKnotenmoment) {
     d->klast[1].lastgroesse = 25.0;
     d->klast[2].lastgroesse = -6.0;
     const double du = versatz(*d);
-    const Zeichnung z = zeichneAuswahl("KNL", d.get(), anzeige(2));
+    const Zeichnung z = zeichneAuswahl("KNL", d.get(), anzeige(Lastsituation::lf(2)));
     ASSERT_TRUE(z.szene);
     EXPECT_EQ(z.szene->titel, "Knotenlasten ( 0.100-fach überhöht), Lastfall 2");
     const auto teil = inhalt(*z.szene, *d);
@@ -298,7 +298,7 @@ TEST(GrafikEinwirkungen, WinzigeKnotenlastWirdNichtGezeichnet) {
     ASSERT_TRUE(d);
     d->klast[1].lastgroesse = 5e-8;
     d->klast[2].lastgroesse = 0.0;
-    const Zeichnung z = zeichneAuswahl("KNL", d.get(), anzeige(2));
+    const Zeichnung z = zeichneAuswahl("KNL", d.get(), anzeige(Lastsituation::lf(2)));
     ASSERT_TRUE(z.szene);
     EXPECT_TRUE(inhalt(*z.szene, *d).empty());
 }
@@ -310,7 +310,7 @@ TEST(GrafikEinwirkungen, EingepraegteVerschiebungAmGeneigtenKnoten) {
     d->k[2].phi = 90.0;
     d->eav[1].art = 1;
     const double du = versatz(*d);
-    Anzeige a = anzeige(2);
+    Anzeige a = anzeige(Lastsituation::lf(2));
     a.slider = 50; // scale factor 100: 0.02 m drawn 2.0 long
     const Zeichnung z = zeichneAuswahl("EAV", d.get(), a);
     ASSERT_TRUE(z.szene);
@@ -342,7 +342,7 @@ TEST(GrafikEinwirkungen, ErsatzlastenEinesVorgekruemmtenStabs) {
         d->k[2].x = 5.0;
         d->lafa[2].lfmult = f.mult;
         const double du = versatz(*d);
-        const Zeichnung z = zeichneAuswahl("ELI", d.get(), anzeige(2));
+        const Zeichnung z = zeichneAuswahl("ELI", d.get(), anzeige(Lastsituation::lf(2)));
         ASSERT_TRUE(z.szene);
         EXPECT_FALSE(z.warnung);
         EXPECT_EQ(z.szene->titel,
@@ -405,7 +405,7 @@ TEST(GrafikEinwirkungen, LastkombinationWirdAbgelehnt) {
         auto d = balken();
         ASSERT_TRUE(d);
         d->eav[1].lastfall = 3; // even a record of the combination's number is not drawn
-        const Zeichnung z = zeichneAuswahl(f.code, d.get(), anzeige(3)); // "LK 1"
+        const Zeichnung z = zeichneAuswahl(f.code, d.get(), anzeige(Lastsituation::lk(1)));
         ASSERT_TRUE(z.warnung) << f.code;
         EXPECT_EQ(z.warnung->tx1, f.tx1);
         EXPECT_EQ(z.warnung->tx2, f.tx2);
@@ -428,7 +428,7 @@ TEST(GrafikEinwirkungen, OhneImperfektionNurWarnung) {
     auto d = balken();
     ASSERT_TRUE(d);
     d->syst.anzImperfektionen = 0;
-    const Zeichnung z = zeichneAuswahl("ELI", d.get(), anzeige(2));
+    const Zeichnung z = zeichneAuswahl("ELI", d.get(), anzeige(Lastsituation::lf(2)));
     EXPECT_FALSE(z.szene);
     ASSERT_TRUE(z.warnung);
     EXPECT_EQ(z.warnung->tx1,
@@ -439,7 +439,7 @@ TEST(GrafikEinwirkungen, OhneImperfektionNurWarnung) {
 
 TEST(GrafikEinwirkungen, OhneDatensatzNichts) {
     for (const char* code : {"STL", "KNL", "EAV", "ELI"}) {
-        const Zeichnung z = zeichneAuswahl(code, nullptr, anzeige(1));
+        const Zeichnung z = zeichneAuswahl(code, nullptr, anzeige(Lastsituation::lf(1)));
         EXPECT_FALSE(z.szene);
         EXPECT_FALSE(z.warnung);
     }

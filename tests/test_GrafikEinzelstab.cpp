@@ -57,9 +57,7 @@ std::string kragarm() {
 }
 
 constexpr double kL = 10.0, kQ = 10.0, kEI = 4074.0, kG = 0.223725;
-constexpr int kSpalteEK2 = 4; // cboLast index of EWKO 1 (Th. II. Ord.): nLF + nEK
-
-Anzeige anzeige(int last, int kg = 0, int vg = 0) {
+Anzeige anzeige(Lastsituation last, int kg = 0, int vg = 0) {
     Anzeige a;
     a.stab = 0;
     a.last = last;
@@ -115,7 +113,7 @@ TEST(GrafikEinzelstab, OhneErgebnisseWirdNichtsGezeichnet) {
     ASSERT_TRUE(d);
     for (auto f : {zeichneVerformungES, zeichneSchnittgroesseES, zeichneBettungES, zeichneAusnutzungES,
                    zeichneImperfektionES}) {
-        const Zeichnung z = f(*d, nullptr, anzeige(1));
+        const Zeichnung z = f(*d, nullptr, anzeige(Lastsituation::lf(2)));
         EXPECT_FALSE(z.szene);
         EXPECT_FALSE(z.warnung);
     }
@@ -133,7 +131,7 @@ TEST(GrafikEinzelstab, MomentEinfeldtraegerUntenBlauKragarmObenRot) {
     for (const Fall& f : faelle) {
         auto r = gerechnet(f.text);
         ASSERT_TRUE(r->ok);
-        const Zeichnung z = zeichneSchnittgroesseES(*r->d, &r->e, anzeige(1, 2));
+        const Zeichnung z = zeichneSchnittgroesseES(*r->d, &r->e, anzeige(Lastsituation::lf(2), 2));
         ASSERT_TRUE(z.szene);
         const Szene& s = *z.szene;
         EXPECT_EQ(s.titel, "lokale Schnittgröße My [kNm], Stab 1, Lastfall 2");
@@ -189,7 +187,7 @@ TEST(GrafikEinzelstab, DurchbiegungUndBeschriftungInMillimetern) {
     auto r = gerechnet(kEinfeldtraeger);
     ASSERT_TRUE(r->ok);
     const double w = 5.0 * kQ * std::pow(kL, 4) / (384.0 * kEI); // m
-    const Zeichnung z = zeichneVerformungES(*r->d, &r->e, anzeige(1, 0, 1));
+    const Zeichnung z = zeichneVerformungES(*r->d, &r->e, anzeige(Lastsituation::lf(2), 0, 1));
     ASSERT_TRUE(z.szene);
     EXPECT_EQ(z.szene->titel, "lokale Verformungsgröße w(x) [mm], Stab 1, Lastfall 2");
     const auto kurve = linien(*z.szene, "black");
@@ -206,7 +204,7 @@ TEST(GrafikEinzelstab, ZweiteOrdnungMitGestricheltemPartnerInnen) {
     ASSERT_TRUE(r->ok);
     // no axial force: both orders carry (g + q) L² / 8 at mid-span
     const double m = (kG + kQ) * kL * kL / 8.0;
-    const Zeichnung z = zeichneSchnittgroesseES(*r->d, &r->e, anzeige(kSpalteEK2, 2));
+    const Zeichnung z = zeichneSchnittgroesseES(*r->d, &r->e, anzeige(Lastsituation::ekII(1), 2));
     ASSERT_TRUE(z.szene);
     const Szene& s = *z.szene;
     EXPECT_EQ(s.titel, "lokale Schnittgröße My [kNm], Stab 1, EWKO 1 (Th. II. Ord.)");
@@ -224,12 +222,12 @@ TEST(GrafikEinzelstab, ZweiteOrdnungMitGestricheltemPartnerInnen) {
     EXPECT_TRUE(weiss[3].kursiv);
 
     // the deformation title names the missing imperfection part
-    const Zeichnung v = zeichneVerformungES(*r->d, &r->e, anzeige(kSpalteEK2, 0, 1));
+    const Zeichnung v = zeichneVerformungES(*r->d, &r->e, anzeige(Lastsituation::ekII(1), 0, 1));
     ASSERT_TRUE(v.szene);
     EXPECT_EQ(v.szene->titel, "lokale Verformungsgröße w(x) [mm], Stab 1, EWKO 1 (Th. II. Ord. ohne "
                               "Verformungsanteil aus Imperfektionen)");
     // first-order column of the combination: the ordinary suffix
-    const Zeichnung v1 = zeichneVerformungES(*r->d, &r->e, anzeige(kSpalteEK2 - 1, 0, 1));
+    const Zeichnung v1 = zeichneVerformungES(*r->d, &r->e, anzeige(Lastsituation::ek(1), 0, 1));
     ASSERT_TRUE(v1.szene);
     EXPECT_EQ(v1.szene->titel,
               "lokale Verformungsgröße w(x) [mm], Stab 1, Einwirkungskombination 1 (Th. I. Ord.)");
@@ -238,7 +236,7 @@ TEST(GrafikEinzelstab, ZweiteOrdnungMitGestricheltemPartnerInnen) {
 TEST(GrafikEinzelstab, NullverlaufOhneBettungZeigtGruenenMarker) {
     auto r = gerechnet(kEinfeldtraeger);
     ASSERT_TRUE(r->ok);
-    const Zeichnung z = zeichneBettungES(*r->d, &r->e, anzeige(1, 0, 1));
+    const Zeichnung z = zeichneBettungES(*r->d, &r->e, anzeige(Lastsituation::lf(2), 0, 1));
     ASSERT_TRUE(z.szene);
     const Szene& s = *z.szene;
     EXPECT_EQ(s.titel, "lokale Bettungskräfte bett(w) * w(x) [kN/m], Stab 1, Lastfall 2");
@@ -258,7 +256,7 @@ TEST(GrafikEinzelstab, NullverlaufOhneBettungZeigtGruenenMarker) {
 TEST(GrafikEinzelstab, AusnutzungZwischenDenGrenzlinien) {
     auto r = gerechnet(kEinfeldtraeger);
     ASSERT_TRUE(r->ok);
-    const Zeichnung z = zeichneAusnutzungES(*r->d, &r->e, anzeige(1));
+    const Zeichnung z = zeichneAusnutzungES(*r->d, &r->e, anzeige(Lastsituation::lf(2)));
     ASSERT_TRUE(z.szene);
     const Szene& s = *z.szene;
     EXPECT_EQ(s.titel,
@@ -298,7 +296,7 @@ TEST(GrafikEinzelstab, ImperfektionStichUndWarnungen) {
         {1, 6, 50.0, "lokale Verformungsgröße w_imp(x) [mm], Stab 1, Lastfall 3", " 50.0"},
         {2, 0, -20.0, "lokale Verformungsgröße phi_imp(x) [rad/1000], Stab 1, Lastfall 3", " -20.0"}};
     for (const Fall& f : faelle) {
-        const Zeichnung z = zeichneImperfektionES(*r->d, &r->e, anzeige(2, 0, f.vg));
+        const Zeichnung z = zeichneImperfektionES(*r->d, &r->e, anzeige(Lastsituation::lf(3), 0, f.vg));
         ASSERT_TRUE(z.szene);
         EXPECT_FALSE(z.warnung);
         EXPECT_EQ(z.szene->titel, f.titel);
@@ -313,11 +311,11 @@ TEST(GrafikEinzelstab, ImperfektionStichUndWarnungen) {
         EXPECT_EQ(linien(*z.szene, "red", Linienstil::gestrichelt).size(), 1u);
     }
     // a load case without an imperfection of the bar: the empty frame
-    const Zeichnung leer = zeichneImperfektionES(*r->d, &r->e, anzeige(1, 0, 1));
+    const Zeichnung leer = zeichneImperfektionES(*r->d, &r->e, anzeige(Lastsituation::lf(2), 0, 1));
     ASSERT_TRUE(leer.szene);
     EXPECT_TRUE(leer.szene->leer());
     // an action combination: refused, the canvas stays
-    const Zeichnung ek = zeichneImperfektionES(*r->d, &r->e, anzeige(3, 0, 1));
+    const Zeichnung ek = zeichneImperfektionES(*r->d, &r->e, anzeige(Lastsituation::ek(1), 0, 1));
     EXPECT_FALSE(ek.szene);
     ASSERT_TRUE(ek.warnung);
     EXPECT_EQ(ek.warnung->tx1,
@@ -326,7 +324,7 @@ TEST(GrafikEinzelstab, ImperfektionStichUndWarnungen) {
     EXPECT_EQ(ek.warnung->tx2, "Wählen Sie einen der 3 Lastfälle aus.");
     // no imperfection at all
     r->d->syst.anzImperfektionen = 0;
-    const Zeichnung keine = zeichneImperfektionES(*r->d, &r->e, anzeige(2, 0, 1));
+    const Zeichnung keine = zeichneImperfektionES(*r->d, &r->e, anzeige(Lastsituation::lf(3), 0, 1));
     EXPECT_FALSE(keine.szene);
     ASSERT_TRUE(keine.warnung);
     EXPECT_EQ(keine.warnung->tx1,

@@ -78,18 +78,20 @@ TEST(GrafikErgebnisse, OhneErgebnisseWirdNichtsGezeichnet) {
     auto r = rechne(kEinfeldtraeger);
     ASSERT_TRUE(r->d);
     for (const char* code : {"VGS", "SGS", "AGS", "BGS", "NGS", "IGS"}) {
-        const Zeichnung z = zeichneAuswahl(code, r->d.get(), nullptr, ergebnisanzeige(1, 30));
+        const Zeichnung z =
+            zeichneAuswahl(code, r->d.get(), nullptr, ergebnisanzeige(Lastsituation::lf(1), 30));
         EXPECT_FALSE(z.szene) << code;
         EXPECT_FALSE(z.warnung) << code;
     }
     // a load situation that does not exist draws nothing either
     for (const char* code : {"VGS", "SGS", "AGS", "BGS", "NGS"})
-        EXPECT_FALSE(zeichneAuswahl(code, r->d.get(), &r->e, ergebnisanzeige(9, 30)).szene) << code;
+        EXPECT_FALSE(zeichneAuswahl(code, r->d.get(), &r->e, ergebnisanzeige(Lastsituation::lf(9), 30)).szene)
+            << code;
 }
 
 TEST(GrafikErgebnisse, MomentenlinieDesEinfeldtraegers) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("SGS", *r, ergebnisanzeige(1, 20, 2)); // My, scale factor 0.1
+    const Szene s = szene("SGS", *r, ergebnisanzeige(Lastsituation::lf(1), 20, 2)); // My, scale factor 0.1
     EXPECT_EQ(s.titel, "My-Verlauf [kNm] ( 0.100-fach überhöht), Lastfall 1");
     EXPECT_EQ(s.xBeschriftung, "globale x-Achse");
     EXPECT_EQ(s.zBeschriftung, "globale z-Achse");
@@ -138,14 +140,14 @@ TEST(GrafikErgebnisse, QuerkraftUndZweiteOrdnungMitGestricheltemPartner) {
     auto r = gerechnet(kEinfeldtraeger);
     // shear force of LF 1: qL/2 at both ends
     {
-        const auto c = inhalt(szene("SGS", *r, ergebnisanzeige(1, 30, 1)), *r->d);
+        const auto c = inhalt(szene("SGS", *r, ergebnisanzeige(Lastsituation::lf(1), 30, 1)), *r->d);
         const auto texte = nur<Beschriftung>(c);
         ASSERT_EQ(texte.size(), 2u);
         EXPECT_NEAR(std::abs(zahl(texte[0].text)), q * L / 2.0, 1e-6);
         EXPECT_NEAR(std::abs(zahl(texte[1].text)), q * L / 2.0, 1e-6);
     }
-    // EK 1, second order (j = 4): solid diagram, the dashed first-order one (EK 1-I)
-    const Szene s = szene("SGS", *r, ergebnisanzeige(4, 20, 2));
+    // EK 1, second order: solid diagram, the dashed first-order one (EK 1-I)
+    const Szene s = szene("SGS", *r, ergebnisanzeige(Lastsituation::ekII(1), 20, 2));
     EXPECT_EQ(s.titel, "My-Verlauf [kNm] ( 0.100-fach überhöht), Einwirkungskombination 1 (Th. II. Ord.)");
     const auto linien = nur<Linie>(inhalt(s, *r->d));
     ASSERT_EQ(linien.size(), 4u);
@@ -161,7 +163,7 @@ TEST(GrafikErgebnisse, QuerkraftUndZweiteOrdnungMitGestricheltemPartner) {
 
 TEST(GrafikErgebnisse, BiegelinieDesEinfeldtraegers) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("VGS", *r, ergebnisanzeige(1, 50)); // scale factor 100
+    const Szene s = szene("VGS", *r, ergebnisanzeige(Lastsituation::lf(1), 50)); // scale factor 100
     EXPECT_EQ(s.titel, "Biegelinie in [m] ( 100.00-fach überhöht), Lastfall 1");
     const auto c = inhalt(s, *r->d);
     const auto linien = nur<Linie>(c);
@@ -200,7 +202,8 @@ TEST(GrafikErgebnisse, BiegelinieGleichmaessigerSetzungOhneRestdrehungen) {
                        kMat +
                        "STAB:\n1 1 2 1 000000 0 20000 0\n2 2 3 1 000000 0 20000 0\nLAFA:\n1 q\n"
                        "SLAS:\n1 1 q 1 15.0\n2 2 q 1 15.0\nRBED:\n1 1 1\nENDE:\n");
-    const auto texte = nur<Beschriftung>(inhalt(szene("VGS", *r, ergebnisanzeige(1, 50)), *r->d));
+    const auto texte =
+        nur<Beschriftung>(inhalt(szene("VGS", *r, ergebnisanzeige(Lastsituation::lf(1), 50)), *r->d));
     ASSERT_EQ(texte.size(), 5u); // two per bar, then the largest displacement
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(texte[i].text, "0.000E+00, " + e3(15.0 / 20000.0) + ", 0.000E+00") << i;
@@ -208,7 +211,7 @@ TEST(GrafikErgebnisse, BiegelinieGleichmaessigerSetzungOhneRestdrehungen) {
 
 TEST(GrafikErgebnisse, BiegelinieZweiterOrdnungMitImperfektionen) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("VGS", *r, ergebnisanzeige(4, 50));
+    const Szene s = szene("VGS", *r, ergebnisanzeige(Lastsituation::ekII(1), 50));
     EXPECT_EQ(s.titel,
               "Biegelinie in [m] ( 100.00-fach überhöht), EWKO 1 (Th. II. Ord. ohne Verformungsanteil "
               "aus Imperfektionen)");
@@ -219,7 +222,7 @@ TEST(GrafikErgebnisse, BiegelinieZweiterOrdnungMitImperfektionen) {
 
 TEST(GrafikErgebnisse, BiegelinieDerStuetzeZeigtLokalesWAlsGlobalesU) {
     auto r = gerechnet(kStuetze);
-    const Szene s = szene("VGS", *r, ergebnisanzeige(1, 50));
+    const Szene s = szene("VGS", *r, ergebnisanzeige(Lastsituation::lf(1), 50));
     const auto c = inhalt(s, *r->d);
     const auto linien = nur<Linie>(c);
     ASSERT_EQ(linien.size(), 1u);
@@ -234,7 +237,7 @@ TEST(GrafikErgebnisse, BiegelinieDerStuetzeZeigtLokalesWAlsGlobalesU) {
 
 TEST(GrafikErgebnisse, AuflagerreaktionenAlsGrueneePfeileMitBeschriftung) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("AGS", *r, ergebnisanzeige(1, 10)); // scale factor 0.01
+    const Szene s = szene("AGS", *r, ergebnisanzeige(Lastsituation::lf(1), 10)); // scale factor 0.01
     EXPECT_EQ(s.titel, " Auflagerreaktionen [kN] bzw. [kNm] ( 0.010-fach überhöht), Lastfall 1");
     const double du = 0.01 * berechneSystemabmessungen(*r->d, 1.0).diagonale();
     const auto c = inhalt(s, *r->d);
@@ -273,17 +276,17 @@ TEST(GrafikErgebnisse, AuflagerreaktionenAlsGrueneePfeileMitBeschriftung) {
         EXPECT_NEAR(texte[i].z, soll[i].z, 1e-9);
     }
     // EK 1 in both orders carries the same reactions
-    for (int j : {3, 4}) {
-        const Szene e = szene("AGS", *r, ergebnisanzeige(j, 10));
+    for (const Lastsituation ls : {Lastsituation::ek(1), Lastsituation::ekII(1)}) {
+        const Szene e = szene("AGS", *r, ergebnisanzeige(ls, 10));
         const auto t = nur<Beschriftung>(inhalt(e, *r->d));
         ASSERT_EQ(t.size(), 3u);
-        EXPECT_EQ(t[1].text, " Art 2: (-) 50.000") << j;
+        EXPECT_EQ(t[1].text, " Art 2: (-) 50.000") << ls.kurzname();
     }
 }
 
 TEST(GrafikErgebnisse, EinspannmomentAlsDrehpfeilUnterDenKraeften) {
     auto r = gerechnet(kStuetze);
-    const Szene s = szene("AGS", *r, ergebnisanzeige(1, 20));
+    const Szene s = szene("AGS", *r, ergebnisanzeige(Lastsituation::lf(1), 20));
     const double du = 0.01 * berechneSystemabmessungen(*r->d, 1.0).diagonale();
     const auto c = inhalt(s, *r->d);
     const auto linien = nur<Linie>(c);
@@ -304,7 +307,7 @@ TEST(GrafikErgebnisse, EinspannmomentAlsDrehpfeilUnterDenKraeften) {
 
 TEST(GrafikErgebnisse, AusnutzungZwischenBalkenUndGrenzlinie) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("NGS", *r, ergebnisanzeige(1, 30)); // scale factor 1
+    const Szene s = szene("NGS", *r, ergebnisanzeige(Lastsituation::lf(1), 30)); // scale factor 1
     EXPECT_EQ(s.titel, "Ausnutzung der Grenzspannung an den Querschnittsrändern ( 1.000-fach überhöht), "
                        "Lastfall 1");
     const auto c = inhalt(s, *r->d);
@@ -334,7 +337,7 @@ TEST(GrafikErgebnisse, AusnutzungZwischenBalkenUndGrenzlinie) {
 
 TEST(GrafikErgebnisse, BettungOhneBettungIstNulllinie) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("BGS", *r, ergebnisanzeige(1, 30, 0, 1));
+    const Szene s = szene("BGS", *r, ergebnisanzeige(Lastsituation::lf(1), 30, 0, 1));
     EXPECT_EQ(s.titel, "Bettungsverlauf quer zur Stabachse [kN/m] ( 1.000-fach überhöht), Lastfall 1");
     const auto linien = nur<Linie>(inhalt(s, *r->d));
     ASSERT_EQ(linien.size(), 3u);
@@ -344,7 +347,7 @@ TEST(GrafikErgebnisse, BettungOhneBettungIstNulllinie) {
 
 TEST(GrafikErgebnisse, ImperfektionDesLastfallsInMillimetern) {
     auto r = gerechnet(kEinfeldtraeger);
-    const Szene s = szene("IGS", *r, ergebnisanzeige(2, 20)); // scale factor 0.1
+    const Szene s = szene("IGS", *r, ergebnisanzeige(Lastsituation::lf(2), 20)); // scale factor 0.1
     EXPECT_EQ(s.titel, "Imperfektion in [mm] ( 0.10-fach überhöht), Lastfall 2");
     const auto c = inhalt(s, *r->d);
     const auto linien = nur<Linie>(c);
@@ -357,10 +360,10 @@ TEST(GrafikErgebnisse, ImperfektionDesLastfallsInMillimetern) {
     EXPECT_EQ(nur<Marker>(c).size(), 2u);
 
     // load case 1 has no imperfection: just system and axes
-    EXPECT_TRUE(inhalt(szene("IGS", *r, ergebnisanzeige(1, 20)), *r->d).empty());
+    EXPECT_TRUE(inhalt(szene("IGS", *r, ergebnisanzeige(Lastsituation::lf(1), 20)), *r->d).empty());
 
     // an action combination is refused, and the canvas keeps its picture
-    const Zeichnung z = zeichneAuswahl("IGS", r->d.get(), &r->e, ergebnisanzeige(3, 20));
+    const Zeichnung z = zeichneAuswahl("IGS", r->d.get(), &r->e, ergebnisanzeige(Lastsituation::ek(1), 20));
     EXPECT_FALSE(z.szene);
     ASSERT_TRUE(z.warnung);
     EXPECT_EQ(z.warnung->tx1,
@@ -371,7 +374,7 @@ TEST(GrafikErgebnisse, ImperfektionDesLastfallsInMillimetern) {
 
 TEST(GrafikErgebnisse, ImperfektionenOhneEingabeWarnen) {
     auto r = gerechnet(kStuetze);
-    const Zeichnung z = zeichneAuswahl("IGS", r->d.get(), &r->e, ergebnisanzeige(1, 20));
+    const Zeichnung z = zeichneAuswahl("IGS", r->d.get(), &r->e, ergebnisanzeige(Lastsituation::lf(1), 20));
     EXPECT_FALSE(z.szene);
     ASSERT_TRUE(z.warnung);
     EXPECT_EQ(z.warnung->tx1,

@@ -10,6 +10,7 @@
 
 #include "GrafikHilfen.h"
 #include "Hilfen.h"
+#include "graphics/Darstellungen.h"
 #include "graphics/Knickdarstellung.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/SzeneJson.h"
@@ -30,9 +31,9 @@ const std::string kEinfeldtraeger =
     "STAB:\n1 1 2 1\nLAFA:\n1 Gleichlast\nSLAS:\n1 1 q 1 10.0\n"
     "RBED:\n1 1 1\n2 1 2\n3 2 2\nEWKO:\n1 1.0\nENDE:\n";
 
-Anzeige anzeige(int j, int slider = 30, int kg = 0) {
+Anzeige anzeige(Lastsituation ls, int slider = 30, int kg = 0) {
     Anzeige a;
-    a.last = j - 1;
+    a.last = ls;
     a.slider = slider;
     a.kg = kg;
     a.formatIndex = kFormatQuadratisch;
@@ -49,19 +50,19 @@ TEST(GrafikLesbarkeit, BeschriftungenJedesBeispielsUndJederZeichnung) {
         auto r = rechne(text);
         ASSERT_TRUE(r->ok) << i;
         const Systemdaten& sy = r->d->syst;
-        const int n = anzLastsituationen(sy);
-        for (const auto& c : auswahlcodes()) {
+        const std::vector<Lastsituation> alle = alleLastsituationen(sy);
+        for (const auto& c : darstellungen()) {
             // the first load case, the last situation (an EK-II where there is one)
             // and, for the internal forces, every quantity
-            for (int j : {1, n}) {
+            for (const Lastsituation ls : {alle.front(), alle.back()}) {
                 for (int kg = 0; kg < (std::string(c.code) == "SGS" ? 5 : 1); ++kg) {
-                    Anzeige a = anzeige(j, 30, kg);
+                    Anzeige a = anzeige(ls, 30, kg);
                     a.auswahl = c.code;
                     if (c.sliderVorgabe >= 0) a.slider = passenderSliderwert(c.code, *r->d, &r->e, a);
                     const Zeichnung z = zeichneAuswahl(c.code, r->d.get(), &r->e, a);
                     if (!z.szene) continue;
-                    pruefeBeschriftungen(*z.szene, "Beispiel" + std::to_string(i) + " " + c.code + " j=" +
-                                                       std::to_string(j) + " kg=" + std::to_string(kg));
+                    pruefeBeschriftungen(*z.szene, "Beispiel" + std::to_string(i) + " " + c.code + " " +
+                                                       ls.kurzname() + " kg=" + std::to_string(kg));
                 }
             }
         }
@@ -115,16 +116,16 @@ TEST(GrafikLesbarkeit, PassenderMassstab) {
         {"NGS", 0, 1.0},                                  // the limit lines at ±1
     };
     for (const Fall& f : faelle) {
-        const Anzeige a = anzeige(1, 30, f.kg);
+        const Anzeige a = anzeige(Lastsituation::lf(1), 30, f.kg);
         EXPECT_NEAR(groessteOrdinate(f.code, *r->d, &r->e, a), f.wert, 1e-6 * f.wert) << f.code;
         const int soll = static_cast<int>(std::lround(30.0 + 10.0 * std::log10(1.68 / f.wert)));
         EXPECT_EQ(passenderSliderwert(f.code, *r->d, &r->e, a), std::clamp(soll, 0, 60)) << f.code;
     }
     // a drawing without slider has no preset; the system drawing has nothing to fit
-    EXPECT_EQ(passenderSliderwert("SYO", *r->d, &r->e, anzeige(1)), -1);
+    EXPECT_EQ(passenderSliderwert("SYO", *r->d, &r->e, anzeige(Lastsituation::lf(1))), -1);
     // tiny values are clamped to the largest scale
     r->d->slast[1].a_wert = r->d->slast[1].e_wert = 1e-9;
-    EXPECT_EQ(passenderSliderwert("STL", *r->d, &r->e, anzeige(1)), 60);
+    EXPECT_EQ(passenderSliderwert("STL", *r->d, &r->e, anzeige(Lastsituation::lf(1))), 60);
 }
 
 namespace {
@@ -157,7 +158,7 @@ TEST(GrafikKnicken, DeterminantenverlaufMitKnicklast) {
     auto r = rechne(kEinfeldtraeger);
     ASSERT_TRUE(r->ok);
     knickergebnis(r->e, true);
-    const Zeichnung z = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(3));
+    const Zeichnung z = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(Lastsituation::ekII(1)));
     ASSERT_TRUE(z.szene);
     EXPECT_FALSE(z.warnung);
     EXPECT_EQ(z.szene->titel, "Knicklast für Einwirkungskombination 1");
@@ -176,7 +177,7 @@ TEST(GrafikKnicken, DeterminantenverlaufMitKnicklast) {
     // λ* is the linear factor of the scan, as in the protocol; an exact factor
     // that differs gets its own mark, named as the protocol names it
     r->e.syst.knickergebnisse[0].lambdaExakt = 2.75;
-    const Zeichnung exakt = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(3));
+    const Zeichnung exakt = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(Lastsituation::ekII(1)));
     ASSERT_TRUE(exakt.szene);
     const auto mitExakt = exakt.szene->alle<Beschriftung>();
     ASSERT_EQ(mitExakt.size(), 3u);
@@ -189,7 +190,7 @@ TEST(GrafikKnicken, DeterminantenverlaufMitKnicklast) {
 
     // no factor found: the curve, no red line, a note
     knickergebnis(r->e, false);
-    const Zeichnung ohne = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(3));
+    const Zeichnung ohne = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(Lastsituation::ekII(1)));
     ASSERT_TRUE(ohne.szene);
     for (const Linie& l : ohne.szene->alle<Linie>())
         EXPECT_NE(l.farbe, "red");
@@ -197,7 +198,7 @@ TEST(GrafikKnicken, DeterminantenverlaufMitKnicklast) {
     EXPECT_NE(ohne.szene->alle<Beschriftung>()[0].text.find("Keine Knicklast gefunden"), std::string::npos);
 
     // only the second-order situation of an action combination
-    const Zeichnung erste = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(2));
+    const Zeichnung erste = zeichneAuswahl("KLA", r->d.get(), &r->e, anzeige(Lastsituation::ek(1)));
     EXPECT_FALSE(erste.szene);
     ASSERT_TRUE(erste.warnung);
     EXPECT_EQ(erste.warnung->tx2, "Wählen Sie im Kombinationsfeld eine EKn-II aus (n >= 1).");
@@ -208,7 +209,7 @@ TEST(GrafikKnicken, KnickfigurIstDieKnickform) {
     ASSERT_TRUE(r->ok);
     knickergebnis(r->e, true);
     // slider 40: factor 10, times a hundredth of the larger side (14): 1.4 m per unit
-    const Zeichnung z = zeichneAuswahl("KFG", r->d.get(), &r->e, anzeige(3, 40));
+    const Zeichnung z = zeichneAuswahl("KFG", r->d.get(), &r->e, anzeige(Lastsituation::ekII(1), 40));
     ASSERT_TRUE(z.szene);
     EXPECT_EQ(z.szene->titel, "Knickfigur für Einwirkungskombination 1 (λ = 2.700)");
     const auto linien = nur<Linie>(inhalt(*z.szene, *r->d));
@@ -219,10 +220,10 @@ TEST(GrafikKnicken, KnickfigurIstDieKnickform) {
     EXPECT_DOUBLE_EQ(knickfigurFaktor(20), -10.0); // mirrored below 30
     EXPECT_DOUBLE_EQ(knickfigurFaktor(30), 0.0);
     // the fit: the mode of 1 at 12 % of 14 needs factor 12, slider 30 + 10 log10(12)
-    EXPECT_EQ(passenderSliderwert("KFG", *r->d, &r->e, anzeige(3)), 41);
+    EXPECT_EQ(passenderSliderwert("KFG", *r->d, &r->e, anzeige(Lastsituation::ekII(1))), 41);
 
     knickergebnis(r->e, false);
-    const Zeichnung ohne = zeichneAuswahl("KFG", r->d.get(), &r->e, anzeige(3, 40));
+    const Zeichnung ohne = zeichneAuswahl("KFG", r->d.get(), &r->e, anzeige(Lastsituation::ekII(1), 40));
     EXPECT_FALSE(ohne.szene);
     ASSERT_TRUE(ohne.warnung);
     EXPECT_EQ(ohne.warnung->tx1, "Für diese Einwirkungskombination wurde keine Knicklast gefunden.");

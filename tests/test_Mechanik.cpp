@@ -288,16 +288,16 @@ TEST(Mechanik, OberhalbDerKnicklast) {
         EXPECT_EQ(zeile.find("oberhalb der Knicklast") != std::string::npos, oberhalb) << zeile;
         EXPECT_NE(zeile.find("kritischer Lastfaktor (exakt) = "), std::string::npos) << zeile;
         EXPECT_NE(r->p.text().find("kritischer Lastfaktor (exakt) für EK1: "), std::string::npos);
-        // drawing titles of the second-order column (j = 3) carry the mark, the
-        // first-order column (j = 2) of the same combination does not
+        // drawing titles of the second-order state carry the mark, the
+        // first-order state of the same combination does not
         for (const char* code : {"VGS", "SGS", "AGS"})
-            for (int j : {2, 3}) {
+            for (const Lastsituation ls : {Lastsituation::ek(1), Lastsituation::ekII(1)}) {
                 Anzeige a;
-                a.last = j - 1;
+                a.last = ls;
                 const Zeichnung z = zeichneAuswahl(code, r->d.get(), &r->e, a);
-                ASSERT_TRUE(z.szene) << code << j;
+                ASSERT_TRUE(z.szene) << code << ls.kurzname();
                 EXPECT_EQ(z.szene->titel.find(", oberhalb der Knicklast – ungültig") != std::string::npos,
-                          oberhalb && j == 3)
+                          oberhalb && ls.istZweiteOrdnung())
                     << z.szene->titel;
             }
     }
@@ -509,7 +509,7 @@ TEST(Mechanik, SchwingendeIterationFindetDasGleichgewicht) {
     EXPECT_NE(knicklastenZeilen(offen).find(", nicht konvergiert, kritischer Lastfaktor"), std::string::npos);
     for (const char* code : {"VGS", "SGS", "AGS"}) {
         Anzeige a;
-        a.last = 2; // EK 1, second order
+        a.last = Lastsituation::ekII(1);
         const Zeichnung z = zeichneAuswahl(code, r->d.get(), &offen, a);
         ASSERT_TRUE(z.szene) << code;
         EXPECT_NE(z.szene->titel.find("(Th. II. Ord.), nicht konvergiert"), std::string::npos)
@@ -580,17 +580,17 @@ TEST(Mechanik, IterationOhneGleichgewichtDivergiert) {
         // the first-order state of the combination stays: F at the top of column 1
         // is carried by the two columns together
         EXPECT_NEAR(sy.aartI(0, 0) + sy.aartI(9, 0), -f, 1e-6 * f) << was;
-        // drawings of the second-order column (j = 3) refuse with a reason, those
-        // of the first-order column (j = 2) draw
+        // drawings of the second-order state refuse with a reason, those of the
+        // first-order state draw
         for (const char* code : {"VGS", "SGS", "AGS", "SES", "KFG", "KLA"}) {
             Anzeige a;
-            a.last = 2;
+            a.last = Lastsituation::ekII(1);
             const Zeichnung z = zeichneAuswahl(code, r->d.get(), &r->e, a);
             EXPECT_FALSE(z.szene) << code;
             ASSERT_TRUE(z.warnung) << code;
             EXPECT_EQ(z.warnung->tx1,
                       "Für diese Einwirkungskombination gibt es keine Ergebnisse nach Theorie II. Ordnung.");
-            a.last = 1;
+            a.last = Lastsituation::ek(1);
             if (std::string(code) != "KFG" && std::string(code) != "KLA") {
                 EXPECT_TRUE(zeichneAuswahl(code, r->d.get(), &r->e, a).szene) << code;
             }

@@ -155,7 +155,7 @@ TEST(Uebung, FrageAusDemCursor) {
     Anzeige a;
     a.auswahl = "SGS";
     a.kg = 4;
-    a.last = 3;
+    a.last = Lastsituation::ekII(1);
     const auto frage = uebungsfrageAusCursor(*b16->d, a, {Treffer::Art::stab, 1, 2.5, 0.0});
     EXPECT_EQ(frage.value_or(""), "EK1-II Vz-II Stab 1 x=2.5");
     std::string fehler;

@@ -31,6 +31,7 @@
 
 #include "analysis/Gleichgewicht.h"
 #include "graphics/Anzeige.h"
+#include "graphics/Darstellungen.h"
 #include "graphics/Zeichnungen.h"
 #include "test_AnalyseHilfen.h"
 
@@ -389,12 +390,12 @@ bool endlich(const Szene& s) {
 // Every drawing for the first and the last bar and load situation.
 void pruefeZeichnungen(const Datensatz& d, const Ergebnis& e) {
     const std::set<int> staebe{0, d.syst.anzStaebe - 1}, lasten{0, anzLastsituationen(d.syst) - 1};
-    for (const Auswahlcode& c : auswahlcodes())
+    for (const Darstellung& c : darstellungen())
         for (int last : lasten)
             for (int stab : staebe) {
                 Anzeige a;
                 a.auswahl = c.code;
-                a.last = last;
+                a.last = lastsituation(d.syst, last);
                 a.stab = stab;
                 if (c.sliderVorgabe >= 0) a.slider = c.sliderVorgabe;
                 const Zeichnung z = zeichneAuswahl(c.code, &d, &e, a);

@@ -25,6 +25,7 @@
 #include "analysis/Berechnung.h"
 #include "graphics/Anzeige.h"
 #include "graphics/Beschriftungslayout.h"
+#include "graphics/Darstellungen.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/SzeneJson.h"
 #include "graphics/Treffer.h"
@@ -76,7 +77,7 @@ void zeichneAlles(const Datensatz& d, const Ergebnis* e) {
     const std::set<int> einer{0};
     const int nKg = gross ? 1 : 5, nVg = gross ? 1 : 3;
 
-    for (const Auswahlcode& c : auswahlcodes()) {
+    for (const Darstellung& c : darstellungen()) {
         Anzeige a;
         a.auswahl = c.code;
         if (c.sliderVorgabe >= 0) a.slider = c.sliderVorgabe;
@@ -86,7 +87,7 @@ void zeichneAlles(const Datensatz& d, const Ergebnis* e) {
             for (int stab : c.steuerung.stab ? staebe : einer)
                 for (int kg = 0; kg < (c.steuerung.kg ? nKg : 1); ++kg)
                     for (int vg = 0; vg < (c.steuerung.vg ? nVg : 1); ++vg) {
-                        a.last = last;
+                        a.last = lastsituation(sy, last);
                         a.stab = stab;
                         a.kg = kg;
                         a.vg = vg;

@@ -109,7 +109,7 @@ std::string wort(FuzzedDataProvider& q, const Arbeitsordner& a) {
     case 1:
         return q.PickValueInArray(werte);
     case 2: {
-        const auto& codes = fravo::auswahlcodes();
+        const auto codes = fravo::darstellungen();
         const std::string c = codes[q.ConsumeIntegralInRange<std::size_t>(0, codes.size() - 1)].code;
         return q.ConsumeBool() ? c : (q.ConsumeBool() ? "NEW" : "syo");
     }

@@ -413,7 +413,7 @@ TEST_F(Fenster, LastsituationenInGruppenMitGleichemIndex) {
     for (int i = 0; i < situationen.size(); ++i) {
         gui::setzeLastsituationIndex(w->cboLast, i);
         EXPECT_EQ(w->cboLast->currentText(), situationen[i]);
-        EXPECT_EQ(w->anzeige().last, i);
+        EXPECT_EQ(w->anzeige().last, alleLastsituationen(w->daten->syst)[static_cast<std::size_t>(i)]);
         EXPECT_EQ(gui::lastsituationDerZeile(w->cboLast, gui::zeileDerLastsituation(w->cboLast, i)), i);
     }
     EXPECT_EQ(aenderungen.count(), situationen.size() - 1); // once per change, the first was current
@@ -432,19 +432,6 @@ TEST_F(Fenster, LastsituationenInGruppenMitGleichemIndex) {
     w->reset();
     EXPECT_EQ(w->cboLast->count(), 1);
     EXPECT_EQ(gui::lastsituationIndex(w->cboLast), 0);
-}
-
-TEST(Lastauswahl, NurEineGruppeOhneUeberschriftUndAuswahlBleibt) {
-    QComboBox box;
-    box.addItem("LF 1");
-    gui::ergaenzeLastsituationen(&box, {"LF 2", "LF 3"});
-    EXPECT_EQ(box.count(), 3);
-    gui::setzeLastsituationIndex(&box, 2);
-    // Appending more keeps the choice on the same load situation.
-    gui::ergaenzeLastsituationen(&box, {"LK 1"});
-    EXPECT_EQ(box.currentText(), "LF 3");
-    EXPECT_EQ(gui::lastsituationIndex(&box), 2);
-    EXPECT_EQ(box.count(), 6);
 }
 
 // ---- printing ---------------------------------------------------------------
