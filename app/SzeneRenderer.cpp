@@ -452,6 +452,22 @@ double bildfaktor(int breite, int hoehe) {
         1.0, std::min(breite / static_cast<double>(kBildBreite), hoehe / static_cast<double>(kBildHoehe)));
 }
 
+void maleSzene(QCPPainter& painter, const Szene& s, const QRectF& ziel, int breite, int hoehe) {
+    QCustomPlot plot;
+    plot.setLocale(QLocale::c());
+    plot.resize(breite, hoehe);
+    plot.setViewport(QRect(0, 0, breite, hoehe));
+    rendereSzene(plot, s);
+    painter.save();
+    painter.translate(ziel.topLeft());
+    painter.scale(ziel.width() / breite, ziel.height() / hoehe);
+    painter.setClipRect(QRectF(0, 0, breite, hoehe), Qt::IntersectClip);
+    painter.setMode(QCPPainter::pmVectorized);
+    painter.setRenderHint(QPainter::Antialiasing);
+    plot.toPainter(&painter, breite, hoehe);
+    painter.restore();
+}
+
 bool speichereSzene(const Szene& s, const std::string& pfad, std::string* fehler, int breite, int hoehe) {
     const auto fehlschlag = [fehler](const std::string& text) {
         if (fehler) *fehler = text;

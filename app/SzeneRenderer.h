@@ -8,6 +8,8 @@
 #include "graphics/Szene.h"
 
 class QCustomPlot;
+class QCPPainter;
+class QRectF;
 
 namespace fravo::gui {
 
@@ -35,6 +37,13 @@ void setzeBereich(QCustomPlot& plot, const Ansicht& bereich, Seitenverhaeltnis a
 
 // The scale of a picture of breite × hoehe over the standard figure (at least 1).
 double bildfaktor(int breite, int hoehe);
+
+// Paints the scene into the rectangle ziel of the painter (a page of a report,
+// a sheet of paper): laid out as a figure of breite × hoehe pixels, so fonts and
+// lines keep their sizes relative to the drawing, and scaled to fill ziel. On a
+// PDF writer or a printer it is drawn as vectors. Needs a QGuiApplication.
+void maleSzene(QCPPainter& painter, const Szene& s, const QRectF& ziel, int breite = kBildBreite,
+               int hoehe = kBildHoehe);
 
 // Renders the scene offscreen and writes it at breite × hoehe pixels; the kind
 // follows the file suffix (png, jpg; pdf and svg as vectors where available).

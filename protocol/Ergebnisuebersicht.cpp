@@ -295,10 +295,12 @@ void schreibeReaktionen(Schreiber& w, const Datensatz& d, Lastsituation ls, cons
                         const Zustand1* zII) {
     if (z.reaktionen.empty()) return;
     const bool zwei = zII != nullptr;
-    w.zeile(zwei ? "Auflagerreaktionen [kN, kNm]            Th. I. Ord.   Th. II. Ord."
-                 : "Auflagerreaktionen [kN, kNm]",
-            ziel(ls));
-    w.zeile(zwei ? reihe({{"  Knoten", -10}, {"Größe", -8}, {"Lager", -20}, {"Wert", 12}, {"Wert", 14}})
+    w.zeile("Auflagerreaktionen [kN, kNm]", ziel(ls));
+    w.zeile(zwei ? reihe({{"  Knoten", -10},
+                          {"Größe", -8},
+                          {"Lager", -20},
+                          {"Th. I. Ord.", 12},
+                          {"Th. II. Ord.", 14}})
                  : reihe({{"  Knoten", -10}, {"Größe", -8}, {"Lager", -20}, {"Wert", 12}}),
             ziel(ls));
     for (std::size_t i = 0; i < z.reaktionen.size(); ++i) {
@@ -532,8 +534,9 @@ std::string faktortext(double wI, double wII, double null) {
 
 void schreibeStaebeEK(Schreiber& w, Lastsituation ls, const Zustand1& z1, const Zustand1& z2) {
     const Lastsituation lsII = Lastsituation::ekII(ls.nr);
-    w.zeile("Schnittgrößen und Durchbiegung je Stab                Th. I. Ord.          Th. II. Ord.",
-            ziel(lsII));
+    w.zeile("Schnittgrößen und Durchbiegung je Stab: Größt- und Kleinstwert mit Stelle x [m]", ziel(lsII));
+    // the group of each order over its two columns
+    w.zeile(reihe({{"", -23}, {"Th. I. Ord.", 19}, {"Th. II. Ord.", 21}}), ziel(lsII));
     w.zeile(reihe({{"  Stab", -8},
                    {"Größe", -10},
                    {"", -5},

@@ -1,0 +1,181 @@
+// The report and the overview as the batch tool writes them: what the report
+// holds for a student's data set (system, loads, the drawings of every load
+// situation, overviews, the exercise), and --uebersicht / --bericht as a user
+// calls them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "graphics/Bericht.h"
+#include "protocol/Ergebnisuebersicht.h"
+#include "test_AnalyseHilfen.h"
+
+using namespace fravo;
+using namespace fravo::test;
+
+namespace {
+
+std::string beispielpfad(int n) {
+    return std::string(FRAVO_TESTDATEN) + "/../../runtime/inputs/Beispiel" + std::to_string(n) + ".txt";
+}
+
+// the titles of the drawings and the headings, in order
+std::vector<std::string> gliederung(const Bericht& b) {
+    std::vector<std::string> r;
+    for (const Berichtsteil& t : b.teile)
+        if (t.art == Berichtsteil::Art::Zeichnung)
+            r.push_back("Bild: " + t.szene->titel);
+        else if (t.art == Berichtsteil::Art::Kapitel || t.art == Berichtsteil::Art::Abschnitt)
+            r.push_back(t.text);
+    return r;
+}
+
+bool enthaelt(const std::vector<std::string>& v, const std::string& anfang) {
+    return std::any_of(v.begin(), v.end(), [&](const std::string& s) { return s.starts_with(anfang); });
+}
+
+std::size_t zaehle(const std::vector<std::string>& v, const std::string& anfang) {
+    return static_cast<std::size_t>(
+        std::count_if(v.begin(), v.end(), [&](const std::string& s) { return s.starts_with(anfang); }));
+}
+
+struct Lauf {
+    int status;
+    std::string aus, fehler;
+};
+
+Lauf starte(const std::string& argumente) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::current_path();
+    const std::string aus = (dir / "bericht_aus.txt").string(), err = (dir / "bericht_err.txt").string();
+    const std::string cmd = "cd " + dir.string() + " && " + std::string(FRAVO_BIN) + "/fravo-batch " +
+                            argumente + " >" + aus + " 2>" + err;
+    const int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, leseDatei(aus), leseDatei(err)};
+}
+
+bool mitBildexport() {
+    return std::filesystem::exists(std::string(FRAVO_BIN) + "/libfravo_bildexport.so");
+}
+
+} // namespace
+
+// Beispiel 15: two load cases (a line load on every bar; a tip load), one load
+// combination, exercise questions. Beams carry no axial force, so the report
+// says so instead of drawing an empty N diagram.
+TEST(Bericht, InhaltEinesZweifeldtraegers) {
+    auto r = rechne(leseDatei(beispielpfad(15)));
+    ASSERT_TRUE(r->ok);
+    const Bericht b = baueBericht(*r->d, r->e, "Beispiel15.txt");
+    EXPECT_EQ(b.titel, "Statische Berechnung: Zweifeldtraeger_Kragarm");
+    EXPECT_EQ(b.datensatz, "Beispiel15.txt");
+    EXPECT_EQ(b.datum, "05.03.2024, 14:07 Uhr"); // the clock of the test run
+    const auto g = gliederung(b);
+    const std::vector<std::string> kapitel = {"1 System", "2 Belastung", "3 Ergebnisse", "4 Übung"};
+    for (const auto& k : kapitel)
+        EXPECT_TRUE(enthaelt(g, k)) << k;
+    EXPECT_TRUE(enthaelt(g, "Bild: Systemdarstellung"));
+    // the loads of each load case; nodal loads only in LF 2
+    EXPECT_EQ(zaehle(g, "Bild: Stablasten"), 1u);
+    EXPECT_EQ(zaehle(g, "Bild: Knotenlasten"), 1u);
+    // per load situation (LF 1, LF 2, LK 1): deflected shape, Vz, My, reactions
+    EXPECT_EQ(zaehle(g, "Bild: Biegelinie"), 3u);
+    EXPECT_EQ(zaehle(g, "Bild: Vz(I)-Verlauf"), 3u);
+    EXPECT_EQ(zaehle(g, "Bild: My-Verlauf"), 3u);
+    EXPECT_EQ(zaehle(g, "Bild: N(I)-Verlauf"), 0u);
+    EXPECT_EQ(zaehle(g, "Bild:  Auflagerreaktionen"), 3u);
+
+    // the system picture carries the bar numbers
+    for (const Berichtsteil& t : b.teile)
+        if (t.art == Berichtsteil::Art::Zeichnung && t.szene->titel.starts_with("Systemdarstellung")) {
+            std::size_t stabnummern = 0;
+            for (const Beschriftung& x : t.szene->alle<Beschriftung>())
+                stabnummern += x.text.starts_with("Stab ");
+            EXPECT_EQ(stabnummern, 3u);
+        }
+
+    // the overview of LF 1 follows its drawings, without a heading of its own
+    bool uebersicht = false;
+    for (const Berichtsteil& t : b.teile)
+        if (t.art == Berichtsteil::Art::Festtext && !t.zeilen.empty() &&
+            t.zeilen.front() == "Auflagerreaktionen [kN, kNm]") {
+            uebersicht = true;
+            EXPECT_TRUE(std::none_of(t.zeilen.begin(), t.zeilen.end(),
+                                     [](const std::string& z) { return z.starts_with("Lastfall"); }));
+            break;
+        }
+    EXPECT_TRUE(uebersicht);
+
+    // the exercise: eight questions; without answers no marks
+    const Berichtsteil& letzter = b.teile.back();
+    ASSERT_EQ(letzter.art, Berichtsteil::Art::Festtext);
+    ASSERT_EQ(letzter.zeilen.size(), 8u);
+    EXPECT_EQ(letzter.zeilen.front(), "1. LF1 My Stab 3 x=0 [kNm]");
+
+    // with answers: the marks (My at the cantilever root −ql²/2 = −20 kNm is right)
+    const std::string antworten = "ANTWORT: LF1 My Stab 3 x=0 = -20\nANTWORT: LF1 Az Knoten 1 = 5\n";
+    const Bericht mitNoten = baueBericht(*r->d, r->e, "Beispiel15.txt", &antworten);
+    bool satz = false;
+    for (const Berichtsteil& t : mitNoten.teile)
+        satz = satz || (t.art == Berichtsteil::Art::Absatz && t.text == "1 von 8 Antworten sind richtig.");
+    EXPECT_TRUE(satz);
+}
+
+// An action combination: its drawings by second-order theory with the buckled shape.
+TEST(Bericht, EinwirkungskombinationMitKnickfigur) {
+    auto r = rechne(leseDatei(beispielpfad(16)));
+    ASSERT_TRUE(r->ok);
+    const auto g = gliederung(baueBericht(*r->d, r->e, "Beispiel16.txt"));
+    EXPECT_TRUE(enthaelt(g, "Einwirkungskombination 1"));
+    EXPECT_TRUE(enthaelt(g, "Bild: Knickfigur für Einwirkungskombination 1"));
+    bool zweiteOrdnung = false;
+    for (const std::string& t : g)
+        zweiteOrdnung = zweiteOrdnung || (t.starts_with("Bild: My-Verlauf") && t.ends_with("(Th. II. Ord.)"));
+    EXPECT_TRUE(zweiteOrdnung);
+}
+
+TEST(Bericht, BatchUebersichtUndBericht) {
+    namespace fs = std::filesystem;
+    // --uebersicht prints the overview the core writes, nothing else
+    auto r = rechne(leseDatei(beispielpfad(15)));
+    ASSERT_TRUE(r->ok);
+    const Lauf u = starte("--uebersicht " + beispielpfad(15));
+    EXPECT_EQ(u.status, 0);
+    EXPECT_EQ(u.aus, schreibeErgebnisuebersicht(*r->d, r->e).text());
+    EXPECT_EQ(u.fehler, "");
+    EXPECT_EQ(starte("--uebersicht --knicklasten " + beispielpfad(15)).status, 2);
+
+    if (!mitBildexport()) return;
+    const fs::path pdf = fs::current_path() / "bericht15.pdf";
+    fs::remove(pdf);
+    const Lauf b = starte("--bericht " + pdf.string() + " " + beispielpfad(15));
+    EXPECT_EQ(b.status, 0) << b.fehler;
+    EXPECT_EQ(b.aus, "");
+    const std::string inhalt = leseDatei(pdf.string());
+    ASSERT_GT(inhalt.size(), 10000u);
+    EXPECT_EQ(inhalt.substr(0, 5), "%PDF-");
+    // A4 pages (595 × 842 points), more than one
+    EXPECT_NE(inhalt.find("/MediaBox [0 0 595"), std::string::npos);
+    // the page objects (not the page tree, /Type /Pages)
+    std::size_t seiten = 0;
+    for (std::size_t p = 0; (p = inhalt.find("/Type /Page", p)) != std::string::npos; ++p)
+        seiten += inhalt.compare(p, 12, "/Type /Pages") != 0;
+    EXPECT_GE(seiten, 5u);
+
+    // a report over its own data set, or into a folder that does not exist
+    const std::string kopie = (fs::current_path() / "kopie15.txt").string();
+    fs::copy_file(beispielpfad(15), kopie, fs::copy_options::overwrite_existing);
+    const Lauf selbst = starte("--bericht " + kopie + " " + kopie);
+    EXPECT_EQ(selbst.status, 2);
+    EXPECT_EQ(leseDatei(kopie), leseDatei(beispielpfad(15)));
+    const Lauf ordner = starte("--bericht /gibt/es/nicht/b.pdf " + beispielpfad(15));
+    EXPECT_EQ(ordner.status, 2);
+    EXPECT_NE(ordner.fehler.find("Der Bericht /gibt/es/nicht/b.pdf konnte nicht gespeichert werden."),
+              std::string::npos)
+        << ordner.fehler;
+}
