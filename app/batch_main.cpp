@@ -382,7 +382,8 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei) {
     // Pictures, and the display list laid out with the fonts the pictures are
     // drawn with, come from the picture export.
     std::string ladefehler;
-    const FravoBildexport exportiere = ladeBildexport(ladefehler);
+    const auto exportiere =
+        reinterpret_cast<FravoBildexport>(ladeBildexport(fravo::kBildexportFunktion, ladefehler));
     if (!exportiere) {
         std::cerr << "fravo-batch: Das Bild " << b.bilddatei << " kann nicht gezeichnet werden. "
                   << ladefehler << "\n";
@@ -443,6 +444,57 @@ int bewerteUebung(const std::string& antwortdatei, const std::string& datei) {
     }
 }
 
+// --bericht BERICHT.pdf [--uebung ANTWORTEN] DATEI: the report of the calculation
+// as a PDF file, drawn by the picture export; with answers their marks.
+int schreibeBericht(const std::string& berichtdatei, const std::string& datei,
+                    const std::optional<std::string>& antwortdatei) {
+#ifndef FRAVO_MIT_BILDERN
+    (void)berichtdatei;
+    (void)datei;
+    (void)antwortdatei;
+    std::cerr << "fravo-batch: Diese Version wurde ohne Qt gebaut (FRAVO_GUI=OFF) und kann keinen Bericht "
+                 "schreiben.\n";
+    return 2;
+#else
+    const auto text = leseDatei(datei);
+    if (!text) return unlesbar(datei);
+    std::optional<std::string> antworten;
+    if (antwortdatei) {
+        antworten = leseDatei(*antwortdatei);
+        if (!antworten) return unlesbar(*antwortdatei);
+    }
+    StderrMeldungen meldungen;
+    std::optional<fravo::Bericht> bericht;
+    try {
+        const auto d = fravo::pruefeEingabedaten(*text, meldungen);
+        const fravo::Ergebnis e = fravo::berechne(*d, meldungen);
+        if (!e.vollstaendig) return 1;
+        bericht = fravo::baueBericht(*d, e, std::filesystem::path(datei).filename().string(),
+                                     antworten ? &*antworten : nullptr);
+    } catch (const fravo::Umgebungsfehler&) {
+        return 2;
+    } catch (const fravo::Eingabeabbruch&) {
+        return 1;
+    } catch (const std::bad_alloc&) {
+        fravo::meldeSpeichermangel(meldungen);
+        return 1;
+    }
+    std::string ladefehler;
+    const auto schreibe = reinterpret_cast<FravoBericht>(ladeBildexport(fravo::kBerichtFunktion, ladefehler));
+    if (!schreibe) {
+        std::cerr << "fravo-batch: Der Bericht " << berichtdatei << " kann nicht geschrieben werden. "
+                  << ladefehler << "\n";
+        return 2;
+    }
+    if (const char* fehler = schreibe(fravo::kBildexportVersion, &*bericht, berichtdatei.c_str())) {
+        std::cerr << "fravo-batch: Der Bericht " << berichtdatei << " konnte nicht gespeichert werden. "
+                  << fehler << "\n";
+        return 2;
+    }
+    return 0;
+#endif
+}
+
 // --uebersicht DATEI: the result overview of the calculation instead of the
 // protocol; exit status as for the protocol.
 int schreibeUebersicht(const std::string& text) {
@@ -476,6 +528,7 @@ int main(int argc, char** argv) {
     bool knicklasten = false;
     bool verifikation = false;
     bool uebersicht = false;
+    std::optional<std::string> bericht; // the PDF file of --bericht
     std::optional<std::string> pfad;      // folder of the verification examples
     std::optional<std::string> antworten; // the answer file of --uebung
     std::optional<Bildaufruf> bild;
@@ -497,7 +550,10 @@ int main(int argc, char** argv) {
             verifikation = true;
         else if (a == "--uebersicht")
             uebersicht = true;
-        else if (a == "--uebung") {
+        else if (a == "--bericht") {
+            if (i + 1 >= args.size()) return aufruffehler("Die Option --bericht erwartet die PDF-Datei.");
+            bericht = args[++i];
+        }        else if (a == "--uebung") {
             if (i + 1 >= args.size()) return aufruffehler("Die Option --uebung erwartet die Antwortdatei.");
             antworten = args[++i];
         } else if (a == "--pfad") {
@@ -526,7 +582,7 @@ int main(int argc, char** argv) {
     }
     if (pfad && !verifikation) return aufruffehler("Die Option --pfad gehört zu --verifikation.");
     if (verifikation) {
-        if (!datei.empty() || nurPruefen || knicklasten || uebersicht || bild || !werte.empty() ||
+        if (!datei.empty() || nurPruefen || knicklasten || uebersicht || bericht || bild || !werte.empty() ||
             !bilddatei.empty())
             return aufruffehler("--verifikation wird ohne Datei und ohne weitere Optionen (außer --pfad) "
                                 "aufgerufen.");
@@ -548,8 +604,27 @@ int main(int argc, char** argv) {
             "--bild.");
     if (nurPruefen && knicklasten)
         return aufruffehler("--nur-pruefen und --knicklasten schließen einander aus.");
-    if (uebersicht && (nurPruefen || knicklasten || bild || antworten))
-        return aufruffehler("--uebersicht steht ohne --nur-pruefen, --knicklasten, --bild und --uebung.");
+    if (uebersicht && (nurPruefen || knicklasten || bild || antworten || bericht))
+        return aufruffehler(
+            "--uebersicht steht ohne --nur-pruefen, --knicklasten, --bild, --bericht und --uebung.");
+    if (bericht) {
+        if (nurPruefen || knicklasten || bild)
+            return aufruffehler("--bericht steht ohne --nur-pruefen, --knicklasten und --bild.");
+        // written through a temporary file, the report would replace the data set
+        if (istDieselbeDatei(*bericht, datei) || (antworten && istDieselbeDatei(*bericht, *antworten))) {
+            std::cerr << "fravo-batch: Der Bericht " << *bericht
+                      << " ist eine der gelesenen Dateien und würde sie ersetzen. Wählen Sie einen anderen "
+                         "Namen.\n";
+            return 2;
+        }
+        try {
+            return schreibeBericht(*bericht, datei, antworten);
+        } catch (const std::bad_alloc&) {
+            StderrMeldungen meldungen;
+            fravo::meldeSpeichermangel(meldungen);
+            return 1;
+        }
+    }
     if (bild) {
         if (knicklasten) return aufruffehler("--knicklasten und --bild schließen einander aus.");
         if (nurPruefen) return aufruffehler("--nur-pruefen und --bild schließen einander aus.");
