@@ -185,10 +185,10 @@ void MainWindow::schliesseLaufAb() {
             }
             datenCheck = 1;
             pruefRevision_ = laufRevision_;
-            if (auswahlAktualisiert == 0) {
-                fuelleAuswahlboxen(daten->syst);
-                auswahlAktualisiert = 1;
-            }
+            // every check: a data set with other bars or load situations than
+            // the boxes list gets boxes of its own, so that each item draws what it names
+            fuelleAuswahlboxen(daten->syst);
+            auswahlAktualisiert = 1;
         }
         const bool fehler =
             r.eingabefehler || r.umgebungsfehler || r.speichermangel || !r.internerFehler.empty();
