@@ -235,23 +235,18 @@ void* ladeBildexport(const char* funktion, std::string& fehler) {
 }
 #endif
 
-// Whether the 0-based load situation is the second-order state of an action
-// combination: after the load cases, load combinations, influence lines and the
-// first-order states of the action combinations.
-bool istZweiteOrdnung(const fravo::Systemdaten& sy, int last) {
-    const int erste = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + sy.anzEinwKomb;
-    return last >= erste && last < erste + sy.anzEinwKomb;
-}
-
 // Which numbers --last takes for the buckling drawings (at least one action combination).
 std::string lastFuerKnicken(const fravo::Systemdaten& sy) {
-    const int erste = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + sy.anzEinwKomb + 1;
-    const int n = sy.anzEinwKomb;
+    using fravo::Lastsituation;
+    const Lastsituation erste = Lastsituation::ekII(1), letzte = Lastsituation::ekII(sy.anzEinwKomb);
+    // --last counts the load situations from 1, as the box lists them
+    const auto nummer = [&](Lastsituation s) {
+        return std::to_string(fravo::spalte(sy, s) + 1) + " (" + s.kuerzel() + ")";
+    };
     const std::string t =
         "Geben Sie mit --last die Nummer einer Einwirkungskombination nach Theorie II. Ordnung an: ";
-    if (n == 1) return t + std::to_string(erste) + " (EK1-II).";
-    return t + std::to_string(erste) + " (EK1-II) bis " + std::to_string(erste + n - 1) + " (EK" +
-           std::to_string(n) + "-II).";
+    if (letzte == erste) return t + nummer(erste) + ".";
+    return t + nummer(erste) + " bis " + nummer(letzte) + ".";
 }
 
 // The options of --bild, as given (numbers still 1-based where the user counts).
@@ -270,7 +265,7 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei) {
         return 2;
     }
 #endif
-    const fravo::Auswahlcode* code = fravo::sucheAuswahlcode(b.code);
+    const fravo::Darstellung* code = fravo::sucheDarstellung(b.code);
     if (!code)
         return auswahlfehler("Unbekannter Darstellungscode \"" + b.code + "\".",
                              "Mögliche Codes: " + alleCodes());
@@ -328,7 +323,8 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei) {
     };
     try {
         if (auto v = bereich("--stab", 1, sy.anzStaebe, "Stab")) a.stab = *v - 1;
-        if (auto v = bereich("--last", 1, fravo::anzLastsituationen(sy), "Lastsituation")) a.last = *v - 1;
+        if (auto v = bereich("--last", 1, fravo::anzLastsituationen(sy), "Lastsituation"))
+            a.last = fravo::lastsituation(sy, *v - 1);
         if (auto v = bereich("--kg", 1, 5, "Schnittgröße")) a.kg = *v - 1;
         if (auto v = bereich("--vg", 1, 3, "Verformungsgröße")) a.vg = *v - 1;
         if (auto v = bereich("--skala", fravo::kSliderMin, fravo::kSliderMax, "Schiebereglerwert"))
@@ -363,15 +359,14 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei) {
     if (z.warnung) {
         // The buckling drawings ask the window's user to pick a combination in
         // the combo box; here the combination is the number given with --last.
-        const bool knicken = a.auswahl == "KLA" || a.auswahl == "KFG";
-        const std::string tx2 = knicken && sy.anzEinwKomb > 0 && !istZweiteOrdnung(sy, a.last)
+        const std::string tx2 = code->nurZweiteOrdnung && sy.anzEinwKomb > 0 && !a.last.istZweiteOrdnung()
                                     ? lastFuerKnicken(sy)
                                     : z.warnung->tx2;
         meldungen.eingabefehler(z.warnung->tx1, tx2, false);
         return 1;
     }
     if (!z.szene)
-        return auswahlfehler("Die Darstellung \"" + b.code + "\" (" + code->menue +
+        return auswahlfehler("Die Darstellung \"" + b.code + "\" (" + fravo::menuetext(*code) +
                                  ") kann für diese Auswahl nicht gezeichnet werden.",
                              "Sie braucht eine passende Lastsituation und einen vorhandenen Stab.");
 
