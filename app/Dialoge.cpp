@@ -8,6 +8,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace fravo::gui {
@@ -104,6 +107,33 @@ Dialoge standardDialoge() {
     };
     d.zeigeBox = [](QMessageBox& box) { box.exec(); };
     d.oeffneUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    d.drucken = [](QWidget* parent, QPrinter& printer) {
+        QPrintDialog dlg(&printer, parent);
+        dlg.setWindowTitle("Drucken");
+        return dlg.exec() == QDialog::Accepted;
+    };
+    d.druckvorschau = [](QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& malen) {
+        QPrintPreviewDialog dlg(&printer, parent);
+        dlg.setWindowTitle("Druckvorschau");
+        QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg,
+                         [&malen](QPrinter* p) { malen(p); });
+        dlg.exec();
+    };
+    d.druckumfang = [](QWidget* parent, int laeufe) {
+        QMessageBox box(QMessageBox::Question, "Drucken",
+                        QString("Das Protokoll enthält %1 Läufe (Prüfung oder Berechnung). Was soll gedruckt "
+                                "werden?")
+                            .arg(laeufe),
+                        QMessageBox::NoButton, parent);
+        QPushButton* letzter = box.addButton("Nur der letzte Lauf", QMessageBox::AcceptRole);
+        QPushButton* alle = box.addButton("Alle Läufe", QMessageBox::AcceptRole);
+        box.addButton("Abbrechen", QMessageBox::RejectRole);
+        box.setDefaultButton(letzter);
+        box.exec();
+        if (box.clickedButton() == letzter) return Druckumfang::LetzterLauf;
+        if (box.clickedButton() == alle) return Druckumfang::Alles;
+        return Druckumfang::Abbrechen;
+    };
     return d;
 }
 

@@ -8,11 +8,15 @@
 #include <functional>
 
 class QMessageBox;
+class QPrinter;
 class QWidget;
 
 namespace fravo::gui {
 
 enum class Antwort { Ja, Nein, Abbrechen };
+
+// What of a protocol of several runs goes to the printer.
+enum class Druckumfang { LetzterLauf, Alles, Abbrechen };
 
 // The answer of a save dialog: the file name and the filter (file type) chosen in it.
 struct Speicherziel {
@@ -57,6 +61,14 @@ struct Dialoge {
     std::function<void(QMessageBox& box)> zeigeBox;
     // Opens a local page in the user's browser; false when that failed.
     std::function<bool(const QUrl& url)> oeffneUrl;
+    // The print dialog ("Drucken") for the printer; true when the user accepted
+    // it (the printer then holds the choice: device, pages, a PDF file).
+    std::function<bool(QWidget* parent, QPrinter& printer)> drucken;
+    // The print preview ("Druckvorschau") of the pages malen draws; modal until closed.
+    std::function<void(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& malen)>
+        druckvorschau;
+    // A protocol of laeufe runs: print the last one or all of them.
+    std::function<Druckumfang(QWidget* parent, int laeufe)> druckumfang;
 };
 
 // The real dialogs of the desktop.

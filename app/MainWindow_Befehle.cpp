@@ -315,6 +315,9 @@ void MainWindow::oeffneEditor(const QString& titel, const QString& text) {
     if (subWin) subWin->close();
     auto* w = new SubWindow(titel, "Lucida Console", 1);
     w->speicherziel = dialoge.speicherziel;
+    w->druckdialog = dialoge.drucken;
+    w->vorschaudialog = dialoge.druckvorschau;
+    w->druckumfang = dialoge.druckumfang;
     w->dateifehler = [this](const QString& tx1, const QString& pfad, const QString& grund) {
         meldungen.dateifehler(tx1, pfad, grund);
     };

@@ -1,20 +1,22 @@
 #include "app/SubWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QTextDocument>
+#include <cmath>
 
 #include "app/GuiMeldungen.h"
 #include "app/Suchleiste.h"
 #include "app/Textdateien.h"
+#include "protocol/Druckaufbereitung.h"
 
 namespace fravo::gui {
 
@@ -41,59 +43,82 @@ QFont editorSchrift(const QString& familie, int punkte) {
     return f;
 }
 
-void richteDruckerEin(QPrinter& printer) {
-    printer.setPageOrientation(QPageLayout::Landscape);
+namespace {
+
+constexpr double kRandMm = 15.0;
+
+// A fixed-pitch font of the family at the size.
+QFont druckschrift(const QFont& schrift, double punkte) {
+    QFont f = schrift;
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setPointSizeF(punkte);
+    return f;
+}
+
+// The document is laid out in screen pixels, in which it also measures its
+// fonts; printing scales its pages onto the paper. So a page is the device's
+// printable area in screen pixels, and a line fits the paper when it fits here.
+double layoutDpi() {
+    const QScreen* schirm = QGuiApplication::primaryScreen();
+    return schirm ? schirm->logicalDotsPerInchX() : 96.0;
+}
+
+QSizeF seitengroesse(const QPaintDevice& geraet) {
+    const double dpi = layoutDpi();
+    return {geraet.width() / static_cast<double>(geraet.logicalDpiX()) * dpi,
+            geraet.height() / static_cast<double>(geraet.logicalDpiY()) * dpi};
+}
+
+double druckrand() {
+    return kRandMm / 25.4 * layoutDpi();
+}
+
+// The width of a line of text on the page of the device (screen pixels).
+double nutzbareBreite(const QPaintDevice& geraet) {
+    return seitengroesse(geraet).width() - 2.0 * druckrand() - 2.0; // room for the layout's rounding
+}
+
+// The characters a line takes at the size (a fixed-pitch font: all as wide as "M").
+std::size_t zeichenJeZeile(const QFont& schrift, double punkte, double breite) {
+    const double m = QFontMetricsF(druckschrift(schrift, punkte)).horizontalAdvance(QLatin1Char('M'));
+    return m > 0.0 ? static_cast<std::size_t>(breite / m) : 0;
+}
+
+} // namespace
+
+void richteDruckerEin(QPrinter& printer, const QString& text, const QFont& schrift) {
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const std::size_t breiteste = breitesteZeile(text.toStdString());
+    if (breiteste > zeichenJeZeile(schrift, 8.0, nutzbareBreite(printer)))
+        printer.setPageOrientation(QPageLayout::Landscape);
 }
 
 std::unique_ptr<QTextDocument> baueDruckdokument(const QString& text, const QFont& schrift,
                                                  const QPagedPaintDevice& geraet) {
     auto dok = std::make_unique<QTextDocument>();
-    // The document is laid out in screen pixels, in which it also measures its
-    // fonts; printing scales its page onto the paper. So the page is the device's
-    // printable area in screen pixels, and a line fits the paper when it fits here.
-    const QScreen* schirm = QGuiApplication::primaryScreen();
-    const qreal dpi = schirm ? schirm->logicalDotsPerInchX() : 96.0;
-    const QSizeF seite(qreal(geraet.width()) / geraet.logicalDpiX() * dpi,
-                       qreal(geraet.height()) / geraet.logicalDpiY() * dpi);
-    const qreal rand = dpi * 0.8 / 2.54;
-    dok->setPageSize(seite);
-    dok->setDocumentMargin(rand);
-    // A little room for the layout's rounding.
-    const qreal breite = seite.width() - 2 * rand - 2;
+    dok->setPageSize(seitengroesse(geraet));
+    dok->setDocumentMargin(druckrand());
+    const double breite = nutzbareBreite(geraet);
 
-    QFont f = schrift;
-    const qreal groesse = f.pointSizeF() > 0 ? f.pointSizeF() : 10.0;
-    f.setPointSizeF(groesse);
-    const QStringList zeilen = text.split('\n');
-    qsizetype breiteste = -1;
-    qreal maxBreite = 0;
-    {
-        const QFontMetricsF fm(f);
-        for (qsizetype i = 0; i < zeilen.size(); ++i) {
-            const qreal b = fm.horizontalAdvance(zeilen[i]);
-            if (b > maxBreite) {
-                maxBreite = b;
-                breiteste = i;
-            }
+    const std::string utf8 = text.toStdString();
+    const std::size_t breiteste = breitesteZeile(utf8);
+    double punkte = kDruckKleinste;
+    for (double p = kDruckGroesste; p >= kDruckKleinste; p -= 0.5)
+        if (breiteste <= zeichenJeZeile(schrift, p, breite)) {
+            punkte = p;
+            break;
         }
-    }
-    if (maxBreite > breite && breiteste >= 0) {
-        // The advance grows almost linearly with the size; hinting may add a little,
-        // which the steps below take off.
-        qreal p = groesse * breite / maxBreite;
-        for (int schritt = 0; schritt < 50 && p > 2.0; ++schritt) {
-            f.setPointSizeF(p);
-            if (QFontMetricsF(f).horizontalAdvance(zeilen[breiteste]) <= breite) break;
-            p *= 0.98;
-        }
-        f.setPointSizeF(std::max(p, 2.0));
-    }
-    dok->setDefaultFont(f);
-    // Should a line still not fit (a font of 2 points), it wraps instead of being cut.
+    QString inhalt = text;
+    const std::size_t platz = zeichenJeZeile(schrift, punkte, breite);
+    // wider than the page at the smallest size: the tables go in column groups
+    if (breiteste > platz) inhalt = QString::fromStdString(teileBreiteTabellen(utf8, platz));
+    dok->setDefaultFont(druckschrift(schrift, punkte));
+    // a line that is still wider (no table) wraps instead of being cut
     QTextOption option = dok->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     dok->setDefaultTextOption(option);
-    dok->setPlainText(text);
+    dok->setPlainText(inhalt);
     return dok;
 }
 
@@ -147,21 +172,24 @@ SubWindow::SubWindow(const QString& headline, const QString& schriftart_, int bt
     dateifehler = [this](const QString& tx1, const QString& pfad, const QString& grund) {
         zeigeDateifehler(this, tx1, pfad, grund);
     };
+    const Dialoge d = standardDialoge();
+    druckdialog = d.drucken;
+    vorschaudialog = d.druckvorschau;
+    druckumfang = d.druckumfang;
     druckvorschau = [](SubWindow* w) {
+        const QString text = w->druckText();
+        if (text.isNull()) return;
         QPrinter printer(QPrinter::HighResolution);
-        richteDruckerEin(printer);
-        QPrintPreviewDialog dlg(&printer, w);
-        dlg.setWindowTitle("Druckvorschau");
-        QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, w,
-                         [w](QPrinter* p) { w->druckeDokument(p); });
-        dlg.exec();
+        richteDruckerEin(printer, text, w->editor->font());
+        if (w->vorschaudialog)
+            w->vorschaudialog(w, printer, [w, text](QPrinter* p) { w->druckeText(p, text); });
     };
     drucken = [](SubWindow* w) {
+        const QString text = w->druckText();
+        if (text.isNull()) return;
         QPrinter printer(QPrinter::HighResolution);
-        richteDruckerEin(printer);
-        QPrintDialog dlg(&printer, w);
-        dlg.setWindowTitle("Drucken");
-        if (dlg.exec() == QDialog::Accepted) w->druckeDokument(&printer);
+        richteDruckerEin(printer, text, w->editor->font());
+        if (w->druckdialog && w->druckdialog(w, printer)) w->druckeText(&printer, text);
     };
 }
 
@@ -169,9 +197,57 @@ void SubWindow::setzeSchrift() {
     editor->setFont(editorSchrift(schriftart, schriftgroesse));
 }
 
+QString SubWindow::druckText() {
+    const QString text = editor->toPlainText();
+    const std::string utf8 = text.toStdString();
+    const auto laeufe = laufanfaenge(utf8);
+    if (laeufe.size() < 2 || !druckumfang) return text;
+    switch (druckumfang(this, static_cast<int>(laeufe.size()))) {
+    case Druckumfang::LetzterLauf:
+        return QString::fromStdString(std::string(letzterLauf(utf8)));
+    case Druckumfang::Alles:
+        return text;
+    case Druckumfang::Abbrechen:
+        break;
+    }
+    return QString();
+}
+
 void SubWindow::druckeDokument(QPrinter* printer) {
-    const auto dok = baueDruckdokument(editor->toPlainText(), editor->font(), *printer);
-    dok->print(printer);
+    druckeText(printer, editor->toPlainText());
+}
+
+void SubWindow::druckeText(QPrinter* printer, const QString& text) {
+    const auto dok = baueDruckdokument(text, editor->font(), *printer);
+    QPainter p;
+    if (!p.begin(printer)) return;
+    // the pages, laid out in screen pixels, onto the paper
+    const double dpi = layoutDpi();
+    p.scale(printer->logicalDpiX() / dpi, printer->logicalDpiY() / dpi);
+    const QSizeF seite = dok->pageSize();
+    const int seiten = dok->pageCount();
+    const double rand = druckrand();
+    // the footer in the pixels of the layout, as the text (8 pt)
+    QFont fuss = dok->defaultFont();
+    fuss.setPixelSize(std::max(1, static_cast<int>(std::lround(8.0 / 72.0 * dpi))));
+    for (int i = 0; i < seiten; ++i) {
+        if (i > 0 && !printer->newPage()) break;
+        p.save();
+        p.translate(0, -i * seite.height());
+        const QRectF ausschnitt(0, i * seite.height(), seite.width(), seite.height());
+        p.setClipRect(ausschnitt);
+        QAbstractTextDocumentLayout::PaintContext kontext;
+        kontext.clip = ausschnitt;
+        kontext.palette.setColor(QPalette::Text, Qt::black);
+        dok->documentLayout()->draw(&p, kontext);
+        p.restore();
+        // the page number in the lower margin
+        p.setFont(fuss);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(rand, seite.height() - rand * 0.75, seite.width() - 2 * rand, rand * 0.5),
+                   Qt::AlignRight | Qt::AlignVCenter, QString("Seite %1 von %2").arg(i + 1).arg(seiten));
+    }
+    p.end();
 }
 
 void SubWindow::handleCancel() {

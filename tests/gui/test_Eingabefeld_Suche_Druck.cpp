@@ -1,7 +1,7 @@
 #include <algorithm>
 // The input pane (line numbers, keywords, jump to a reported line, "Gehe zu
 // Zeile"), finding text, the fixed-pitch fonts, the grouped load-situation box,
-// saving with suffix and final line break, and printing without a lost column.
+// saving with suffix and final line break.
 
 #include <QAction>
 #include <QApplication>
@@ -434,45 +434,7 @@ TEST_F(Fenster, LastsituationenInGruppenMitGleichemIndex) {
     EXPECT_EQ(gui::lastsituationIndex(w->cboLast), 0);
 }
 
-// ---- printing ---------------------------------------------------------------
-
-TEST(Drucken, BreitesteZeilePasstAufDieSeite) {
-    QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("p.pdf"));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    gui::richteDruckerEin(printer);
-    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
-
-    const QFont schrift = gui::editorSchrift("Lucida Console", 10);
-    // A protocol line of 240 columns and short ones.
-    const QString breit = "|" + QString(238, '-') + "|";
-    const QString text = "Kopf\n" + breit + "\n" + QString("| 1.234E+01 ").repeated(20) + "\nEnde";
-    const auto dok = gui::baueDruckdokument(text, schrift, printer);
-    ASSERT_EQ(dok->blockCount(), 4);
-    EXPECT_LT(dok->defaultFont().pointSizeF(), 10.0);
-    dok->pageCount(); // lays the document out
-    const qreal nutzbar = dok->pageSize().width() - 2 * dok->documentMargin();
-    for (QTextBlock b = dok->begin(); b.isValid(); b = b.next()) {
-        SCOPED_TRACE(b.text().left(20).toStdString());
-        // One printed line per line of text: nothing wrapped, nothing cut.
-        EXPECT_EQ(b.layout()->lineCount(), 1);
-        EXPECT_LE(b.layout()->lineAt(0).naturalTextWidth(), nutzbar);
-    }
-    // The font is not made smaller than needed.
-    EXPECT_GT(QFontMetricsF(dok->defaultFont()).horizontalAdvance(breit), 0.9 * nutzbar);
-
-    // A narrow text keeps the font size of the editor.
-    const auto schmal = gui::baueDruckdokument("kurz\nText", schrift, printer);
-    EXPECT_DOUBLE_EQ(schmal->defaultFont().pointSizeF(), 10.0);
-
-    // Printing through the editor window writes the pages.
-    gui::SubWindow fenster("Editor - Test");
-    fenster.editor->setPlainText(text);
-    fenster.druckeDokument(&printer);
-    EXPECT_GT(QFileInfo(dir.filePath("p.pdf")).size(), 1000);
-}
+// Printing: test_Drucken.cpp.
 
 } // namespace
 } // namespace fravo::test
