@@ -3,6 +3,7 @@
 cd "$(dirname "$0")"
 source ./tools.sh
 fravo_installiere
-fravo_baue
+fravo_installiere_testwerkzeuge
+fravo_baue "$@"
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"

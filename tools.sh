@@ -27,9 +27,18 @@ fravo_baue() {
 
 # clang with its runtime libraries (sanitizers, libFuzzer) for the sanitizer build
 # and the fuzzer that .ci/run adds after the normal suite.
-FRAVO_PRUEFPAKETE=(clang libclang-rt-dev)
+FRAVO_PRUEFPAKETE=(clang libclang-rt-dev clang-format)
 
 fravo_installiere_pruefwerkzeuge() {
     local FRAVO_PAKETE=("${FRAVO_PRUEFPAKETE[@]}")
+    fravo_installiere
+}
+
+# Debian's checkers of the desktop files (menu entry, AppStream metainfo), which
+# the suite runs where they are installed; test.sh installs them.
+FRAVO_TESTPAKETE=(appstream desktop-file-utils)
+
+fravo_installiere_testwerkzeuge() {
+    local FRAVO_PAKETE=("${FRAVO_TESTPAKETE[@]}")
     fravo_installiere
 }
