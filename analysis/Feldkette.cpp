@@ -1,6 +1,7 @@
 #include "analysis/Feldkette.h"
 
 #include "analysis/KnickenExakt.h"
+#include "analysis/Stabfunktionen.h"
 
 #include <Eigen/SparseLU>
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <list>
 #include <unordered_map>
 
 namespace fravo {
@@ -70,6 +72,21 @@ struct Feldkette::Zerlegung {
     std::vector<M3> x;
     std::vector<Eigen::FullPivLU<M3>> lu;
 
+    // Closed forms (an unbedded bar): the stiffness k, the factors of its
+    // block of the released DOFs and the field matrices from the nearer end
+    // to the inner points x_i = i·l/12 of the distributions (i = 1 … 6 from the
+    // start, 7 … 11 from the end).
+    bool geschlossen = false;
+    Matrix6 k;
+    std::array<int, 6> frei{};
+    int anzFrei = 0;
+    using Klein = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, 0, 6, 6>;
+    Eigen::FullPivLU<Klein> luFrei;
+    struct Punkt {
+        Matrix6 u, u0, u1;
+    };
+    std::vector<Punkt> punkte;
+
     M3 links(std::size_t j) const { return j == static_cast<std::size_t>(n) ? linksN : p; }
     M3 diag(std::size_t j) const {
         return j == 0 ? diag0 : j == static_cast<std::size_t>(n) ? diagN : M3(q + w * udd);
@@ -100,33 +117,46 @@ struct SchluesselHash {
     }
 };
 
-// The factorisations of the last bars met on this thread. A calculation asks for
-// the same one many times: every action combination starts from the bars free of
-// axial force, the distributions of the last pass meet the axial forces of its
-// fixed-end forces, and equal bars of a large frame share theirs. The result is
-// the same object, so the numbers are those of a fresh factorisation. Bounded by
-// the number of sub-fields held; when full it starts again.
-class Zerlegungsspeicher {
+// The values of the last keys met on this thread, at most about kBytes of
+// them: the least recently used goes first.
+template <typename Wert> class Speicher {
   public:
-    using Zeiger = std::shared_ptr<const Feldkette::Zerlegung>;
-    const Zeiger* finde(const Schluessel& k) const {
+    explicit Speicher(std::size_t bytes) : grenze_(bytes) {}
+    const Wert* finde(const Schluessel& k) {
         const auto it = m_.find(k);
-        return it == m_.end() ? nullptr : &it->second;
+        if (it == m_.end()) return nullptr;
+        liste_.splice(liste_.begin(), liste_, it->second);
+        return &it->second->wert;
     }
-    void lege(Schluessel k, Zeiger z, int felder) {
-        if (felder_ + felder > kGrenze) {
-            m_.clear();
-            felder_ = 0;
+    void lege(Schluessel k, Wert w, std::size_t bytes) {
+        if (bytes > grenze_) return;
+        while (belegt_ + bytes > grenze_ && !liste_.empty()) {
+            belegt_ -= liste_.back().bytes;
+            m_.erase(liste_.back().schluessel);
+            liste_.pop_back();
         }
-        felder_ += felder;
-        m_.emplace(std::move(k), std::move(z));
+        liste_.push_front(Eintrag{k, std::move(w), bytes});
+        m_.emplace(std::move(k), liste_.begin());
+        belegt_ += bytes;
     }
 
   private:
-    static constexpr long kGrenze = 200000; // sub-fields, a few hundred bytes each
-    std::unordered_map<Schluessel, Zeiger, SchluesselHash> m_;
-    long felder_ = 0;
+    struct Eintrag {
+        Schluessel schluessel;
+        Wert wert;
+        std::size_t bytes;
+    };
+    std::size_t grenze_, belegt_ = 0;
+    std::list<Eintrag> liste_;
+    std::unordered_map<Schluessel, typename std::list<Eintrag>::iterator, SchluesselHash> m_;
 };
+
+// Memory of one factorisation of a chain: its sub-field factors and the node
+// overhead of the store.
+std::size_t bytesDerZerlegung(const Feldkette::Zerlegung& z) {
+    return sizeof(Feldkette::Zerlegung) + 256 + z.x.capacity() * sizeof(M3) +
+           z.lu.capacity() * sizeof(Eigen::FullPivLU<M3>);
+}
 
 } // namespace
 
@@ -135,13 +165,78 @@ std::shared_ptr<const Feldkette::Zerlegung> Feldkette::zerlege(const Stab2D& st,
     return zerlege(st.feldparameter(), st.laenge(), h, gelenke);
 }
 
+bool Feldkette::geschlossen(const Feldparameter& par, double l, double h) {
+    if (!geschlossenLoesbar(par) || !std::isfinite(h) || !(l > 0.0) || !std::isfinite(l)) return false;
+    // In tension the state carried from the nearer end grows with e^{ε/2}
+    // against the decaying solution: up to ε = 10 that costs at most four of
+    // its sixteen digits; longer, more slender bars under tension are cut.
+    const double hb = h + par.bettPhi, ei = std::max(std::abs(par.ei), 1e-06);
+    return !(hb > 0.0 && l * std::sqrt(hb / ei) > 10.0);
+}
+
 std::shared_ptr<const Feldkette::Zerlegung> Feldkette::zerlege(const Feldparameter& par, double l, double h,
                                                                const std::string& gelenke) {
-    thread_local Zerlegungsspeicher speicher;
+    // (shared by the columns of a bar: the closed forms keep the field
+    // matrices of the points of the distributions)
+    if (geschlossen(par, l, h) && gelenke.size() >= 6) return geschlosseneZerlegung(par, l, h, gelenke, true);
+    return zerlegeAlsKette(par, l, h, gelenke);
+}
+
+std::shared_ptr<const Feldkette::Zerlegung> Feldkette::zerlegeAlsKette(const Feldparameter& par, double l,
+                                                                       double h, const std::string& gelenke) {
+    // A calculation asks for the same chain many times: the distributions of
+    // the first order and the fixed-end forces of a bedded bar meet the same
+    // bar free of axial force, and equal bars of a large frame share theirs.
+    // The result is the same object, so the numbers are those of a fresh
+    // factorisation. The axial forces of the passes differ from pass to pass,
+    // so the store keeps only the last few megabytes.
+    thread_local Speicher<std::shared_ptr<const Zerlegung>> speicher(std::size_t{8} << 20);
     Schluessel k{{par.ea, par.ei, par.bettX, par.bettZ, par.bettPhi, h, l}, gelenke};
     if (const auto* z = speicher.finde(k)) return *z;
     auto z = neueZerlegung(par, l, h, gelenke);
-    speicher.lege(std::move(k), z, z->n + 1);
+    const std::size_t bytes = bytesDerZerlegung(*z);
+    speicher.lege(std::move(k), z, bytes);
+    return z;
+}
+
+std::shared_ptr<const Feldkette::Zerlegung> Feldkette::geschlosseneZerlegung(const Feldparameter& par,
+                                                                             double l, double h,
+                                                                             const std::string& gelenke,
+                                                                             bool mitPunkten) {
+    auto z = std::make_shared<Zerlegung>();
+    z->par = par;
+    z->h = h;
+    z->l = l;
+    z->gelenke = gelenke;
+    z->geschlossen = true;
+    z->n = 1;
+    z->delta = l;
+    z->k = geschlosseneSteifigkeit(par, l, h);
+    if (!z->k.allFinite()) return z;
+    for (int i = 0; i < 6; ++i)
+        if (gelenke[static_cast<std::size_t>(i)] > '0') z->frei[static_cast<std::size_t>(z->anzFrei++)] = i;
+    if (z->anzFrei > 0) {
+        Zerlegung::Klein kff(z->anzFrei, z->anzFrei);
+        for (int a = 0; a < z->anzFrei; ++a)
+            for (int b = 0; b < z->anzFrei; ++b)
+                kff(a, b) = z->k(z->frei[static_cast<std::size_t>(a)], z->frei[static_cast<std::size_t>(b)]);
+        z->luFrei.compute(kff);
+        z->luFrei.setThreshold(0.0);
+    }
+    z->ok = true;
+    if (!mitPunkten) return z;
+    constexpr int kPunkte = 12;
+    const double dx = l / kPunkte;
+    z->punkte.resize(kPunkte + 1);
+    for (int i = 1; i < kPunkte; ++i) {
+        const double t = 2 * i <= kPunkte ? i * dx : i * dx - l;
+        const Feldmatrizen f = geschlosseneFeldmatrizen(par, h, t, false);
+        if (!f.ok) {
+            z->punkte.clear();
+            return z;
+        }
+        z->punkte[static_cast<std::size_t>(i)] = {f.u, f.u0, f.u1};
+    }
     return z;
 }
 
@@ -210,10 +305,10 @@ Feldkette::Endsteifigkeit neueEndsteifigkeit(const Feldparameter& par, double l,
     const int n =
         static_cast<int>(std::clamp(std::isfinite(kl) ? std::ceil(kl) : kMaxFelder, 1.0, kMaxFelder));
     const double delta = l / n;
-    const Feldmatrizen f = berechneFeldmatrizen(par, h, delta, false);
-    if (!f.ok) return e;
-    const M3 udd = f.u.topLeftCorner<3, 3>(), udf = f.u.topRightCorner<3, 3>();
-    const M3 ufd = f.u.bottomLeftCorner<3, 3>(), uff = f.u.bottomRightCorner<3, 3>();
+    const Matrix6 u = feldmatrixU(par, h, delta);
+    if (!u.allFinite()) return e;
+    const M3 udd = u.topLeftCorner<3, 3>(), udf = u.topRightCorner<3, 3>();
+    const M3 ufd = u.bottomLeftCorner<3, 3>(), uff = u.bottomRightCorner<3, 3>();
     Eigen::FullPivLU<M3> lu(udf);
     lu.setThreshold(0.0);
     if (!lu.isInvertible()) return e;
@@ -228,12 +323,11 @@ Feldkette::Endsteifigkeit neueEndsteifigkeit(const Feldparameter& par, double l,
 Feldkette::Endsteifigkeit Feldkette::endsteifigkeit(const Feldparameter& par, double l, double h) {
     // every stiffness evaluation of a calculation (first order, each pass, each
     // λ of the buckling search) asks for it; equal bars share theirs
-    thread_local std::unordered_map<Schluessel, Endsteifigkeit, SchluesselHash> speicher;
+    thread_local Speicher<Endsteifigkeit> speicher(std::size_t{4} << 20);
     Schluessel k{{par.ea, par.ei, par.bettX, par.bettZ, par.bettPhi, h, l}, std::string()};
-    if (const auto it = speicher.find(k); it != speicher.end()) return it->second;
-    if (speicher.size() >= 20000) speicher.clear(); // a few hundred bytes each
+    if (const auto* e = speicher.finde(k)) return *e;
     const Endsteifigkeit e = neueEndsteifigkeit(par, l, h);
-    speicher.emplace(std::move(k), e);
+    speicher.lege(std::move(k), e, sizeof(Endsteifigkeit) + 256);
     return e;
 }
 
@@ -313,13 +407,20 @@ std::shared_ptr<const Feldkette::Zerlegung> Feldkette::neueZerlegung(const Feldp
 
 Feldkette::Feldkette(const Stab2D& st, double h, const Vektor6& pa, const Vektor6& pe,
                      const Endbedingungen& rb)
-    : Feldkette(zerlege(st, h, rb.gelenke), pa, pe, rb) {}
+    : Feldkette(geschlossen(st.feldparameter(), st.laenge(), h) && rb.gelenke.size() >= 6
+                    ? geschlosseneZerlegung(st.feldparameter(), st.laenge(), h, rb.gelenke, false)
+                    : zerlege(st, h, rb.gelenke),
+                pa, pe, rb) {}
 
 Feldkette::Feldkette(std::shared_ptr<const Zerlegung> zp, const Vektor6& pa, const Vektor6& pe,
                      const Endbedingungen& rb)
     : z_(std::move(zp)) {
     const Zerlegung& z = *z_;
     if (!z.ok) return;
+    if (z.geschlossen) {
+        loeseGeschlossen(pa, pe, rb);
+        return;
+    }
     const int n = z.n;
     pa_ = pa;
     p1_ = (pe - pa) / z.l;
@@ -421,6 +522,58 @@ Feldkette::Feldkette(std::shared_ptr<const Zerlegung> zp, const Vektor6& pa, con
     }
 }
 
+void Feldkette::loeseGeschlossen(const Vektor6& pa, const Vektor6& pe, const Endbedingungen& rb) {
+    const Zerlegung& z = *z_;
+    const std::string& g = z.gelenke;
+    pa_ = pa;
+    p1_ = (pe - pa) / z.l;
+    const Vektor6 f = geschlosseneFesteinspannkraefte(z.par, z.l, z.h, z.k, pa, pe);
+
+    // The rigid motion that carries no force (a translation; a rotation
+    // without axial force and rotational bedding) is taken out, as in the
+    // chain: the forces of a bar that mostly moves as a whole then carry no
+    // rounding of its large displacements.
+    const bool drehung = z.h + z.par.bettPhi == 0.0;
+    starr_ << (g[0] > '0' ? 0.0 : rb.v(0)), (g[1] > '0' ? 0.0 : rb.v(1)),
+        (drehung && g[2] <= '0' ? rb.v(2) : 0.0);
+    Vektor6 v = rb.v;
+    for (int e = 0; e < 2; ++e) {
+        const V3 s = starreVerschiebung(e * z.l);
+        for (int i = 0; i < 3; ++i)
+            v(3 * e + i) -= s(i);
+    }
+
+    // the released displacements from the given end forces:
+    // k_ff·v_f = s_f − f_f − k_fc·v_c
+    std::array<bool, 6> istFrei{};
+    for (int a = 0; a < z.anzFrei; ++a)
+        istFrei[static_cast<std::size_t>(z.frei[static_cast<std::size_t>(a)])] = true;
+    if (z.anzFrei > 0) {
+        if (!z.luFrei.isInvertible()) return; // the bar at a buckling load of its own end conditions
+        Zerlegung::Klein b(z.anzFrei, 1);
+        for (int a = 0; a < z.anzFrei; ++a) {
+            const int i = z.frei[static_cast<std::size_t>(a)];
+            double r = rb.s(i) - f(i);
+            for (int j = 0; j < 6; ++j)
+                if (!istFrei[static_cast<std::size_t>(j)]) r -= z.k(i, j) * v(j);
+            b(a, 0) = r;
+        }
+        const Zerlegung::Klein x = z.luFrei.solve(b);
+        for (int a = 0; a < z.anzFrei; ++a)
+            v(z.frei[static_cast<std::size_t>(a)]) = x(a, 0);
+    }
+    Vektor6 s = z.k * v + f;
+    // where a force is given it is exactly that one (a hinge carries no moment)
+    for (int a = 0; a < z.anzFrei; ++a) {
+        const int i = z.frei[static_cast<std::size_t>(a)];
+        s(i) = rb.s(i);
+    }
+    zustaende_.assign(2, Vektor6::Zero());
+    zustaende_[0] << v.head<3>(), -s.head<3>();
+    zustaende_[1] << v.tail<3>(), s.tail<3>();
+    ok_ = zustaende_[0].allFinite() && zustaende_[1].allFinite();
+}
+
 int Feldkette::anzFelder() const {
     return z_ ? z_->n : 0;
 }
@@ -429,6 +582,25 @@ Vektor6 Feldkette::zustand(double x) const {
     if (!ok_) return Vektor6::Constant(std::nan(""));
     const Zerlegung& z = *z_;
     x = std::clamp(x, 0.0, z.l);
+    if (z.geschlossen) {
+        if (x == 0.0) return zustaende_.front() + starrerZustand(0.0);
+        if (x == z.l) return zustaende_.back() + starrerZustand(z.l);
+        // from the nearer end (a point of the distributions: its matrices)
+        const long i = std::lround(12.0 * x / z.l);
+        const bool punkt =
+            i > 0 && i < 12 && std::abs(x - static_cast<double>(i) * (z.l / 12.0)) <= 1e-12 * z.l;
+        const bool vorn = punkt ? 2 * i <= 12 : 2.0 * x <= z.l;
+        const Vektor6 p0 = vorn ? pa_ : Vektor6(pa_ + p1_ * z.l);
+        const Vektor6& z0 = vorn ? zustaende_.front() : zustaende_.back();
+        Vektor6 e;
+        if (punkt && !z.punkte.empty()) {
+            const Zerlegung::Punkt& pk = z.punkte[static_cast<std::size_t>(i)];
+            e = pk.u * z0 + pk.u0 * p0 + pk.u1 * p1_;
+        } else {
+            e = geschlossenerZustand(z.par, z.h, vorn ? x : x - z.l, z0, p0, p1_);
+        }
+        return e + starrerZustand(x);
+    }
     // at a cut point (the points of the distributions are among them) its state
     const long k = std::lround(x / z.delta);
     if (k >= 0 && k <= z.n && std::abs(x - static_cast<double>(k) * z.delta) <= 1e-12 * z.l)
@@ -444,6 +616,12 @@ Vektor6 Feldkette::zustand(double x) const {
     Vektor6 e = f.u * zj + f.u0 * p0 + f.u1 * p1_;
     e.head<3>() += starreVerschiebung(x);
     return e;
+}
+
+Vektor6 Feldkette::starrerZustand(double x) const {
+    Vektor6 s = Vektor6::Zero();
+    s.head<3>() = starreVerschiebung(x);
+    return s;
 }
 
 Eigen::Vector3d Feldkette::starreVerschiebung(double x) const {

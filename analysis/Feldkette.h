@@ -61,6 +61,11 @@ class Feldkette {
     };
     static Endsteifigkeit endsteifigkeit(const Feldparameter& par, double l, double h);
 
+    // An unbedded bar (no axial or transverse bedding) has closed forms for all
+    // of it (Stabfunktionen.h): then the factorisation is its stiffness, the end
+    // conditions are met through it and the state at x is carried from the
+    // nearer end; bedded bars are solved as the chain.
+
     // The bar st under the axial force h (kN, tension positive) with the linear
     // load pa → pe (transfer form) and the end conditions rb.
     Feldkette(const Stab2D& st, double h, const Vektor6& pa, const Vektor6& pe, const Endbedingungen& rb);
@@ -83,16 +88,28 @@ class Feldkette {
     static int felderFuer(const Stab2D& st, double h);
     static int felderFuer(const Feldparameter& par, double l, double h);
 
+    // The chain of sub-fields whatever the bar (the closed forms of an
+    // unbedded bar are checked against it).
+    static std::shared_ptr<const Zerlegung> zerlegeAlsKette(const Feldparameter& par, double l, double h,
+                                                            const std::string& gelenke);
+    // whether zerlege gives the closed forms for this bar and axial force
+    static bool geschlossen(const Feldparameter& par, double l, double h);
+
   private:
     static std::shared_ptr<const Zerlegung> neueZerlegung(const Feldparameter& par, double l, double h,
                                                           const std::string& gelenke);
+    static std::shared_ptr<const Zerlegung> geschlosseneZerlegung(const Feldparameter& par, double l,
+                                                                  double h, const std::string& gelenke,
+                                                                  bool mitPunkten);
+    void loeseGeschlossen(const Vektor6& pa, const Vektor6& pe, const Endbedingungen& rb);
     std::shared_ptr<const Zerlegung> z_;
     bool ok_ = false;
     Vektor6 pa_ = Vektor6::Zero(), p1_ = Vektor6::Zero();
-    std::vector<Vektor6> zustaende_; // states at the cut points 0 … n
+    std::vector<Vektor6> zustaende_; // states at the cut points 0 … n (closed forms: both ends)
     // force-free rigid motion taken out of the solution: u₀, w₀, φ₀ at the start
     Eigen::Vector3d starr_ = Eigen::Vector3d::Zero();
     Eigen::Vector3d starreVerschiebung(double x) const;
+    Vektor6 starrerZustand(double x) const;
 };
 
 } // namespace fravo

@@ -12,6 +12,7 @@
 
 #include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
+#include "analysis/Stabfunktionen.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
 
@@ -168,18 +169,33 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
 
 Eigen::MatrixXd Stab2D::festeinspannkraefte(double h, const Eigen::MatrixXd& pa, const Eigen::MatrixXd& pe,
                                             Meldungen& m) const {
+    const Eigen::Index n = pa.cols();
+    Eigen::MatrixXd kraefte(6, n);
+    const Feldparameter par = feldparameter();
+    const double l = laenge();
+    auto abbruch = [&]() {
+        meldeEingabefehler(m,
+                           h == 0.0 ? "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden."
+                                    : "Die inverse Ü-Matrix (II) konnte nicht ermittelt werden.",
+                           "Die Berechnung wird abgebrochen.", true);
+    };
+    if (Feldkette::geschlossen(par, l, h)) {
+        // an unbedded bar: the closed forms of its stiffness and of a particular
+        // solution of the loads
+        const Matrix6 k = geschlosseneSteifigkeit(par, l, h);
+        for (Eigen::Index c = 0; c < n; ++c) {
+            const Vektor6 f = geschlosseneFesteinspannkraefte(par, l, h, k, pa.col(c), pe.col(c));
+            if (!f.allFinite()) abbruch();
+            kraefte.col(c) = f;
+        }
+        return kraefte;
+    }
     // both ends held: every end displacement zero, no release
     const Endbedingungen gehalten;
     const auto zerlegung = Feldkette::zerlege(*this, h, gehalten.gelenke);
-    const Eigen::Index n = pa.cols();
-    Eigen::MatrixXd kraefte(6, n);
     auto loese = [&](const Vektor6& a, const Vektor6& e) {
         const Feldkette kette(zerlegung, a, e, gehalten);
-        if (!kette.ok())
-            meldeEingabefehler(m,
-                               h == 0.0 ? "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden."
-                                        : "Die inverse Ü-Matrix (II) konnte nicht ermittelt werden.",
-                               "Die Berechnung wird abgebrochen.", true);
+        if (!kette.ok()) abbruch();
         return kette.endkraefte();
     };
     // The bar is the same read from its end: x → l − x turns u, φ, V and the

@@ -7,56 +7,11 @@
 #include "analysis/Feldkette.h"
 #include "analysis/KnickenExakt.h"
 #include "analysis/Stab2D.h"
+#include "analysis/Stabfunktionen.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
 
 namespace fravo {
-
-namespace {
-
-// Stability functions α and β of a bar under the axial force H, in terms of
-// x = H·l²/EI (positive for tension). Closed forms:
-//   compression (ε = √−x): α = (ε sin ε − ε² cos ε)/D, β = (ε² − ε sin ε)/D, D = 2(1 − cos ε) − ε sin ε
-//   tension     (ε = √x):  the same with sinh, cosh and D = 2(cosh ε − 1) − ε sinh ε.
-// Numerator and denominator both start with ε⁴, so for small ε the closed forms
-// lose every digit to cancellation. There both are summed as power series in x
-// with the ε⁴ factored out (the same functions, cancellation-free):
-//   α = Σ x^j·2(j+1)/(2j+3)! / Σ x^j·(2j+2)/(2j+4)!,  β = Σ x^j/(2j+3)! / (same denominator).
-void stabilitaetsfunktionen(double x, double& alpha, double& beta) {
-    if (std::abs(x) <= 1.0) {
-        double za = 0.0, zb = 0.0, nn = 0.0;
-        double xj = 1.0;
-        double f3 = 6.0;  // (2j+3)!
-        double f4 = 24.0; // (2j+4)!
-        for (int j = 0; j < 12; ++j) {
-            za += xj * 2.0 * (j + 1) / f3;
-            zb += xj / f3;
-            nn += xj * (2.0 * j + 2.0) / f4;
-            xj *= x;
-            f3 *= (2.0 * j + 4.0) * (2.0 * j + 5.0);
-            f4 *= (2.0 * j + 5.0) * (2.0 * j + 6.0);
-        }
-        alpha = za / nn;
-        beta = zb / nn;
-        return;
-    }
-    const double eps = std::sqrt(std::abs(x));
-    if (x < 0.0) {
-        const double s = std::sin(eps), c = std::cos(eps);
-        const double d = 2.0 * (1.0 - c) - eps * s;
-        alpha = (eps * s - eps * eps * c) / d;
-        beta = (eps * eps - eps * s) / d;
-    } else {
-        // divided through by cosh ε, so that long slender bars under tension
-        // (cosh ε beyond the range of double) keep finite values
-        const double t = std::tanh(eps), q = 1.0 / std::cosh(eps);
-        const double d = 2.0 * (1.0 - q) - eps * t;
-        alpha = (eps * t - eps * eps) / d;
-        beta = (eps * eps * q - eps * t) / d;
-    }
-}
-
-} // namespace
 
 Matrix6 Stab2D::steifigkeit(double hKraft, double bx, double bz, double bphi) const {
     const double l = laenge();
