@@ -19,6 +19,7 @@
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseLU>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -144,6 +145,145 @@ int negativePivots(const Eigen::SparseMatrix<double>& k) {
     return neg;
 }
 
+// K(λ) of one search, assembled into the pattern it has for every λ: the
+// entries of each bar at its DOFs (in node axes) and the diagonal, without the
+// rows and columns of rigid supports. The search asks for a dozen λ; each then
+// costs the bars' stiffness and a scatter, not the sorting of triplets.
+class Systemaufbau {
+  public:
+    Systemaufbau(const Datensatz& d, const Ergebnis& e) : e_(e) {
+        const System& sy = e.syst;
+        const int n = sy.anzFreiheitsgrade();
+        starr_.assign(static_cast<std::size_t>(n), 0);
+        feder_ = Eigen::VectorXd::Zero(n);
+        for (int i = 1; i <= d.syst.anzRandbed; ++i) {
+            const Auflager& a = d.rb[static_cast<std::size_t>(i)];
+            const int z = freiheitsgradZeile(a.knNr, a.art);
+            if (z < 0 || z >= n) continue;
+            if (a.federsteifigkeit >= 0.0)
+                feder_(z) += a.federsteifigkeit;
+            else
+                starr_[static_cast<std::size_t>(z)] = 1;
+        }
+        std::vector<Eigen::Triplet<double>> t;
+        for (int i = 1; i <= sy.anzStaebe; ++i) {
+            const Stab2D& st = e.s[static_cast<std::size_t>(i)];
+            for (int a = 0; a < 6; ++a)
+                for (int b = 0; b < 6; ++b)
+                    if (frei(st.position[static_cast<std::size_t>(a)]) &&
+                        frei(st.position[static_cast<std::size_t>(b)]))
+                        t.emplace_back(st.position[static_cast<std::size_t>(a)],
+                                       st.position[static_cast<std::size_t>(b)], 1.0);
+        }
+        for (int z = 0; z < n; ++z)
+            t.emplace_back(z, z, 1.0);
+        k_.resize(n, n);
+        k_.setFromTriplets(t.begin(), t.end());
+        k_.makeCompressed();
+        auto platz = [&](int r, int c) {
+            const int* anf = k_.innerIndexPtr() + k_.outerIndexPtr()[c];
+            const int* end = k_.innerIndexPtr() + k_.outerIndexPtr()[c + 1];
+            return static_cast<int>(std::lower_bound(anf, end, r) - k_.innerIndexPtr());
+        };
+        plaetze_.resize(static_cast<std::size_t>(sy.anzStaebe) + 1);
+        knotenachsen_.resize(static_cast<std::size_t>(sy.anzStaebe) + 1, Matrix6::Identity());
+        for (int i = 1; i <= sy.anzStaebe; ++i) {
+            const Stab2D& st = e.s[static_cast<std::size_t>(i)];
+            auto& p = plaetze_[static_cast<std::size_t>(i)];
+            for (int a = 0; a < 6; ++a)
+                for (int b = 0; b < 6; ++b) {
+                    const int r = st.position[static_cast<std::size_t>(a)],
+                              c = st.position[static_cast<std::size_t>(b)];
+                    p[static_cast<std::size_t>(6 * a + b)] = frei(r) && frei(c) ? platz(r, c) : -1;
+                }
+            // the node axes (a rotation of u and w at each inclined node)
+            if (sy.bGeneigteKnoten)
+                for (int a = 0; a < 6; ++a)
+                    for (int b = 0; b < 6; ++b)
+                        knotenachsen_[static_cast<std::size_t>(i)](a, b) =
+                            sy.tm(st.position[static_cast<std::size_t>(a)],
+                                  st.position[static_cast<std::size_t>(b)]);
+        }
+        diagonale_.resize(static_cast<std::size_t>(n));
+        for (int z = 0; z < n; ++z)
+            diagonale_[static_cast<std::size_t>(z)] = platz(z, z);
+    }
+
+    // K(λ) for the axial forces λ·h, and J0(λ) of all bars
+    const Eigen::SparseMatrix<double>& matrix(const Eigen::VectorXd& h, double lambda, int& j0) {
+        const System& sy = e_.syst;
+        double* w = k_.valuePtr();
+        std::fill(w, w + k_.nonZeros(), 0.0);
+        j0 = 0;
+        for (int i = 1; i <= sy.anzStaebe; ++i) {
+            const Stab2D& st = e_.s[static_cast<std::size_t>(i)];
+            int j = 0;
+            Matrix6 kg = stabmatrix(st, lambda * h(i - 1), j);
+            if (sy.bGeneigteKnoten) {
+                const Matrix6& t = knotenachsen_[static_cast<std::size_t>(i)];
+                kg = (t.transpose() * kg * t).eval();
+            }
+            j0 += j;
+            const auto& p = plaetze_[static_cast<std::size_t>(i)];
+            for (int a = 0; a < 6; ++a)
+                for (int b = 0; b < 6; ++b)
+                    if (const int q = p[static_cast<std::size_t>(6 * a + b)]; q >= 0) w[q] += kg(a, b);
+        }
+        // supports: a spring adds to the diagonal, a rigid support makes a unit
+        // row and column (it adds no negative pivot)
+        for (std::size_t z = 0; z < diagonale_.size(); ++z) {
+            if (starr_[z])
+                w[diagonale_[z]] = 1.0;
+            else
+                w[diagonale_[z]] += feder_(static_cast<Eigen::Index>(z));
+        }
+        return k_;
+    }
+
+  private:
+    bool frei(int z) const { return !starr_[static_cast<std::size_t>(z)]; }
+    const Ergebnis& e_;
+    std::vector<char> starr_;
+    Eigen::VectorXd feder_;
+    Eigen::SparseMatrix<double> k_;
+    std::vector<std::array<int, 36>> plaetze_;
+    std::vector<Matrix6> knotenachsen_;
+    std::vector<int> diagonale_;
+};
+
+// The count J(λ) of critical factors below λ (−1: K(λ) singular), its share
+// J0 of the single bars, and det K(λ) as sign and log|det| from the same
+// factorisation.
+struct Zaehlung {
+    int j = -1, j0 = 0;
+    int vorzeichen = 0;
+    double logBetrag = 0.0;
+};
+
+Zaehlung zaehle(Systemaufbau& aufbau, const Eigen::VectorXd& h, double lambda) {
+    Zaehlung z;
+    const Eigen::SparseMatrix<double>& k = aufbau.matrix(h, lambda, z.j0);
+    thread_local MusterbewussteZerlegung<Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>> zerlegung;
+    const auto& ldlt = zerlegung.zerlege(k);
+    if (ldlt.info() != Eigen::Success) return z;
+    const Eigen::VectorXd diag = ldlt.vectorD();
+    int neg = 0;
+    z.vorzeichen = 1;
+    for (Eigen::Index i = 0; i < diag.size(); ++i) {
+        if (!std::isfinite(diag(i)) || diag(i) == 0.0) {
+            z.vorzeichen = 0;
+            return z;
+        }
+        if (diag(i) < 0.0) {
+            ++neg;
+            z.vorzeichen = -z.vorzeichen;
+        }
+        z.logBetrag += std::log(std::abs(diag(i)));
+    }
+    z.j = z.j0 + neg;
+    return z;
+}
+
 // Null vector of the (nearly) singular K by inverse iteration on its LU.
 Eigen::VectorXd nullvektor(const Eigen::SparseMatrix<double>& k) {
     Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
@@ -214,35 +354,75 @@ KnickformExakt berechneKnickenExakt(const Datensatz& d, const Ergebnis& e, const
     // J(99) = 0. Otherwise the first one lies below 99: down in decades to a λ
     // without any, then bisection on J ≥ 1. (J = −1: K(λ) singular, λ itself is
     // a critical factor.)
+    //
+    // Once the bracket holds exactly one critical factor and no pole of a bar
+    // (J(lo) = 1, J0 the same at both ends), det K(λ) is continuous in it and
+    // changes its sign once, at the root: then regula falsi on det K (Illinois)
+    // instead of bisection, which reaches the same tolerance in a third of the
+    // factorisations; J keeps the bracket safe all the same.
     const double grenze = 99.0;
-    auto anzahl = [&](double lam) { return kritischeLastfaktorenUnter(d, e, h, lam); };
-    const int oben = anzahl(grenze);
-    if (oben == 0) return kf; // no critical factor up to λ = 99
+    Systemaufbau aufbau(d, e);
+    Zaehlung zo = zaehle(aufbau, h, grenze);
+    if (zo.j == 0) return kf; // no critical factor up to λ = 99
     double lo = grenze, lu = grenze / 10.0;
+    Zaehlung zu;
     for (; lu > 1e-12; lu /= 10.0) {
-        const int j = anzahl(lu);
-        if (j == 0) break;
+        zu = zaehle(aufbau, h, lu);
+        if (zu.j == 0) break;
         lo = lu;
+        zo = zu;
     }
     if (!(lu > 1e-12)) return kf; // the structure is unstable without any load factor
+    // det K at the ends relative to the start of the bracket (finite however
+    // large the system)
+    const double bezug = zu.logBetrag;
+    auto wert = [&](const Zaehlung& z) {
+        return z.vorzeichen * std::exp(std::min(z.logBetrag - bezug, 700.0));
+    };
+    double gu = wert(zu), go = wert(zo);
+    int seite = 0; // the end kept in the last step (−1 lu, +1 lo), for Illinois
+    bool singulaer = false;
     for (int j = 0; j < 200 && lo - lu > 1e-10 * lo; ++j) {
-        const double mitte = std::sqrt(lu * lo);
-        const int anz = anzahl(mitte);
-        if (anz < 0) { // singular: this is the critical factor
-            lu = lo = mitte;
+        double mitte = std::sqrt(lu * lo);
+        // (over a wide bracket det K varies by many orders of magnitude
+        // besides its root, and regula falsi would creep: bisection until the
+        // ends lie within 20 % of each other)
+        if (zo.j == 1 && zo.j0 == zu.j0 && zo.vorzeichen != 0 && zu.vorzeichen != 0 && lo <= 1.2 * lu &&
+            gu != go && std::isfinite(gu) && std::isfinite(go)) {
+            const double tol = 0.25e-10 * lo;
+            const double x = lu - gu * (lo - lu) / (go - gu);
+            // a step just inside the bracket, so that both ends close in
+            mitte = std::clamp(x, lu + tol, lo - tol);
+        }
+        const Zaehlung zm = zaehle(aufbau, h, mitte);
+        if (zm.j < 0) { // singular: this is the critical factor
+            lo = mitte;
+            singulaer = true;
             break;
         }
-        if (anz > 0)
+        if (zm.j > 0) {
             lo = mitte;
-        else
+            zo = zm;
+            go = wert(zm);
+            if (seite == -1) gu *= 0.5;
+            seite = -1;
+        } else {
             lu = mitte;
+            zu = zm;
+            gu = wert(zm);
+            if (seite == 1) go *= 0.5;
+            seite = 1;
+        }
     }
-    const double lambda = 0.5 * (lu + lo);
+    const double lambda = singulaer ? lo : 0.5 * (lu + lo);
     kf.lambda = lambda;
 
     // buckling mode: null vector in node axes, then global axes
     int j0 = 0;
     Eigen::VectorXd x = nullvektor(systemmatrix(d, e, h, lambda, j0));
+    // (exactly singular to rounding, where regula falsi met the root: just
+    // below it, or the last λ without a critical factor)
+    if (x.size() == 0) x = nullvektor(systemmatrix(d, e, h, lambda * (1.0 - 1e-9), j0));
     if (x.size() == 0) x = nullvektor(systemmatrix(d, e, h, lu, j0));
     if (x.size() == 0) return kf;
     for (int i = 1; i <= sy.anzRandbed; ++i) {
