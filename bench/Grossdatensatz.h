@@ -194,4 +194,76 @@ inline std::string grossdatensatzII() {
     return t.str();
 }
 
+// A multi-storey frame of 99 bars and 60 nodes by second-order theory with
+// the exact critical factor of every action combination: four columns (HEB 300,
+// 3.5 m, clamped outer and pinned inner bases) over fourteen storeys, three
+// bays of 6 m (IPE 400, the middle bay hinged at both ends on every other
+// storey) and a tie (no bending stiffness) across the lowest left bay. Roof and
+// floor loads on every beam, wind at the left nodes, sway imperfections on
+// every column and bows on the lowest storey; 20 combinations of them. No
+// bedding: the frame of a design office.
+inline std::string rahmenII() {
+    std::ostringstream t;
+    const int nSp = 4, nGe = 14, nFe = nSp - 1;
+    const int nKn = nSp * (nGe + 1);           // 60
+    const int nSt = nSp * nGe + nFe * nGe + 1; // 99
+    const int nLF = 4, nEK = 20;
+    const int nSl = nFe * nGe, nKl = nGe, nImp = nSp * nGe + nSp;
+    const int nRb = 2 * nSp + 2;
+    auto knoten = [&](int geschoss, int achse) { return nSp * geschoss + achse + 1; };
+    t << "Benchmark: Stockwerkrahmen nach Theorie II. Ordnung mit Knicklasten\n";
+    t << "SYST:\nRahmenII " << nKn << " 2 3 " << nSt << " " << nLF << " " << nSl << " " << nKl << " " << nImp
+      << " " << nRb << " 0 0 0 " << nEK << "\n";
+    t << "KNOT:\n";
+    for (int g = 0; g <= nGe; ++g)
+        for (int a = 0; a < nSp; ++a)
+            t << knoten(g, a) << " " << 6.0 * a << " " << -3.5 * g << "\n";
+    t << "MATE:\n1 STAHL1 21000 23.5 1.2e-05 78.5\n2 STAHL1 21000 23.5 1.2e-05 0.0\n";
+    t << "QUER:\n1 1 149.0 25170 30\n2 1 84.5 23130 40\n3 2 10.0 0.0 2\n";
+    t << "STAB:\n";
+    int nr = 0;
+    for (int g = 0; g < nGe; ++g)
+        for (int a = 0; a < nSp; ++a)
+            t << ++nr << " " << knoten(g, a) << " " << knoten(g + 1, a) << " 1\n";
+    for (int g = 1; g <= nGe; ++g)
+        for (int a = 0; a < nFe; ++a) {
+            t << ++nr << " " << knoten(g, a) << " " << knoten(g, a + 1) << " 2";
+            if (a == 1 && g % 2 == 0) t << " 001001";
+            t << "\n";
+        }
+    t << ++nr << " " << knoten(0, 0) << " " << knoten(1, 1) << " 3\n";
+    t << "LAFA:\n1 Decken\n2 Wind\n3 Schiefstellung\n4 Vorkruemmung\n";
+    t << "SLAS:\n";
+    nr = 0;
+    for (int g = 1; g <= nGe; ++g)
+        for (int a = 0; a < nFe; ++a)
+            t << ++nr << " " << nSp * nGe + (g - 1) * nFe + a + 1 << " q 1 " << (g == nGe ? 20.0 : 30.0)
+              << "\n";
+    t << "KLAS:\n";
+    for (int g = 1; g <= nGe; ++g)
+        t << g << " " << knoten(g, 0) << " 1 2 " << (g == nGe ? 5.0 : 10.0) << "\n";
+    t << "IMPF:\n";
+    nr = 0;
+    for (int g = 0; g < nGe; ++g)
+        for (int a = 0; a < nSp; ++a)
+            t << ++nr << " " << g * nSp + a + 1 << " 3 200 0 0.0 "
+              << -100.0 * (nGe - g) * (a == 0 || a == 3 ? 1 : 2) << "\n";
+    for (int a = 0; a < nSp; ++a)
+        t << ++nr << " " << a + 1 << " 4 0 300 0.0 " << (a == 0 || a == 3 ? -1400.0 : -2800.0) << "\n";
+    t << "RBED:\n";
+    nr = 0;
+    for (int a = 0; a < nSp; ++a) {
+        t << ++nr << " " << knoten(0, a) << " 1\n";
+        t << ++nr << " " << knoten(0, a) << " 2\n";
+    }
+    t << ++nr << " " << knoten(0, 0) << " 3\n";
+    t << ++nr << " " << knoten(0, nSp - 1) << " 3\n";
+    t << "EWKO:\n";
+    for (int k = 1; k <= nEK; ++k)
+        t << k << " " << 1.0 + 0.05 * (k % 8) << " " << (k % 2 ? 1.5 : -0.9) * (k % 5 ? 1.0 : 0.0) << " 1.0 "
+          << (k % 3 ? 1.0 : 0.0) << "\n";
+    t << "ENDE:\n";
+    return t.str();
+}
+
 } // namespace fravo::bench

@@ -1,5 +1,6 @@
 // Writes the largest first-order data set (with --zweite-ordnung the largest
-// second-order one) to stdout, or to the file given.
+// second-order one, with --rahmen the storey frame by second-order theory with
+// buckling) to stdout, or to the file given.
 
 #include <fstream>
 #include <iostream>
@@ -8,23 +9,27 @@
 #include "Version.h"
 
 int main(int argc, char** argv) {
-    bool zweite = false;
+    bool zweite = false, rahmen = false;
     std::string datei;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--zweite-ordnung")
             zweite = true;
+        else if (a == "--rahmen")
+            rahmen = true;
         else if (a == "--version")
             return fravo::gebeVersionAus("fravo-grossdatensatz");
         else if (a == "--help" || a == "-h" || a == "--hilfe") {
-            std::cout << "Aufruf: fravo-grossdatensatz [--zweite-ordnung] [DATEI]\n"
+            std::cout << "Aufruf: fravo-grossdatensatz [--zweite-ordnung | --rahmen] [DATEI]\n"
                          "        fravo-grossdatensatz --help | --version\n\n"
                          "Schreibt den größten Datensatz für Theorie I. Ordnung (mit --zweite-ordnung den\n"
-                         "größten mit Einwirkungskombinationen) in DATEI, ohne DATEI nach stdout.\n";
+                         "größten mit Einwirkungskombinationen, mit --rahmen einen Stockwerkrahmen aus 99\n"
+                         "Stäben und 60 Knoten nach Theorie II. Ordnung mit Knicklasten) in DATEI, ohne\n"
+                         "DATEI nach stdout.\n";
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             std::cerr << "fravo-grossdatensatz: unbekannte Option " << a
-                      << "\nAufruf: fravo-grossdatensatz [--zweite-ordnung] [DATEI]\n";
+                      << "\nAufruf: fravo-grossdatensatz [--zweite-ordnung | --rahmen] [DATEI]\n";
             return 2;
         } else if (!datei.empty()) {
             std::cerr << "fravo-grossdatensatz: nur eine Datei erwartet\n";
@@ -32,7 +37,9 @@ int main(int argc, char** argv) {
         } else
             datei = a;
     }
-    const std::string text = zweite ? fravo::bench::grossdatensatzII() : fravo::bench::grossdatensatz();
+    const std::string text = rahmen   ? fravo::bench::rahmenII()
+                             : zweite ? fravo::bench::grossdatensatzII()
+                                      : fravo::bench::grossdatensatz();
     if (!datei.empty()) {
         std::ofstream aus(datei, std::ios::binary);
         aus << text;
