@@ -22,6 +22,7 @@
 #include "app/SubWindow.h"
 #include "app/Suchleiste.h"
 #include "app/Textdateien.h"
+#include "app/Uebersichtsansicht.h"
 #include "app/Uebungsansicht.h"
 #include "app/Wiederherstellung.h"
 #include "graphics/Darstellungen.h"
@@ -338,6 +339,8 @@ void MainWindow::initUI() {
     const int gliederungsbreite = std::min(260, groesse.width() / 5);
     resizeDocks({fenster3, fenster2}, {gliederungsbreite, groesse.width() - gliederungsbreite},
                 Qt::Horizontal);
+    // the result overview as a tab of the protocol's place, once that is sized
+    baueErgebnisuebersicht();
 
     aktuelleDatei = "leer";
     auswahlAktualisiert = 0;
@@ -387,6 +390,10 @@ void MainWindow::baueMenues() {
     a = neueAktion(fileMenu, "&Speichern unter ...", "ico_saveas.png", "Ctrl+Shift+S",
                    "Speichere als neuen Datensatz");
     connect(a, &QAction::triggered, this, &MainWindow::clickSaveAs);
+    a = neueAktion(fileMenu, "Bericht als PDF ...", "", "",
+                   "System, Lasten, Zeichnungen und Ergebnisübersicht der Berechnung als PDF-Datei");
+    a->setObjectName("actBerichtPdf");
+    connect(a, &QAction::triggered, this, &MainWindow::clickBerichtPdf);
     a = neueAktion(fileMenu, "&Anwendung beenden", "ico_home.png", "Ctrl+Q", "Beende Programm");
     connect(a, &QAction::triggered, this, &MainWindow::clickExit);
 
@@ -504,6 +511,10 @@ void MainWindow::baueDarstellungsmenue() {
     anpassen->setChecked(QSettings().value("massstabBeimWechsel", false).toBool());
     connect(anpassen, &QAction::toggled, this,
             [](bool an) { QSettings().setValue("massstabBeimWechsel", an); });
+    QAction* drucken = paintMenu->addAction("Drucken ...");
+    drucken->setObjectName("actZeichnungDrucken");
+    drucken->setStatusTip("Die Zeichnung auf der Zeichenfläche drucken");
+    connect(drucken, &QAction::triggered, this, &MainWindow::clickDruckeZeichnung);
 }
 
 void MainWindow::baueSteuerleiste() {
@@ -589,12 +600,14 @@ void MainWindow::reset() {
     zeichnungGezeigt_ = false;
     meldungsleiste->verberge();
     aktualisiereVeraltet();
+    aktualisiereUebersicht();
 }
 
 void MainWindow::setzeSchriften() {
     const QFont f = editorSchrift(schriftart, schrift);
     txtDaten->setFont(f);
     txtAusgabe->setFont(f);
+    if (uebersicht) uebersicht->text->setFont(f);
 }
 
 void MainWindow::clickTextPlus() {

@@ -32,6 +32,7 @@
 #include "graphics/Anzeige.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
+#include "protocol/Ergebnisuebersicht.h"
 
 namespace fravo::gui {
 
@@ -44,6 +45,7 @@ class Meldungsleiste;
 class Uebungsansicht;
 class Wiederherstellung;
 class Dateiwaechter;
+class Uebersichtsansicht;
 
 inline constexpr const char* kTitel = "FRAVO-Statiklehrprogramm";
 inline constexpr const char* kVersion = "V6.2024";
@@ -99,6 +101,10 @@ class MainWindow : public QMainWindow {
     // The exercise pane: the questions of the data set and the student's answers.
     QDockWidget* fenster4;
     Uebungsansicht* uebung;
+    // The result overview, a tab beside the protocol; a click on a line shows its
+    // load situation, bar and place in the drawing (MainWindow_Ausgabe.cpp).
+    QDockWidget* fenster5 = nullptr;
+    Uebersichtsansicht* uebersicht = nullptr;
 
     QMenu* fileMenu;
     QMenu* calcMenu;
@@ -196,6 +202,9 @@ class MainWindow : public QMainWindow {
     void clickHelpAusgabe();
     void clickHelpHinweise();
     void clickUeber();
+    // "Datei → Bericht als PDF …" and "Darstellung → Drucken …"
+    void clickBerichtPdf();
+    void clickDruckeZeichnung();
     // An entry of "Zuletzt geöffnet": a file that is gone is reported and leaves the list.
     void clickZuletzt(const QString& pfad);
 
@@ -278,6 +287,11 @@ class MainWindow : public QMainWindow {
     std::vector<QTreeWidgetItem*> gliederungsstapel_; // the last item of each level
     QTimer* gliederungsTimer_ = nullptr;
     void stelleSteuerungWiederHer();
+    // the pane "Ergebnisübersicht": built once, written for the results on show
+    void baueErgebnisuebersicht();
+    void aktualisiereUebersicht();
+    void zeigeUebersichtsziel(const Uebersichtsziel& z);
+    std::weak_ptr<const Ergebnis> uebersichtZu_;
     void initUI();
     void baueMenues();
     void aktualisiereZuletztMenue();

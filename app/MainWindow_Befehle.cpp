@@ -270,6 +270,7 @@ void MainWindow::schliesseLaufAb() {
     // back to the system
     gibFreienSpeicherZurueck();
     aktualisiereVeraltet();
+    aktualisiereUebersicht();
     emit laufFertig();
     if (automatikAusstehend_) {
         automatikAusstehend_ = false;
