@@ -64,7 +64,11 @@ void MainWindow::merkeFensterlage() {
     const QSettings s;
     // restoreGeometry keeps the window on a screen that exists now
     if (const QByteArray g = s.value(kGeometrie).toByteArray(); !g.isEmpty()) restoreGeometry(g);
-    if (const QByteArray d = s.value(kDocks).toByteArray(); !d.isEmpty()) restoreState(d, kDockVersion);
+    if (const QByteArray d = s.value(kDocks).toByteArray(); !d.isEmpty()) {
+        restoreState(d, kDockVersion);
+        // a pane the saved layout does not know yet stays a tab beside the protocol
+        if (fenster5 && !restoreDockWidget(fenster5)) tabifyDockWidget(fenster2, fenster5);
+    }
 }
 
 void MainWindow::sichereFensterlage() {
