@@ -2,9 +2,8 @@
 
 #include <new>
 
+#include "analysis/Ergebnis.h"
 #include "input/Einlesen.h"
-#include "protocol/Eingabeecho.h"
-#include "protocol/Rechenprotokoll.h"
 
 namespace fravo::gui {
 
@@ -60,24 +59,17 @@ LaufFortschritt::Stand LaufFortschritt::stand() const {
 Laufergebnis fuehreLaufAus(const Laufauftrag& auftrag, Protokoll& p, LaufFortschritt& f) {
     Laufergebnis r;
     Meldungsliste m;
+    Durchlaufoptionen o;
+    o.art = auftrag.art;
+    o.echo = auftrag.echo;
+    o.fortschritt = &f;
+    Durchlauf lauf(&p, m, o);
     try {
-        std::shared_ptr<const Datensatz> d = auftrag.daten;
-        if (auftrag.pruefen || !d) {
-            f.schritt("Plausibilitätsprüfung", 0, 1);
-            d = pruefeEingabedaten(auftrag.text, m);
-            r.daten = d;
-            if (auftrag.echo) gebeEingabedatenAus(*d, p);
-            if (f.abbrechen()) throw Berechnungsabbruch{};
-        }
-        if (auftrag.art == Laufart::Elementdaten) {
-            f.schritt("Elementdaten", 0, 1);
-            gebeElementdatenAus(*d, p, m);
-        } else if (auftrag.art == Laufart::Berechnen) {
-            Ergebnis e = berechne(*d, m, lokaleZeit, &f);
-            f.schritt("Protokoll", 0, 1);
-            schreibeProtokoll(*d, e, p);
-            if (e.vollstaendig) r.ergebnis = std::make_shared<const Ergebnis>(std::move(e));
-        }
+        if (auftrag.pruefen || !auftrag.daten)
+            lauf.fuehreAus(auftrag.text);
+        else
+            lauf.fuehreAus(auftrag.daten);
+        if (lauf.ergebnis() && lauf.ergebnis()->vollstaendig) r.ergebnis = lauf.ergebnis();
     } catch (const Umgebungsfehler&) {
         r.umgebungsfehler = true;
     } catch (const Eingabeabbruch&) {
@@ -89,6 +81,8 @@ Laufergebnis fuehreLaufAus(const Laufauftrag& auftrag, Protokoll& p, LaufFortsch
     } catch (const std::exception& e) {
         r.internerFehler = e.what();
     }
+    // the data set of a check that passed, also when a later step failed
+    if (lauf.daten() != auftrag.daten) r.daten = lauf.daten();
     r.meldungen = std::move(m.liste);
     return r;
 }

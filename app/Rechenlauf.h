@@ -21,6 +21,7 @@
 
 #include "analysis/Berechnung.h"
 #include "input/Meldungen.h"
+#include "protocol/Durchlauf.h"
 #include "protocol/Protokoll.h"
 
 namespace fravo::gui {
@@ -74,12 +75,10 @@ class LaufFortschritt : public Fortschritt {
     Stand stand_;
 };
 
-// What a run does.
-enum class Laufart {
-    Pruefen,      // check with the input echo
-    Elementdaten, // check without echo, then the element listing
-    Berechnen,    // check without echo when asked, then the calculation
-};
+// What a run does: Pruefen checks with the input echo, Elementdaten checks
+// without echo and lists the element data, Berechnen checks without echo when
+// asked and calculates (protocol/Durchlauf.h).
+using Laufart = Durchlaufart;
 
 struct Laufauftrag {
     Laufart art = Laufart::Berechnen;

@@ -23,15 +23,13 @@
 
 #include "Grossdatensatz.h"
 #include "Version.h"
-#include "analysis/Berechnung.h"
+#include "analysis/Ergebnis.h"
 #include "app/Programmordner.h"
 #include "base/Speicher.h"
 #include "graphics/Zeichnungen.h"
-#include "input/Einlesen.h"
 #include "input/Meldungen.h"
-#include "protocol/Eingabeecho.h"
+#include "protocol/Durchlauf.h"
 #include "protocol/Protokoll.h"
-#include "protocol/Rechenprotokoll.h"
 
 namespace {
 
@@ -92,14 +90,16 @@ int beispiele(const std::string& ordner) {
             const auto start = std::chrono::steady_clock::now();
             StilleMeldungen m;
             NullProtokoll p;
-            auto d = fravo::pruefeEingabedaten(text, m);
             // the protocol is formatted as in the window, only not kept
-            const fravo::Ergebnis e = fravo::berechne(*d, m);
-            fravo::schreibeProtokoll(*d, e, p);
+            fravo::Durchlaufoptionen o;
+            o.echo = false;
+            fravo::Durchlauf lauf(&p, m, o);
+            lauf.fuehreAus(text);
             fravo::Anzeige a;
             a.auswahl = "SGS";
             a.kg = 2;
-            const fravo::Zeichnung z = fravo::zeichneAuswahl("SGS", d.get(), &e, a);
+            const fravo::Zeichnung z =
+                fravo::zeichneAuswahl("SGS", lauf.daten().get(), lauf.ergebnis().get(), a);
             zeiten.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             if (!z.szene) std::printf("Beispiel%d: keine Zeichnung\n", n);
         }
@@ -132,10 +132,9 @@ bool grosserDatensatz(const char* name, const std::string& text) {
         const auto w0 = std::chrono::steady_clock::now();
         StilleMeldungen m;
         DateiProtokoll p(aus);
-        auto d = fravo::pruefeEingabedaten(text, m);
-        fravo::gebeEingabedatenAus(*d, p);
-        const fravo::Ergebnis e = fravo::berechne(*d, m);
-        fravo::schreibeProtokoll(*d, e, p);
+        fravo::Durchlauf lauf(&p, m);
+        lauf.fuehreAus(text);
+        const fravo::Ergebnis& e = *lauf.ergebnis();
         std::fflush(aus);
         cpu.push_back(cpuSekunden() - c0);
         wand.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
@@ -201,11 +200,9 @@ int main(int argc, char** argv) {
         StilleMeldungen m;
         std::FILE* aus = std::fopen("/dev/null", "wb");
         DateiProtokoll p(aus);
-        auto d = fravo::pruefeEingabedaten(text, m);
-        fravo::gebeEingabedatenAus(*d, p);
-        const fravo::Ergebnis e = fravo::berechne(*d, m);
-        fravo::schreibeProtokoll(*d, e, p);
-        if (!e.vollstaendig) {
+        fravo::Durchlauf lauf(&p, m);
+        lauf.fuehreAus(text);
+        if (!lauf.ergebnis()->vollstaendig) {
             std::cerr << "Berechnung nicht erfolgreich\n";
             return 1;
         }

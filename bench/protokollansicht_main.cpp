@@ -29,14 +29,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/Berechnung.h"
+#include "analysis/Ergebnis.h"
 #include "app/GuiProtokoll.h"
 #include "app/ProtokollAnsicht.h"
 #include "app/SubWindow.h"
-#include "input/Einlesen.h"
 #include "input/Meldungen.h"
-#include "protocol/Eingabeecho.h"
-#include "protocol/Rechenprotokoll.h"
+#include "protocol/Durchlauf.h"
 
 namespace {
 
@@ -187,11 +185,10 @@ int main(int argc, char** argv) {
                                 std::ifstream ein(argv[1], std::ios::binary);
                                 const std::string daten((std::istreambuf_iterator<char>(ein)), {});
                                 StilleMeldungen m;
-                                auto d = fravo::pruefeEingabedaten(daten, m);
-                                fravo::gebeEingabedatenAus(*d, zeitprotokoll);
-                                const fravo::Ergebnis e = fravo::berechne(*d, m);
-                                fravo::schreibeProtokoll(*d, e, zeitprotokoll);
-                                if (!e.vollstaendig) std::printf("Berechnung nicht erfolgreich\n");
+                                fravo::Durchlauf lauf(&zeitprotokoll, m);
+                                lauf.fuehreAus(daten);
+                                if (!lauf.ergebnis()->vollstaendig)
+                                    std::printf("Berechnung nicht erfolgreich\n");
                                 bytes = zeitprotokoll.bytes;
                                 std::printf(
                                     "  davon im Protokoll: %.1f ms fuer %lld Bloecke (laengster %.1f ms)\n",

@@ -30,12 +30,10 @@
 #include "graphics/SzeneJson.h"
 #include "graphics/Treffer.h"
 #include "graphics/Zeichnungen.h"
-#include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "input/Textkodierung.h"
-#include "protocol/Eingabeecho.h"
+#include "protocol/Durchlauf.h"
 #include "protocol/Protokoll.h"
-#include "protocol/Rechenprotokoll.h"
 #include "tests/fuzz/FuzzHilfen.h"
 
 namespace {
@@ -117,13 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     MerkendeMeldungen m;
     ZaehlendesProtokoll p;
 
-    std::unique_ptr<Datensatz> d;
+    Durchlaufoptionen pruefen;
+    pruefen.art = Durchlaufart::Pruefen;
+    Durchlauf pruefung(&p, m, pruefen);
     try {
-        d = pruefeEingabedaten(text, m);
-        gebeEingabedatenAus(*d, p);
+        pruefung.fuehreAus(text);
     } catch (const Eingabeabbruch&) {
         return 0;
     }
+    const std::shared_ptr<const Datensatz>& d = pruefung.daten();
     // The reader has its own target (fravo_fuzz_lesen.cpp); here the time goes
     // to the calculation and the drawings. Every size of system the reader takes
     // (up to 99 bars) is calculated and drawn, a large one for fewer selections.
@@ -135,17 +135,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     // "&Elementdaten" and then "Berechnung des &Systems" on the same data set,
     // as the window runs them one after the other.
+    Durchlaufoptionen elementdaten;
+    elementdaten.art = Durchlaufart::Elementdaten;
     try {
-        gebeElementdatenAus(*d, p, m);
+        Durchlauf(&p, m, elementdaten).fuehreAus(d);
     } catch (const Eingabeabbruch&) {
     }
-    std::optional<Ergebnis> e;
+    Durchlauf rechnung(&p, m);
     try {
-        e = berechne(*d, m);
-        schreibeProtokoll(*d, *e, p);
-        if (e->vollstaendig) (void)knicklastenZeilen(*e);
+        rechnung.fuehreAus(d);
+        if (rechnung.ergebnis()->vollstaendig) (void)knicklastenZeilen(*rechnung.ergebnis());
     } catch (const Eingabeabbruch&) {
     }
-    zeichneAlles(*d, e && e->vollstaendig ? &*e : nullptr);
+    const Ergebnis* e = rechnung.ergebnis().get();
+    zeichneAlles(*d, e && e->vollstaendig ? e : nullptr);
     return 0;
 }

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/Berechnung.h"
+#include "analysis/Ergebnis.h"
 #include "analysis/Uebung.h"
 #include "input/Datensatzdatei.h"
-#include "input/Einlesen.h"
 #include "input/Textkodierung.h"
+#include "protocol/Durchlauf.h"
 #include "tests/fuzz/FuzzHilfen.h"
 
 namespace {
@@ -28,8 +28,8 @@ namespace {
 using namespace fravo;
 
 struct Aufgabe {
-    std::unique_ptr<Datensatz> d;
-    std::unique_ptr<Ergebnis> e;
+    std::shared_ptr<const Datensatz> d;
+    std::shared_ptr<const Ergebnis> e;
 };
 
 // The examples with questions (a two-span beam; a frame with action
@@ -43,8 +43,10 @@ const std::vector<Aufgabe>& aufgaben() {
             if (!datei.ok()) __builtin_trap(); // the fuzzer would test nothing
             fuzz::MerkendeMeldungen m;
             Aufgabe a;
-            a.d = pruefeEingabedaten(dekodiereDatensatz(datei.bytes).text, m);
-            a.e = std::make_unique<Ergebnis>(berechne(*a.d, m));
+            Durchlauf lauf(nullptr, m);
+            lauf.fuehreAus(dekodiereDatensatz(datei.bytes).text);
+            a.d = lauf.daten();
+            a.e = lauf.ergebnis();
             if (a.d->fragen.empty() || !a.e->vollstaendig) __builtin_trap();
             r.push_back(std::move(a));
         }

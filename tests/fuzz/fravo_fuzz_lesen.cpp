@@ -13,7 +13,7 @@
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
 #include "input/Textkodierung.h"
-#include "protocol/Eingabeecho.h"
+#include "protocol/Durchlauf.h"
 #include "protocol/Protokoll.h"
 #include "tests/fuzz/FuzzHilfen.h"
 
@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     fuzz::MerkendeMeldungen m;
     fuzz::ZaehlendesProtokoll p;
     try {
-        gebeEingabedatenAus(*pruefeEingabedaten(g.text, m), p);
+        Durchlaufoptionen o;
+        o.art = Durchlaufart::Pruefen;
+        Durchlauf(&p, m, o).fuehreAus(g.text);
     } catch (const Eingabeabbruch&) {
     }
     return 0;
