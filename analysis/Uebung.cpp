@@ -72,8 +72,8 @@ double neigung(const Datensatz& d, int kn) {
 std::optional<Eigen::VectorXd> reaktionen(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e,
                                           int sp) {
     const System& sy = e.syst;
-    const int nLV = d.syst.anzLastfaelle + d.syst.anzLastkomb + d.syst.anzELinien;
-    if (sp < nLV) {
+    // a load vector's column holds its reactions; an action combination has its own
+    if (!lastsituation(d.syst, sp).istEinwirkungskombination()) {
         if (sp < 0 || sp >= sy.art.cols()) return std::nullopt;
         return Eigen::VectorXd(sy.art.col(sp));
     }

@@ -52,17 +52,17 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
         for (int q = 0; q < 14; ++q)
             v.punkte_(i, q) = e.zustand(ls, static_cast<Zg>(q), nr, i);
 
-    const int nLV = st.anzLastvekt, nEK = st.anzEinwKomb;
-    if (spalte < nLV) {
+    if (!ls.istEinwirkungskombination()) {
+        // a load vector: its column of the bar's loads is the situation's column
         if (st.temp.cols() <= spalte || st.last.cols() <= spalte || st.impe.cols() <= spalte)
             return std::nullopt;
         transferlasten(st.last.col(spalte), st.temp(0, spalte), st.temp(1, spalte), st.impe(0, spalte), v.pa_,
                        v.pe_);
     } else {
         // an action combination: first order (pass 0) or second order (last pass)
-        const bool zweite = spalte >= nLV + nEK;
-        const int iEK = spalte - nLV - (zweite ? nEK : 0);
-        if (iEK < 0 || iEK >= nEK) return std::nullopt;
+        const bool zweite = ls.istZweiteOrdnung();
+        const int iEK = ls.nr - 1;
+        if (iEK < 0 || iEK >= st.anzEinwKomb) return std::nullopt;
         const Knickergebnis& ke = e.syst.knickergebnis(iEK);
         if (zweite && ke.divergiert()) return std::nullopt;
         // the axial force the loads of the pass were formed with (0 in pass 0)
