@@ -19,6 +19,7 @@
 #include "app/Lastauswahl.h"
 #include "app/Meldungsleiste.h"
 #include "app/PlotCanvas.h"
+#include "app/Steuerleiste.h"
 #include "app/SubWindow.h"
 #include "app/Suchleiste.h"
 #include "app/Textdateien.h"
@@ -193,15 +194,7 @@ void MainWindow::initUI() {
     auto* spalte = new QVBoxLayout(fenster0);
     spalte->addWidget(toolbar);
     spalte->addWidget(canvas, 1);
-    // The controls in one row; where the drawing pane is narrower than that row
-    // (a small screen, a wide input pane), the scale moves to a second row.
-    steuerzeile1_ = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{cboGrafikformat, cboStab, cboLast, cboKG, cboVG})
-        steuerzeile1_->addWidget(w);
-    steuerzeile2_ = new QHBoxLayout;
-    spalte->addLayout(steuerzeile1_);
-    spalte->addLayout(steuerzeile2_);
-    ordneSteuerleiste(true);
+    spalte->addWidget(steuerleiste);
     fenster0->installEventFilter(this);
     fenster0->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
     setCentralWidget(fenster0);
@@ -333,7 +326,7 @@ void MainWindow::initUI() {
     }
     resize(groesse);
     const int eingabebreite = std::min(420, groesse.width() / 3);
-    ordneSteuerleiste(groesse.width() - eingabebreite - 40 >= breiteEinerSteuerzeile());
+    steuerleiste->ordne(groesse.width() - eingabebreite - 40 >= steuerleiste->breiteEinerZeile());
     resizeDocks({fenster1}, {eingabebreite}, Qt::Horizontal);
     resizeDocks({fenster2}, {std::min(250, groesse.height() / 4)}, Qt::Vertical);
     const int gliederungsbreite = std::min(260, groesse.width() / 5);
@@ -518,60 +511,18 @@ void MainWindow::baueDarstellungsmenue() {
 }
 
 void MainWindow::baueSteuerleiste() {
-    cboGrafikformat = new QComboBox(this);
-    cboGrafikformat->setStyleSheet("background-color: white; color: blue");
-    cboGrafikformat->addItems({"Format: 1/3", "Format: 1/2", "Format: 2/3", "Format: 1/1", "Format: 3/2",
-                               "Format: 2/1", "Format: 3/1"});
-    cboGrafikformat->setCurrentIndex(3);
-
-    const char* stil = "background-color: white; color: black";
-    cboStab = new QComboBox(this);
-    cboStab->setStyleSheet(stil);
-    cboStab->addItem("Stab 1  ");
-    cboLast = new QComboBox(this);
-    cboLast->setStyleSheet(stil);
-    cboLast->addItem("LF 1    ", QVariant::fromValue(Lastsituation::lf(1)));
-    cboKG = new QComboBox(this);
-    cboKG->setStyleSheet(stil);
-    cboKG->addItems({"N (x)    ", "Vz (x)   ", "My (x)   ", "N-II (x) ", "Vz-II (x)"});
-    cboVG = new QComboBox(this);
-    cboVG->setStyleSheet(stil);
-    cboVG->addItems({"u (x)   ", "w (x)   ", QString(QChar(0x03C6)) + " (x)   "});
-    // Room for the longest items that a check appends ("EK 99-II"); the headings of
-    // the load-situation groups are wider, they widen only the open list.
-    cboStab->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cboStab->setMinimumContentsLength(8);
-    cboLast->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cboLast->setMinimumContentsLength(9);
-    QFont fett = cboLast->font();
-    fett.setBold(true);
-    cboLast->view()->setMinimumWidth(QFontMetrics(fett).horizontalAdvance("Einwirkungskomb. II. Ordnung") +
-                                     48);
-    cboLast->setMaxVisibleItems(25);
-
-    lblMS = new QLabel("Maßstab: 1:1  ", this);
-    sliMS = new QSlider(Qt::Horizontal, this);
-    sliMS->setMinimum(0);
-    sliMS->setMaximum(60);
-    sliMS->setValue(30);
-    sliMS->setTickInterval(5);
-    sliMS->setTickPosition(QSlider::TicksBelow);
-    // a narrow window squeezes the labels, not the slider to nothing
-    sliMS->setMinimumWidth(120);
-
-    // Items and start values stand before the signals are connected, so building
-    // the window draws nothing.
-    connect(cboGrafikformat, &QComboBox::currentIndexChanged, this, &MainWindow::onChangeCboGrafikformat);
-    for (QComboBox* c : {cboStab, cboLast, cboKG, cboVG})
-        connect(c, &QComboBox::currentIndexChanged, this, &MainWindow::onChangeCbos);
-    connect(sliMS, &QSlider::valueChanged, this, &MainWindow::onChangeSliScal);
-
-    // Fits the scale to the values of the drawing on the canvas again.
-    auto* anpassen = new QPushButton("Maßstab anpassen", this);
-    anpassen->setObjectName("btnMassstab");
-    anpassen->setToolTip(
-        "Schieberegler so stellen, dass die größte Ordinate etwa 12 % der Zeichnung einnimmt");
-    connect(anpassen, &QPushButton::clicked, this, [this] {
+    steuerleiste = new Steuerleiste(this);
+    cboGrafikformat = steuerleiste->cboGrafikformat;
+    cboStab = steuerleiste->cboStab;
+    cboLast = steuerleiste->cboLast;
+    cboKG = steuerleiste->cboKG;
+    cboVG = steuerleiste->cboVG;
+    lblMS = steuerleiste->lblMS;
+    sliMS = steuerleiste->sliMS;
+    connect(steuerleiste, &Steuerleiste::auswahlGeaendert, this, &MainWindow::onChangeCbos);
+    connect(steuerleiste, &Steuerleiste::sliderGeaendert, this, &MainWindow::onChangeSliScal);
+    // fits the scale to the values of the drawing on the canvas again
+    connect(steuerleiste, &Steuerleiste::massstabAnpassen, this, [this] {
         if (!daten) return;
         const int v = passenderSliderwert(auswahl.toStdString(), *daten, ergebnis.get(), anzeige());
         if (v >= 0) sliMS->setValue(v);
@@ -588,10 +539,7 @@ void MainWindow::reset() {
     canvas->replot();
     auswahl = "NEW";
     auswahlAktualisiert = 0;
-    cboStab->clear();
-    cboStab->addItem("Stab 1");
-    cboLast->clear();
-    fuelleLastsituationen(cboLast, {Lastsituation::lf(1)});
+    steuerleiste->leere();
     paintMenu->setEnabled(false);
     outMenu->setEnabled(false);
     datenCheck = 0;
@@ -719,15 +667,6 @@ void MainWindow::clickRueckwaertsSuchen() {
     suchleiste->suche(true);
 }
 
-// One row needs the combo boxes, the scale label and button and a slider of usable length.
-int MainWindow::breiteEinerSteuerzeile() const {
-    int b = sliMS->minimumWidth() + 8 * 6 + 24;
-    for (QWidget* w : std::initializer_list<QWidget*>{cboGrafikformat, cboStab, cboLast, cboKG, cboVG, lblMS,
-                                                      findChild<QPushButton*>("btnMassstab")})
-        b += w->sizeHint().width();
-    return b;
-}
-
 void MainWindow::hebeSatzHervor() {
     if (hervorhebung_) {
         canvas->removePlottable(static_cast<QCPAbstractPlottable*>(hervorhebung_.data()));
@@ -795,21 +734,9 @@ void MainWindow::markiere(const QVector<double>& x, const QVector<double>& z) {
     canvas->replot();
 }
 
-void MainWindow::ordneSteuerleiste(bool eineZeile) {
-    QWidget* anpassen = findChild<QPushButton*>("btnMassstab");
-    QHBoxLayout* ziel = eineZeile ? steuerzeile1_ : steuerzeile2_;
-    QHBoxLayout* quelle = eineZeile ? steuerzeile2_ : steuerzeile1_;
-    if (ziel->indexOf(sliMS) >= 0) return;
-    for (QWidget* w : {static_cast<QWidget*>(lblMS), static_cast<QWidget*>(sliMS), anpassen})
-        quelle->removeWidget(w);
-    ziel->addWidget(lblMS);
-    ziel->addWidget(sliMS, 1);
-    ziel->addWidget(anpassen);
-}
-
 bool MainWindow::eventFilter(QObject* objekt, QEvent* e) {
     if (objekt == fenster0 && e->type() == QEvent::Resize) {
-        ordneSteuerleiste(fenster0->width() >= breiteEinerSteuerzeile());
+        steuerleiste->ordne(fenster0->width() >= steuerleiste->breiteEinerZeile());
     }
     return QMainWindow::eventFilter(objekt, e);
 }
@@ -861,76 +788,20 @@ void MainWindow::meldeSpeichermangelImFenster() {
 
 // ---- display controls -------------------------------------------------------
 
-void MainWindow::fuelleAuswahlboxen(const Systemdaten& sy) {
-    fuelleStabauswahl(cboStab, sy.anzStaebe);
-    fuelleLastsituationen(cboLast, alleLastsituationen(sy));
-}
-
-void MainWindow::setzeCombos(int cFormat, int cSt, int cLF, int cKG, int cVG, int cScal) {
-    const int flags[] = {cFormat, cSt, cLF, cKG, cVG};
-    QComboBox* boxen[] = {cboGrafikformat, cboStab, cboLast, cboKG, cboVG};
-    for (int i = 0; i < 5; ++i) {
-        const bool an = flags[i] == 1;
-        boxen[i]->setEnabled(an);
-        if (!an)
-            boxen[i]->setStyleSheet("color: white; background-color: lightgrey");
-        else if (i == 0)
-            boxen[i]->setStyleSheet("color: blue; background-color: white");
-        else
-            boxen[i]->setStyleSheet("color: black; background-color: white");
-    }
-    sliMS->setEnabled(cScal == 1);
-    if (auto* anpassen = findChild<QPushButton*>("btnMassstab")) anpassen->setEnabled(cScal == 1);
-    lblMS->setEnabled(cScal == 1);
-    lblMS->setStyleSheet(cScal == 1 ? "color: black" : "color: grey");
-}
-
-QString MainWindow::massstabText(int wert) {
-    return QString::fromStdString(fravo::massstabText(wert));
-}
-
 Anzeige MainWindow::anzeige() const {
-    Anzeige a;
-    a.auswahl = auswahl.toStdString();
-    a.formatIndex = cboGrafikformat->currentIndex();
-    a.stab = cboStab->currentIndex();
-    a.last = gewaehlteLastsituation(cboLast);
-    a.kg = cboKG->currentIndex();
-    a.vg = cboVG->currentIndex();
-    a.slider = sliMS->value();
-    return a;
-}
-
-void MainWindow::stelleSteuerungWiederHer() {
-    const QSignalBlocker s1(cboStab), s2(cboLast), s3(cboKG), s4(cboVG), s5(cboGrafikformat), s6(sliMS);
-    cboStab->setCurrentIndex(gezeigt_.stab);
-    waehleLastsituation(cboLast, gezeigt_.last);
-    cboKG->setCurrentIndex(gezeigt_.kg);
-    cboVG->setCurrentIndex(gezeigt_.vg);
-    cboGrafikformat->setCurrentIndex(gezeigt_.formatIndex);
-    grafikFormat = fravo::grafikFormat(gezeigt_.formatIndex);
-    sliMS->setValue(gezeigt_.slider);
-    lblMS->setText(massstabText(gezeigt_.slider));
+    return steuerleiste->anzeige(auswahl.toStdString());
 }
 
 void MainWindow::onChangeSliScal() {
-    lblMS->setText(massstabText(sliMS->value()));
     const Darstellung* c = sucheDarstellung(auswahl.toStdString());
     if (c && c->sliderZeichnet) zeichneNachCode(auswahl, false);
 }
 
-void MainWindow::onChangeCboGrafikformat() {
-    grafikFormat = fravo::grafikFormat(cboGrafikformat->currentIndex());
-    onChangeCbos();
-}
-
-void MainWindow::onChangeCbos() {
+void MainWindow::onChangeCbos(bool wechsel) {
     if (auswahl == "NEW") return;
     // "Maßstab beim Wechsel anpassen": a new load situation or quantity gets a
     // scale that fits its values
-    const QObject* von = sender();
     const auto* anpassen = findChild<QAction*>("actMassstabBeimWechsel");
-    const bool wechsel = von && (von == cboLast || von == cboKG || von == cboVG);
     zeichneNachCode(auswahl, false, wechsel && anpassen && anpassen->isChecked());
 }
 
@@ -950,12 +821,11 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
         if (vorgabe)
             a.slider = daten ? passenderSliderwert(a.auswahl, *daten, ergebnis.get(), a) : c->sliderVorgabe;
         Zeichnung z = zeichneAuswahl(a.auswahl, daten.get(), ergebnis.get(), a);
-        const auto f = c->steuerung.flags();
         // The buckling drawings need the second-order state of an action combination.
         // Chosen from the menu in another load situation, the only one there is is
         // taken at once; of several, the status bar asks for one.
-        const bool wartetAufEK = ausMenue && z.warnung && !z.szene && f[2] == 1 && daten && ergebnis &&
-                                 c->nurZweiteOrdnung && daten->syst.anzEinwKomb > 0;
+        const bool wartetAufEK = ausMenue && z.warnung && !z.szene && c->steuerung.last && daten &&
+                                 ergebnis && c->nurZweiteOrdnung && daten->syst.anzEinwKomb > 0;
         if (wartetAufEK && daten->syst.anzEinwKomb == 1) {
             a.last = Lastsituation::ekII(1);
             if (vorgabe) a.slider = passenderSliderwert(a.auswahl, *daten, ergebnis.get(), a);
@@ -973,7 +843,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
                 statusBar()->showMessage(
                     QString::fromStdString(z.warnung->tx1 + " " + z.warnung->tx2).simplified(), 15000);
                 auswahl = code;
-                setzeCombos(f[0], f[1], f[2], f[3], f[4], f[5]);
+                steuerleiste->gebeFrei(c->steuerung);
                 canvas->leeren();
                 canvas->replot();
                 zeichnungGezeigt_ = false;
@@ -981,22 +851,14 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
             }
             // a choice in the controls that draws nothing is taken back, so the
             // controls keep describing the drawing on the canvas
-            if (!ausMenue && zeichnungGezeigt_ && code == auswahl) stelleSteuerungWiederHer();
+            if (!ausMenue && zeichnungGezeigt_ && code == auswahl) steuerleiste->stelleEin(gezeigt_);
             return;
         }
 
         auswahl = code;
-        setzeCombos(f[0], f[1], f[2], f[3], f[4], f[5]);
-        if (vorgabe) {
-            const QSignalBlocker sperre(sliMS);
-            sliMS->setValue(a.slider);
-            lblMS->setText(massstabText(a.slider));
-        }
-        if (c->formatVorgabe >= 0) {
-            const QSignalBlocker sperre(cboGrafikformat);
-            cboGrafikformat->setCurrentIndex(c->formatVorgabe);
-            grafikFormat = fravo::grafikFormat(c->formatVorgabe);
-        }
+        steuerleiste->gebeFrei(c->steuerung);
+        if (vorgabe) steuerleiste->setzeSlider(a.slider);
+        if (c->formatVorgabe >= 0) steuerleiste->setzeFormat(c->formatVorgabe);
         canvas->zeigeSzene(*z.szene);
         zeichnungGezeigt_ = true;
         // a diagram off the canvas or a flat line: say how to fit it

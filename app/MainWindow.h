@@ -46,6 +46,7 @@ class Uebungsansicht;
 class Wiederherstellung;
 class Dateiwaechter;
 class Uebersichtsansicht;
+class Steuerleiste;
 
 inline constexpr const char* kTitel = "FRAVO-Statiklehrprogramm";
 inline constexpr const char* kVersion = "V6.2024";
@@ -61,7 +62,6 @@ class MainWindow : public QMainWindow {
     // State of the window
     QString auswahl = "VGS";
     QString appPath;
-    double grafikFormat = 1.0;
     QString schriftart = "Lucida Console";
     int schrift = 10;
     QString aktuelleDatei = "leer";
@@ -85,6 +85,9 @@ class MainWindow : public QMainWindow {
     QWidget* fenster0;
     PlotCanvas* canvas;
     NavigationsLeiste* toolbar;
+    // The control bar under the canvas (Steuerleiste.h); its widgets by their
+    // names, as the commands and the tests reach them.
+    Steuerleiste* steuerleiste;
     QComboBox* cboGrafikformat;
     QComboBox* cboStab;
     QComboBox* cboLast;
@@ -122,10 +125,6 @@ class MainWindow : public QMainWindow {
     // The window title for a data-set file; its "[*]" shows a "*" while the input
     // text has unsaved changes.
     static QString titelFuer(const QString& datei);
-    // The control states of the row under the canvas: 1 enables, anything else disables.
-    void setzeCombos(int cFormat, int cSt, int cLF, int cKG, int cVG, int cScal);
-    // Text of the scale label for a slider value.
-    static QString massstabText(int wert);
     // The display state of the controls, as the drawings read it.
     Anzeige anzeige() const;
     // Brings line zeile of the input pane into view, cursor on it and marked.
@@ -208,9 +207,10 @@ class MainWindow : public QMainWindow {
     // An entry of "Zuletzt geöffnet": a file that is gone is reported and leaves the list.
     void clickZuletzt(const QString& pfad);
 
+    // A change in the control bar redraws the drawing on the canvas; wechsel:
+    // another load situation or quantity.
     void onChangeSliScal();
-    void onChangeCbos();
-    void onChangeCboGrafikformat();
+    void onChangeCbos(bool wechsel);
 
     // Stops the run in progress at its next step; its results are dropped.
     void clickAbbrechen();
@@ -286,7 +286,6 @@ class MainWindow : public QMainWindow {
     std::size_t gezeigteGliederung_ = 0;
     std::vector<QTreeWidgetItem*> gliederungsstapel_; // the last item of each level
     QTimer* gliederungsTimer_ = nullptr;
-    void stelleSteuerungWiederHer();
     // the pane "Ergebnisübersicht": built once, written for the results on show
     void baueErgebnisuebersicht();
     void aktualisiereUebersicht();
@@ -298,11 +297,6 @@ class MainWindow : public QMainWindow {
     bool fensterlageMerken_ = false;
     void baueDarstellungsmenue();
     void baueSteuerleiste();
-    // The scale controls beside the combo boxes (eineZeile) or in a row below them.
-    void ordneSteuerleiste(bool eineZeile);
-    int breiteEinerSteuerzeile() const;
-    QHBoxLayout* steuerzeile1_ = nullptr;
-    QHBoxLayout* steuerzeile2_ = nullptr;
     QAction* neueAktion(QMenu* menu, const QString& text, const QString& icon, const QString& shortcut,
                         const QString& tip);
     // Asks before a changed input text is thrown away; false when the user cancels
@@ -321,9 +315,6 @@ class MainWindow : public QMainWindow {
     void setzeSchriften();
     void oeffneEditor(const QString& titel, const QString& text);
     void oeffneHilfe(const char* seite);
-    // After a check: the bar and load-situation boxes list what the data set has
-    // (app/Lastauswahl.h), the choices kept by their names where they exist.
-    void fuelleAuswahlboxen(const Systemdaten& sy);
     // Redraws the drawing named by the selection code (no drawing exists yet).
     // anpassen: fit the scale to the values, as from the menu
     void zeichneNachCode(const QString& code, bool ausMenue, bool anpassen = false);

@@ -17,6 +17,7 @@
 #include "app/Hilfe.h"
 #include "app/Hilfefenster.h"
 #include "app/Meldungsleiste.h"
+#include "app/Steuerleiste.h"
 #include "app/SubWindow.h"
 #include "app/Textdateien.h"
 #include "app/UeberFravo.h"
@@ -187,7 +188,7 @@ void MainWindow::schliesseLaufAb() {
             pruefRevision_ = laufRevision_;
             // every check: a data set with other bars or load situations than
             // the boxes list gets boxes of its own, so that each item draws what it names
-            fuelleAuswahlboxen(daten->syst);
+            steuerleiste->fuelle(daten->syst);
             auswahlAktualisiert = 1;
         }
         const bool fehler =

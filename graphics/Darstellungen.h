@@ -33,7 +33,7 @@ struct Steuerzustand {
     bool vg = false;     // V  cboVG
     bool skala = false;  // M  slider and its label
 
-    // The six flags of setzeCombos in its order (1 enable, 0 disable).
+    // The six flags in the order of the control bar (1 enable, 0 disable).
     std::array<int, 6> flags() const {
         return {format ? 1 : 0, stab ? 1 : 0, last ? 1 : 0, kg ? 1 : 0, vg ? 1 : 0, skala ? 1 : 0};
     }
