@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/KnickenExakt.h"
+#include "analysis/Mechanismus.h"
 #include "analysis/Plausibilitaet.h"
 #include "base/Speicher.h"
 #include "base/Zahlformat.h"
@@ -90,12 +91,23 @@ bool calcI(const Lauf& L) {
     L.schritt("Theorie I. Ordnung: Systemmatrix und Gleichungssystem", 0, 1);
     sy.baueSystemmatrizenAuf(L.d, L.e.s, m);
     pruefeEndlich(sy.smt.allFinite() && sy.lvt.allFinite(), m);
+    if (!sy.freieDrehungen.empty())
+        meldeInfos(m, "Berechnung nach Theorie I. Ordnung: \n" + freieDrehungenText(sy.freieDrehungen),
+                   freieDrehungenInfo(), Satzzeilen::von(L.d.zeilen.k, sy.freieDrehungen.front()));
     if (!sy.loeseGleichungssystem()) {
         meldeSingulaer(sy.smt, "Theorie I. Ordnung", m);
-        meldeInfos(m,
-                   std::string("Berechnung nach Theorie I. Ordnung: \n") +
-                       "Das System ist instabil. Das Gleichungssystem ist singulär.",
-                   "Die weitere Berechnung wird abgebrochen und beendet.");
+        // A mechanism: an error of the data set, told with the modes found. The
+        // run ends without throwing, so that its result keeps the mechanism for
+        // the protocol and the drawing "KIN".
+        L.e.mechanismus = bestimmeMechanismus(L.d, sy, L.e.s);
+        L.e.abbruch = "Theorie I. Ordnung";
+        Meldung x = Meldung::fehler(std::string("Berechnung nach Theorie I. Ordnung: \n") +
+                                        "Das System ist instabil. Das Gleichungssystem ist singulär.",
+                                    "Die weitere Berechnung wird abgebrochen und beendet.\n\n" +
+                                        L.e.mechanismus.beschreibung() + "\n\n" + kMechanismusZeigen,
+                                    L.e.mechanismus.ersteZeile());
+        x.darstellung = "KIN";
+        m.melde(x);
         return false;
     }
     sy.berechneAuflagerreaktionen();
@@ -193,6 +205,8 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK, Passspeicher& ps) {
                        "Berechnung nach Theorie II. Ordnung mit ite = " + std::to_string(ite) + ": \n" +
                            "Das System ist instabil. Das Gleichungssystem ist singulär.",
                        "Die weitere Berechnung wird abgebrochen und beendet.");
+            L.e.abbruch =
+                "Theorie II. Ordnung, Einwirkungskombination EK" + ek + ", Iteration " + std::to_string(ite);
             r.singulaer = true;
             return r;
         }

@@ -9,8 +9,10 @@
 
 #include <Eigen/Sparse>
 #include <ctime>
+#include <string>
 #include <vector>
 
+#include "analysis/Mechanismus.h"
 #include "analysis/Stab2D.h"
 #include "analysis/Stabergebnis.h"
 #include "analysis/System.h"
@@ -53,6 +55,13 @@ struct Ergebnis {
     // true once the run completed; a run stopped by a singular system matrix
     // leaves it false (its protocol then lists what was solved before)
     bool vollstaendig = false;
+    // A run stopped by a singular first-order system: the mechanism found
+    // (empty otherwise). The nodes whose rotation carries nothing, held at 0,
+    // are in syst.freieDrehungen.
+    Mechanismus mechanismus;
+    // where a run stopped at a singular system matrix ("Theorie II. Ordnung,
+    // EK 2, Iteration 3"); empty when it did not
+    std::string abbruch;
 
     // the first-order system was solved (its listings exist)
     bool ersteOrdnungGeloest = false;

@@ -110,6 +110,9 @@ Eigen::SparseMatrix<double> systemmatrix(const Datensatz& d, const Ergebnis& e, 
         else
             starr[static_cast<std::size_t>(z)] = 1;
     }
+    // rotations that carry nothing are held as in the solution
+    for (int kn : sy.freieDrehungen)
+        starr[static_cast<std::size_t>(freiheitsgradZeile(kn, 3))] = 1;
     k.prune([&](const Eigen::Index& r, const Eigen::Index& c, const double&) {
         return !starr[static_cast<std::size_t>(r)] && !starr[static_cast<std::size_t>(c)];
     });
@@ -165,6 +168,9 @@ class Systemaufbau {
             else
                 starr_[static_cast<std::size_t>(z)] = 1;
         }
+        // rotations that carry nothing are held as in the solution
+        for (int kn : sy.freieDrehungen)
+            starr_[static_cast<std::size_t>(freiheitsgradZeile(kn, 3))] = 1;
         std::vector<Eigen::Triplet<double>> t;
         for (int i = 1; i <= sy.anzStaebe; ++i) {
             const Stab2D& st = e.s[static_cast<std::size_t>(i)];

@@ -72,6 +72,11 @@ class System : public Systemdaten, public Gleichungssystem {
     Eigen::MatrixXd tm;
     bool bGeneigteKnoten = false; // at least one node is inclined (tm is not the identity)
     Eigen::MatrixXd ksmtI; // n × n first-order smt with the supports, for the buckling analysis (nEK > 0)
+    // Nodes whose rotation no bar and no support stiffens (every bar hinged
+    // there, or without bending stiffness) and no load acts on: found by the
+    // first order, held at 0 in every equation system of the run like a rigid
+    // support. They carry nothing; the reaction there is 0.
+    std::vector<int> freieDrehungen;
 
     // Second order: the stores of all action combinations.
     Eigen::MatrixXd aartI, aartII; // n × nEK reactions (node axes) of pass 0 and of the last pass
@@ -122,6 +127,8 @@ class System : public Systemdaten, public Gleichungssystem {
     // action combination iEK: the one column with the load case's factor in it,
     // and a load case without one is skipped.
     void baueLastenUndLagerungEin(const Datensatz& d, int iEK, Gleichungssystem& g) const;
+    // The rotations of freieDrehungen held at 0 in g (a unit row, no load).
+    void halteFreieDrehungen(Gleichungssystem& g) const;
 };
 
 } // namespace fravo

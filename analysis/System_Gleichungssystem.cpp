@@ -30,6 +30,14 @@ void Gleichungssystem::addiereStab(const std::array<int, 6>& position,
     }
 }
 
+void System::halteFreieDrehungen(Gleichungssystem& g) const {
+    for (int kn : freieDrehungen) {
+        const int z = freiheitsgradZeile(kn, 3);
+        g.smt(z, z) = 1.0;
+        g.lvt.row(z).setZero();
+    }
+}
+
 void System::baueLastenUndLagerungEin(const Datensatz& d, int iEK, Gleichungssystem& g) const {
     // tm turns only the DOFs of inclined nodes, so the products are formed as
     // sparse ones: (tmᵀ·sm)·tm, each step a sum of at most two products per
@@ -76,6 +84,7 @@ void System::baueLastenUndLagerungEin(const Datensatz& d, int iEK, Gleichungssys
     }
 
     baueLagerungEin(d, g.smt, g.lvt);
+    halteFreieDrehungen(g);
 
     // prescribed displacements, second pass: the unit row of the rigid support
     // yields the value

@@ -5,6 +5,7 @@
 #include <Eigen/LU>
 #include <cmath>
 
+#include "analysis/Mechanismus.h"
 #include "analysis/Stab2D.h"
 #include "analysis/System.h"
 #include "input/Datensatz.h"
@@ -54,7 +55,13 @@ void System::baueSystemmatrizenAuf(const Datensatz& d, std::vector<Stab2D>& s, M
         addiereStab(st.position, st.smglob, st.lvglob, st.elvglob);
     }
     erzeugeTransformationsmatrix(d);
+    freieDrehungen.clear();
     baueLastenUndLagerungEin(d, -1, *this);
+    // A node rotation with an empty row that no load acts on carries nothing:
+    // held at 0 like a released bar end, here and in every later pass. A loaded
+    // one stays free and makes the system singular (a mechanism).
+    freieDrehungen = unbelasteteFreieDrehungen(d, smt, lvt);
+    halteFreieDrehungen(*this);
     if (anzEinwKomb > 0) ksmtI = smt;
 
     // load combinations of the complete right-hand sides

@@ -30,19 +30,22 @@ struct Meldung {
     std::string tx1;       // the message text
     std::string tx2;       // the informative text
     std::size_t zeile = 0; // 1-based line of the data-set text; 0: none
+    // The selection code of a drawing that shows what the message is about
+    // ("KIN": the mechanism); the window offers it in the box. Empty: none.
+    std::string darstellung;
 
     static Meldung fehler(std::string tx1, std::string tx2, std::size_t zeile = 0) {
-        return {Art::Fehler, std::move(tx1), std::move(tx2), zeile};
+        return {Art::Fehler, std::move(tx1), std::move(tx2), zeile, {}};
     }
     static Meldung warnung(std::string tx1, std::string tx2, std::size_t zeile = 0) {
-        return {Art::Warnung, std::move(tx1), std::move(tx2), zeile};
+        return {Art::Warnung, std::move(tx1), std::move(tx2), zeile, {}};
     }
     static Meldung hinweis(std::string tx1, std::string tx2, std::size_t zeile = 0) {
-        return {Art::Hinweis, std::move(tx1), std::move(tx2), zeile};
+        return {Art::Hinweis, std::move(tx1), std::move(tx2), zeile, {}};
     }
     // abbruch as meldeEingabefehler takes it: true an input error, false a warning
     static Meldung eingabefehler(std::string tx1, std::string tx2, bool abbruch, std::size_t zeile = 0) {
-        return {abbruch ? Art::Fehler : Art::Warnung, std::move(tx1), std::move(tx2), zeile};
+        return {abbruch ? Art::Fehler : Art::Warnung, std::move(tx1), std::move(tx2), zeile, {}};
     }
 };
 

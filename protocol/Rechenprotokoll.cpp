@@ -2,10 +2,12 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "analysis/Berechnung.h"
 #include "analysis/Elementdaten.h"
 #include "analysis/Ergebnis.h"
+#include "analysis/Mechanismus.h"
 #include "base/Zahlformat.h"
 #include "input/Datensatz.h"
 #include "protocol/Protokoll.h"
@@ -22,8 +24,26 @@ std::string zeitstempel(const std::tm& t) {
     return buf;
 }
 
+// Rotations that carry nothing were held at 0: said before the matrices, whose
+// unit rows there they explain.
+void gebeFreieDrehungenAus(const std::vector<int>& knoten, Protokoll& p) {
+    if (knoten.empty()) return;
+    p.anhaengen("\n  Hinweis: " + freieDrehungenText(knoten) + "\n  " + freieDrehungenInfo());
+}
+
+// Where a run stopped at a singular system matrix, and for a mechanism why.
+void gebeAbbruchAus(const Ergebnis& e, Protokoll& p) {
+    if (e.abbruch.empty()) return;
+    gebeUeberschriftAus(p, "Abbruch der Berechnung nach " + e.abbruch + ":");
+    std::string t = "  Das System ist instabil. Das Gleichungssystem ist singulär.\n";
+    if (e.mechanismus.vorhanden()) t += e.mechanismus.beschreibung("  ") + "\n";
+    t += "  Die Berechnung endet hier; es folgen keine weiteren Ergebnisse.";
+    p.anhaengen(t);
+}
+
 void schreibeErsteOrdnung(const Datensatz& d, const Ergebnis& e, Protokoll& p) {
     const System& sy = e.syst;
+    gebeFreieDrehungenAus(sy.freieDrehungen, p);
     gebeSystemmatrizenAus(sy, e.ersteOrdnung, p);
     gebeGleichgewichtAus(d, e, p);
 
@@ -66,11 +86,18 @@ void schreibeZweiteOrdnung(const Ergebnis& e, int iEK, Protokoll& p) {
 } // namespace
 
 void schreibeProtokoll(const Datensatz& d, const Ergebnis& e, Protokoll& p) {
-    if (!e.ersteOrdnungGeloest) return;
+    if (!e.ersteOrdnungGeloest) {
+        gebeFreieDrehungenAus(e.syst.freieDrehungen, p);
+        gebeAbbruchAus(e, p);
+        return;
+    }
     schreibeErsteOrdnung(d, e, p);
     for (int k = 0; k < static_cast<int>(e.zweiteOrdnung.size()); ++k)
         schreibeZweiteOrdnung(e, k, p);
-    if (!e.vollstaendig) return;
+    if (!e.vollstaendig) {
+        gebeAbbruchAus(e, p);
+        return;
+    }
     gebeKnicklastenAus(e.syst, p);
     p.anhaengen("\n  Die Berechnung erfolgte am " + zeitstempel(e.zeitpunkt));
 }

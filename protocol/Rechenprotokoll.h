@@ -12,7 +12,8 @@ struct Datensatz;
 struct Ergebnis;
 
 // Everything the result holds: a run stopped at a singular system matrix lists
-// what was solved before it (no buckling table, no time stamp).
+// what was solved before it and then where it stopped, with the mechanism found
+// (no buckling table, no time stamp).
 void schreibeProtokoll(const Datensatz& d, const Ergebnis& e, Protokoll& p);
 
 // Element data listing ("&Elementdaten") of a checked data set: the element

@@ -71,25 +71,29 @@ TEST(AnalyseFehler, EingabefehlerNennenStabOderZeile) {
 }
 
 // A beam held only vertically can slide: the system matrix is singular. The run
-// reports it as information, lists nothing and sets no time stamp.
+// ends with an error that keeps the text of the singular system and names the
+// mechanism; the protocol only says where the run stopped, without a time stamp.
 TEST(AnalyseFehler, SingulaeresSystemBeendetDenLauf) {
     auto r = rechne("SYST:\nVerschieblich 2 1 1 1 1 1 0 0 2 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n" + kMat +
                     "STAB:\n1 1 2 1\nLAFA:\n1 q\nSLAS:\n1 1 q 1 10.0\nRBED:\n1 1 2\n2 2 2\nENDE:\n");
     EXPECT_FALSE(r->ok);
     EXPECT_FALSE(r->abgebrochen);
     ASSERT_EQ(r->m.liste.size(), 1u);
-    EXPECT_EQ(r->m.liste[0].art, "Hinweis");
+    EXPECT_EQ(r->m.liste[0].art, "Fehler");
     EXPECT_EQ(
         r->m.liste[0].tx1,
         "Berechnung nach Theorie I. Ordnung: \nDas System ist instabil. Das Gleichungssystem ist singulär.");
-    EXPECT_EQ(r->m.liste[0].tx2, "Die weitere Berechnung wird abgebrochen und beendet.");
-    EXPECT_TRUE(r->p.leer());
+    EXPECT_EQ(r->m.liste[0].tx2.rfind("Die weitere Berechnung wird abgebrochen und beendet.\n", 0), 0u);
+    EXPECT_EQ(r->p.text().rfind("\nAbbruch der Berechnung nach Theorie I. Ordnung:\n", 0), 0u) << r->p.text();
+    EXPECT_EQ(r->p.text().find("Die Berechnung erfolgte"), std::string::npos);
 
-    // two moment hinges meet at an unsupported node: its rotation has no stiffness
+    // two moment hinges meet at a node held only in w: its rotation has no
+    // stiffness, but no load acts on it either; it is held like a hinge
     auto g =
         rechne("SYST:\nGelenke 3 1 1 2 1 1 0 0 4 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n3 8.0 0.0\n" + kMat +
                "STAB:\n1 1 2 1 000001\n2 2 3 1 001000\nLAFA:\n1 q\nSLAS:\n1 1 q 1 10.0\n"
                "RBED:\n1 1 1\n2 1 2\n3 2 2\n4 3 2\nENDE:\n");
-    EXPECT_FALSE(g->ok);
+    EXPECT_TRUE(g->ok);
     ASSERT_EQ(g->m.mitArt("Hinweis").size(), 1u);
+    EXPECT_TRUE(g->m.mitArt("Fehler").empty());
 }

@@ -114,12 +114,13 @@ TEST(Ergebnisse, NurNachAbgeschlossenerBerechnung) {
     auto ohneLager = pruefeEingabedaten(
         ersetze(ersetze(kZweifeldtraeger, "0 4 0 1 0 0", "0 3 0 1 0 0"), "4 3 2\n", ""), m);
     EXPECT_FALSE(rechneMitProtokoll(*ohneLager, p, m).vollstaendig);
-    ASSERT_FALSE(m.mitArt("Hinweis").empty());
+    ASSERT_FALSE(m.mitArt("Fehler").empty());
+    EXPECT_EQ(m.mitArt("Fehler").back().darstellung, "KIN");
 }
 
 // The calculation prints nothing and the protocol is a view of its result: the
 // same result written twice gives the same text, and a run stopped by a singular
-// system has no listing of a solution (nor a time stamp).
+// system has no listing of a solution (nor a time stamp), only where it stopped.
 TEST(Ergebnisse, ProtokollWirdAusDemErgebnisGeschrieben) {
     AufzeichnendeMeldungen m;
     const auto d = pruefeEingabedaten(kRahmen, m);
@@ -151,9 +152,12 @@ TEST(Ergebnisse, ProtokollWirdAusDemErgebnisGeschrieben) {
         ersetze(ersetze(kZweifeldtraeger, "0 4 0 1 0 0", "0 3 0 1 0 0"), "4 3 2\n", ""), m);
     const Ergebnis instabil = berechne(*ohneLager, m, festeUhr);
     EXPECT_FALSE(instabil.ersteOrdnungGeloest);
-    TextProtokoll leer;
-    schreibeProtokoll(*ohneLager, instabil, leer);
-    EXPECT_TRUE(leer.leer());
+    TextProtokoll abbruch;
+    schreibeProtokoll(*ohneLager, instabil, abbruch);
+    EXPECT_EQ(abbruch.text().rfind("\nAbbruch der Berechnung nach Theorie I. Ordnung:\n", 0), 0u)
+        << abbruch.text();
+    EXPECT_EQ(abbruch.text().find("Ausgabe sämtlicher Elementmatrizen"), std::string::npos);
+    EXPECT_EQ(abbruch.text().find("Die Berechnung erfolgte"), std::string::npos);
 }
 
 namespace {
