@@ -9,6 +9,7 @@
 #include "graphics/Knickdarstellung.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Matrixdarstellung.h"
+#include "graphics/Mechanismusdarstellung.h"
 #include "graphics/Systemdarstellung.h"
 #include "graphics/Uebungsfrage.h"
 #include "input/Datensatz.h"
@@ -126,7 +127,7 @@ constexpr const char* kEinzelstab = "Zustandsgrößen am Einzelstab";
 constexpr const char* kGesamtsystem = "Zustandsgrößen am Gesamtsystem";
 constexpr const char* kKnicken = "Knicklast und Knickfigur";
 
-const std::array<Darstellung, 21> kDarstellungen = {{
+const std::array<Darstellung, 22> kDarstellungen = {{
     {.code = "SYO",
      .untermenue = kSystem,
      .eintrag = "ohne Stabinformationen",
@@ -141,6 +142,13 @@ const std::array<Darstellung, 21> kDarstellungen = {{
      .imSystem = true,
      .zeichne = systemMitInfo,
      .auskunft = auskunftSystem},
+    // found from the data set alone where no calculation has solved or stopped at it
+    {.code = "KIN",
+     .untermenue = kSystem,
+     .eintrag = "Mechanismus",
+     .steuerung = S("F"),
+     .imSystem = true,
+     .zeichne = zeichneMechanismus},
     {.code = "MAT",
      .untermenue = kMatrix,
      .eintrag = "ohne Randbedingungen",
