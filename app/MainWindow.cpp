@@ -336,8 +336,6 @@ void MainWindow::initUI() {
     baueErgebnisuebersicht();
 
     aktuelleDatei = "leer";
-    auswahlAktualisiert = 0;
-    datenCheck = 0;
 }
 
 QAction* MainWindow::neueAktion(QMenu* menu, const QString& text, const QString& icon,
@@ -538,11 +536,9 @@ void MainWindow::reset() {
     canvas->leeren();
     canvas->replot();
     auswahl = "NEW";
-    auswahlAktualisiert = 0;
     steuerleiste->leere();
     paintMenu->setEnabled(false);
     outMenu->setEnabled(false);
-    datenCheck = 0;
     daten.reset();
     ergebnis.reset();
     zeichnungGezeigt_ = false;

@@ -65,11 +65,11 @@ class MainWindow : public QMainWindow {
     QString schriftart = "Lucida Console";
     int schrift = 10;
     QString aktuelleDatei = "leer";
-    int auswahlAktualisiert = 0;
-    int datenCheck = 0;
 
     // The data set of the last completed check; empty before the first one.
     std::shared_ptr<const Datensatz> daten;
+    // A check has given the window its data set (and the boxes their items).
+    bool datenGeprueft() const { return daten != nullptr; }
     // The results of the last completed calculation of that data set; empty
     // before one and after a new check.
     std::shared_ptr<const Ergebnis> ergebnis;

@@ -54,7 +54,7 @@ void MainWindow::clickCalc() {
     // checked again first (without echo), in the same run.
     Laufauftrag auftrag;
     auftrag.art = Laufart::Berechnen;
-    auftrag.pruefen = datenCheck == 0 || !daten || textRevision_ != pruefRevision_;
+    auftrag.pruefen = !daten || textRevision_ != pruefRevision_;
     auftrag.text = txtDaten->toPlainText().toStdString();
     auftrag.daten = daten;
     if (starteLauf(std::move(auftrag), false) && abwarten) warteAufLauf();
@@ -184,12 +184,10 @@ void MainWindow::schliesseLaufAb() {
                 fenster4->show();
                 fenster4->raise();
             }
-            datenCheck = 1;
             pruefRevision_ = laufRevision_;
             // every check: a data set with other bars or load situations than
             // the boxes list gets boxes of its own, so that each item draws what it names
             steuerleiste->fuelle(daten->syst);
-            auswahlAktualisiert = 1;
         }
         const bool fehler =
             r.eingabefehler || r.umgebungsfehler || r.speichermangel || !r.internerFehler.empty();

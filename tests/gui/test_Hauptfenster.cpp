@@ -159,8 +159,7 @@ TEST_F(Hauptfenster, StartzustandUndReset) {
     EXPECT_EQ(w->windowTitle(), "FRAVO-Statiklehrprogramm (V6.2024)[*]");
     EXPECT_EQ(w->aktuelleDatei, "leer");
     EXPECT_EQ(w->auswahl, "VGS");
-    EXPECT_EQ(w->datenCheck, 0);
-    EXPECT_EQ(w->auswahlAktualisiert, 0);
+    EXPECT_FALSE(w->datenGeprueft());
     EXPECT_EQ(w->fenster1->windowTitle(), " DATENEINGABE");
     EXPECT_EQ(w->fenster2->windowTitle(), " AUSGABEPROTOKOLL");
     EXPECT_EQ(eintraege(w->cboStab), QStringList{"Stab 1  "});
@@ -184,8 +183,7 @@ TEST_F(Hauptfenster, StartzustandUndReset) {
     EXPECT_TRUE(w->txtDaten->toPlainText().isEmpty());
     EXPECT_TRUE(w->txtAusgabe->toPlainText().isEmpty());
     EXPECT_EQ(w->auswahl, "NEW");
-    EXPECT_EQ(w->datenCheck, 0);
-    EXPECT_EQ(w->auswahlAktualisiert, 0);
+    EXPECT_FALSE(w->datenGeprueft());
     EXPECT_EQ(eintraege(w->cboStab), QStringList{"Stab 1"});
     EXPECT_EQ(eintraege(w->cboLast), QStringList{"LF 1"});
     EXPECT_FALSE(w->paintMenu->isEnabled());
@@ -365,8 +363,7 @@ TEST_F(Hauptfenster, PruefungFuelltAuswahllistenEinmal) {
     oeffne(kAchtLastsituationen);
     ASSERT_TRUE(w->clickCheck(true));
     EXPECT_TRUE(a.boxen.empty());
-    EXPECT_EQ(w->datenCheck, 1);
-    EXPECT_EQ(w->auswahlAktualisiert, 1);
+    EXPECT_TRUE(w->datenGeprueft());
     EXPECT_EQ(eintraege(w->cboStab), (QStringList{"Stab 1", "Stab 2"}));
     EXPECT_EQ(gui::lastsituationen(w->cboLast),
               (QStringList{"LF 1", "LF 2", "LK 1", "EL 1", "EK 1-I", "EK 2-I", "EK 1-II", "EK 2-II"}));
@@ -404,7 +401,7 @@ TEST_F(Hauptfenster, EingabefehlerBeendetNurDenBefehl) {
     // The text and the data set of the last good check are kept.
     EXPECT_EQ(w->txtDaten->toPlainText(), kaputt);
     EXPECT_EQ(w->daten.get(), alt);
-    EXPECT_EQ(w->datenCheck, 1);
+    EXPECT_TRUE(w->datenGeprueft());
 
     // Element data always reads the pane again, so it stops at the same error.
     w->clickListElementData();
@@ -416,7 +413,7 @@ TEST_F(Hauptfenster, EingabefehlerBeendetNurDenBefehl) {
     w->txtDaten->setPlainText(kaputt);
     w->clickCalc();
     EXPECT_EQ(a.boxen.size(), 3u);
-    EXPECT_EQ(w->datenCheck, 0);
+    EXPECT_FALSE(w->datenGeprueft());
     EXPECT_FALSE(w->paintMenu->isEnabled());
     EXPECT_FALSE(w->outMenu->isEnabled());
 }

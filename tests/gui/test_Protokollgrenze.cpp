@@ -41,11 +41,12 @@ TEST_F(TemporaererOrdnerTest, PruefungOhneOrdnerIstKeinEingabefehler) {
     EXPECT_EQ(b.titel, "Fehlermeldung");
     EXPECT_EQ(b.text, "Die temporäre Datei der Prüfung kann in keinem der Ordner " + datei +
                           " und /nicht/vorhanden angelegt und beschrieben werden.\n");
-    EXPECT_TRUE(b.info.contains(datei + " (TMPDIR): Die Datei kann nicht angelegt werden")) << b.info.toStdString();
+    EXPECT_TRUE(b.info.contains(datei + " (TMPDIR): Die Datei kann nicht angelegt werden"))
+        << b.info.toStdString();
     EXPECT_FALSE(b.details.contains("Korrektur")) << b.details.toStdString();
     EXPECT_EQ(w->statusBar()->currentMessage(),
               "Prüfung nicht möglich: kein Ordner für temporäre Dateien (siehe Meldung).");
-    EXPECT_EQ(w->datenCheck, 0);
+    EXPECT_FALSE(w->datenGeprueft());
     EXPECT_TRUE(w->txtAusgabe->toPlainText().isEmpty());
 
     setzeSystemordnerFuerTemporaereDateien({});
@@ -53,7 +54,7 @@ TEST_F(TemporaererOrdnerTest, PruefungOhneOrdnerIstKeinEingabefehler) {
     EXPECT_TRUE(w->clickCheck(true));
     EXPECT_EQ(a.boxen.size(), 1u);
     EXPECT_EQ(w->statusBar()->currentMessage(), "Plausibilitätsprüfung abgeschlossen.");
-    EXPECT_EQ(w->datenCheck, 1);
+    EXPECT_TRUE(w->datenGeprueft());
 }
 
 // Five checks under a bound of two and a half echoes: the three oldest go, the
