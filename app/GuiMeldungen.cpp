@@ -1,5 +1,7 @@
 #include "app/GuiMeldungen.h"
 
+#include <QPushButton>
+
 namespace fravo::gui {
 
 void baueEingabefehlerBox(QMessageBox& box, const QString& tx1, const QString& tx2, bool abbruch) {
@@ -33,17 +35,32 @@ void GuiMeldungen::zeige(QMessageBox& box) {
     if (dialoge_.zeigeBox) dialoge_.zeigeBox(box);
 }
 
+QString darstellungsknopfText(const std::string& code) {
+    return code == "KIN" ? "Mechanismus zeigen" : "Darstellung zeigen";
+}
+
+QAbstractButton* GuiMeldungen::darstellungsknopf(QMessageBox& box, const std::string& code) const {
+    if (code.empty() || !darstellungsaufruf_) return nullptr;
+    QPushButton* knopf = box.addButton(darstellungsknopfText(code), QMessageBox::ActionRole);
+    knopf->setObjectName("btnDarstellung");
+    return knopf;
+}
+
 void GuiMeldungen::melde(const Meldung& x) {
     const QString t1 = QString::fromStdString(x.tx1), t2 = QString::fromStdString(x.tx2);
+    bool zeigen = false;
     {
         QMessageBox box(parent_);
         if (x.art == Meldung::Art::Hinweis)
             baueInfoBox(box, t1, t2);
         else
             baueEingabefehlerBox(box, t1, t2, x.art == Meldung::Art::Fehler);
+        const QAbstractButton* knopf = darstellungsknopf(box, x.darstellung);
         zeige(box);
+        zeigen = knopf && box.clickedButton() == knopf;
     }
     if (x.art != Meldung::Art::Hinweis && x.zeile > 0 && zeilensprung_) zeilensprung_(int(x.zeile));
+    if (zeigen) darstellungsaufruf_(x.darstellung);
 }
 
 void GuiMeldungen::dateifehler(const QString& tx1, const QString& pfad, const QString& grund) {
@@ -81,9 +98,11 @@ void GuiMeldungen::zeigeMeldungen(const std::vector<Meldung>& liste) {
         warnung = warnung || l.art == Art::Warnung;
     }
     QString info;
-    std::size_t zeile = 0; // of the first error or warning about a line
+    std::size_t zeile = 0;   // of the first error or warning about a line
+    std::string darstellung; // the first drawing a message offers
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const Meldung& l = liste[i];
+        if (darstellung.empty()) darstellung = l.darstellung;
         const QString t1 = QString::fromStdString(l.tx1).trimmed();
         const QString t2 = QString::fromStdString(l.tx2).trimmed();
         const char* art = l.art == Art::Fehler    ? "Fehlermeldung"
@@ -94,6 +113,7 @@ void GuiMeldungen::zeigeMeldungen(const std::vector<Meldung>& liste) {
         info += "\n";
         if (zeile == 0 && l.art != Art::Hinweis) zeile = l.zeile;
     }
+    bool zeigen = false;
     {
         QMessageBox box(parent_);
         box.setIcon(fehler ? QMessageBox::Critical : QMessageBox::Information);
@@ -104,9 +124,12 @@ void GuiMeldungen::zeigeMeldungen(const std::vector<Meldung>& liste) {
                                               : warnung ? kDetailWarnung
                                                         : kDetailHinweis));
         box.setStandardButtons(QMessageBox::Ok);
+        const QAbstractButton* knopf = darstellungsknopf(box, darstellung);
         zeige(box);
+        zeigen = knopf && box.clickedButton() == knopf;
     }
     if (zeilensprung_ && zeile > 0) zeilensprung_(int(zeile));
+    if (zeigen) darstellungsaufruf_(darstellung);
 }
 
 void zeigeDateifehler(QWidget* parent, const QString& tx1, const QString& pfad, const QString& grund) {

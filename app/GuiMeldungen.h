@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "app/Dialoge.h"
@@ -17,6 +18,9 @@ void baueEingabefehlerBox(QMessageBox& box, const QString& tx1, const QString& t
 void baueInfoBox(QMessageBox& box, const QString& tx1, const QString& tx2);
 // A file or browser problem: "Warnmeldung" with what failed, the path and the reason.
 void baueDateifehlerBox(QMessageBox& box, const QString& tx1, const QString& pfad, const QString& grund);
+// The text of the button that shows the drawing of a message: "Mechanismus
+// zeigen" for "KIN".
+QString darstellungsknopfText(const std::string& code);
 // Shows that box modally.
 void zeigeDateifehler(QWidget* parent, const QString& tx1, const QString& pfad, const QString& grund);
 
@@ -45,13 +49,22 @@ class GuiMeldungen : public Meldungsempfaenger {
     // Called with the line (field zeile) of an input error or warning once its
     // box has closed, so the user sees the faulty line right away.
     void setzeZeilensprung(std::function<void(int zeile)> sprung) { zeilensprung_ = std::move(sprung); }
+    // Called with the selection code of a message's drawing (field darstellung,
+    // "KIN") when the user chose its button in the box ("Mechanismus zeigen"),
+    // after the line jump. Without it the boxes have no such button.
+    void setzeDarstellungsaufruf(std::function<void(const std::string& code)> aufruf) {
+        darstellungsaufruf_ = std::move(aufruf);
+    }
 
   private:
     void zeige(QMessageBox& box);
+    // The button for the drawing of the message in the box; nullptr without one.
+    QAbstractButton* darstellungsknopf(QMessageBox& box, const std::string& code) const;
     QWidget* parent_;
     const Dialoge& dialoge_;
     std::function<void()> vorBox_;
     std::function<void(int)> zeilensprung_;
+    std::function<void(const std::string&)> darstellungsaufruf_;
 };
 
 } // namespace fravo::gui

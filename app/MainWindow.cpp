@@ -28,6 +28,7 @@
 #include "app/Wiederherstellung.h"
 #include "graphics/Darstellungen.h"
 #include "graphics/Massstabwahl.h"
+#include "graphics/Mechanismusdarstellung.h"
 #include "graphics/Uebungsfrage.h"
 #include "graphics/Zeichnungen.h"
 
@@ -141,8 +142,15 @@ void MainWindow::initUI() {
     setzeSchriften();
     // After the box of a message about a data-set line, that line is in view.
     meldungen.setzeZeilensprung([this](int zeile) { zeigeEingabezeile(zeile); });
+    // "Mechanismus zeigen" in the box of a system that cannot stand draws it
+    meldungen.setzeDarstellungsaufruf(
+        [this](const std::string& code) { zeichneNachCode(QString::fromStdString(code), true); });
 
     canvas = new PlotCanvas(this);
+    animation_ = new Mechanismusanimation(this, [this](double f) {
+        if (daten && auswahl == "KIN")
+            canvas->zeigeSzene(zeichneMechanismusbild(*daten, gezeigterMechanismus_, anzeige(), f));
+    });
     toolbar = new NavigationsLeiste(canvas, this);
     // A picture name typed without suffix gets the one of the chosen image type.
     toolbar->dateiSpeichern = [this](QWidget* eltern, const QString& caption, const QString& start,
@@ -533,6 +541,7 @@ void MainWindow::reset() {
     protokoll.flush();
     txtAusgabe->clear();
     automatikMarke_ = automatikEnde_ = -1;
+    animation_->stoppe();
     canvas->leeren();
     canvas->replot();
     auswahl = "NEW";
@@ -541,6 +550,7 @@ void MainWindow::reset() {
     outMenu->setEnabled(false);
     daten.reset();
     ergebnis.reset();
+    mechanismus.reset();
     zeichnungGezeigt_ = false;
     meldungsleiste->verberge();
     aktualisiereVeraltet();
@@ -840,6 +850,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
                     QString::fromStdString(z.warnung->tx1 + " " + z.warnung->tx2).simplified(), 15000);
                 auswahl = code;
                 steuerleiste->gebeFrei(c->steuerung);
+                animation_->stoppe();
                 canvas->leeren();
                 canvas->replot();
                 zeichnungGezeigt_ = false;
@@ -857,6 +868,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
         if (c->formatVorgabe >= 0) steuerleiste->setzeFormat(c->formatVorgabe);
         canvas->zeigeSzene(*z.szene);
         zeichnungGezeigt_ = true;
+        animiereMechanismus(code == "KIN");
         // a diagram off the canvas or a flat line: say how to fit it
         if (daten) {
             const std::string hinweis = massstabHinweis(a.auswahl, *daten, ergebnis.get(), a);
@@ -872,6 +884,20 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
             dialoge.zeigeBox(box);
         }
     });
+}
+
+// The mechanism of the data set on show (the one of the last calculation, else
+// found from the data set) swings while "KIN" stays on the canvas.
+void MainWindow::animiereMechanismus(bool an) {
+    if (!an || !daten) {
+        animation_->stoppe();
+        return;
+    }
+    gezeigterMechanismus_ = mechanismus ? *mechanismus : mechanismusFuer(*daten, ergebnis.get());
+    if (gezeigterMechanismus_.vorhanden())
+        animation_->starte();
+    else
+        animation_->stoppe();
 }
 
 } // namespace fravo::gui

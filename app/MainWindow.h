@@ -27,6 +27,7 @@
 #include "app/Eingabefeld.h"
 #include "app/GuiMeldungen.h"
 #include "app/GuiProtokoll.h"
+#include "app/Mechanismusanimation.h"
 #include "app/ProtokollAnsicht.h"
 #include "app/Rechenlauf.h"
 #include "graphics/Anzeige.h"
@@ -73,6 +74,9 @@ class MainWindow : public QMainWindow {
     // The results of the last completed calculation of that data set; empty
     // before one and after a new check.
     std::shared_ptr<const Ergebnis> ergebnis;
+    // The mechanism of the last calculation of that data set, when it stopped
+    // at one (the drawing "KIN" shows it); empty otherwise.
+    std::shared_ptr<const Mechanismus> mechanismus;
 
     // Widgets
     Eingabefeld* txtDaten;
@@ -280,6 +284,10 @@ class MainWindow : public QMainWindow {
     std::uint64_t pruefRevision_ = 0;    // revision of the text of the last check
     std::uint64_t ergebnisRevision_ = 0; // revision of the text of the results
     bool zeichnungGezeigt_ = false;
+    // "KIN" on the canvas swings its mode; any other drawing stops it.
+    Mechanismusanimation* animation_ = nullptr;
+    Mechanismus gezeigterMechanismus_;
+    void animiereMechanismus(bool an);
     Anzeige gezeigt_; // the controls of the drawing on the canvas
     void speichereProtokoll();
     void aktualisiereGliederung();

@@ -172,6 +172,7 @@ void MainWindow::schliesseLaufAb() {
         if (r.daten) {
             daten = r.daten;
             ergebnis.reset();
+            mechanismus.reset();
             uebung->setzeFragen(daten->fragen);
             if (!daten->fragen.empty() && aktuelleDatei != "leer") {
                 const QFileInfo fi(aktuelleDatei);
@@ -189,6 +190,8 @@ void MainWindow::schliesseLaufAb() {
             // the boxes list gets boxes of its own, so that each item draws what it names
             steuerleiste->fuelle(daten->syst);
         }
+        // a calculation that stopped at a mechanism: the drawing "KIN" shows it
+        if (laufArt_ == Laufart::Berechnen) mechanismus = r.mechanismus;
         const bool fehler =
             r.eingabefehler || r.umgebungsfehler || r.speichermangel || !r.internerFehler.empty();
         if (laufArt_ == Laufart::Pruefen && !fehler) {
@@ -205,6 +208,11 @@ void MainWindow::schliesseLaufAb() {
             paintMenu->setEnabled(true);
             outMenu->setEnabled(true);
             statusBar()->showMessage("Berechnung abgeschlossen.", 5000);
+        } else if (laufArt_ == Laufart::Berechnen && r.mechanismus) {
+            // the system drawings and "System / Mechanismus" need no results
+            paintMenu->setEnabled(true);
+            statusBar()->showMessage("Das System ist kinematisch verschieblich: Darstellung → System → "
+                                     "Mechanismus zeigt, wie es sich bewegt.");
         } else if (r.umgebungsfehler) {
             statusBar()->showMessage(
                 "Prüfung nicht möglich: kein Ordner für temporäre Dateien (siehe Meldung).");

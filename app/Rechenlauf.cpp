@@ -70,6 +70,8 @@ Laufergebnis fuehreLaufAus(const Laufauftrag& auftrag, Protokoll& p, LaufFortsch
         else
             lauf.fuehreAus(auftrag.daten);
         if (lauf.ergebnis() && lauf.ergebnis()->vollstaendig) r.ergebnis = lauf.ergebnis();
+        if (lauf.ergebnis() && lauf.ergebnis()->mechanismus.vorhanden())
+            r.mechanismus = std::make_shared<const Mechanismus>(lauf.ergebnis()->mechanismus);
     } catch (const Umgebungsfehler&) {
         r.umgebungsfehler = true;
     } catch (const Eingabeabbruch&) {

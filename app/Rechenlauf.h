@@ -97,6 +97,8 @@ struct Laufergebnis {
     bool speichermangel = false;              // out of memory
     std::string internerFehler;               // anything unexpected
     std::vector<Meldung> meldungen;
+    // a calculation that stopped at a mechanism: the mechanism (drawing "KIN")
+    std::shared_ptr<const Mechanismus> mechanismus;
 };
 
 // Runs the order on the calling thread (the worker) and reports through p and f.
