@@ -78,6 +78,12 @@ Extremwerte ausStuetzwerten(const std::function<double(double)>& f, const std::v
     const int n = static_cast<int>(y.size()) - 1;
     const double dx = l / n;
     const auto yi = [&](int i) { return y[static_cast<std::size_t>(i)]; };
+    // a stretch flat to rounding has no extreme to refine (a constant N with the
+    // last digits of its arithmetic)
+    double groesster = 0.0;
+    for (double v : y)
+        groesster = std::max(groesster, std::abs(v));
+    const double flach = 1e-12 * groesster;
     Extremwerte r;
     r.max = r.min = {0.0, yi(0)};
     for (const double s : {1.0, -1.0}) {
@@ -87,7 +93,11 @@ Extremwerte ausStuetzwerten(const std::function<double(double)>& f, const std::v
             const double a = i0 * dx, b = i1 * dx;
             const double x = brentMinimum([&](double t) { return -s * f(t); }, a, b);
             const double fx = f(x);
-            if (besser(fx, best.wert)) best = {x, fx};
+            // a sample that is the extreme to rounding keeps its exact place (the
+            // midspan of a symmetric beam): Brent finds x only to about 1e-8 of l
+            const double rundung =
+                16.0 * std::numeric_limits<double>::epsilon() * std::max(std::abs(fx), std::abs(best.wert));
+            if (s * (fx - best.wert) > rundung) best = {x, fx};
         };
         for (int i = 0; i <= n; ++i) {
             const double li = i > 0 ? yi(i - 1) : -s * std::numeric_limits<double>::infinity();
@@ -97,7 +107,9 @@ Extremwerte ausStuetzwerten(const std::function<double(double)>& f, const std::v
             if (!(besser(yi(i), li) || besser(yi(i), re))) continue;
             if (besser(yi(i), best.wert)) best = {i * dx, yi(i)};
             // the extreme itself lies between the neighbouring samples
-            verfeinere(std::max(i - 1, 0), std::min(i + 1, n));
+            const double hub = std::max(i > 0 ? std::abs(yi(i) - yi(i - 1)) : 0.0,
+                                        i < n ? std::abs(yi(i) - yi(i + 1)) : 0.0);
+            if (hub > flach) verfeinere(std::max(i - 1, 0), std::min(i + 1, n));
         }
         // the end itself where it is the extreme (a stretch counts at its first place)
         if (besser(yi(n), best.wert)) best = {l, yi(n)};
@@ -141,7 +153,7 @@ std::vector<Extremwerte> sucheExtremwerte(const Stabverlauf& v, std::span<const 
 }
 
 int stuetzfelder(const Ergebnis& e, int nr, int spalte) {
-    constexpr int kMindestens = 48;
+    constexpr int kMindestens = 12;
     if (nr < 1 || nr >= static_cast<int>(e.s.size())) return kMindestens;
     const Stab2D& st = e.stab(nr);
     // the axial force the chain of a second-order column is solved with
@@ -150,7 +162,10 @@ int stuetzfelder(const Ergebnis& e, int nr, int spalte) {
     if (ls.art == Lastsituation::Art::EKII && e.hatZustand(ls, nr, 12))
         h = 0.5 * (e.zustand(ls, Zg::N, nr, 0) + e.zustand(ls, Zg::N, nr, 12));
     if (!std::isfinite(h)) h = 0.0;
-    return std::max(kMindestens, 2 * Feldkette::felderFuer(st, h));
+    // the cut points of the chain of the bar's exact solution (as many
+    // sub-fields): their states are at hand, and a sub-field holds less than a
+    // sixth of a wave
+    return std::max(kMindestens, Feldkette::felderFuer(st, h));
 }
 
 std::optional<std::vector<Extremwerte>> stabextreme(const Ergebnis& e, const Datensatz& d, int nr, int spalte,

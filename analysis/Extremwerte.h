@@ -7,8 +7,8 @@
 //
 // The state along a bar is smooth between its ends (member loads vary linearly,
 // hinges sit at the ends only), so each extreme is bracketed by sampling the
-// solution densely enough for its shortest wave (a multiple of twelve points, so
-// the 13 points are among them) and then refined by Brent's method on the
+// solution densely enough for its shortest wave (at the cut points of its
+// chain, a multiple of twelve, so the 13 points are among them) and then refined by Brent's method on the
 // solution itself: the value is exact to rounding, x to about 1e-8 of the
 // length.
 
@@ -56,7 +56,9 @@ std::vector<Extremwerte> sucheExtremwerte(const Stabverlauf& v, std::span<const 
                                           double toleranz = 0.0);
 
 // The number of sample fields that resolves the shortest wave of bar nr in load
-// situation spalte (axial force, bedding): a multiple of 12, at least 48.
+// situation spalte (axial force, bedding): the sub-fields of the chain of its
+// exact solution (Feldkette), a multiple of 12, so the samples are its cut
+// points and the 13 points of the distributions are among them.
 int stuetzfelder(const Ergebnis& e, int nr, int spalte);
 
 // The extremes of the quantities q of bar nr (1-based) in load situation spalte

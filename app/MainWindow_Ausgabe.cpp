@@ -51,12 +51,8 @@ void MainWindow::aktualisiereUebersicht() {
         return;
     }
     if (uebersichtZu_.lock() == ergebnis || !uebersicht->isVisible()) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    fuehreAus("Ergebnisübersicht", [&] {
-        uebersicht->setzeUebersicht(schreibeErgebnisuebersicht(*daten, *ergebnis));
-        uebersichtZu_ = ergebnis;
-    });
-    QApplication::restoreOverrideCursor();
+    uebersicht->schreibe(daten, ergebnis);
+    uebersichtZu_ = ergebnis;
 }
 
 void MainWindow::zeigeUebersichtsziel(const Uebersichtsziel& z) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/Ergebnis.h"
+#include "analysis/Extremwerte.h"
 #include "graphics/Ergebniszugriff.h"
 #include "graphics/Grundlagen.h"
 #include "input/Datensatz.h"
@@ -147,8 +149,9 @@ void beschrifte(Szene& s, const Verlauf& p, double d, double richtung, bool part
     }
 }
 
-// The field extremes of a diagram: a small dot in the colour of its line, and
-// where no label of every second point stands there, the value beside it.
+// The field extremes of the points of a diagram (an imperfect axis): a small dot
+// in the colour of its line, and where no label of every second point stands
+// there, the value beside it.
 void beschrifteExtreme(Szene& s, const Verlauf& p, double d, const std::string& farbe, const char* format,
                        const Nullschwelle& null, double groesster) {
     for (std::size_t n : feldextreme(p.v, 1e-6 * groesster)) {
@@ -157,6 +160,49 @@ void beschrifteExtreme(Szene& s, const Verlauf& p, double d, const std::string& 
         s.beschriftung(mitRang(
             wertbeschriftung(p.x[n], p.v[n] + d * vorzeichen(p.v[n]), zahltext(null(p.v[n]) + 0.0, format)),
             Rang::extrem));
+    }
+}
+
+// The field extremes of quantity q of bar nr in load situation ls, found on the
+// exact solution of the bar (the one of the cursor values), not among its 13
+// points; none where there is no solution to search.
+std::optional<Extremwerte> genaueExtreme(const Datensatz& d, const Ergebnis& e, int nr, Lastsituation ls,
+                                         Zg q, double faktor, double groesster) {
+    const Zg groessen[] = {q};
+    const double f = std::abs(faktor) > 0.0 ? std::abs(faktor) : 1.0;
+    auto x = stabextreme(e, d, nr, spalte(e.syst, ls), groessen, 1e-6 * groesster / f);
+    if (!x) return std::nullopt;
+    return x->front();
+}
+
+// The field extremes (drawn times faktor) go into the range of values.
+void nimmAuf(const std::optional<Extremwerte>& x, double faktor, double& zmin, double& zmax) {
+    if (!x) return;
+    for (const auto& [imFeld, stelle] : {std::pair{x->maxImFeld, x->max}, std::pair{x->minImFeld, x->min}})
+        if (imFeld) {
+            zmin = std::min(zmin, stelle.wert * faktor);
+            zmax = std::max(zmax, stelle.wert * faktor);
+        }
+}
+
+// The field extremes of a diagram: a small dot in the colour of its line, and
+// the value with its place inside the diagram, unless a label of every second
+// point stands there already (the bar of nzg fields of length l).
+void beschrifteExtreme(Szene& s, const std::optional<Extremwerte>& x, double faktor, double l, int nzg,
+                       double dz, const std::string& farbe, const char* format, const Nullschwelle& null) {
+    if (!x) return;
+    const double teil = l / std::max(nzg, 1);
+    for (const auto& [imFeld, stelle] : {std::pair{x->maxImFeld, x->max}, std::pair{x->minImFeld, x->min}}) {
+        if (!imFeld) continue;
+        const double v = stelle.wert * faktor;
+        s.marker(Marker{stelle.x, v, Markerart::extrem, farbe, 1.0, 1.0});
+        const double n = stelle.x / teil;
+        if (std::abs(n - std::round(n)) <= 1e-6 && std::lround(n) % 2 == 0) continue;
+        // inside the diagram, towards the axis: outside stand the labels of the points
+        s.beschriftung(mitRang(wertbeschriftung(stelle.x, v - dz * vorzeichen(v),
+                                                zahltext(null(v) + 0.0, format) +
+                                                    " (x = " + zahltext(stelle.x, "%4.3F") + " m)"),
+                               Rang::extrem));
     }
 }
 
@@ -202,8 +248,15 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
                      "Skala für lokale Zustandsgröße", st->nzg);
 
     const Verlauf p = verlauf(*e, i, ls, g.m, g.faktor);
+    // the labels in the unit of the title and the curve (deformations in mm and
+    // rad/1000, not in m and rad)
+    const Verlauf w = zweiteOrdnung ? verlauf(*e, i, ls.ersteOrdnung(), g.m, g.faktor) : Verlauf{};
+    const double groesster = std::max(groessterBetrag(p), groessterBetrag(w));
+    const Nullschwelle null(groesster);
+    const std::optional<Extremwerte> extreme = genaueExtreme(d, *e, i, ls, g.m, g.faktor, groesster);
     double zmin = 0.0, zmax = 0.0;
     nimmAuf(p, zmin, zmax);
+    nimmAuf(extreme, g.faktor, zmin, zmax);
     const double L = st->laenge();
     const double dz = (zmax - zmin) / 30.0;
 
@@ -212,13 +265,8 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
     s.bereichstreffer(i, 0.0, L, L);
     s.linie(polylinie(p, "black", 1.0, Linienstil::durchgezogen));
     flaechen(s, p);
-    // the labels in the unit of the title and the curve (deformations in mm and
-    // rad/1000, not in m and rad)
-    const Verlauf w = zweiteOrdnung ? verlauf(*e, i, ls.ersteOrdnung(), g.m, g.faktor) : Verlauf{};
-    const double groesster = std::max(groessterBetrag(p), groessterBetrag(w));
-    const Nullschwelle null(groesster);
     beschrifte(s, p, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return p.v[n]; });
-    beschrifteExtreme(s, p, dz, "black", " %4.3E", null, groesster);
+    beschrifteExtreme(s, extreme, g.faktor, L, st->nzg, dz, "black", " %4.3E", null);
 
     if (zweiteOrdnung) {
         s.linie(polylinie(w, "black", 1.0, Linienstil::gestrichelt));
@@ -268,9 +316,15 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzei
                      "Skala für Ausnutzungsgrade", st->nzg);
     const Verlauf o = verlauf(*e, i, ls, Zg::SigmaOben, 1.0);
     const Verlauf u = verlauf(*e, i, ls, Zg::SigmaUnten, 1.0);
+    const double groesster = std::max(groessterBetrag(o), groessterBetrag(u));
+    const Nullschwelle null(groesster);
+    const std::optional<Extremwerte> extremO = genaueExtreme(d, *e, i, ls, Zg::SigmaOben, 1.0, groesster);
+    const std::optional<Extremwerte> extremU = genaueExtreme(d, *e, i, ls, Zg::SigmaUnten, 1.0, groesster);
     double zmin = -1.0, zmax = 1.0;
     nimmAuf(o, zmin, zmax);
     nimmAuf(u, zmin, zmax);
+    nimmAuf(extremO, 1.0, zmin, zmax);
+    nimmAuf(extremU, 1.0, zmin, zmax);
     const double L = st->laenge();
     const double dz = (zmax - zmin) / 30.0;
 
@@ -283,12 +337,10 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzei
     s.linie(polylinie(u, "blue", 1.0, Linienstil::durchgezogen));
     flaechen(s, o);
     flaechen(s, u);
-    const double groesster = std::max(groessterBetrag(o), groessterBetrag(u));
-    const Nullschwelle null(groesster);
     beschrifte(s, o, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return o.v[n]; });
     beschrifte(s, u, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return u.v[n]; });
-    beschrifteExtreme(s, o, dz, "red", " %4.3E", null, groesster);
-    beschrifteExtreme(s, u, dz, "blue", " %4.3E", null, groesster);
+    beschrifteExtreme(s, extremO, 1.0, L, st->nzg, dz, "red", " %4.3E", null);
+    beschrifteExtreme(s, extremU, 1.0, L, st->nzg, dz, "blue", " %4.3E", null);
 
     if (zweiteOrdnung) {
         const Verlauf oI = verlauf(*e, i, ls.ersteOrdnung(), Zg::SigmaOben, 1.0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Ergebnis.h"
+#include "analysis/Extremwerte.h"
 #include "graphics/Ergebniszugriff.h"
 #include "graphics/Grundlagen.h"
 #include "graphics/Systemdarstellung.h"
@@ -142,17 +143,25 @@ double groessterWert(const Datensatz& d, const Ergebnis& erg, Lastsituation ls,
     return m;
 }
 
-// The field extremes of quantity q of a bar: a small dot on the diagram in its
-// colour and the value beside it, in the format of the end labels.
-void beschrifteFeldextreme(Szene& s, const Ergebnisstab& e, Zg q, const Linie& l, double groesster,
-                           const char* format) {
-    std::vector<double> v(kPunkte);
-    for (int i = 0; i < kPunkte; ++i)
-        v[static_cast<std::size_t>(i)] = e.w(i, q);
+// The field extremes of quantity q of a bar, found on the exact solution of the
+// bar (the one of the cursor values), not among its 13 points, which can miss
+// them by a few per cent: a small dot on the diagram in its colour and the value
+// with its place beside it, in the format of the end labels.
+void beschrifteFeldextreme(Szene& s, const Datensatz& d, const Ergebnisstab& e, Zg q, double ms,
+                           const std::string& farbe, double groesster, const char* format) {
+    const Zg groessen[] = {q};
+    const auto x = stabextreme(*e.erg, d, e.nr, spalte(e.erg->syst, e.ls), groessen, 1e-6 * groesster);
+    if (!x) return;
     const Nullschwelle null(groesster);
-    for (std::size_t i : feldextreme(v, 1e-6 * groesster)) {
-        s.marker(Marker{l.x[i], l.z[i], Markerart::extrem, l.farbe, 1.0, 1.0});
-        s.beschriftung(mitRang(wertbeschriftung(l.x[i] + 0.05, l.z[i] - 0.05, zahltext(null(v[i]), format)),
+    const Extremwerte& w = x->front();
+    for (const auto& [imFeld, stelle] : {std::pair{w.maxImFeld, w.max}, std::pair{w.minImFeld, w.min}}) {
+        if (!imFeld) continue;
+        double X = 0.0, Z = 0.0;
+        lokalNachGlobal(e.xa, e.za, e.beta, stelle.x, stelle.wert * ms, X, Z);
+        s.marker(Marker{X, Z, Markerart::extrem, farbe, 1.0, 1.0});
+        s.beschriftung(mitRang(wertbeschriftung(X + 0.05, Z - 0.05,
+                                                zahltext(null(stelle.wert), format) +
+                                                    " (x = " + zahltext(stelle.x, "%4.3F") + " m)"),
                                Rang::extrem));
     }
 }
@@ -210,7 +219,7 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzei
             wertbeschriftung(l.x.front() + 0.05, l.z.front() - 0.05, zahltext(null(e.w(0, k)), " %4.3F")));
         s.beschriftung(
             wertbeschriftung(l.x.back() + 0.05, l.z.back() - 0.05, zahltext(null(e.w(12, k)), " %4.3F")));
-        beschrifteFeldextreme(s, e, k, l, groesster, " %4.3F");
+        beschrifteFeldextreme(s, d, e, k, ms, l.farbe, groesster, " %4.3F");
     }
     Zeichnung z;
     z.szene = std::move(s);
@@ -277,8 +286,8 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzei
         wert(unten, 0, 0, Zg::SigmaUnten);
         wert(oben, 12, 12, Zg::SigmaOben);
         wert(unten, 12, 12, Zg::SigmaUnten);
-        beschrifteFeldextreme(s, e, Zg::SigmaOben, oben, groesster, " %4.3F");
-        beschrifteFeldextreme(s, e, Zg::SigmaUnten, unten, groesster, " %4.3F");
+        beschrifteFeldextreme(s, d, e, Zg::SigmaOben, ms, oben.farbe, groesster, " %4.3F");
+        beschrifteFeldextreme(s, d, e, Zg::SigmaUnten, ms, unten.farbe, groesster, " %4.3F");
     }
     Zeichnung z;
     z.szene = std::move(s);
@@ -343,10 +352,18 @@ Zeichnung zeichneBiegelinie(const Datensatz& d, const Ergebnis* erg, const Anzei
                                         dreiWerte(nullV(ua), nullV(wa), nullD(e.w(0, Zg::Phi)), "%6.3E")));
         s.beschriftung(wertbeschriftung(l.x.back(), l.z.back() + 0.15,
                                         dreiWerte(nullV(ue), nullV(we), nullD(e.w(12, Zg::Phi)), "%6.3E")));
-        for (int i = 0; i < kPunkte; ++i) {
-            const double v = std::hypot(e.w(i, Zg::U), e.w(i, Zg::W));
-            if (v > groesste.wert)
-                groesste = {v, l.x[static_cast<std::size_t>(i)], l.z[static_cast<std::size_t>(i)]};
+        // on the exact solution of the bar, where it is drawn displaced
+        if (const std::optional<Stabverlauf> v = Stabverlauf::aus(*erg, d, nr, spalte(erg->syst, ls))) {
+            const Zustandsfunktion betrag[] = {verschiebungsbetrag};
+            const Extremstelle m =
+                sucheExtremwerte(*v, betrag, stuetzfelder(*erg, nr, spalte(erg->syst, ls))).front().max;
+            if (m.wert > groesste.wert) {
+                const Zustandswerte z = v->an(m.x);
+                double X = 0.0, Z = 0.0;
+                lokalNachGlobal(e.xa, e.za, e.beta, m.x + z[static_cast<std::size_t>(index(Zg::U))] * ms,
+                                z[static_cast<std::size_t>(index(Zg::W))] * ms, X, Z);
+                groesste = {m.wert, X, Z};
+            }
         }
     }
     // the answer to "how far does it move, and where": the largest displacement

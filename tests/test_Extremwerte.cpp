@@ -10,6 +10,8 @@
 #include <string>
 
 #include "analysis/Extremwerte.h"
+#include "graphics/Anzeige.h"
+#include "graphics/Zeichnungen.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;
@@ -235,4 +237,38 @@ TEST(Extremwerte, SucheAufGeschlossenenFunktionen) {
     }
     EXPECT_NEAR(w.max.x, bestX, 1e-4);
     EXPECT_NEAR(w.max.wert, best, 1e-9);
+}
+
+// The drawings label the field extremes found here, with their place: in
+// Beispiel 15, LF 1, 19.503 kNm at 1.975 m and 8.203 kNm at 2.625 m where the
+// 13 points give 19.444 and 8.125; the bar-end labels stay.
+TEST(Extremwerte, BeschriftungenDerZeichnungen) {
+    auto r = rechne(leseDatei(std::string(FRAVO_TESTDATEN) + "/../../runtime/inputs/Beispiel15.txt"));
+    ASSERT_TRUE(r->ok);
+    const auto texte = [&](const char* code, int stab) {
+        Anzeige a;
+        a.auswahl = code;
+        a.last = Lastsituation::lf(1);
+        a.kg = 2; // My
+        a.stab = stab - 1;
+        const Zeichnung z = zeichneAuswahl(code, r->d.get(), &r->e, a);
+        std::vector<std::string> t;
+        if (z.szene)
+            for (const Beschriftung& b : z.szene->alle<Beschriftung>())
+                t.push_back(b.text);
+        return t;
+    };
+    const auto enthaelt = [](const std::vector<std::string>& v, const std::string& t) {
+        return std::find(v.begin(), v.end(), t) != v.end();
+    };
+    const auto gs = texte("SGS", 1);
+    EXPECT_TRUE(enthaelt(gs, " 19.503 (x = 1.975 m)"));
+    EXPECT_TRUE(enthaelt(gs, " 8.203 (x = 2.625 m)"));
+    EXPECT_FALSE(enthaelt(gs, " 19.444"));
+    EXPECT_TRUE(enthaelt(gs, " -26.250")); // the support moment at a bar end
+    const auto es = texte("SES", 1);
+    EXPECT_TRUE(enthaelt(es, " 1.950E+01 (x = 1.975 m)"));
+    // the labels of every second point stay: point 4 (1.667 m), 19.03 kNm; point 5 has none
+    EXPECT_TRUE(enthaelt(es, " 1.903E+01"));
+    EXPECT_FALSE(enthaelt(es, " 1.944E+01"));
 }

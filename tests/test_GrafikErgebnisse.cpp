@@ -113,7 +113,7 @@ TEST(GrafikErgebnisse, MomentenlinieDesEinfeldtraegers) {
         EXPECT_EQ(linien[k].breite, 1.0);
         EXPECT_NEAR(std::hypot(linien[k].x[1] - linien[k].x[0], linien[k].z[1] - linien[k].z[0]), 0.0, 1e-6);
     }
-    // the end labels, then the field extreme qL²/8 with its dot on the diagram
+    // the end labels, then the field extreme qL²/8 with its place and its dot on the diagram
     const auto texte = nur<Beschriftung>(c);
     ASSERT_EQ(texte.size(), 3u);
     for (const auto& b : texte) {
@@ -125,7 +125,7 @@ TEST(GrafikErgebnisse, MomentenlinieDesEinfeldtraegers) {
     EXPECT_NEAR(texte[0].x, 0.05, 1e-6);
     EXPECT_NEAR(texte[0].z, -0.05, 1e-6);
     EXPECT_NEAR(texte[1].x, 10.05, 1e-6);
-    EXPECT_EQ(texte[2].text, " 125.000");
+    EXPECT_EQ(texte[2].text, " 125.000 (x = 5.000 m)");
     EXPECT_EQ(texte[2].rang, Rang::extrem);
     EXPECT_NEAR(texte[2].x, 5.05, 1e-6);
     EXPECT_NEAR(texte[2].z, 12.45, 1e-6);
@@ -329,9 +329,9 @@ TEST(GrafikErgebnisse, AusnutzungZwischenBalkenUndGrenzlinie) {
     const auto texte = nur<Beschriftung>(c);
     ASSERT_EQ(texte.size(), 6u);
     char soll[32];
-    std::snprintf(soll, sizeof soll, " %4.3F", -n);
+    std::snprintf(soll, sizeof soll, " %4.3F (x = 5.000 m)", -n);
     EXPECT_EQ(texte[4].text, soll);
-    std::snprintf(soll, sizeof soll, " %4.3F", n);
+    std::snprintf(soll, sizeof soll, " %4.3F (x = 5.000 m)", n);
     EXPECT_EQ(texte[5].text, soll);
 }
 

@@ -10,9 +10,12 @@
 
 #include "Fenster.h"
 #include "Umgebung.h"
+#include "analysis/Berechnung.h"
 #include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
 #include "app/Uebersichtsansicht.h"
+#include "input/Einlesen.h"
+#include "input/Meldungen.h"
 
 namespace fravo::test {
 namespace {
@@ -31,6 +34,9 @@ class Ergebnisausgabe : public FensterTest {
         w->fenster5->show();
         w->fenster5->raise();
         QApplication::processEvents();
+        // the overview is written on a worker thread
+        w->uebersicht->warte();
+        ASSERT_FALSE(w->uebersicht->uebersicht().zeilen.empty());
     }
     int zeile(const QString& text, int ab = 0) {
         const auto& z = w->uebersicht->uebersicht().zeilen;
@@ -141,6 +147,35 @@ TEST_F(Ergebnisausgabe, ZeichnungDrucken) {
     EXPECT_EQ(seiten(pdf), 1);
     EXPECT_GT(QFileInfo(pdf).size(), 5000);
     EXPECT_TRUE(a.boxen.empty());
+}
+
+// The overview is written on a worker thread: the newest request wins, and a
+// pane that goes away while it writes waits for it.
+TEST(Uebersichtsansicht, SpaetererAuftragGewinnt) {
+    const auto rechne = [](int n) {
+        QFile f(QString(FRAVO_RUNTIME) + "/inputs/Beispiel" + QString::number(n) + ".txt");
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        Meldungsliste m;
+        std::shared_ptr<const Datensatz> d = pruefeEingabedaten(f.readAll().toStdString(), m);
+        auto e = std::make_shared<const Ergebnis>(berechne(*d, m));
+        return std::pair{d, e};
+    };
+    const auto [d13, e13] = rechne(13);
+    const auto [d15, e15] = rechne(15);
+    gui::Uebersichtsansicht pane;
+    pane.schreibe(d13, e13);
+    pane.schreibe(d15, e15);
+    pane.warte();
+    EXPECT_TRUE(pane.text->toPlainText().startsWith("ERGEBNISÜBERSICHT Zweifeldtraeger_Kragarm"));
+    // a hint supersedes a writing in progress
+    pane.schreibe(d13, e13);
+    pane.zeigeHinweis("neu geprüft");
+    pane.warte();
+    EXPECT_EQ(pane.text->toPlainText(), "neu geprüft");
+    {
+        gui::Uebersichtsansicht weg;
+        weg.schreibe(d13, e13);
+    }
 }
 
 } // namespace
