@@ -433,8 +433,11 @@ class Beschreiber {
             return;
         }
         for (const Teil& t : teile) {
-            std::string satz = staebeText(t.staebe);
-            const bool einer = t.staebe.size() == 1;
+            // a long list of every bar says less than "the whole system"
+            const bool alle = static_cast<int>(t.staebe.size()) == k_.ns && k_.ns >= 3;
+            std::string satz =
+                alle ? "Das ganze System (alle " + std::to_string(k_.ns) + " Stäbe)" : staebeText(t.staebe);
+            const bool einer = t.staebe.size() == 1 || alle;
             if (std::abs(t.b.psi) <= tPsi_) {
                 satz += std::string(einer ? " verschiebt" : " verschieben") + " sich als starrer Körper " +
                         richtung(t.b.u0, t.b.w0) + ".";
@@ -640,11 +643,13 @@ std::string Mechanismus::beschreibung(const std::string& einzug) const {
         for (std::size_t j = 0; j < f.texte.size(); ++j)
             t += (j == 0 ? "" : " ") + f.texte[j];
         if (!f.stellen.empty()) {
+            // the first few: the most telling come first
+            constexpr std::size_t kHoechstens = 6;
             t += "\n" + einzug + "  Zu prüfen: ";
-            for (std::size_t j = 0; j < f.stellen.size(); ++j)
+            for (std::size_t j = 0; j < f.stellen.size() && j < kHoechstens; ++j)
                 t += (j == 0 ? "" : ", ") + std::string("Zeile ") + std::to_string(f.stellen[j].zeile) +
                      " (" + f.stellen[j].was + ")";
-            t += ".";
+            t += f.stellen.size() > kHoechstens ? ", …" : ".";
         }
     }
     return t;

@@ -235,6 +235,20 @@ TEST(Mechanismus, MehrereBewegungsmoeglichkeiten) {
     EXPECT_EQ(fehler[0].zeile, zeileVon(balken("1 1 3 0.0\n", 1), "RBED:", 1));
 }
 
+// A long list of every bar is "the whole system": a beam of three bars on
+// rollers only slides as a whole.
+TEST(Mechanismus, DasGanzeSystem) {
+    auto r = rechne(
+        "SYST:\nG 4 1 2 3 1 0 1 0 4 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n3 8.0 0.0\n4 12.0 0.0\n" + kMat +
+        "STAB:\n1 1 2 1\n2 2 3 1\n3 3 4 1\nLAFA:\n1 P\nKLAS:\n1 2 2 1 10.0\nRBED:\n1 1 2\n2 2 2\n3 3 "
+        "2\n4 4 2\nENDE:\n");
+    ASSERT_EQ(r->e.mechanismus.formen.size(), 1u);
+    EXPECT_EQ(r->e.mechanismus.formen[0].texte,
+              std::vector<std::string>{
+                  "Knoten 1: Verschiebung u wird von keinem Lager und keinem Stab gehalten: Das "
+                  "ganze System (alle 3 Stäbe) verschiebt sich als starrer Körper in x-Richtung."});
+}
+
 // An unloaded rotation that only hinged bars meet is held like a hinge, with a
 // note naming the node: two simply supported spans under q = 10 kN/m over
 // l = 4 m (reactions ql/2 = 20 kN, no moment at the hinges), and the same with
