@@ -351,9 +351,9 @@ void schreibeErgebnisse(Schreiber& w, const Datensatz& d, const Ergebnis& e) {
         "Einwirkungskombinationen nach Theorie II. Ordnung (Theorie I. Ordnung gestrichelt) mit der "
         "Knickfigur; danach die Ergebnisübersicht mit den Größt- und Kleinstwerten. Vorzeichen wie im "
         "Protokoll: My positiv mit Zug auf der Seite der lokalen z-Achse (gestrichelte Faser).");
-    const int nLS = sy.anzLastfaelle + sy.anzLastkomb + sy.anzELinien + sy.anzEinwKomb;
-    for (int c = 0; c < nLS; ++c) {
-        Lastsituation ls = lastsituation(sy, c);
+    // an action combination once, shown by second order beside its first
+    for (Lastsituation ls : alleLastsituationen(sy)) {
+        if (ls.istZweiteOrdnung()) continue;
         const bool ek = ls.art == Lastsituation::Art::EK;
         w.abschnitt(name(d, ls));
         if (ek) {

@@ -720,9 +720,8 @@ Ergebnisuebersicht schreibeErgebnisuebersicht(const Datensatz& d, const Ergebnis
     const std::vector<Gleichgewicht> gg = gleichgewichte(d, e);
     // in the order of the load-situation box; an action combination once, with
     // both orders
-    const int nLS = e.syst.anzLastfaelle + e.syst.anzLastkomb + e.syst.anzELinien + e.syst.anzEinwKomb;
-    for (int c = 0; c < nLS; ++c) {
-        const Lastsituation ls = lastsituation(e.syst, c);
+    for (const Lastsituation& ls : alleLastsituationen(e.syst)) {
+        if (ls.istZweiteOrdnung()) continue;
         w.leer();
         w.leer();
         schreibeLastsituation(w, d, e, ls, gg);
