@@ -3,6 +3,7 @@
 #include "analysis/Stab2D.h"
 #include "analysis/Stabergebnis.h"
 #include "analysis/System.h"
+#include "input/Lastsituation.h"
 
 namespace fravo {
 
@@ -15,7 +16,7 @@ void Stab2D::bestimmeStabendschnittgroessen(const System& sy, Stabergebnis& r) {
     // An influence line is the response to a unit jump imposed at one end DOF of
     // this bar: the bar end itself lags the node by that jump, and the imposed
     // fixed-end forces have done their work in the solution.
-    const int m0 = anzLastfaelle + anzLastkomb;
+    const int m0 = spalte(sy, Lastsituation::el(1)); // the column of the first influence line
     for (int i = 0; i < anzELinien; ++i) {
         r.vv.col(m0 + i) -= einflusslinie.col(i).cast<double>();
         lv.col(m0 + i).setZero();

@@ -14,6 +14,7 @@
 #include "analysis/Stab2D.h"
 #include "analysis/Stabfunktionen.h"
 #include "input/Datensatz.h"
+#include "input/Lastsituation.h"
 #include "input/Meldungen.h"
 
 namespace fravo {
@@ -224,7 +225,7 @@ Eigen::MatrixXd Stab2D::festeinspannkraefte(double h, const Eigen::MatrixXd& pa,
 
 void Stab2D::lastmatrixEL(const Datensatz& d, Meldungen& m) {
     const int nEL = anzELinien;
-    const int m0 = anzLastfaelle + anzLastkomb;
+    const int m0 = spalte(d.syst, Lastsituation::el(1)); // the column of the first influence line
     einflusslinie = Eigen::MatrixXi::Zero(6, nEL);
     for (int i = 0; i < nEL; ++i) {
         const Einflusslinie& el = d.efli[static_cast<std::size_t>(i + 1)];
