@@ -17,6 +17,7 @@
 
 #include "app/Dateiwaechter.h"
 #include "app/Lastauswahl.h"
+#include "app/Laufsteuerung.h"
 #include "app/Meldungsleiste.h"
 #include "app/PlotCanvas.h"
 #include "app/Steuerleiste.h"
@@ -69,11 +70,7 @@ MainWindow::MainWindow(const QString& appPath_, Dialoge dialoge_)
 }
 
 MainWindow::~MainWindow() {
-    if (laufThread_.joinable()) {
-        fortschritt_->brichAb();
-        warteschlange_->schliesse();
-        laufThread_.join();
-    }
+    lauf->halteAn();
     if (subWin) subWin->close();
 }
 
@@ -232,7 +229,7 @@ void MainWindow::initUI() {
     });
     connect(this, &MainWindow::laufFertig, uebung, [this] {
         if (!uebung->wartetAufBerechnung()) return;
-        if (laufArt_ != Laufart::Berechnen && laufErfolg_)
+        if (lauf->art() != Laufart::Berechnen && laufErfolg_)
             clickCalc();
         else
             uebung->berechnungOhneErgebnis();
@@ -280,49 +277,27 @@ void MainWindow::initUI() {
     lblVeraltet->setStyleSheet("color: rgb(160, 0, 0)");
     lblVeraltet->hide();
     statusBar()->addPermanentWidget(lblVeraltet);
-    lblLauf = new QLabel(this);
-    fortschrittsbalken = new QProgressBar(this);
-    fortschrittsbalken->setMaximumWidth(160);
-    fortschrittsbalken->setTextVisible(false);
-    btnAbbrechen = new QPushButton("Abbrechen", this);
-    btnAbbrechen->setObjectName("btnAbbrechen");
-    connect(btnAbbrechen, &QPushButton::clicked, this, &MainWindow::clickAbbrechen);
-    for (QWidget* w : {static_cast<QWidget*>(lblLauf), static_cast<QWidget*>(fortschrittsbalken),
-                       static_cast<QWidget*>(btnAbbrechen)}) {
-        statusBar()->addPermanentWidget(w);
-        w->hide();
-    }
-    laufTimer_ = new QTimer(this);
-    laufTimer_->setInterval(50);
-    connect(laufTimer_, &QTimer::timeout, this, &MainWindow::pruefeLauf);
-
+    lauf = new Laufsteuerung(this, protokoll, txtAusgabe, statusBar(), actAutomatisch);
+    lblLauf = lauf->lblLauf;
+    fortschrittsbalken = lauf->fortschrittsbalken;
+    btnAbbrechen = lauf->btnAbbrechen;
+    for (QAction* a : laufAktionen_)
+        lauf->sperreWaehrendLauf(a);
+    lauf->uebernimm = [this](Laufergebnis r) { uebernimmLauf(std::move(r)); };
     // Every change of the input text: the results shown may belong to an older
     // text; with "Automatisch berechnen" a run follows shortly after typing stops.
-    automatikTimer_ = new QTimer(this);
-    automatikTimer_->setSingleShot(true);
-    automatikTimer_->setInterval(kAutomatikVerzoegerung);
-    connect(automatikTimer_, &QTimer::timeout, this, [this] {
-        if (!actAutomatisch->isChecked()) return;
-        if (laufAktiv_) {
-            // the run in progress belongs to an older text
-            if (laufLive_) clickAbbrechen();
-            automatikAusstehend_ = true;
-            return;
-        }
+    lauf->automatischerLauf = [this] {
         if (txtDaten->toPlainText().trimmed().isEmpty()) return;
         Laufauftrag auftrag;
         auftrag.art = Laufart::Berechnen;
         auftrag.pruefen = true;
         auftrag.text = txtDaten->toPlainText().toStdString();
         starteLauf(std::move(auftrag), true);
-    });
+    };
     connect(txtDaten, &QPlainTextEdit::textChanged, this, [this] {
         ++textRevision_;
         aktualisiereVeraltet();
-        if (actAutomatisch && actAutomatisch->isChecked()) {
-            if (laufAktiv_ && laufLive_) clickAbbrechen();
-            automatikTimer_->start();
-        }
+        lauf->textGeaendert();
     });
 
     // A start size that shows input, drawing and protocol side by side, at most
@@ -540,7 +515,7 @@ void MainWindow::reset() {
     txtDaten->document()->setModified(false);
     protokoll.flush();
     txtAusgabe->clear();
-    automatikMarke_ = automatikEnde_ = -1;
+    lauf->vergissAutomatik();
     animation_->stoppe();
     canvas->leeren();
     canvas->replot();
@@ -578,7 +553,7 @@ void MainWindow::clickTextMinus() {
 void MainWindow::clickAusgabeClear() {
     protokoll.flush();
     txtAusgabe->clear();
-    automatikMarke_ = automatikEnde_ = -1;
+    lauf->vergissAutomatik();
 }
 
 void MainWindow::clickShowTextfenster() {
@@ -776,7 +751,7 @@ void MainWindow::clickUebung() {
     // the questions of the text on screen: a text not checked since it changed is checked first
     if (daten && textRevision_ == pruefRevision_)
         uebung->setzeFragen(daten->fragen);
-    else if (!laufAktiv_ && !txtDaten->toPlainText().trimmed().isEmpty())
+    else if (!laufAktiv() && !txtDaten->toPlainText().trimmed().isEmpty())
         clickCheck(false);
 }
 

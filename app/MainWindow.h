@@ -48,6 +48,7 @@ class Wiederherstellung;
 class Dateiwaechter;
 class Uebersichtsansicht;
 class Steuerleiste;
+class Laufsteuerung;
 
 inline constexpr const char* kTitel = "FRAVO-Statiklehrprogramm";
 inline constexpr const char* kVersion = "V6.2024";
@@ -229,16 +230,18 @@ class MainWindow : public QMainWindow {
     // "Berechnungsergebnisse ...": a protocol above this size (bytes of UTF-8) is
     // saved to a file instead of opened in the editor window.
     qint64 editorGrenze = qint64(16) << 20;
-    bool laufAktiv() const { return laufAktiv_; }
+    bool laufAktiv() const;
     // Waits, with the event loop running, until the run in progress has ended.
     void warteAufLauf();
+    // The run on the worker (Laufsteuerung.h); its progress widgets by their
+    // names, as the tests reach them.
+    Laufsteuerung* lauf = nullptr;
     QProgressBar* fortschrittsbalken = nullptr;
     QPushButton* btnAbbrechen = nullptr;
     QLabel* lblLauf = nullptr;
     // "the results shown belong to the text before the last change"
     QLabel* lblVeraltet = nullptr;
     QAction* actAutomatisch = nullptr;
-    static constexpr int kAutomatikVerzoegerung = 400; // ms after the last keystroke
 
   signals:
     // A run on the worker has ended and its results are taken over.
@@ -253,33 +256,15 @@ class MainWindow : public QMainWindow {
     QPointer<QObject> hervorhebung_; // the plottable of the highlight; the canvas deletes it on redraw
 
     // ---- the run on the worker ----
+    // Starts it with the recovery copy secured; false while one is busy.
     bool starteLauf(Laufauftrag auftrag, bool live);
-    void laufBeendet(Laufergebnis r);
-    void pruefeLauf();      // timer: progress and protocol blocks into the pane
-    void schliesseLaufAb(); // once every block is in the pane
+    // What a finished run means for the window: its data set, results,
+    // messages, the exercise and the drawing.
+    void uebernimmLauf(Laufergebnis r);
     void zeigeLaufmeldungen(const std::vector<Laufmeldung>& liste);
     void aktualisiereVeraltet();
-    bool laufAktiv_ = false;
-    bool laufLive_ = false;
-    Laufart laufArt_ = Laufart::Berechnen;
-    bool laufEcho_ = false;
-    bool laufErfolg_ = false;
-    std::uint64_t laufRevision_ = 0; // text revision the run checked
-    std::thread laufThread_;
-    std::shared_ptr<Warteschlange> warteschlange_;
-    std::shared_ptr<LaufFortschritt> fortschritt_;
-    std::optional<Laufergebnis> beendet_;
-    QTimer* laufTimer_ = nullptr;
-    QTimer* automatikTimer_ = nullptr;
-    bool automatikAusstehend_ = false;
-    // The protocol of the last automatic run: the bytes [automatikMarke_,
-    // automatikEnde_) of the pane. The next automatic run replaces it when nothing
-    // was appended after it; -1: none.
-    qint64 automatikMarke_ = -1;
-    qint64 automatikEnde_ = -1;
-    bool automatikErsetzen_ = false; // the run in progress replaces that output
-    bool laufGeschrieben_ = false;   // the run in progress has written to the pane
-    QList<QAction*> laufAktionen_;   // check, element data, calculation
+    bool laufErfolg_ = false;      // the last run did what it was started for
+    QList<QAction*> laufAktionen_; // check, element data, calculation: off while a run is busy
     std::uint64_t textRevision_ = 0;
     std::uint64_t pruefRevision_ = 0;    // revision of the text of the last check
     std::uint64_t ergebnisRevision_ = 0; // revision of the text of the results

@@ -16,6 +16,7 @@
 
 #include "app/Hilfe.h"
 #include "app/Hilfefenster.h"
+#include "app/Laufsteuerung.h"
 #include "app/Meldungsleiste.h"
 #include "app/Steuerleiste.h"
 #include "app/SubWindow.h"
@@ -63,107 +64,15 @@ void MainWindow::clickCalc() {
 bool MainWindow::starteLauf(Laufauftrag auftrag, bool live) {
     // before a run (which may take the memory a crash would lose the text with)
     sichereWiederherstellung();
-    if (laufAktiv_) {
-        statusBar()->showMessage("Eine Prüfung oder Berechnung läuft noch (Abbrechen in der Statusleiste).",
-                                 5000);
-        return false;
-    }
-    protokoll.flush();
-    if (live) {
-        // Typing with "Automatisch berechnen" would pile up one protocol per pause:
-        // an automatic run replaces the output of the one before, as long as
-        // nothing else was written after it. It does so with its first block: a
-        // run that writes nothing (an input error) leaves the last protocol there.
-        automatikErsetzen_ = automatikMarke_ >= 0 && automatikEnde_ == txtAusgabe->ende();
-    } else {
-        automatikMarke_ = automatikEnde_ = -1;
-        automatikErsetzen_ = false;
-    }
-    laufGeschrieben_ = false;
-    laufAktiv_ = true;
-    laufLive_ = live;
-    laufArt_ = auftrag.art;
-    laufEcho_ = auftrag.echo;
+    const std::uint64_t revision = auftrag.pruefen ? textRevision_ : pruefRevision_;
+    if (!lauf->starte(std::move(auftrag), live, revision)) return false;
     laufErfolg_ = false;
-    laufRevision_ = auftrag.pruefen ? textRevision_ : pruefRevision_;
-    beendet_.reset();
-    warteschlange_ = std::make_shared<Warteschlange>();
-    fortschritt_ = std::make_shared<LaufFortschritt>();
-    for (QAction* a : laufAktionen_)
-        a->setEnabled(false);
-    lblLauf->setText(auftrag.pruefen ? "Plausibilitätsprüfung ..." : "Berechnung ...");
-    fortschrittsbalken->setRange(0, 0);
-    lblLauf->show();
-    fortschrittsbalken->show();
-    btnAbbrechen->show();
-    btnAbbrechen->setEnabled(true);
-
-    // The worker owns copies of what it reads; it never touches a widget. Its
-    // result comes back through the event loop.
-    auto q = warteschlange_;
-    auto f = fortschritt_;
-    // The window joins the thread before it is destroyed, so this outlives it.
-    laufThread_ = std::thread([this, q, f, auftrag = std::move(auftrag)]() mutable {
-        Laufergebnis r = fuehreLaufAus(auftrag, *q, *f);
-        QMetaObject::invokeMethod(
-            this, [this, r = std::move(r)]() mutable { laufBeendet(std::move(r)); }, Qt::QueuedConnection);
-    });
-    laufTimer_->start();
     return true;
 }
 
-void MainWindow::laufBeendet(Laufergebnis r) {
-    if (laufThread_.joinable()) laufThread_.join();
-    beendet_ = std::move(r);
-    pruefeLauf();
-}
-
-void MainWindow::pruefeLauf() {
-    if (!laufAktiv_) return;
-    const LaufFortschritt::Stand st = fortschritt_->stand();
-    if (!st.was.empty()) {
-        lblLauf->setText(QString::fromStdString(st.was));
-        if (st.anzahl > 1) {
-            fortschrittsbalken->setRange(0, st.anzahl);
-            fortschrittsbalken->setValue(std::clamp(st.nummer, 0, st.anzahl));
-        } else {
-            fortschrittsbalken->setRange(0, 0);
-        }
-    }
-    // Protocol blocks into the pane, for a few tens of milliseconds per turn of
-    // the event loop: the window repaints and takes input in between.
-    QElapsedTimer uhr;
-    uhr.start();
-    while (uhr.elapsed() < 40) {
-        const std::vector<std::string> bloecke = warteschlange_->entnehme(4u << 20);
-        if (bloecke.empty()) break;
-        if (laufLive_ && !laufGeschrieben_) {
-            if (automatikErsetzen_)
-                txtAusgabe->kuerzeAuf(automatikMarke_);
-            else
-                automatikMarke_ = txtAusgabe->ende();
-        }
-        laufGeschrieben_ = true;
-        for (const std::string& b : bloecke)
-            protokoll.anhaengen(b);
-    }
-    if (beendet_ && warteschlange_->leer()) schliesseLaufAb();
-}
-
-void MainWindow::schliesseLaufAb() {
-    laufTimer_->stop();
-    protokoll.flush();
-    Laufergebnis r = std::move(*beendet_);
-    beendet_.reset();
-    laufAktiv_ = false;
-    lblLauf->hide();
-    fortschrittsbalken->hide();
-    btnAbbrechen->hide();
-    for (QAction* a : laufAktionen_)
-        a->setEnabled(true);
-
-    const bool live = laufLive_;
-    if (live && laufGeschrieben_) automatikEnde_ = txtAusgabe->ende();
+void MainWindow::uebernimmLauf(Laufergebnis r) {
+    const bool live = lauf->live();
+    const Laufart art = lauf->art();
     if (r.abgebrochen) {
         if (!live) protokoll.anhaengen("\n  Berechnung abgebrochen.");
         statusBar()->showMessage("Berechnung abgebrochen.", 5000);
@@ -185,22 +94,22 @@ void MainWindow::schliesseLaufAb() {
                 fenster4->show();
                 fenster4->raise();
             }
-            pruefRevision_ = laufRevision_;
+            pruefRevision_ = lauf->revision();
             // every check: a data set with other bars or load situations than
             // the boxes list gets boxes of its own, so that each item draws what it names
             steuerleiste->fuelle(daten->syst);
         }
         // a calculation that stopped at a mechanism: the drawing "KIN" shows it
-        if (laufArt_ == Laufart::Berechnen) mechanismus = r.mechanismus;
+        if (art == Laufart::Berechnen) mechanismus = r.mechanismus;
         const bool fehler =
             r.eingabefehler || r.umgebungsfehler || r.speichermangel || !r.internerFehler.empty();
-        if (laufArt_ == Laufart::Pruefen && !fehler) {
+        if (art == Laufart::Pruefen && !fehler) {
             laufErfolg_ = true;
             statusBar()->showMessage("Plausibilitätsprüfung abgeschlossen.", 5000);
-        } else if (laufArt_ == Laufart::Elementdaten && !fehler) {
+        } else if (art == Laufart::Elementdaten && !fehler) {
             laufErfolg_ = true;
             statusBar()->showMessage("Elementdaten ausgegeben.", 5000);
-        } else if (laufArt_ == Laufart::Berechnen && r.ergebnis) {
+        } else if (art == Laufart::Berechnen && r.ergebnis) {
             laufErfolg_ = true;
             ergebnis = r.ergebnis;
             ergebnisRevision_ = pruefRevision_;
@@ -208,7 +117,7 @@ void MainWindow::schliesseLaufAb() {
             paintMenu->setEnabled(true);
             outMenu->setEnabled(true);
             statusBar()->showMessage("Berechnung abgeschlossen.", 5000);
-        } else if (laufArt_ == Laufart::Berechnen && r.mechanismus) {
+        } else if (art == Laufart::Berechnen && r.mechanismus) {
             // the system drawings and "System / Mechanismus" need no results
             paintMenu->setEnabled(true);
             statusBar()->showMessage("Das System ist kinematisch verschieblich: Darstellung → System → "
@@ -264,11 +173,11 @@ void MainWindow::schliesseLaufAb() {
                 meldungen.eingabefehler("Der Befehl wurde abgebrochen.",
                                         "Interner Fehler: " + r.internerFehler, true);
         }
-        if (laufErfolg_ && laufArt_ == Laufart::Pruefen && laufEcho_) {
+        if (laufErfolg_ && art == Laufart::Pruefen && lauf->echo()) {
             // the system drawing needs no calculation: show it after a check
             paintMenu->setEnabled(true);
             zeichneNachCode("SYO", true);
-        } else if (laufErfolg_ && laufArt_ == Laufart::Berechnen && zeichnungGezeigt_ && auswahl != "NEW") {
+        } else if (laufErfolg_ && art == Laufart::Berechnen && zeichnungGezeigt_ && auswahl != "NEW") {
             // the drawing on the canvas shows the new results
             zeichneNachCode(auswahl, false);
         }
@@ -279,36 +188,30 @@ void MainWindow::schliesseLaufAb() {
     aktualisiereVeraltet();
     aktualisiereUebersicht();
     emit laufFertig();
-    if (automatikAusstehend_) {
-        automatikAusstehend_ = false;
-        automatikTimer_->start();
-    }
 }
 
 void MainWindow::zeigeLaufmeldungen(const std::vector<Laufmeldung>& liste) {
     meldungen.zeigeMeldungen(liste);
 }
 
+bool MainWindow::laufAktiv() const {
+    return lauf->aktiv();
+}
+
 void MainWindow::warteAufLauf() {
-    if (!laufAktiv_) return;
+    if (!laufAktiv()) return;
     QEventLoop schleife;
     connect(this, &MainWindow::laufFertig, &schleife, &QEventLoop::quit);
-    if (laufAktiv_) schleife.exec();
+    if (laufAktiv()) schleife.exec();
 }
 
 void MainWindow::clickAbbrechen() {
-    if (!laufAktiv_ || !fortschritt_) return;
-    fortschritt_->brichAb();
-    btnAbbrechen->setEnabled(false);
-    lblLauf->setText("Wird abgebrochen ...");
+    lauf->brichAb();
 }
 
 void MainWindow::clickAutomatisch(bool an) {
     QSettings().setValue("automatischBerechnen", an);
-    if (an)
-        automatikTimer_->start();
-    else
-        automatikTimer_->stop();
+    lauf->automatikGeschaltet(an);
 }
 
 void MainWindow::aktualisiereVeraltet() {
