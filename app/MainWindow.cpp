@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/Darstellungsmenue.h"
 #include "app/Dateiwaechter.h"
 #include "app/Lastauswahl.h"
 #include "app/Laufsteuerung.h"
@@ -36,8 +37,6 @@
 namespace fravo::gui {
 
 namespace {
-
-const char* kMenuStil = "background-color: rgb(180, 180, 90); color: black";
 
 // The menu entry of an example: its name and the first line of the file, the
 // free text that says what the example shows ("Beispiel3: Portalrahmen ...").
@@ -336,7 +335,8 @@ void MainWindow::baueMenues() {
     fileMenu = menuBar()->addMenu("&Datei");
     calcMenu = menuBar()->addMenu("&Berechnung");
     viewMenu = menuBar()->addMenu("&Ansicht");
-    paintMenu = menuBar()->addMenu("&Darstellung");
+    paintMenu = new Darstellungsmenue("&Darstellung", menuBar());
+    menuBar()->addMenu(paintMenu);
     outMenu = menuBar()->addMenu("&Ausgabe");
     helpMenu = menuBar()->addMenu("&Hilfe");
 
@@ -448,43 +448,9 @@ void MainWindow::baueMenues() {
 }
 
 void MainWindow::baueDarstellungsmenue() {
-    // Drawings of results need a calculation; the system, matrix and action
-    // drawings only a checked data set.
-    connect(paintMenu, &QMenu::aboutToShow, this, [this] {
-        const bool mitErgebnissen = daten && ergebnis;
-        for (QAction* um : paintMenu->actions()) {
-            if (!um->menu()) continue;
-            bool eines = false;
-            for (QAction* a : um->menu()->actions()) {
-                const Darstellung* c = sucheDarstellung(a->data().toString().toStdString());
-                a->setEnabled(!c || !c->brauchtErgebnisse || mitErgebnissen);
-                eines = eines || a->isEnabled();
-            }
-            um->setEnabled(eines);
-        }
-    });
-    // one submenu per group of the catalogue, its entries in the catalogue's order
-    QMenu* m = nullptr;
-    for (const Darstellung& z : darstellungen()) {
-        const QString titel = QString::fromUtf8(z.untermenue);
-        if (!m || m->title() != titel) {
-            m = paintMenu->addMenu(titel);
-            m->setStyleSheet(kMenuStil);
-        }
-        QAction* a = m->addAction(QString::fromUtf8(z.eintrag));
-        const QString code = z.code;
-        a->setData(code);
-        connect(a, &QAction::triggered, this, [this, code] { zeichneNachCode(code, true); });
-    }
-    // Remembered, off at first: every change of load situation or quantity fits
-    // the scale to the new values.
-    paintMenu->addSeparator();
-    QAction* anpassen = paintMenu->addAction("Maßstab beim Wechsel anpassen");
-    anpassen->setObjectName("actMassstabBeimWechsel");
-    anpassen->setCheckable(true);
-    anpassen->setChecked(QSettings().value("massstabBeimWechsel", false).toBool());
-    connect(anpassen, &QAction::toggled, this,
-            [](bool an) { QSettings().setValue("massstabBeimWechsel", an); });
+    paintMenu->mitErgebnissen = [this] { return daten && ergebnis; };
+    connect(paintMenu, &Darstellungsmenue::gewaehlt, this,
+            [this](const QString& code) { zeichneNachCode(code, true); });
     QAction* drucken = paintMenu->addAction("Drucken ...");
     drucken->setObjectName("actZeichnungDrucken");
     drucken->setStatusTip("Die Zeichnung auf der Zeichenfläche drucken");
@@ -782,8 +748,7 @@ void MainWindow::onChangeCbos(bool wechsel) {
     if (auswahl == "NEW") return;
     // "Maßstab beim Wechsel anpassen": a new load situation or quantity gets a
     // scale that fits its values
-    const auto* anpassen = findChild<QAction*>("actMassstabBeimWechsel");
-    zeichneNachCode(auswahl, false, wechsel && anpassen && anpassen->isChecked());
+    zeichneNachCode(auswahl, false, wechsel && paintMenu->massstabBeimWechsel());
 }
 
 // The drawing skeleton on the window's side: the drawing is made for the

@@ -23,6 +23,7 @@
 #include <thread>
 
 #include "analysis/Ergebnis.h"
+#include "app/Darstellungsmenue.h"
 #include "app/Dialoge.h"
 #include "app/Eingabefeld.h"
 #include "app/GuiMeldungen.h"
@@ -117,7 +118,8 @@ class MainWindow : public QMainWindow {
     QMenu* fileMenu;
     QMenu* calcMenu;
     QMenu* viewMenu;
-    QMenu* paintMenu;
+    // "Darstellung": the drawings of the catalogue (Darstellungsmenue.h)
+    Darstellungsmenue* paintMenu;
     QMenu* outMenu;
     QMenu* helpMenu;
     // "Zuletzt geöffnet" in the file menu (ZuletztGeoeffnet.h)

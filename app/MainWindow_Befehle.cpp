@@ -14,6 +14,7 @@
 #include "app/Lastauswahl.h"
 #include "app/MainWindow.h"
 
+#include "app/Darstellungsmenue.h"
 #include "app/Hilfe.h"
 #include "app/Hilfefenster.h"
 #include "app/Laufsteuerung.h"
