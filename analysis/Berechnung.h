@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation run on a checked data set. It reads the data set const and
 // returns its results as one value; two runs of one data set give the same

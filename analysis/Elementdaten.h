@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The element matrices of one bar before the system calculation, as the
 // "&Elementdaten" listing shows them: computed here, printed by the listing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of one calculation of a data set, as one value: the global
 // matrices and the results of every action combination with its buckling

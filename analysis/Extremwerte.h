@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The extremes of a bar's state quantities on the exact solution of its
 // differential equation (the one the values under the cursor read, Zustand.h),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dense three-dimensional array of doubles, row-major, filled with 0.
 // Used for the state array zg of a bar (point × load situation × quantity) and

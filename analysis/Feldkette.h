@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state along a bar under a constant axial force H as a boundary-value
 // problem between its ends, solved stably for every slenderness.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Equilibrium of the whole structure after the first-order solution: the sums
 // of all applied loads, all support and spring reactions and all bedding forces

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact critical load factor: the system matrix K(λ) is assembled with every
 // bar's stiffness under λ·H (stability functions), so K(λ) is singular exactly
 // where the structure with the axial forces λ·H buckles.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exact critical load factor and buckling mode of an action combination: the
 // system matrix is assembled anew with every bar's axial force multiplied by λ

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the second-order iteration and the buckling analysis found for one action
 // combination: how the iteration ended and the axial forces of its last pass,

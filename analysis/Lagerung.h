@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building the supports into a system matrix, the same for the first-order
 // solution (all load columns) and a second-order pass (one column).

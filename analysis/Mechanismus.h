@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why a system cannot stand: the ways the supported structure can move without
 // any force (the null space of its first-order stiffness matrix), each in words

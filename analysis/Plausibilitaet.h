@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plausibility of the results of a calculation: results that point to a slip in
 // the input rather than to the structure, reported as warnings (the results

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pattern of a compressed sparse matrix. A fill-reducing ordering and a
 // symbolic factorisation depend on the pattern alone: a solver that meets the

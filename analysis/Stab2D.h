@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A straight bar of a calculation: the data set's bar (Stabdaten) and the
 // matrices of the displacement method and of the transfer method computed for it.

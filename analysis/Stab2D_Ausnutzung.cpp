@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Utilisation: edge stresses of the cross-section related to the yield strength.
 
 #include "analysis/Stab2D.h"

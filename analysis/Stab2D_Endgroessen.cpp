@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End displacements and end forces of a bar after the first-order solution.
 
 #include "analysis/Stab2D.h"

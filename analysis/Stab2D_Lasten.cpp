@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Member load matrices: fixed-end forces (lv), load intensities at the bar ends
 // (last), thermal strain and curvature (temp), imperfection terms (elv, impe) and
 // the influence-line columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bar stiffness with axial force and bedding, end-hinge condensation,
 // transformation to global axes and the position of the bar DOFs in the system.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field transfer matrices: the exact solution of the bar's first-order system
 // z' = A·z + p(x) over one field of length Δ, for a load p that varies linearly
 // over the field. State vector z = (u, w, φ, N, V, M).

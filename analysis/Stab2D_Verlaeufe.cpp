@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State-variable distributions along a bar at the nzg + 1 = 13 points x = i·L/12,
 // for all first-order load columns: the bar's boundary-value problem between its
 // end displacements (connected DOFs) and end forces (released DOFs), the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State-variable distributions of one action combination along a bar, first
 // order (pass 0) and second order (last pass): the bar's boundary-value problem
 // between its end displacements (connected DOFs) and end forces (released DOFs),

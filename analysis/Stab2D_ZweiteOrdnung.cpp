@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One bar in a second-order pass of an action combination: its load column for
 // the combination, its stiffness under the axial force of the previous pass,
 // its end quantities and its transfer matrices with that axial force.

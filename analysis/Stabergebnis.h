@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of one bar of a calculation, apart from its input record and from
 // the working matrices of the run: the distributions, the first-order end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Closed forms of a bar without axial and transverse bedding under a constant
 // axial force H (a rotational bedding kφ acts like a tension and enters as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation system both orders solve: the bars scattered into the DOF rows,
 // the node transformation, the nodal loads, the prescribed displacements and the
 // supports. The first order builds it once for all load-vector columns, every

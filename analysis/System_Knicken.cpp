@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buckling load factor of every action combination: K(λ) = ksmtI + λ·G with
 // G = aksmtII − ksmtI, the change of the system matrix by the axial forces.
 // K(1) is the second-order matrix of the combination; the factor is the

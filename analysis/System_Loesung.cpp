@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // First-order solution of all load-vector columns at once: the equation system
 // (System_Gleichungssystem.cpp) with the load combinations, solution and support
 // reactions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Second-order solution of one action combination, one pass at a time: every
 // bar with the axial force of the previous pass, the equation system of the
 // combination (System_Gleichungssystem.cpp), solution and reactions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tutor: the right value of an exercise question from a calculation, and the
 // mark of a student's answer — right within the tolerance, or wrong with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Verification examples that check themselves: the examples 11 to 14 are
 // classical problems with a closed-form or published answer. Each check reads

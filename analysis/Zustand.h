@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of a bar at any point of its axis, not only at the 13 points of zg.
 //

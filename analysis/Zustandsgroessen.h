@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names for the state quantities of the bars' distributions; the load
 // situations they belong to are in input/Lastsituation.h. The distributions are

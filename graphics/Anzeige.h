@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display state of the controls under the canvas, the scale slider and the
 // graphics formats. Plain data: the window mirrors its widgets into an Anzeige,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report a student hands in, as data: headings, paragraphs, fixed-pitch
 // tables and drawings, in order. It holds the system with its node and bar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a drawing lands on a canvas of a given size, and the layout of its value
 // labels there: every label box inside the plot area and none on another.

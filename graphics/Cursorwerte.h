@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values under the cursor: the text a drawing gives for the bar and the
 // position x, or the node, under the mouse pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue of drawings: one row per drawing of the "Darstellung" menu with
 // everything that belongs to it — its code, its menu entry, the controls it

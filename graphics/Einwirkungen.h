@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four drawings of the menu "Einwirkungen": member loads with the dead load,
 // nodal loads, prescribed support displacements and the equivalent loads of the

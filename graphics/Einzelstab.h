@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five diagrams of the menu "Zustandsgrößen am Einzelstab": one state
 // quantity of one bar along its local axis (abscissa x from 0 to the bar length,

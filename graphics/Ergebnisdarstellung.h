@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six drawings of the menu "Zustandsgrößen am Gesamtsystem": deflected shape,
 // internal-force diagrams, support reactions, bedding forces, utilisation of the

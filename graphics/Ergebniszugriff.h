@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where the newer drawings (scale fit, buckling) read calculated
 // results: every function takes the result of a calculation, nullptr when there

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/Grundlagen.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "input/Datensatz.h"
 #include "base/Zahlformat.h"
+#include "input/Datensatz.h"
 
 namespace fravo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every drawing of the system shares: the drawing extent, the global axes,
 // the arrow builders and the frame of a drawing (title, labels, view).

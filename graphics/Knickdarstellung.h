@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two drawings of the menu "Knicklast und Knickfigur" for the second-order
 // situation of an action combination: the determinant chart of the buckling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scales that fit: the slider value at which the largest drawn ordinate of a
 // drawing (diagram, deflection, arrow, buckled shape) is about 12 % of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The occupation of the global stiffness matrix by node blocks: a teaching
 // picture of the assembly. Column c, row r of the picture is the block that

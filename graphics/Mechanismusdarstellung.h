@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "KIN": the mechanism of a system that cannot stand. The system picture with
 // the structure moved in its first mode (the null-space vector, its largest node

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system picture under every action and result drawing, and the system
 // drawing of the menu "System" with coordinates, hinges, supports and, on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing's display list as JSON: title, view, polylines, markers, labels (with
 // anchor, placed position and box), rectangles and filled areas. The format is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What lies under a point of a drawing: the nearest bar with the position along
 // it, or a node, looked up in the hit objects of the display list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A teacher makes an exercise by pointing: the question (FRAGE: line) that asks
 // for the value under the cursor of a drawing of the whole system.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a drawing gives back: its picture, or the warning why it refuses the
 // selection. Every drawing function returns one (graphics/Darstellungen.h).

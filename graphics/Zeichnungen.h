@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One entry point for every drawing: the window's handlers and the batch tool
 // both turn a selection code and the display state into a Szene here, through

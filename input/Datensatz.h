@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One checked data set: the system record and the thirteen record tables.
 // Tables are 1-based: element 0 is a placeholder that nothing reads, element i

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the bytes of a data-set file, as the window and the batch tool do it:
 // only a regular file, and only up to a size no real data set comes near. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input records of a data set, one line of a keyword block each. The constructors
 // store the fields of the line (missing optional fields take their defaults); the
@@ -53,7 +54,8 @@ struct Querschnitt {
 
 struct Lastfall {
     Lastfall() = default;
-    Lastfall(int nr, std::string lfname, double lfmult = 1.0) : nr(nr), lfname(std::move(lfname)), lfmult(lfmult) {}
+    Lastfall(int nr, std::string lfname, double lfmult = 1.0)
+        : nr(nr), lfname(std::move(lfname)), lfmult(lfmult) {}
     int nr = 0;
     std::string lfname;
     double lfmult = 1.0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Check-and-load: turns the text of a data set into a Datensatz. Every record is
 // built and checks itself; warnings are reported and the reading goes on; the

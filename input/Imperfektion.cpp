@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "input/Imperfektion.h"
 
 #include "input/Datensatz.h"

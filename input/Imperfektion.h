@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Imperfection of one bar (IMPF:): sway and bow of the bar axis, turned into
 // equivalent loads of an imperfection load case for the second-order analysis.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A load situation of a data set: a load case, a load combination, an influence
 // line, or an action combination by first or by second order. One value from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages to the user. The window shows them as message boxes, the batch tool
 // writes them to stderr, the tests record them.

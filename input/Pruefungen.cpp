@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks every input record makes on itself. Each applicable test replaces the
 // informative text, so the last applicable test in the order below is the one
 // shown; one record produces at most one error box.
 
 #include <cmath>
 
+#include "base/Zahlformat.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
-#include "base/Zahlformat.h"
 
 namespace fravo {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the data set says about one bar (a STAB: line): its end nodes,
 // cross-section, end releases and bedding, and the values taken over from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the SYST: line and the combination blocks say about the whole system: its
 // name, the thirteen counts and the factor tables of the load and action

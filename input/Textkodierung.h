@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of a data-set file as UTF-8 text: the window and the batch tool read
 // every file the same way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Exercise questions in a data set's free text (the lines before SYST: that the
 // reader otherwise skips), one per line:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The protocol made ready for paper: its runs (to print only the last one) and
 // its wide tables split into column groups that fit a line of the page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One run of the program on a data-set text: check → input echo → calculation
 // → protocol, or check → element listing. The window's worker, fravo-batch, the

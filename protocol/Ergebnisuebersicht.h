@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The result overview ("Ergebnisübersicht"): per load situation what a student
 // looks for, in fixed-point numbers with units — the support reactions by node

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The protocol is a sequence of appended blocks. Each block starts on a new line
 // (in an empty protocol on the first one); line breaks inside a block start new

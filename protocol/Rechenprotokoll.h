@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The protocol of a calculation, written from its result: the listings of the
 // first-order solution, of every action combination by second-order theory and

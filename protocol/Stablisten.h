@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Listings of one bar: its end quantities, the distributions of its state
 // quantities, and its element data before the system calculation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two printers of the protocol: framed text tables and numeric matrices in
 // blocks (format 11.3E).

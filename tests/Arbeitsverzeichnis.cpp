@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CTest runs the test cases as parallel processes. Every check writes its
 // temporary file into the working directory, so each process gets a working
 // directory of its own; otherwise two checks could read each other's text.

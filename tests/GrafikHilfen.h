@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared helpers of the drawing tests: the content a drawing adds on top of the
 // frame (global axes and system picture), and its primitives of one kind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // First-order analysis against hand calculations and closed-form beam solutions.
 // Material throughout: E = 21000 kN/cm²; cross-section A = 100 cm², I = 10000 cm⁴,
 // so EA = 2.1e6 kN and EI = 21000 kNm² unless a case says otherwise.

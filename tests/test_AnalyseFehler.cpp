@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data sets that cannot be calculated: a clear message, no crash, no NaNs.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the analysis tests: check and calculate a data-set text with a fixed
 // clock, and read results by node, DOF and load column, and the distributions by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Springs of 1e15 kN/m and more, typed to mean "rigid": the system is regular,
 // its results are those of the rigid support. A mechanism stays a mechanism
 // whatever stiff spring stands elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Distributions along the bars, the bar stiffness for axial force and
 // bedding, the field transfer matrices and the utilisation.
 

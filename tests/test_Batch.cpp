@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch tool as a user calls it: exit status, stdout and stderr.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch tool and what it reads and writes: a folder is no data set, a file in
 // another encoding is read as the window reads it, and output that cannot be
 // written is a failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report and the overview as the batch tool writes them: what the report
 // holds for a student's data set (system, loads, the drawings of every load
 // situation, overviews, the exercise), and --uebersicht / --bericht as a user

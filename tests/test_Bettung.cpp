@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Elastically bedded bars against the exact theory of the beam on elastic
 // foundation (Hetényi): stiffness, fixed-end forces, node results, end forces
 // and distributions at λ·l = l·(kz/4EI)^¼ from 0.1 to 5, with transverse bedding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values under the cursor: the lookup of bar, x and node in the display list
 // of a drawing, the state of a bar at any x by the field transfer, and the texts,
 // checked against beam formulas worked out by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of drawings: one row per drawing with its menu entry, its
 // controls and what the window asks of it (a scale to fit, the record of a
 // clicked object, whether it shows the whole system).

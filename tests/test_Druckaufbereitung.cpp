@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The protocol made ready for paper: its runs, and wide matrix blocks split
 // into column groups that repeat the row labels (and the x column of a table of
 // distributions), checked on protocols of the examples.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run on a data-set text (protocol/Durchlauf.h): the steps the window, the
 // batch tool and the benchmarks share, and what a run keeps when it stops early.
 

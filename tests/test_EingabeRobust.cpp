@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader against hostile and careless input: number fields of any length,
 // counts that no text could hold, impossible cross-section values, and messages
 // that lead to the faulty line of the data set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A calculation is a function of its data set: results exist only after a
 // completed run, the data set is never changed by it, and two runs of one data
 // set give the same protocol.

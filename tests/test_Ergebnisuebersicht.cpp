@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result overview: numbers as an engineer writes them, the values of
 // Beispiel 15 worked out by hand, a strut by second-order theory with its
 // amplification, and what the lines point at.

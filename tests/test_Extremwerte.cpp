@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extremes of the state along a bar on the exact solution, checked against
 // closed-form beam results worked out by hand: where the field moment is
 // largest (Vz = 0) and how large it is, the largest deflection, and a bar under

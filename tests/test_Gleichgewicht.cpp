@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equilibrium of the whole structure after the first-order solution: the load
 // sums against hand calculations, the vanishing sums of loads, reactions and
 // bedding forces, and the lines in the protocol.

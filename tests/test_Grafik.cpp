@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared pieces of every drawing: extent, global axes, arrow builders, scale
 // slider, selection codes and load-situation suffixes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the drawings answer at a glance: the extreme values inside the bars, the
 // largest displacement, residues of the arithmetic written as zero, labels in
 // the unit of their title, a sentence when there is nothing to draw, and a

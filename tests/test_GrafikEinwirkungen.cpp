@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The action drawings: member loads with the dead load, nodal loads, prescribed
 // displacements and the equivalent loads of imperfections, checked on their
 // display lists against hand-computed positions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-bar diagrams: deformations, internal forces, bedding, utilisation
 // and imperfection along one bar, checked on their display lists against
 // hand-computed values of a simply supported beam and a cantilever.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-system result drawings on calculated fixtures, checked on their
 // display lists against beam formulas worked out by hand.
 

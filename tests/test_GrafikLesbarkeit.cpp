@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What makes the drawings readable: labels laid out inside the plot area and off
 // each other in every drawing of every example, scales that fit the values, the
 // JSON form of the display list, and the buckling drawings.

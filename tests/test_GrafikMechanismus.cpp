@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing "KIN": the system moved in its mechanism, arrows at the DOFs that
 // move, turning arrows where a node only turns, the hinges marked.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system picture, the system drawing and the matrix drawing, checked on
 // their display lists.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buckling load factor by the determinant scan: K(λ) = ksmtI + λ·(aksmtII − ksmtI).
 // For a pinned bar the free DOFs are u_e, φ_a and φ_e; the rotational block is
 // (EI/l)·[[α, β], [β, α]], scaled linearly in λ from α = 4, β = 2, so K(λ) is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One result per action combination: how its iteration ended, the axial forces
 // of the last pass, the determinant table, λ*, the exact critical factor and
 // the mode, all read from System::knickergebnis — and the protocol and the

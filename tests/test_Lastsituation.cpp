@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load situation as one value: its names in the box, in exercise questions
 // and in drawing titles, its group heading, its column, and the list of all
 // situations of a data set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of the first-order listings against text written by hand, and the
 // order of the blocks of the element data listing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Field transfer matrices for every ε, bars without bending stiffness (strings),
 // states beyond the buckling load, the exact critical load factor with its
 // buckling mode, against closed forms of the beam-column and Euler's loads.

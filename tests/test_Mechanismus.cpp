@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Systems that cannot stand: the run ends with an error that names the
 // mechanism in words, with the mode, the hinges and the record lines to look
 // at; rotations that carry nothing are no mechanism and are held like a hinge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages as data: the line of a message is a field, set by the reader where it
 // reads the record (and by the calculation from the record's line), so the
 // window, the batch tool and the tests never read it back from the text.

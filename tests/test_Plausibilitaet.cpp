@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plausibility warnings for the usual slips of a data set: a keyword line that is
 // nearly right, a support given twice, a node without a bar, and cross-section
 // values in m² and m⁴ (or combination factors in per cent), which the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files beside the program (examples, help pages, icons) are found from the
 // folder of the executable, in the build tree and in an installed tree, whatever
 // the working directory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printers and input echo against texts written by hand from the layout rules.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Second order at every slenderness ε = L·√(|H|/EI): a single bar under a line
 // load and an axial force, tension and compression, against the closed forms of
 // the tie and the beam-column; the critical load factor where it is easy to miss

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closed forms of the unbedded bar under axial force against the matrix
 // exponential and the sub-field chain, over ε = 1e-8 … 500 in tension and
 // compression and close to every pole of the stability functions; and against

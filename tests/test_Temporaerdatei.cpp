@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check's temporary file: the folder it goes to when TMPDIR is unset, empty
 // or of no use, what the check and the batch tool say when no folder takes it,
 // and the leftovers of killed checks of earlier versions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data-set files in the encodings and line ends that editors write: always UTF-8
 // text afterwards, each conversion named.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finite inputs whose products overflow, absurd values and oversized counts: each
 // ends with a message that names the cause (and the record where there is one),
 // never with inf or nan in the protocol.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises: questions in the free text, their right values from the calculation
 // and the marks of students' answers, against hand values of the propped
 // cantilever (L = 6 m, q = 10 kN/m, EI = 21000 kNm², clamped at node 1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher grades a folder of submissions: fravo-batch --uebung per answer file,
 // exit status 0 only when every question is answered right. Expected values of
 // the answer files are hand calculations of Beispiel 15 (three-moment equation).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verification examples 11 to 14: their references against hand
 // calculations, and the batch tool's --verifikation with its exit status.
 

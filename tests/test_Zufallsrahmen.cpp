@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random valid frames as a property test: whatever stable frame a student writes,
 // the check passes, the calculation completes, no number in the protocol or in a
 // drawing is infinite or undefined, and fravo-batch answers with the right exit

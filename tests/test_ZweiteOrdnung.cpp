@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Second-order analysis of action combinations against closed forms of the
 // beam-column, the imperfection equivalent loads and the AISC 360-16
 // Commentary benchmark cases (each column modelled as one bar).

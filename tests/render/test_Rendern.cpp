@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scenes on a QCustomPlot and in image files, and the image option of the batch
 // tool. Pixels are only checked coarsely: the content is tested on the scenes.
 
