@@ -209,11 +209,8 @@ void MainWindow::initUI() {
 
     // The exercise pane, beside the input pane; it opens by itself for a data set
     // with questions and from the menu "Berechnung / Übung".
-    uebung = new Uebungsansicht(this);
-    fenster4 = new QDockWidget(" ÜBUNG", this);
-    fenster4->setObjectName("fenster4");
-    fenster4->setWidget(uebung);
-    fenster4->setStyleSheet("background-color: rgb(220, 220, 220)");
+    fenster4 = new Uebungsbereich(this);
+    uebung = fenster4->ansicht;
     addDockWidget(Qt::LeftDockWidgetArea, fenster4);
     // a tab beside the input pane: the questions need the height of the pane
     tabifyDockWidget(fenster1, fenster4);
@@ -240,17 +237,7 @@ void MainWindow::initUI() {
                 // the place in a drawing of the whole system
                 const Darstellung* z = sucheDarstellung(auswahl.toStdString());
                 if (!daten || !zeichnungGezeigt_ || !z || !z->imSystem) return;
-                const auto punkt = [&](int k) { return daten->k[size_t(k)]; };
-                if (stab >= 1 && stab < int(daten->s.size())) {
-                    const auto& st = daten->s[size_t(stab)];
-                    const double l = st.laenge();
-                    if (!(l > 0.0)) return;
-                    const double t = x / l;
-                    markiere({punkt(st.ak).x + t * (punkt(st.ek).x - punkt(st.ak).x)},
-                             {punkt(st.ak).z + t * (punkt(st.ek).z - punkt(st.ak).z)});
-                } else if (knoten >= 1 && knoten < int(daten->k.size())) {
-                    markiere({punkt(knoten).x}, {punkt(knoten).z});
-                }
+                if (const auto p = stelleImSystem(*daten, stab, x, knoten)) markiere({p->first}, {p->second});
             });
 
     // The status bar shows the status tips of the menu items.
@@ -712,8 +699,7 @@ void MainWindow::uebernehmeUebungsfrage(const QString& frage) {
 }
 
 void MainWindow::clickUebung() {
-    fenster4->show();
-    fenster4->raise();
+    fenster4->zeige();
     // the questions of the text on screen: a text not checked since it changed is checked first
     if (daten && textRevision_ == pruefRevision_)
         uebung->setzeFragen(daten->fragen);

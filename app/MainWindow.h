@@ -31,6 +31,7 @@
 #include "app/Mechanismusanimation.h"
 #include "app/ProtokollAnsicht.h"
 #include "app/Rechenlauf.h"
+#include "app/Uebungsbereich.h"
 #include "graphics/Anzeige.h"
 #include "input/Datensatz.h"
 #include "input/Meldungen.h"
@@ -107,8 +108,9 @@ class MainWindow : public QMainWindow {
     Suchleiste* suchleiste;
     // Under the input pane: the message of an automatic run, in full.
     Meldungsleiste* meldungsleiste;
-    // The exercise pane: the questions of the data set and the student's answers.
-    QDockWidget* fenster4;
+    // The exercise pane (Uebungsbereich.h): the questions of the data set and the
+    // student's answers.
+    Uebungsbereich* fenster4;
     Uebungsansicht* uebung;
     // The result overview, a tab beside the protocol; a click on a line shows its
     // load situation, bar and place in the drawing (MainWindow_Ausgabe.cpp).

@@ -83,18 +83,7 @@ void MainWindow::uebernimmLauf(Laufergebnis r) {
             daten = r.daten;
             ergebnis.reset();
             mechanismus.reset();
-            uebung->setzeFragen(daten->fragen);
-            if (!daten->fragen.empty() && aktuelleDatei != "leer") {
-                const QFileInfo fi(aktuelleDatei);
-                uebung->setzeAntwortdatei(fi.dir().filePath(fi.completeBaseName() + ".antworten.txt"));
-            } else {
-                uebung->setzeAntwortdatei({});
-            }
-            uebung->setzeErgebnis(daten, nullptr);
-            if (!daten->fragen.empty() && fenster4->isHidden()) {
-                fenster4->show();
-                fenster4->raise();
-            }
+            fenster4->neuerDatensatz(daten, aktuelleDatei);
             pruefRevision_ = lauf->revision();
             // every check: a data set with other bars or load situations than
             // the boxes list gets boxes of its own, so that each item draws what it names
