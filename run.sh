@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and starts FRAVO (working directory build/bin,
 # which holds inputs/, helpfiles/ and images/). Without a display it prints the
 # protocol of the first example instead.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run.sh and test.sh: installs the Debian packages the build needs
 # (only when one is missing) and builds the programs into build/bin.
 set -euo pipefail
