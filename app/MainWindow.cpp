@@ -60,8 +60,8 @@ QString MainWindow::titelFuer(const QString& datei) {
 }
 
 MainWindow::MainWindow(const QString& appPath_, Dialoge dialoge_)
-    : appPath(appPath_), dialoge(std::move(dialoge_)),
-      meldungen(this, dialoge, [this] { protokoll.flush(); }), protokoll(nullptr) {
+    : dialoge(std::move(dialoge_)), meldungen(this, dialoge, [this] { protokoll.flush(); }),
+      protokoll(nullptr), appPath(appPath_) {
     initUI();
     // another window or program writing the file of the input text is noticed
     dateiwaechter = new Dateiwaechter(this);

@@ -63,9 +63,12 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(const QString& appPath, Dialoge dialoge = standardDialoge());
     ~MainWindow() override;
 
+    // What the commands of the other parts and the tests reach: the state of the
+    // window, its panes and the widgets of its parts, the menus, the commands.
+    // The rest, with the wiring of the parts, is private.
+
     // State of the window
     QString auswahl = "VGS";
-    QString appPath;
     QString schriftart = "Lucida Console";
     int schrift = 10;
     QString aktuelleDatei = "leer";
@@ -86,15 +89,9 @@ class MainWindow : public QMainWindow {
     ProtokollAnsicht* txtAusgabe;
     QDockWidget* fenster1;
     QDockWidget* fenster2;
-    // The outline of the protocol beside it: a click shows that part.
-    QDockWidget* fenster3;
     QTreeWidget* gliederungsbaum;
-    QWidget* fenster0;
     PlotCanvas* canvas;
     NavigationsLeiste* toolbar;
-    // The control bar under the canvas (Steuerleiste.h); its widgets by their
-    // names, as the commands and the tests reach them.
-    Steuerleiste* steuerleiste;
     QComboBox* cboGrafikformat;
     QComboBox* cboStab;
     QComboBox* cboLast;
@@ -118,8 +115,6 @@ class MainWindow : public QMainWindow {
     Uebersichtsansicht* uebersicht = nullptr;
 
     QMenu* fileMenu;
-    QMenu* calcMenu;
-    QMenu* viewMenu;
     // "Darstellung": the drawings of the catalogue (Darstellungsmenue.h)
     Darstellungsmenue* paintMenu;
     QMenu* outMenu;
@@ -131,24 +126,10 @@ class MainWindow : public QMainWindow {
     GuiMeldungen meldungen;
     GuiProtokoll protokoll;
 
-    // The window title for a data-set file; its "[*]" shows a "*" while the input
-    // text has unsaved changes.
-    static QString titelFuer(const QString& datei);
     // The display state of the controls, as the drawings read it.
     Anzeige anzeige() const;
-    // Brings line zeile of the input pane into view, cursor on it and marked.
-    void zeigeEingabezeile(int zeile);
-    // Highlights in the drawing the object of the record line the input cursor is
-    // on (a bar under STAB:, a node under KNOT:), where the drawing shows the
-    // system in its own coordinates; anything else takes the highlight away.
-    void hebeSatzHervor();
-    // Marks points (one: a disc; two: a line) in the drawing on the canvas.
-    void markiere(const QVector<double>& x, const QVector<double>& z);
     // Writes "FRAGE: frage" into the free text above SYST: (context menu of a value).
     void uebernehmeUebungsfrage(const QString& frage);
-    // Points the find bar at the pane the user works in (the protocol pane when it
-    // has the focus, else the input pane); true when the target changed.
-    bool waehleSuchziel();
 
     // Recovery copies of unsaved text in ordner: written every 30 s and before
     // every run, removed when the text is saved or discarded. Off until called
@@ -216,11 +197,6 @@ class MainWindow : public QMainWindow {
     // An entry of "Zuletzt geöffnet": a file that is gone is reported and leaves the list.
     void clickZuletzt(const QString& pfad);
 
-    // A change in the control bar redraws the drawing on the canvas; wechsel:
-    // another load situation or quantity.
-    void onChangeSliScal();
-    void onChangeCbos(bool wechsel);
-
     // Stops the run in progress at its next step; its results are dropped.
     void clickAbbrechen();
     void clickAutomatisch(bool an);
@@ -235,12 +211,7 @@ class MainWindow : public QMainWindow {
     // saved to a file instead of opened in the editor window.
     qint64 editorGrenze = qint64(16) << 20;
     bool laufAktiv() const;
-    // Waits, with the event loop running, until the run in progress has ended.
-    void warteAufLauf();
-    // The run on the worker (Laufsteuerung.h); its progress widgets by their
-    // names, as the tests reach them.
-    Laufsteuerung* lauf = nullptr;
-    QProgressBar* fortschrittsbalken = nullptr;
+    // the progress of a run (Laufsteuerung.h), as the tests reach it
     QPushButton* btnAbbrechen = nullptr;
     QLabel* lblLauf = nullptr;
     // "the results shown belong to the text before the last change"
@@ -255,7 +226,43 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
+  private slots:
+    // A change in the control bar redraws the drawing on the canvas; wechsel:
+    // another load situation or quantity.
+    void onChangeSliScal();
+    void onChangeCbos(bool wechsel);
+
   private:
+    // appPath: the folder with inputs/, helpfiles/, images/ and the menu icons
+    QString appPath;
+    QWidget* fenster0;
+    // The outline of the protocol beside the protocol pane: a click shows that part.
+    QDockWidget* fenster3;
+    QMenu* calcMenu;
+    QMenu* viewMenu;
+    // The control bar under the canvas (Steuerleiste.h)
+    Steuerleiste* steuerleiste;
+    // The run on the worker (Laufsteuerung.h)
+    Laufsteuerung* lauf = nullptr;
+    QProgressBar* fortschrittsbalken = nullptr;
+    // Waits, with the event loop running, until the run in progress has ended.
+    void warteAufLauf();
+
+    // The window title for a data-set file; its "[*]" shows a "*" while the input
+    // text has unsaved changes.
+    static QString titelFuer(const QString& datei);
+    // Brings line zeile of the input pane into view, cursor on it and marked.
+    void zeigeEingabezeile(int zeile);
+    // Highlights in the drawing the object of the record line the input cursor is
+    // on (a bar under STAB:, a node under KNOT:), where the drawing shows the
+    // system in its own coordinates; anything else takes the highlight away.
+    void hebeSatzHervor();
+    // Marks points (one: a disc; two: a line) in the drawing on the canvas.
+    void markiere(const QVector<double>& x, const QVector<double>& z);
+    // Points the find bar at the pane the user works in (the protocol pane when it
+    // has the focus, else the input pane); true when the target changed.
+    bool waehleSuchziel();
+
     QWidget* suchziel_ = nullptr;
     QPointer<QObject> hervorhebung_; // the plottable of the highlight; the canvas deletes it on redraw
 
