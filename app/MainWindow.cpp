@@ -215,30 +215,6 @@ void MainWindow::initUI() {
     // a tab beside the input pane: the questions need the height of the pane
     tabifyDockWidget(fenster1, fenster4);
     fenster4->hide();
-    // One click on "Prüfen" calculates and marks: the pane marks when the result
-    // arrives; a run that only checked is followed by the calculation, and one
-    // that ended without a result lets the waiting click go.
-    connect(uebung, &Uebungsansicht::berechnungNoetig, this, [this] {
-        clickCalc();
-        if (!abwarten && uebung->wartetAufBerechnung())
-            statusBar()->showMessage("Die Übung wird berechnet – die Bewertung folgt.", 8000);
-    });
-    connect(this, &MainWindow::laufFertig, uebung, [this] {
-        if (!uebung->wartetAufBerechnung()) return;
-        if (lauf->art() != Laufart::Berechnen && laufErfolg_)
-            clickCalc();
-        else
-            uebung->berechnungOhneErgebnis();
-    });
-    connect(uebung, &Uebungsansicht::stelleZeigen, this,
-            [this](int stab, double x, int knoten, const QString& text) {
-                if (stab >= 1 && stab <= cboStab->count()) cboStab->setCurrentIndex(stab - 1);
-                statusBar()->showMessage(text, 15000);
-                // the place in a drawing of the whole system
-                const Darstellung* z = sucheDarstellung(auswahl.toStdString());
-                if (!daten || !zeichnungGezeigt_ || !z || !z->imSystem) return;
-                if (const auto p = stelleImSystem(*daten, stab, x, knoten)) markiere({p->first}, {p->second});
-            });
 
     // The status bar shows the status tips of the menu items.
     statusBar()->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
@@ -269,17 +245,8 @@ void MainWindow::initUI() {
     btnAbbrechen = lauf->btnAbbrechen;
     for (QAction* a : laufAktionen_)
         lauf->sperreWaehrendLauf(a);
-    lauf->uebernimm = [this](Laufergebnis r) { uebernimmLauf(std::move(r)); };
     // Every change of the input text: the results shown may belong to an older
     // text; with "Automatisch berechnen" a run follows shortly after typing stops.
-    lauf->automatischerLauf = [this] {
-        if (txtDaten->toPlainText().trimmed().isEmpty()) return;
-        Laufauftrag auftrag;
-        auftrag.art = Laufart::Berechnen;
-        auftrag.pruefen = true;
-        auftrag.text = txtDaten->toPlainText().toStdString();
-        starteLauf(std::move(auftrag), true);
-    };
     connect(txtDaten, &QPlainTextEdit::textChanged, this, [this] {
         ++textRevision_;
         aktualisiereVeraltet();
@@ -305,6 +272,62 @@ void MainWindow::initUI() {
     baueErgebnisuebersicht();
 
     aktuelleDatei = "leer";
+    verbindeTeile();
+}
+
+// The parts of the window and what their signals do: the one place where the
+// control bar, the drawing menu, the exercise pane and the run are wired.
+void MainWindow::verbindeTeile() {
+    // the control bar: a change redraws, "Maßstab anpassen" fits the scale
+    connect(steuerleiste, &Steuerleiste::auswahlGeaendert, this, &MainWindow::onChangeCbos);
+    connect(steuerleiste, &Steuerleiste::sliderGeaendert, this, &MainWindow::onChangeSliScal);
+    // fits the scale to the values of the drawing on the canvas again
+    connect(steuerleiste, &Steuerleiste::massstabAnpassen, this, [this] {
+        if (!daten) return;
+        const int v = passenderSliderwert(auswahl.toStdString(), *daten, ergebnis.get(), anzeige());
+        if (v >= 0) sliMS->setValue(v);
+    });
+
+    // the drawing menu: a chosen entry draws; drawings of results once there are results
+    paintMenu->mitErgebnissen = [this] { return daten && ergebnis; };
+    connect(paintMenu, &Darstellungsmenue::gewaehlt, this,
+            [this](const QString& code) { zeichneNachCode(code, true); });
+
+    // One click on "Prüfen" calculates and marks: the pane marks when the result
+    // arrives; a run that only checked is followed by the calculation, and one
+    // that ended without a result lets the waiting click go.
+    connect(uebung, &Uebungsansicht::berechnungNoetig, this, [this] {
+        clickCalc();
+        if (!abwarten && uebung->wartetAufBerechnung())
+            statusBar()->showMessage("Die Übung wird berechnet – die Bewertung folgt.", 8000);
+    });
+    connect(this, &MainWindow::laufFertig, uebung, [this] {
+        if (!uebung->wartetAufBerechnung()) return;
+        if (lauf->art() != Laufart::Berechnen && laufErfolg_)
+            clickCalc();
+        else
+            uebung->berechnungOhneErgebnis();
+    });
+    connect(uebung, &Uebungsansicht::stelleZeigen, this,
+            [this](int stab, double x, int knoten, const QString& text) {
+                if (stab >= 1 && stab <= cboStab->count()) cboStab->setCurrentIndex(stab - 1);
+                statusBar()->showMessage(text, 15000);
+                // the place in a drawing of the whole system
+                const Darstellung* z = sucheDarstellung(auswahl.toStdString());
+                if (!daten || !zeichnungGezeigt_ || !z || !z->imSystem) return;
+                if (const auto p = stelleImSystem(*daten, stab, x, knoten)) markiere({p->first}, {p->second});
+            });
+
+    // the run: what a finished run brings, and the automatic run after typing
+    lauf->uebernimm = [this](Laufergebnis r) { uebernimmLauf(std::move(r)); };
+    lauf->automatischerLauf = [this] {
+        if (txtDaten->toPlainText().trimmed().isEmpty()) return;
+        Laufauftrag auftrag;
+        auftrag.art = Laufart::Berechnen;
+        auftrag.pruefen = true;
+        auftrag.text = txtDaten->toPlainText().toStdString();
+        starteLauf(std::move(auftrag), true);
+    };
 }
 
 QAction* MainWindow::neueAktion(QMenu* menu, const QString& text, const QString& icon,
@@ -435,9 +458,6 @@ void MainWindow::baueMenues() {
 }
 
 void MainWindow::baueDarstellungsmenue() {
-    paintMenu->mitErgebnissen = [this] { return daten && ergebnis; };
-    connect(paintMenu, &Darstellungsmenue::gewaehlt, this,
-            [this](const QString& code) { zeichneNachCode(code, true); });
     QAction* drucken = paintMenu->addAction("Drucken ...");
     drucken->setObjectName("actZeichnungDrucken");
     drucken->setStatusTip("Die Zeichnung auf der Zeichenfläche drucken");
@@ -453,14 +473,6 @@ void MainWindow::baueSteuerleiste() {
     cboVG = steuerleiste->cboVG;
     lblMS = steuerleiste->lblMS;
     sliMS = steuerleiste->sliMS;
-    connect(steuerleiste, &Steuerleiste::auswahlGeaendert, this, &MainWindow::onChangeCbos);
-    connect(steuerleiste, &Steuerleiste::sliderGeaendert, this, &MainWindow::onChangeSliScal);
-    // fits the scale to the values of the drawing on the canvas again
-    connect(steuerleiste, &Steuerleiste::massstabAnpassen, this, [this] {
-        if (!daten) return;
-        const int v = passenderSliderwert(auswahl.toStdString(), *daten, ergebnis.get(), anzeige());
-        if (v >= 0) sliMS->setValue(v);
-    });
 }
 
 void MainWindow::reset() {

@@ -296,6 +296,7 @@ class MainWindow : public QMainWindow {
     void zeigeUebersichtsziel(const Uebersichtsziel& z);
     std::weak_ptr<const Ergebnis> uebersichtZu_;
     void initUI();
+    void verbindeTeile();
     void baueMenues();
     void aktualisiereZuletztMenue();
     bool fensterlageMerken_ = false;
