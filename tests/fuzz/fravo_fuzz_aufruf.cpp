@@ -22,9 +22,11 @@
 #include <system_error>
 #include <vector>
 
+#include "graphics/Darstellungen.h"
+
 // The program itself, its main renamed: the fuzzer calls it as the shell would.
 #define main fravo_batch_main
-#include "app/batch_main.cpp"
+#include "cli/batch_main.cpp"
 #undef main
 
 namespace {
