@@ -67,7 +67,7 @@ class Winklerbalken {
     Winklerbalken(int n, double a, double kz, double kphi, double h, std::vector<double> q,
                   std::vector<double> mu, std::vector<Knotenlast> lasten, Rand links, Rand rechts,
                   std::array<double, 4> vorgabe = {}, bool gelenk = false)
-        : n_(n), a_(a), kz_(kz), kappa_(kphi + h), q_(std::move(q)), mu_(std::move(mu)) {
+        : a_(a), kz_(kz), kappa_(kphi + h), q_(std::move(q)), mu_(std::move(mu)) {
         const double s = std::sqrt(kz / kEI), t = kappa_ / (2.0 * kEI);
         if (!(std::abs(t) < s)) throw std::invalid_argument("reelle Wurzeln");
         r_ = {-std::sqrt((s + t) / 2.0), std::sqrt((s - t) / 2.0)};
@@ -155,7 +155,6 @@ class Winklerbalken {
         return 0.0;
     }
 
-    int n_;
     double a_, kz_, kappa_;
     std::vector<double> q_, mu_;
     std::complex<double> r_;
