@@ -12,13 +12,18 @@
 
 namespace fravo::batch {
 
-// Messages on stderr, each with its kind, text and informative text.
-class StderrMeldungen : public Meldungen {
+// Messages on stderr. There is no cursor to put on the line of a message: where
+// neither of its texts names that line, the message text gets it.
+class StderrMeldungen : public Meldungsempfaenger {
   public:
-    void eingabefehler(const std::string& tx1, const std::string& tx2, bool abbruch) override {
-        schreibe(abbruch ? "Fehlermeldung:" : "Warnmeldung:", tx1, tx2);
+    void melde(const Meldung& x) override {
+        using Art = Meldung::Art;
+        const bool ohneOrt = x.zeile > 0 && !nenntZeile(x.tx1) && !nenntZeile(x.tx2);
+        schreibe(x.art == Art::Fehler    ? "Fehlermeldung:"
+                 : x.art == Art::Warnung ? "Warnmeldung:"
+                                         : "Hinweis:",
+                 ohneOrt ? mitZeile(x.tx1, x.zeile) : x.tx1, x.tx2);
     }
-    void infos(const std::string& tx1, const std::string& tx2) override { schreibe("Hinweis:", tx1, tx2); }
 
     static void schreibe(const char* art, const std::string& tx1, const std::string& tx2) {
         // the protocol so far stands before the message when both go to one file
