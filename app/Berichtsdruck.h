@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report (graphics/Bericht.h) on A4 pages: a header with the title and the
 // date, a footer with the data set and "Seite i von n", headings, running text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture export of the batch tool, a module of its own
 // (libfravo_bildexport.so) that fravo-batch loads only for --bild and --bericht:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu "Darstellung": one submenu per group of the drawing catalogue
 // (graphics/Darstellungen.h), its entries in the catalogue's order, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Two windows on one file would overwrite each other without a word: the window
 // remembers the file as it was when it was opened or saved and notices when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every modal dialog of the window goes through one of these functions. The
 // window uses the real dialogs; the tests put in functions that answer at once,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input pane of a data set: a plain-text editor with line numbers in a left
 // margin, the line of the cursor highlighted, the block keywords coloured and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outline of the protocol: its headings with the byte where each starts, so
 // that a protocol of hundreds of pages can be walked by its parts.

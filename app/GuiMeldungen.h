@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message boxes of the window: "Fehlermeldung", "Warnmeldung" and "Hinweis".
 

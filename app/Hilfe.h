@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help pages: HTML files in helpfiles/ below the program's folder, shown in
 // the program's help window (Hilfefenster).

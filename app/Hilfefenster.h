@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: the help pages shown inside the program, with their links,
 // back and forward through the pages seen, the start page, and the page in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two selection boxes that follow the data set: the bar box (cboStab) and
 // the load-situation box (cboLast).

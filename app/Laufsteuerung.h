@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run of the window: a check or a calculation on a worker thread
 // (Rechenlauf.h), its progress in the status bar with "Abbrechen", its protocol

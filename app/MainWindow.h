@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: input pane, protocol pane, drawing canvas with its display
 // controls, the menus and the commands behind them. The window owns the data set.

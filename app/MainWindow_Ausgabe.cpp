@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable outputs of the window: the pane "Ergebnisübersicht" beside the
 // protocol, the report as PDF ("Datei → Bericht als PDF …") and the drawing on
 // paper ("Darstellung → Drucken …"). All are written from the data set and the

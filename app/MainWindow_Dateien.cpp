@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data-set file commands of the main window.
 
 #include <QCoreApplication>

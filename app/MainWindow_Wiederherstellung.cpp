@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies of the input text: written while the text is unsaved, offered
 // again after a crash, secured when the program is ended by a signal.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mechanism swinging on the canvas: a timer that redraws the drawing "KIN"
 // with the factor cos(2πt / T) of its mode (a sine that starts at the full

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message panel under the input pane. With "Automatisch berechnen" no box
 // interrupts the typing: the first error or warning of an automatic run stands

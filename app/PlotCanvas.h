@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing canvas: one plot with one axes, in a light grid style, and the
 // navigation toolbar above it (full view, pan, zoom, save as image).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the files beside the program lie: the examples (inputs/), the help pages
 // (helpfiles/), the window icon (images/), the menu icons and the picture export

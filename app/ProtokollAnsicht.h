@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The protocol pane: a read-only text view for protocols of hundreds of megabytes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Logout, shutdown, a closed terminal or Ctrl+C end the program by a signal
 // (SIGTERM, SIGHUP, SIGINT). Without a handler the process would die at once and

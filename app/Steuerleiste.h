@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The control bar under the canvas: graphics format, bar, load situation,
 // internal force and deformation, and the scale slider with its label and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor window: a copy of the input or of the protocol in a window of its
 // own, with a font size of its own, finding text, saving under a new name, print

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small find bar: a field for the text, "Weiter" and "Zurück", a note when the
 // text does not occur, and a close button. It searches through a function, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns a Szene into QCustomPlot primitives, on the canvas or offscreen into an
 // image file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing of text files for the window. Failures come back as a
 // reason the user can read; nothing here shows a box.

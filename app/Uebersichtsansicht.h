@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pane "Ergebnisübersicht" beside the protocol: the result overview of the
 // last calculation (protocol/Ergebnisuebersicht.h) in a fixed-pitch font. A

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Übung" pane: the questions of the open data set, a field for the
 // student's answer under each, "Prüfen" marks them (✓, or ✗ with the slip it

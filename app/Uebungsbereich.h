@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise pane of the window: the dock " ÜBUNG" with the questions of the
 // data set (Uebungsansicht.h). A checked data set brings its questions and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recovery copies of unsaved input text, as editors keep them: written in the
 // background while the student works (and before every run), offered again on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing on the canvas on paper ("Darstellung → Drucken …"): as it is on
 // the screen, zoom included, as vectors, as large as the page takes it with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FRAVO window. Examples, help pages and icons are found beside the program
 // (see Programmordner.h), whatever the working directory. A file named on the
 // command line (as the applications menu and the file manager pass it) is opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The largest first-order data set the reader admits: 99 nodes, 99 bars (hinges
 // and bedding on some, inclined bars and nodes), 99 load cases with member and

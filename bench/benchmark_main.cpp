@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark: check with echo + calculation + the whole protocol written to
 // /dev/null, for the largest first-order data set or, with --zweite-ordnung,
 // the largest second-order one. Prints every run and the median.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the largest first-order data set (with --zweite-ordnung the largest
 // second-order one, with --rahmen the storey frame by second-order theory with
 // buckling) to stdout, or to the file given.

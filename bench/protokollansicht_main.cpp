@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measurement: a protocol file shown in the protocol pane, offscreen. Prints the
 // longest gap of the event loop (a zero timer that notes how long it waited),
 // the time of each step and the peak RSS.

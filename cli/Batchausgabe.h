@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What fravo-batch writes besides the protocol: its messages on stderr, the
 // data set read as the window reads it, and the exit status of a run whose

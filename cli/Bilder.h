@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of fravo-batch: one drawing of the "Darstellung" menu, chosen by
 // its selection code and the values of the display controls, into an image file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture export with Qt is a module of its own (app/Bildexport.h), loaded
 // only for --bild and --bericht, so that every other run starts without loading

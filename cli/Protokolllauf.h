@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text runs of fravo-batch on a data-set text: the protocol (check with the
 // input echo, calculation and its listings) on stdout as it grows, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercises of fravo-batch: a student's answers marked against the
 // questions of the data set (--uebung), as the window's Übung pane marks them.

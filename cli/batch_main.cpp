@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fravo-batch: checks (and calculates) a data set without a window and writes the
 // protocol to stdout. Messages go to stderr.
 //

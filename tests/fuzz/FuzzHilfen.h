@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both fuzz targets need around one input: messages kept like the window's
 // boxes (never waiting for anyone) and a protocol that is counted instead of kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: one input is one data-set file (decoded as the programs
 // decode it), taken through everything a user can do with it in the window: check with echo, every drawing
 // before the calculation, the element data listing, the calculation, the buckling lines and every drawing

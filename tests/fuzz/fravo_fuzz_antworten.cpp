@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the answers of an exercise: one input is an answer file
 // (decoded as the batch tool decodes a file), marked against the questions of a
 // data set with questions, as `fravo-batch --uebung` and the window's Übung pane

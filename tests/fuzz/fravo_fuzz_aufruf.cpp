@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the command line of fravo-batch: one input is a list of
 // arguments, taken through the program's own main (option parsing, the checks of
 // the option values, every mode) on small data sets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the reader alone: one input is the bytes of a data-set
 // file, decoded as the programs decode a file and checked with its input echo.
 // Without the calculation and the drawings it runs hundreds of inputs a second

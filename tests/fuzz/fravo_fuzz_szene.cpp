@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for what happens to a drawing after it is drawn: the label
 // layout, the picture geometry (margins, title lines, view), the hit search of
 // the cursor and the JSON writer of the display list. One input is read as a

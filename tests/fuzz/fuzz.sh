@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzzers of a FRAVO_FUZZ build for a number of seconds in all
 # (default 60):
 #

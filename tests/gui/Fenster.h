@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window of the GUI tests: in a fresh working folder, with dialogs that
 // answer at once; every command returns when its run has ended.

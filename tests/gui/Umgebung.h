@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the GUI tests: a working folder with the runtime files and a set of
 // dialogs that answer at once and record what they were asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GUI tests need an application object; without a screen they use the
 // offscreen platform.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values under the cursor on the canvas: a mouse move over a bar sends the
 // drawing's text of it, leaving it sends an empty one, a click selects the bar.
 

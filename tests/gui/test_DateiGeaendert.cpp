@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two windows on one file: a window notices that the file was written by someone
 // else since it was opened or saved there, before it saves over it and when it
 // comes to the front, and offers to reload it or keep its own text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing that can be read: the protocol at 10 pt down to 7 pt, landscape
 // where its lines need it, wide tables in column groups, page numbers; only the
 // last run when the user chooses so. Printed to PDF files with QPrinter, the

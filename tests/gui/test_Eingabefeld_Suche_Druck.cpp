@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 // The input pane (line numbers, keywords, jump to a reported line, "Gehe zu
 // Zeile"), finding text, the fixed-pitch fonts, the grouped load-situation box,

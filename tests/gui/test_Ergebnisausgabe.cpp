@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readable outputs of the window: the pane "Ergebnisübersicht" and what a
 // click on its lines shows, "Bericht als PDF …" and "Darstellung → Drucken …",
 // with dialogs that answer at once.

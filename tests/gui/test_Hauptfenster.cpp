@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menu table, start state and reset, file commands, check and
 // calculation, font commands, editor window and help pages.
 

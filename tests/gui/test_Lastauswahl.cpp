@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bar and load-situation boxes follow the data set: after every check they
 // list what it has, each row of a load situation carries the situation it
 // names, and the choices are kept by their names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A system that cannot stand, in the window: the error box offers
 // "Mechanismus zeigen", which draws "KIN" and swings it; another drawing stops
 // the swing; the menu reaches the drawing although the run did not complete.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes, the protocol pane and the editor window on their own.
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line of a message as the window uses it: the cursor of the input pane, the
 // marked line and the panel under the pane follow the line the message carries,
 // also for a message of the calculation about a record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing canvas: equal scaling with z downwards, full view, image files.
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The protocol view: its text, search, selection and copy, scrolling, and a
 // protocol of millions of lines.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window when no folder takes the check's temporary file, and its protocol
 // and outline when the oldest runs go.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Check and calculation on the worker: F5 calculates the text on screen, a run
 // can be cancelled and keeps the previous results, the messages of a run come
 // in one box, and "Automatisch berechnen" works without boxes.

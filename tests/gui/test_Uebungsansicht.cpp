@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise pane offscreen: answers typed under the questions of Beispiel 15
 // are marked and the answer file round-trips. Hand values: three-moment equation (see the answer files of the
 // batch test).

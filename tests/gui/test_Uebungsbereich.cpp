@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise pane of the window (app/Uebungsbereich.h): what a checked data
 // set brings to it, and where a revealed value stands in the system drawing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recovery copies: what one window writes, a later start finds only once that
 // window is gone — every copy of every window, none removed unseen — and a save
 // or discard removes it.
