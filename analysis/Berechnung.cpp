@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/Berechnung.h"
+#include "input/Lastsituation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -366,7 +367,8 @@ bool calcII(const Lauf& L) {
             st.berechneVerlaeufeZustandsgroessenII(iEK, 2, ps.staebe[k], r, m);
             st.berechneAusnutzungsgrad(1, d, r, iEK);
             st.berechneAusnutzungsgrad(2, d, r, iEK);
-            const int c1 = st.anzLastvekt + iEK, c2 = c1 + st.anzEinwKomb;
+            const int c1 = spalte(d.syst, Lastsituation::ek(iEK + 1)),
+                      c2 = spalte(d.syst, Lastsituation::ekII(iEK + 1));
             pruefeEndlich(endlich(r.zg, c1, c1 + 1) && endlich(r.zg, c2, c2 + 1), m);
         }
         sy.aartI.col(iEK) = sp.artI;

@@ -4,22 +4,19 @@
 #include "analysis/Stab2D.h"
 #include "analysis/Stabergebnis.h"
 #include "input/Datensatz.h"
+#include "input/Lastsituation.h"
 
 namespace fravo {
 
 void Stab2D::berechneAusnutzungsgrad(int theo, const Datensatz& d, Stabergebnis& r, int iEK) const {
-    const int nLV = anzLastvekt, nEK = anzEinwKomb;
-    int von = 0, bis = nLV;
-    if (theo == 1) {
-        von = nLV;
-        bis = nLV + nEK;
-    } else if (theo != 0) {
-        von = nLV + nEK;
-        bis = nLV + 2 * nEK;
-    }
-    if (theo != 0 && iEK >= 0 && iEK < nEK) {
-        von += iEK;
-        bis = von + 1;
+    // the columns this call fills: every first-order load vector, or one (or
+    // every) action combination by first (theo 1) or second order
+    int von = 0, bis = anzLastvekt;
+    if (theo != 0) {
+        const auto ek = [theo](int n) { return theo == 1 ? Lastsituation::ek(n) : Lastsituation::ekII(n); };
+        const bool eine = iEK >= 0 && iEK < anzEinwKomb;
+        von = spalte(d.syst, ek(eine ? iEK + 1 : 1));
+        bis = von < 0 ? von : eine ? von + 1 : von + anzEinwKomb;
     }
     const Querschnitt& q = d.qs[static_cast<std::size_t>(qsNr)];
     const double fy = d.ws[static_cast<std::size_t>(q.wsNr)].fliessgrenze; // kN/cm²

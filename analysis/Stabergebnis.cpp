@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/Stabergebnis.h"
+#include "input/Lastsituation.h"
 
 #include "input/Systemdaten.h"
 
@@ -7,7 +8,7 @@ namespace fravo {
 
 namespace {
 int zgSpalten(const Systemdaten& sy) {
-    return sy.anzLastvekt + 2 * sy.anzEinwKomb;
+    return anzLastsituationen(sy);
 }
 } // namespace
 
