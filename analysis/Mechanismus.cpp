@@ -64,16 +64,7 @@ struct Kontext {
             if (st.ek >= 1 && st.ek <= nk && st.ek != st.ak)
                 anKnoten[static_cast<std::size_t>(st.ek)].push_back(i);
         }
-        double x0 = 0.0, x1 = 0.0, z0 = 0.0, z1 = 0.0;
-        for (int i = 1; i <= nk; ++i) {
-            const Knoten& k = d.k[static_cast<std::size_t>(i)];
-            x0 = i == 1 ? k.x : std::min(x0, k.x);
-            x1 = i == 1 ? k.x : std::max(x1, k.x);
-            z0 = i == 1 ? k.z : std::min(z0, k.z);
-            z1 = i == 1 ? k.z : std::max(z1, k.z);
-        }
-        laenge = std::max(x1 - x0, z1 - z0);
-        if (!(laenge > 0.0)) laenge = 1.0;
+        laenge = knotenausdehnung(d);
     }
     const std::vector<int>& staebe(int knoten) const { return anKnoten[static_cast<std::size_t>(knoten)]; }
     const Knoten& knoten(int i) const { return d.k[static_cast<std::size_t>(i)]; }
@@ -550,6 +541,20 @@ std::vector<int> unbelasteteFreieDrehungen(const Datensatz& d, const Eigen::Matr
         r.push_back(kn);
     }
     return r;
+}
+
+double knotenausdehnung(const Datensatz& d) {
+    const int nk = std::min<int>(d.syst.anzKnoten, static_cast<int>(d.k.size()) - 1);
+    double x0 = 0.0, x1 = 0.0, z0 = 0.0, z1 = 0.0;
+    for (int i = 1; i <= nk; ++i) {
+        const Knoten& k = d.k[static_cast<std::size_t>(i)];
+        x0 = i == 1 ? k.x : std::min(x0, k.x);
+        x1 = i == 1 ? k.x : std::max(x1, k.x);
+        z0 = i == 1 ? k.z : std::min(z0, k.z);
+        z1 = i == 1 ? k.z : std::max(z1, k.z);
+    }
+    const double l = std::max(x1 - x0, z1 - z0);
+    return l > 0.0 ? l : 1.0;
 }
 
 Mechanismus bestimmeMechanismus(const Datensatz& d, const System& sy, const std::vector<Stab2D>& s) {

@@ -65,6 +65,10 @@ std::vector<int> unbelasteteFreieDrehungen(const Datensatz& d, const Eigen::Matr
 
 // The modes of the singular supported first-order system of sy (smt and lvt as
 // baueSystemmatrizenAuf left them, bars s with their positions).
+// The larger side of the box around the nodes (m), 1 where the nodes do not span one:
+// the length a mode's rotations are measured with and its drawing is scaled to.
+double knotenausdehnung(const Datensatz& d);
+
 Mechanismus bestimmeMechanismus(const Datensatz& d, const System& sy, const std::vector<Stab2D>& s);
 
 // The same for a checked data set that has not been calculated: its first-order

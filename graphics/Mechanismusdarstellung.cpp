@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/Ergebnis.h"
+#include "analysis/Mechanismus.h"
 #include "graphics/Grundlagen.h"
 #include "graphics/Systemdarstellung.h"
 #include "input/Datensatz.h"
@@ -26,17 +27,7 @@ std::string titel(const Datensatz& d, const Mechanismus& m) {
 } // namespace
 
 double mechanismusBezug(const Datensatz& d) {
-    const int nk = anzKnotenIn(d);
-    double x0 = 0.0, x1 = 0.0, z0 = 0.0, z1 = 0.0;
-    for (int i = 1; i <= nk; ++i) {
-        const Knoten& k = d.k[static_cast<std::size_t>(i)];
-        x0 = i == 1 ? k.x : std::min(x0, k.x);
-        x1 = i == 1 ? k.x : std::max(x1, k.x);
-        z0 = i == 1 ? k.z : std::min(z0, k.z);
-        z1 = i == 1 ? k.z : std::max(z1, k.z);
-    }
-    const double l = std::max(x1 - x0, z1 - z0);
-    return 0.1 * (l > 0.0 ? l : 1.0);
+    return 0.1 * knotenausdehnung(d);
 }
 
 Szene zeichneMechanismusbild(const Datensatz& d, const Mechanismus& m, const Anzeige& a, double faktor) {
