@@ -18,9 +18,11 @@ namespace fravo {
 
 namespace {
 
+// Linux only; elsewhere, the WebAssembly build among them, a block is zeroed
+// memory of the heap.
+#if defined(__linux__)
 constexpr std::size_t grosseSeite = std::size_t{2} << 20;
 
-#if defined(__linux__)
 // A mapping of its own, its usable part aligned to a huge page; munmapped
 // whole when the last owner lets go.
 std::shared_ptr<double[]> abgebildet(std::size_t bytes) {
