@@ -29,6 +29,7 @@
 #include "cli/Batchausgabe.h"
 #include "cli/Bilder.h"
 #include "cli/Protokolllauf.h"
+#include "cli/Rechenweglauf.h"
 #include "cli/Uebungen.h"
 #include "input/Meldungen.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     bool knicklasten = false;
     bool verifikation = false;
     bool uebersicht = false;
+    bool rechenweg = false;
     std::optional<std::string> bericht;   // the PDF file of --bericht
     std::optional<std::string> pfad;      // folder of the verification examples
     std::optional<std::string> antworten; // the answer file of --uebung
@@ -67,6 +69,8 @@ int main(int argc, char** argv) {
             verifikation = true;
         else if (a == "--uebersicht")
             uebersicht = true;
+        else if (a == "--rechenweg")
+            rechenweg = true;
         else if (a == "--bericht") {
             if (i + 1 >= args.size()) return aufruffehler("Die Option --bericht erwartet die PDF-Datei.");
             bericht = args[++i];
@@ -99,8 +103,8 @@ int main(int argc, char** argv) {
     }
     if (pfad && !verifikation) return aufruffehler("Die Option --pfad gehört zu --verifikation.");
     if (verifikation) {
-        if (!datei.empty() || nurPruefen || knicklasten || uebersicht || bericht || bild || !werte.empty() ||
-            !bilddatei.empty())
+        if (!datei.empty() || nurPruefen || knicklasten || uebersicht || rechenweg || bericht || bild ||
+            !werte.empty() || !bilddatei.empty())
             return aufruffehler("--verifikation wird ohne Datei und ohne weitere Optionen (außer --pfad) "
                                 "aufgerufen.");
         // The examples 11 to 14 from inputs/ beside the program, as the window
@@ -124,6 +128,9 @@ int main(int argc, char** argv) {
     if (uebersicht && (nurPruefen || knicklasten || bild || antworten || bericht))
         return aufruffehler(
             "--uebersicht steht ohne --nur-pruefen, --knicklasten, --bild, --bericht und --uebung.");
+    if (rechenweg && (uebersicht || nurPruefen || knicklasten || bild || antworten || bericht))
+        return aufruffehler("--rechenweg steht ohne --uebersicht, --nur-pruefen, --knicklasten, --bild, "
+                            "--bericht und --uebung.");
     if (bericht) {
         if (nurPruefen || knicklasten || bild)
             return aufruffehler("--bericht steht ohne --nur-pruefen, --knicklasten und --bild.");
@@ -172,5 +179,6 @@ int main(int argc, char** argv) {
     const auto text = leseDatei(datei);
     if (!text) return unlesbar(datei);
     if (uebersicht) return schreibeUebersicht(*text);
+    if (rechenweg) return schreibeRechenweg(*text);
     return schreibeProtokolllauf(*text, nurPruefen, knicklasten);
 }
