@@ -44,6 +44,9 @@ struct Querschnitt {
     double traegheitsmoment = 0.0; // cm⁴
     double hoehe = 0.0;            // cm
     double achsabstand = 0.0;      // cm, centroid above the lower edge
+    // the profile or shape the values come from, as the echo names it
+    // ("IPE300", "RECHTECK 30 50"); empty when A, I and h were typed
+    std::string form;
     // derived from the material
     double dehnsteifigkeit = 0.0;  // kN
     double biegesteifigkeit = 0.0; // kNm²

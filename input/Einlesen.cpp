@@ -18,6 +18,7 @@
 #include "base/Temporaerdatei.h"
 #include "base/Zahlformat.h"
 #include "input/Meldungen.h"
+#include "input/Querschnitte.h"
 
 namespace fravo {
 
@@ -252,11 +253,20 @@ struct Block {
     std::optional<std::size_t> kwZeile;
     // Record lines right after the counted ones: (number, 0-based line).
     std::vector<std::pair<int, std::size_t>> ueberzaehlig;
+    // A line in the block's other form (a cross-section by name or shape): its
+    // fields are counted and read by the record, not by the form above.
+    bool (*andereForm)(const std::vector<std::string>&) = nullptr;
 };
+
+bool querschnittMitNamen(const std::vector<std::string>& f) {
+    return querschnittsart(f) != Querschnittsart::Zahlen;
+}
 
 // A line that reads as a record of the block: an allowed number of fields, each
 // of the kind its position requires.
 bool istDatensatz(const Block& b, const std::vector<std::string>& f) {
+    if (b.andereForm && b.andereForm(f))
+        return alsGanzzahl(f[0]) && alsGanzzahl(f[1]) && f.size() == felderDerForm(querschnittsart(f), f);
     if (b.erlaubt.empty() ? f.size() < b.form.size()
                           : std::find(b.erlaubt.begin(), b.erlaubt.end(), f.size()) == b.erlaubt.end())
         return false;
@@ -626,6 +636,7 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
     Block KNOT{"KNOT:", anzKnoten, "grrr", {3, 4}, "Knoten", {}, {}};
     Block MATE{"MATE:", anzWerkstoffe, "gtrrrr", {5, 6}, "Werkstoff", {}, {}};
     Block QUER{"QUER:", anzQuerschnitte, "ggrrrr", {5, 6}, "Querschnitt", {}, {}};
+    QUER.andereForm = querschnittMitNamen;
     Block STAB{"STAB:", anzStaebe, "ggggtrrr", {4, 5, 8}, "Stab", {}, {}};
     Block LAFA{"LAFA:", anzLastfaelle, "gtr", {2, 3}, "Lastfall", {}, {}};
     Block SLAS{"SLAS:", anzStablasten, "ggtgrr", {5, 6}, "Stablast", {}, {}};
@@ -698,7 +709,7 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
         for (int i = 1; i <= b.anzahl; ++i) {
             auto f = L.satz(b, i);
             const std::size_t zeile = L.aktuelleZeile() + 1;
-            if (!b.erlaubt.empty() &&
+            if (!b.erlaubt.empty() && !(b.andereForm && b.andereForm(f)) &&
                 std::find(b.erlaubt.begin(), b.erlaubt.end(), f.size()) == b.erlaubt.end())
                 meldeEingabefehler(m, mitZeile(bt.anzahl1 + std::to_string(i) + bt.anzahlEnde, zeile),
                                    bt.anzahl2, true, zeile);
@@ -738,6 +749,70 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
              d.ws.push_back(r);
          });
 
+    // A cross-section by profile name or shape (input/Querschnitte.h): its
+    // values as if A, I and h had been typed; hu is h/2, all these shapes being
+    // symmetric.
+    auto querschnittAusForm = [&](const std::vector<std::string>& f) {
+        const std::size_t z = L.aktuelleZeile();
+        const Querschnittsart art = querschnittsart(f);
+        if (art == Querschnittsart::Unbekannt)
+            L.fehler(z, "QUER:", unbekannterQuerschnittText(feldZitat(f[2])));
+        const std::size_t n = felderDerForm(art, f);
+        if (f.size() != n) {
+            const std::string hat =
+                "; die Zeile hat " + std::to_string(f.size()) + " statt " + std::to_string(n) + " Felder.";
+            L.fehler(z, "QUER:",
+                     art == Querschnittsart::Walzprofil
+                         ? "Nach dem Profilnamen folgt keine weitere Angabe, z. B. 1 1 IPE300: A, I und h "
+                           "stammen aus der Profiltabelle, hu ist h/2" +
+                               hat
+                     : art == Querschnittsart::Rechteck
+                         ? "Zu RECHTECK gehören die Breite b und die Höhe h in cm, z. B. 1 1 RECHTECK 30 50" +
+                               hat
+                     : art == Querschnittsart::Kreis
+                         ? "Zu KREIS gehört der Durchmesser d in cm, z. B. 1 1 KREIS 30" + hat
+                         : "Zu KREISRING gehören der Außendurchmesser d und die Wanddicke t in cm, z. B. 1 1 "
+                           "KREISRING 16.8 0.8" +
+                               hat);
+        }
+        Querschnitt r;
+        r.nr = L.ganz(f, 0);
+        r.wsNr = L.ganz(f, 1);
+        Querschnittswerte w;
+        if (art == Querschnittsart::Walzprofil) {
+            const std::string name = profilname(f);
+            const auto werte = profilwerte(name);
+            if (!werte) L.fehler(z, "QUER:", unbekanntesProfilText(feldZitat(name)));
+            if (werte) w = *werte;
+            r.form = name;
+        } else {
+            std::vector<double> mass;
+            r.form = formwort(art);
+            for (std::size_t i = 3; i < n; ++i) {
+                mass.push_back(L.reell(f, i));
+                if (!(mass.back() > 0.0))
+                    L.fehler(z, "QUER:",
+                             "Feld " + std::to_string(i + 1) + " (\"" + feldZitat(f[i]) +
+                                 "\"): Die Maße eines Querschnitts müssen größer als 0 sein.");
+                r.form += " " + feldZitat(f[i]);
+            }
+            if (art == Querschnittsart::Rechteck) w = rechteckwerte(mass[0], mass[1]);
+            if (art == Querschnittsart::Kreis) w = kreiswerte(mass[0]);
+            if (art == Querschnittsart::Kreisring) {
+                if (mass[1] > mass[0] / 2.0)
+                    L.fehler(z, "QUER:",
+                             "Die Wanddicke t = " + klartext(mass[1]) +
+                                 " cm ist größer als der halbe Außendurchmesser d/2 = " +
+                                 klartext(mass[0] / 2.0) + " cm.");
+                w = kreisringwerte(mass[0], mass[1]);
+            }
+        }
+        r.flaeche = w.flaeche;
+        r.traegheitsmoment = w.traegheitsmoment;
+        r.hoehe = w.hoehe;
+        return r;
+    };
+
     d.qs = {Querschnitt()};
     lies(QUER,
          {" Fehler beim Einlesen der Querschnittdaten (QUER) für Querschnitt",
@@ -746,8 +821,10 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
           " Fehler beim Einlesen der Querschnittsdaten (QUER) bei Querschnitt ",
           " Die eingelesene Querschnittsnummer entspricht nicht der erwarteten Querschnittsnummer.", ""},
          [&](const auto& f, int, Meldungen& mz) {
-             Querschnitt r(L.ganz(f, 0), L.ganz(f, 1), L.reell(f, 2), L.reell(f, 3), L.reell(f, 4),
-                           opt(5, f) ? L.reell(f, 5) : 0.0);
+             Querschnitt r = querschnittMitNamen(f)
+                                 ? querschnittAusForm(f)
+                                 : Querschnitt(L.ganz(f, 0), L.ganz(f, 1), L.reell(f, 2), L.reell(f, 3),
+                                               L.reell(f, 4), opt(5, f) ? L.reell(f, 5) : 0.0);
              L.verweis(r.wsNr, MATE, wer("Querschnitt", r.nr));
              r.leiteWerteAb(d);
              r.kontrolliereEingabe(d, mz);

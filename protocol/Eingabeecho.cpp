@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "protocol/Eingabeecho.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "base/Zahlformat.h"
 #include "protocol/Protokoll.h"
 #include "protocol/Tabellen.h"
@@ -50,6 +53,36 @@ void tabelle(Protokoll& p, const std::vector<Satz>& tab, int anzahl, const std::
 
 std::string anzahlTitel(const std::string& vor, int n, const std::string& nach) {
     return vor + T(n) + nach;
+}
+
+// A value as a student would type it: six significant digits, written plainly.
+std::string wieGetippt(double v) {
+    // to_chars and from_chars: no locale can turn the point into a comma
+    char puffer[32];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::general, 6).ptr;
+    double gerundet = v;
+    std::from_chars(puffer, ende, gerundet);
+    return klartext(gerundet);
+}
+
+// Sections given by profile name or shape: the line each stands for, as if A, I
+// and h had been typed. Nothing for a data set that types them all.
+void gebeQuerschnittsformenAus(const Datensatz& d, Protokoll& p) {
+    std::vector<std::pair<std::string, std::string>> zeilen;
+    std::size_t breite = 0;
+    for (int i = 1; i <= d.syst.anzQuerschnitte; ++i) {
+        const Querschnitt& q = d.qs[static_cast<std::size_t>(i)];
+        if (q.form.empty()) continue;
+        zeilen.emplace_back(T(q.nr) + " " + T(q.wsNr) + " " + ohneSteuerzeichen(q.form),
+                            T(q.nr) + " " + T(q.wsNr) + " " + wieGetippt(q.flaeche) + " " +
+                                wieGetippt(q.traegheitsmoment) + " " + wieGetippt(q.hoehe));
+        breite = std::max(breite, zeilen.back().first.size());
+    }
+    if (zeilen.empty()) return;
+    std::string block = "\nQuerschnitte aus Profil oder Abmessungen, als Zahlen geschrieben (A I h):";
+    for (const auto& [form, zahlen] : zeilen)
+        block += "\n  " + form + std::string(breite - form.size(), ' ') + "  ->  " + zahlen;
+    p.anhaengen(block);
 }
 
 } // namespace
@@ -131,6 +164,7 @@ void gebeEingabedatenAus(const Datensatz& d, Protokoll& p) {
                     T(r.wsNr),          F(r.flaeche, "5.2F"),     F(r.traegheitsmoment, "7.1F"),
                     F(r.hoehe, "3.1F"), F(r.achsabstand, "3.1F"), F(r.eigengewicht, "2.4F")};
             });
+    gebeQuerschnittsformenAus(d, p);
 
     tabelle(p, d.s, sy.anzStaebe,
             {"Kn. A", "Kn. E", "Querschn.", "EA [kN]    ", "EI [kNm²]", "Länge [m]", "Neigung [°]",
