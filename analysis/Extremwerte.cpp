@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "analysis/Ergebnis.h"
 #include "analysis/Feldkette.h"
@@ -75,7 +76,7 @@ double brentMinimum(const std::function<double(double)>& g, double a, double b) 
 
 // The extremes of f from its samples y at x_i = i·l/n.
 Extremwerte ausStuetzwerten(const std::function<double(double)>& f, const std::vector<double>& y, double l,
-                            double toleranz) {
+                            double toleranz, const std::vector<Extremstelle>& zusaetzlich = {}) {
     const int n = static_cast<int>(y.size()) - 1;
     const double dx = l / n;
     const auto yi = [&](int i) { return y[static_cast<std::size_t>(i)]; };
@@ -114,6 +115,10 @@ Extremwerte ausStuetzwerten(const std::function<double(double)>& f, const std::v
         }
         // the end itself where it is the extreme (a stretch counts at its first place)
         if (besser(yi(n), best.wert)) best = {l, yi(n)};
+        // the values on both sides of a point load inside the bar: a kink or a
+        // jump, where the peak stands
+        for (const Extremstelle& z : zusaetzlich)
+            if (besser(z.wert, best.wert)) best = z;
     }
     const double tol = std::max(toleranz, 0.0);
     const double rand = 1e-9 * l;
@@ -145,10 +150,19 @@ std::vector<Extremwerte> sucheExtremwerte(const Stabverlauf& v, std::span<const 
     std::vector<Extremwerte> r;
     r.reserve(f.size());
     std::vector<double> y(punkte.size());
+    // both sides of every point load inside the bar
+    std::vector<std::pair<double, Zustandswerte>> seiten;
+    for (const double x : v.lastpunkte())
+        for (const int seite : {-1, 1})
+            seiten.emplace_back(x, v.an(x, seite));
+    std::vector<Extremstelle> zusaetzlich;
     for (const Zustandsfunktion& fk : f) {
         for (std::size_t i = 0; i < punkte.size(); ++i)
             y[i] = fk(punkte[i]);
-        r.push_back(ausStuetzwerten([&](double x) { return fk(v.an(x)); }, y, l, toleranz));
+        zusaetzlich.clear();
+        for (const auto& [x, w] : seiten)
+            zusaetzlich.push_back({x, fk(w)});
+        r.push_back(ausStuetzwerten([&](double x) { return fk(v.an(x)); }, y, l, toleranz, zusaetzlich));
     }
     return r;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "analysis/Einzellastkette.h"
 #include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 #include "input/Meldungen.h"
@@ -117,6 +118,16 @@ Bilanz lastenDesLastfalls(const Datensatz& d, int k) {
             linear(b, a, va, ve, 0.0, std::abs(a.exx));
         else if (art == "m") // a line moment: a couple, no force
             b.paar((va + ve) * a.l / 2.0);
+        else if (sl.istEinzellast() && sl.abstand > 0.0 && sl.abstand < a.l) {
+            // a point load inside the bar, at distance a from its start
+            const double x = a.xa + sl.abstand * a.exx, z = a.za + sl.abstand * a.exz;
+            if (art == "P")
+                b.kraft(x, z, va * a.ezx, va * a.ezz);
+            else if (art == "N")
+                b.kraft(x, z, va * a.exx, va * a.exz);
+            else
+                b.paar(va);
+        }
         // "T" and "t" (temperature) are self-equilibrated: no resultant
     }
 
@@ -367,11 +378,45 @@ void bettungExakt(const Datensatz& d, const System& sy, Stab2D& st, int nSp, std
             vg(j) = sy.vv(st.position[static_cast<std::size_t>(j)], c);
         Vektor6 pa, pe;
         transferlasten(st.last.col(c), st.temp(0, c), st.temp(1, c), st.impe(0, c), pa, pe);
-        const Feldkette kette(zerlegung, pa, pe,
-                              Endbedingungen{st.stabendgelenke, st.tm * vg, Vektor6::Zero()});
+        const Endbedingungen rb{st.stabendgelenke, st.tm * vg, Vektor6::Zero()};
+        double px = 0.0, sx = 0.0, pz = 0.0, sz = 0.0, paar = 0.0;
+        if (st.hatEinzellasten(c)) {
+            // point loads inside the bar: the state of the bar cut at the load
+            // points, integrated on every sub-field split at them
+            const Einzellastkette kette(st.feldparameter(), l, 0.0, pa, pe,
+                                        st.einzel[static_cast<std::size_t>(c)], rb);
+            if (!kette.ok()) continue;
+            std::vector<double> x{0.0};
+            std::vector<double> lp = kette.lastpunkte();
+            std::size_t ip = 0;
+            for (int f = 1; f <= nf; ++f) {
+                const double x1 = f == nf ? l : f * delta;
+                while (ip < lp.size() && lp[ip] < x1) {
+                    if (lp[ip] > x.back()) x.push_back(lp[ip]);
+                    ++ip;
+                }
+                x.push_back(x1);
+            }
+            for (std::size_t f = 0; f + 1 < x.size(); ++f)
+                for (std::size_t g = 0; g < tg.size(); ++g) {
+                    const double s = x[f] + tg[g] * (x[f + 1] - x[f]), gw = wg[g] * (x[f + 1] - x[f]);
+                    const Vektor6 zg = kette.zustand(s);
+                    const double qx = -st.bettX * zg(0), qz = -st.bettZ * zg(1);
+                    px += gw * qx;
+                    sx += gw * s * qx;
+                    pz += gw * qz;
+                    sz += gw * s * qz;
+                    paar += gw * (-st.bettPhi * zg(2));
+                }
+            Bilanz& bc = b[static_cast<std::size_t>(c)];
+            linienlast(bc, a, px, sx, a.exx, a.exz);
+            linienlast(bc, a, pz, sz, a.ezx, a.ezz);
+            bc.paar(paar);
+            continue;
+        }
+        const Feldkette kette(zerlegung, pa, pe, rb);
         if (!kette.ok()) continue; // (the distributions report it)
         const Vektor6 p1 = (pe - pa) / l;
-        double px = 0.0, sx = 0.0, pz = 0.0, sz = 0.0, paar = 0.0;
         for (int f = 0; f < nf; ++f) {
             const double s0 = f * delta;
             const Vektor6 z = kette.zustand(s0), p0 = pa + s0 * p1;

@@ -39,6 +39,16 @@ struct Feldmatrizen {
 };
 Feldmatrizen berechneFeldmatrizen(const Feldparameter& p, double h, double delta, bool rueckwaerts = true);
 
+// A load inside a bar at x (m from its start node, 0 < x < l): a force along
+// (px) and across (pz) its local axes in kN, a moment in the sense of φ (my,
+// kNm). The internal forces jump there: N by −px, V by −pz, M by −my.
+struct Einzellast {
+    double x = 0.0, px = 0.0, pz = 0.0, my = 0.0;
+};
+using Einzellasten = std::vector<Einzellast>;
+// the loads of b times f added to a
+void addiereEinzellasten(Einzellasten& a, const Einzellasten& b, double f);
+
 // Below this axial force (kN) a bar counts as free of axial force.
 constexpr double kOhneNormalkraft = 5e-05;
 
@@ -53,6 +63,7 @@ struct StabpassII {
     Vektor6 lv = Vektor6::Zero(), elv = Vektor6::Zero(), last = Vektor6::Zero();
     Eigen::Vector2d temp = Eigen::Vector2d::Zero();
     double impe = 0.0;
+    Einzellasten einzel; // the loads inside the bar
     Vektor6 lvglob = Vektor6::Zero(), elvglob = Vektor6::Zero();
     Vektor6 vv = Vektor6::Zero(), vvglob = Vektor6::Zero(), sev = Vektor6::Zero();
 };
@@ -110,6 +121,13 @@ class Stab2D : public Stabdaten {
     Eigen::MatrixXd elv;           // 6 × nLV imperfection end terms
     Eigen::MatrixXd impe;          // 1 × nLV imperfection equivalent line load
     Eigen::MatrixXi einflusslinie; // 6 × nEL codes of the influence lines on this bar
+    // per load column (nLV): the point loads inside the bar (their fixed-end
+    // forces are part of lv); empty for influence lines
+    std::vector<Einzellasten> einzel;
+    bool hatEinzellasten(int spalte) const {
+        return spalte >= 0 && spalte < static_cast<int>(einzel.size()) &&
+               !einzel[static_cast<std::size_t>(spalte)].empty();
+    }
     Eigen::MatrixXd lvglob, elvglob;
 
     void lastmatrix(const Datensatz& d, Meldungen& m);
@@ -163,6 +181,8 @@ class Stab2D : public Stabdaten {
     // axial force at every slenderness.
     Eigen::MatrixXd festeinspannkraefte(double h, const Eigen::MatrixXd& pa, const Eigen::MatrixXd& pe,
                                         Meldungen& m) const;
+    // The same for the point loads inside the bar (Einzellastkette).
+    Vektor6 einzellastFesteinspannkraefte(double h, const Einzellasten& lasten, Meldungen& m) const;
 
     // Field matrices of one field of length delta for the axial force h: U, U0, U1
     // and (with rueckwaerts) their backward forms, exact for every ε = Δ·√(|h|/EI)

@@ -7,10 +7,12 @@
 // the local axes (rows 2 and 5 in the sense of φ); the solved bar has the end
 // forces sm·vv + lv.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
 
+#include "analysis/Einzellastkette.h"
 #include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 #include "analysis/Stabfunktionen.h"
@@ -32,6 +34,7 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
     elv = Eigen::MatrixXd::Zero(6, nLV);
     temp = Eigen::MatrixXd::Zero(2, nLV);
     impe = Eigen::MatrixXd::Zero(1, nLV);
+    einzel.assign(static_cast<std::size_t>(std::max(nLV, 0)), Einzellasten{});
 
     // A bar without bending stiffness cannot carry a load across its axis: the
     // transverse share goes to its end nodes by statics (the reactions of a
@@ -109,6 +112,24 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
             lv(5, k) -= (e - a) * l / 12.0;
             last(2, k) += a;
             last(5, k) += e;
+        } else if (sl.istEinzellast()) {
+            // a point load inside the bar; its fixed-end forces follow below
+            if (!(sl.abstand > 0.0 && sl.abstand < l)) continue;
+            Einzellast p;
+            p.x = sl.abstand;
+            (art == "N" ? p.px : art == "P" ? p.pz : p.my) = a;
+            if (seil) {
+                // a string carries no load across its axis: the transverse force
+                // goes to its end nodes by statics (as for the line loads), a
+                // moment as a couple of end forces
+                const double b = l - p.x;
+                elv(1, k) += p.pz * b / l + p.my / l;
+                elv(4, k) += p.pz * p.x / l - p.my / l;
+                p.pz = 0.0;
+                p.my = 0.0;
+                if (p.px == 0.0) continue;
+            }
+            einzel[static_cast<std::size_t>(k)].push_back(p);
         } else if (art == "T") {
             const double epsT = (w ? w->alphaT : 0.0) * a;
             lv(0, k) += ea * epsT;
@@ -159,6 +180,12 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
         lv.leftCols(nLF) = festeinspannkraefte(0.0, pa, pe, m);
     }
 
+    // point loads inside the bar: the fixed-end forces of the bar cut at the
+    // load points (exact for its equation, bedded or not)
+    for (int k = 0; k < nLF; ++k)
+        if (hatEinzellasten(k))
+            lv.col(k) += einzellastFesteinspannkraefte(0.0, einzel[static_cast<std::size_t>(k)], m);
+
     // load combinations (imperfection load cases have factor 0 here)
     for (int i = 0; i < nLK; ++i)
         for (int j = 0; j < nLF; ++j) {
@@ -166,7 +193,30 @@ void Stab2D::lastmatrix(const Datensatz& d, Meldungen& m) {
             lv.col(nLF + i) += fk * lv.col(j);
             last.col(nLF + i) += fk * last.col(j);
             temp.col(nLF + i) += fk * temp.col(j);
+            addiereEinzellasten(einzel[static_cast<std::size_t>(nLF + i)],
+                                einzel[static_cast<std::size_t>(j)], fk);
         }
+}
+
+void addiereEinzellasten(Einzellasten& a, const Einzellasten& b, double f) {
+    if (f == 0.0) return;
+    for (Einzellast p : b) {
+        p.px *= f;
+        p.pz *= f;
+        p.my *= f;
+        a.push_back(p);
+    }
+}
+
+Vektor6 Stab2D::einzellastFesteinspannkraefte(double h, const Einzellasten& lasten, Meldungen& m) const {
+    bool ok = false;
+    const Vektor6 f = Einzellastkette::festeinspannkraefte(feldparameter(), laenge(), h, lasten, ok);
+    if (!ok || !f.allFinite())
+        meldeEingabefehler(m,
+                           h == 0.0 ? "Die inverse Ü-Matrix (I) konnte nicht ermittelt werden."
+                                    : "Die inverse Ü-Matrix (II) konnte nicht ermittelt werden.",
+                           "Die Berechnung wird abgebrochen.", true);
+    return f;
 }
 
 Eigen::MatrixXd Stab2D::festeinspannkraefte(double h, const Eigen::MatrixXd& pa, const Eigen::MatrixXd& pe,

@@ -4,6 +4,9 @@
 // end displacements (connected DOFs) and end forces (released DOFs), the same
 // solution as for the action combinations (Feldkette).
 
+#include <optional>
+
+#include "analysis/Einzellastkette.h"
 #include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 #include "analysis/Stabergebnis.h"
@@ -43,14 +46,21 @@ void Stab2D::berechneVerlaeufeZustandsgroessen(Stabergebnis& r, Meldungen& m) {
             rb.v(2) = sehne;
             rb.v(5) = sehne;
         }
-        const Feldkette kette(zerlegung, pa, pe, rb);
-        if (!kette.ok())
+        // with point loads inside the bar: the bar cut at the load points
+        std::optional<Feldkette> kette;
+        std::optional<Einzellastkette> punkte;
+        if (hatEinzellasten(c))
+            punkte.emplace(feldparameter(), l, 0.0, pa, pe, einzel[static_cast<std::size_t>(c)], rb);
+        else
+            kette.emplace(zerlegung, pa, pe, rb);
+        if (punkte ? !punkte->ok() : !kette->ok())
             meldeEingabefehler(m, "Das Gleichungssystem A * x = p ist singulär (--> Übertragungsverfahren). ",
                                "Die Berechnung der Verläufe der Zustandsgrößen wird abgebrochen und beendet.",
                                true);
         for (int i = 0; i <= nzg; ++i) {
             const double x = i * delta;
-            const Vektor6 z = kette.zustand(x);
+            // (at a load point the state just before it)
+            const Vektor6 z = punkte ? punkte->zustand(x, i == 0 ? 1 : -1) : kette->zustand(x);
             r.zg(i, c, 0) = x;
             for (int q = 0; q < 6; ++q)
                 r.zg(i, c, q + 1) = z(q);

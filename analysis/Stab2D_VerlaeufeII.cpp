@@ -5,7 +5,9 @@
 // solved stably for every slenderness (Feldkette).
 
 #include <cmath>
+#include <optional>
 
+#include "analysis/Einzellastkette.h"
 #include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 #include "analysis/Stabergebnis.h"
@@ -47,15 +49,22 @@ void Stab2D::berechneVerlaeufeZustandsgroessenII(int iEK, int theo, const Stabpa
         rb.v(2) = sehne;
         rb.v(5) = sehne;
     }
-    const Feldkette kette(*this, seil ? 0.0 : h, pa, pe, rb);
-    if (!kette.ok()) {
+    // with point loads inside the bar: the bar cut at the load points
+    std::optional<Feldkette> kette;
+    std::optional<Einzellastkette> punkte;
+    if (!p.einzel.empty())
+        punkte.emplace(feldparameter(), l, seil ? 0.0 : h, pa, pe, p.einzel, rb);
+    else
+        kette.emplace(*this, seil ? 0.0 : h, pa, pe, rb);
+    if (punkte ? !punkte->ok() : !kette->ok()) {
         meldeInfos(m, "Das Gleichungssystem A * x = p ist singulär (--> Übertragungsverfahren). ",
                    "Die Berechnung der Verläufe der Zustandsgrößen wird abgebrochen.");
         return;
     }
     const double delta = l / nzg;
     for (int i = 0; i <= nzg; ++i) {
-        const Vektor6 z = kette.zustand(i * delta);
+        // (at a load point the state just before it)
+        const Vektor6 z = punkte ? punkte->zustand(i * delta, i == 0 ? 1 : -1) : kette->zustand(i * delta);
         r.zg(i, spalte, 0) = i * delta;
         for (int q = 0; q < 6; ++q)
             r.zg(i, spalte, q + 1) = z(q);

@@ -21,6 +21,7 @@ void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, StabpassII
     p.last.setZero();
     p.temp.setZero();
     p.impe = 0.0;
+    p.einzel.clear();
     for (int j = 0; j < anzLastfaelle; ++j) {
         double f = sy.kombEK(j, iEK);
         if (d.lafa[static_cast<std::size_t>(j + 1)].impLF > 0) {
@@ -40,6 +41,7 @@ void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, StabpassII
         p.last += f * last.col(j);
         p.temp += f * temp.col(j);
         p.impe += f * impe(0, j);
+        if (hatEinzellasten(j)) addiereEinzellasten(p.einzel, einzel[static_cast<std::size_t>(j)], f);
     }
 
     // Under an axial force the first-order fixed-end forces no longer belong to
@@ -56,6 +58,7 @@ void Stab2D::lastmatrixII(int iEK, double hKraft, const Datensatz& d, StabpassII
         Vektor6 pa, pe;
         transferlasten(p.last, p.temp(0), p.temp(1), p.impe, pa, pe);
         p.lv = festeinspannkraefte(hKraft, pa, pe, m).col(0);
+        if (!p.einzel.empty()) p.lv += einzellastFesteinspannkraefte(hKraft, p.einzel, m);
     }
 }
 

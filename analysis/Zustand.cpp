@@ -53,12 +53,14 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
         for (int q = 0; q < 14; ++q)
             v.punkte_(i, q) = e.zustand(ls, static_cast<Zg>(q), nr, i);
 
+    Einzellasten einzel; // the point loads inside the bar
     if (!ls.istEinwirkungskombination()) {
         // a load vector: its column of the bar's loads is the situation's column
         if (st.temp.cols() <= spalte || st.last.cols() <= spalte || st.impe.cols() <= spalte)
             return std::nullopt;
         transferlasten(st.last.col(spalte), st.temp(0, spalte), st.temp(1, spalte), st.impe(0, spalte), v.pa_,
                        v.pe_);
+        if (st.hatEinzellasten(spalte)) einzel = st.einzel[static_cast<std::size_t>(spalte)];
     } else {
         // an action combination: first order (pass 0) or second order (last pass)
         const bool zweite = ls.istZweiteOrdnung();
@@ -74,6 +76,7 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
         w.last = st.last;
         w.temp = st.temp;
         w.impe = st.impe;
+        w.einzel = st.einzel;
         StabpassII pass;
         try {
             StilleMeldungen m;
@@ -82,6 +85,7 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
             return std::nullopt;
         }
         transferlasten(pass.last, pass.temp(0), pass.temp(1), pass.impe, v.pa_, v.pe_);
+        einzel = pass.einzel;
         v.einwirkung_ = true;
         // The column holds the solution of the bar's boundary-value problem; its
         // end points give back the end conditions it was solved with (the
@@ -100,8 +104,15 @@ std::optional<Stabverlauf> Stabverlauf::aus(const Ergebnis& e, const Datensatz& 
     if (v.seil_)
         for (int i : {1, 2, 4, 5})
             rb.gelenke[static_cast<std::size_t>(i)] = '0';
-    v.kette_.emplace(v.werkzeug_, v.seil_ ? 0.0 : v.hSeil_, v.pa_, v.pe_, rb);
-    if (!v.kette_->ok()) return std::nullopt;
+    if (!einzel.empty()) {
+        v.punktkette_.emplace(v.werkzeug_.feldparameter(), l, v.seil_ ? 0.0 : v.hSeil_, v.pa_, v.pe_, einzel,
+                              rb);
+        if (!v.punktkette_->ok()) return std::nullopt;
+        v.lastpunkte_ = v.punktkette_->lastpunkte();
+    } else {
+        v.kette_.emplace(v.werkzeug_, v.seil_ ? 0.0 : v.hSeil_, v.pa_, v.pe_, rb);
+        if (!v.kette_->ok()) return std::nullopt;
+    }
 
     if (st.qsNr >= 1 && st.qsNr < static_cast<int>(d.qs.size())) {
         const Querschnitt& q = d.qs[static_cast<std::size_t>(st.qsNr)];
@@ -165,17 +176,23 @@ std::optional<Stabverlauf> Stabverlauf::knickform(const Ergebnis& e, const Daten
     return v;
 }
 
-Zustandswerte Stabverlauf::an(double x) const {
+Zustandswerte Stabverlauf::an(double x, int seite) const {
     x = std::clamp(x, 0.0, l_);
     Zustandswerte w{};
+    // at a load point the side asked for; zg holds the value before it
+    bool lastpunkt = false;
+    for (double p : lastpunkte_)
+        lastpunkt = lastpunkt || std::abs(x - p) <= 1e-12 * l_;
     // at a point of zg: its values
     const int k = static_cast<int>(std::lround(x / delta_));
-    if (k >= 0 && k <= kFelder && std::abs(x - k * delta_) <= 1e-12 * l_) {
+    if (k >= 0 && k <= kFelder && std::abs(x - k * delta_) <= 1e-12 * l_ && !(lastpunkt && seite > 0)) {
         for (int q = 0; q < 14; ++q)
             w[static_cast<std::size_t>(q)] = punkte_(k, q);
         return w;
     }
-    const Vektor6 z = kette_ ? kette_->zustand(x) : Vektor6::Zero(); // (a string's mode: below)
+    const Vektor6 z = punktkette_ ? punktkette_->zustand(x, seite < 0 ? -1 : 1)
+                      : kette_    ? kette_->zustand(x)
+                                  : Vektor6::Zero(); // (a string's mode: below)
     w[0] = x;
     for (int q = 0; q < 6; ++q)
         w[static_cast<std::size_t>(q + 1)] = z(q);

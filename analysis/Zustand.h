@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/Einzellastkette.h"
 #include "analysis/Feldkette.h"
 #include "analysis/Stab2D.h"
 
@@ -36,8 +37,13 @@ class Stabverlauf {
     // quantities 0 … 3 (x, u, w, φ) are meaningful; none without a mode.
     static std::optional<Stabverlauf> knickform(const Ergebnis& e, const Datensatz& d, int nr, int iEK);
 
-    // The quantities at x (m from the start node; clamped to 0 … L).
-    Zustandswerte an(double x) const;
+    // The quantities at x (m from the start node; clamped to 0 … L). At a point
+    // load inside the bar the values just before it for seite < 0, just after it
+    // for seite > 0; seite 0 gives the values of zg at its 13 points (at a load
+    // point among them, those before it) and those after a load point elsewhere.
+    Zustandswerte an(double x, int seite = 0) const;
+    // the places of the point loads inside the bar (m from the start), ascending
+    const std::vector<double>& lastpunkte() const { return lastpunkte_; }
     double laenge() const { return l_; }
     int stab() const { return nr_; }
 
@@ -56,6 +62,9 @@ class Stabverlauf {
     Vektor6 za_ = Vektor6::Zero(), ze_ = Vektor6::Zero(); // ends of a string's buckling mode
     // action combinations and buckling modes: the bar's boundary-value problem
     std::optional<Feldkette> kette_;
+    // the same cut at the point loads inside the bar, where it has any
+    std::optional<Einzellastkette> punktkette_;
+    std::vector<double> lastpunkte_;
     // cross-section for the utilisation: area cm², I/100, edge distances cm, fy
     bool querschnitt_ = false;
     double a_ = 0.0, i_ = 0.0, zu_ = 0.0, zo_ = 0.0, fy_ = 0.0;

@@ -4,6 +4,7 @@
 // store the fields of the line (missing optional fields take their defaults); the
 // reader then lets each record derive its values and check itself.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,13 @@ struct Stablasten {
     int lastfall = 0;
     double a_wert = 0.0;
     double e_wert = 0.0;
+    // Loads inside the bar: "P" a force across the bar (local z), "N" a force
+    // along it (local x), both in kN, "M" a moment in the sense of φ in kNm; the
+    // sixth field is their distance a from the bar start (m, 0 < a < l) instead
+    // of an end value. NaN while the line gives none.
+    double abstand = std::numeric_limits<double>::quiet_NaN();
+    static bool istEinzellastart(const std::string& a) { return a == "P" || a == "N" || a == "M"; }
+    bool istEinzellast() const { return istEinzellastart(art); }
     void kontrolliereEingabe(const Datensatz& d, Meldungen& m) const;
 };
 

@@ -881,8 +881,11 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
           " Fehler beim Einlesen der Stablastdaten (SLAS) bei Stablast ",
           " Die eingelesene Stablastnummer entspricht nicht der erwarteten Stablastnummer.", ""},
          [&](const auto& f, int, Meldungen& mz) {
+             // (a load inside the bar has its distance a from the start there)
+             const bool einzeln = Stablasten::istEinzellastart(f[2]);
              Stablasten r(L.ganz(f, 0), L.ganz(f, 1), f[2], L.ganz(f, 3), L.reell(f, 4),
-                          opt(5, f) ? L.reell(f, 5) : Stablasten::kNichtGegeben);
+                          opt(5, f) && !einzeln ? L.reell(f, 5) : Stablasten::kNichtGegeben);
+             if (einzeln && opt(5, f)) r.abstand = L.reell(f, 5);
              L.verweis(r.stNr, STAB, wer("Stablast", r.nr));
              L.verweis(r.lastfall, LAFA, wer("Stablast", r.nr));
              r.kontrolliereEingabe(d, mz);
@@ -1002,6 +1005,7 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
 
     pruefeLastbetraege(d, m, KLAS.kwZeile, SLAS.kwZeile);
     d.fragen = leseUebungsfragen(zeilen, *systPos, d, m);
+    d.lastzug = leseLastzug(zeilen, *systPos, d, m);
 
     return ds;
 }

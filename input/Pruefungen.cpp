@@ -139,8 +139,21 @@ void Stablasten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
     if (lastfall > sy.anzLastfaelle)
         tx2 = "Die Lastfallnummer größer als die Anzahl der vorgesehenen Lastfälle";
     if (art != "n" && art != "q" && art != "m" && art != "X" && art != "x" && art != "Z" && art != "z" &&
-        art != "T" && art != "t")
+        art != "T" && art != "t" && !istEinzellast())
         tx2 = "Die Lastart" + art + "ist nicht definiert.";
+    if (istEinzellast()) {
+        // the load point must lie inside the bar: at a node it is a nodal load
+        if (std::isnan(abstand)) {
+            tx2 = "Bei der Einzellast " + T(nr) + " (Lastart " + art +
+                  ") fehlt der Abstand a vom Stabanfang (6. Feld, in m).";
+        } else if (stNr >= 1 && stNr <= sy.anzStaebe) {
+            const double l = d.s[static_cast<std::size_t>(stNr)].laenge();
+            if (!(abstand > 0.0 && abstand < l))
+                tx2 = "Der Abstand a = " + T(abstand) + " m der Einzellast " + T(nr) + " liegt nicht im Stab " +
+                      T(stNr) + ". Zulässig ist 0 < a < l = " + T(l) +
+                      " m; eine Last am Stabende ist als Knotenlast (KLAS:) einzugeben.";
+        }
+    }
     if (stNr < 1) tx2 = "Die Stabnummer der Stablast " + T(nr) + " muss >= 1 sein.";
     if (lastfall < 1) tx2 = "Die Lastfallnummer der Stablast " + T(nr) + " muss >= 1 sein.";
     melde(m, "Eingabefehler bei Stablasten (SLAS): \n", tx2);

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/Einzellastkette.h"
+
+#include <Eigen/LU>
+#include <algorithm>
+#include <cmath>
+
+namespace fravo {
+
+std::vector<double> lastpunkteImStab(const Einzellasten& lasten, double l) {
+    std::vector<double> x;
+    for (const Einzellast& p : lasten)
+        if (p.x > 0.0 && p.x < l) x.push_back(p.x);
+    std::sort(x.begin(), x.end());
+    std::vector<double> r;
+    for (double v : x)
+        if (r.empty() || v - r.back() > 1e-9 * l) r.push_back(v);
+    return r;
+}
+
+namespace {
+
+const std::string kGehalten = "000000";
+
+} // namespace
+
+Einzellastkette::Einzellastkette(const Feldparameter& par, double l, double h, const Vektor6& pa,
+                                 const Vektor6& pe, const Einzellasten& lasten, const Endbedingungen& rb)
+    : l_(l) {
+    if (!(l > 0.0) || !std::isfinite(l) || rb.gelenke.size() < 6) return;
+    punkte_ = lastpunkteImStab(lasten, l);
+    grenzen_.reserve(punkte_.size() + 2);
+    grenzen_.push_back(0.0);
+    grenzen_.insert(grenzen_.end(), punkte_.begin(), punkte_.end());
+    grenzen_.push_back(l);
+    const int m = static_cast<int>(grenzen_.size()) - 1; // sections
+    const int n = m + 1;                                 // cut points, both ends among them
+    const Vektor6 p1 = (pe - pa) / l;
+
+    // the loads at each inner cut point (a load at an end acts on the node: none
+    // here; the input admits only 0 < x < l)
+    std::vector<Eigen::Vector3d> knotenlast(static_cast<std::size_t>(n), Eigen::Vector3d::Zero());
+    for (const Einzellast& p : lasten) {
+        if (!(p.x > 0.0 && p.x < l)) continue;
+        int best = 1;
+        for (int j = 1; j < m; ++j)
+            if (std::abs(grenzen_[static_cast<std::size_t>(j)] - p.x) <
+                std::abs(grenzen_[static_cast<std::size_t>(best)] - p.x))
+                best = j;
+        knotenlast[static_cast<std::size_t>(best)] += Eigen::Vector3d(p.px, p.pz, p.my);
+    }
+
+    // every section: its stiffness (unit end displacements) and fixed-end forces
+    std::vector<std::shared_ptr<const Feldkette::Zerlegung>> zerl(static_cast<std::size_t>(m));
+    std::vector<Matrix6> k(static_cast<std::size_t>(m));
+    std::vector<Vektor6> f(static_cast<std::size_t>(m)), qa(static_cast<std::size_t>(m)),
+        qe(static_cast<std::size_t>(m));
+    for (int s = 0; s < m; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        const double x0 = grenzen_[i], x1 = grenzen_[i + 1];
+        zerl[i] = Feldkette::zerlege(par, x1 - x0, h, kGehalten);
+        qa[i] = pa + p1 * x0;
+        qe[i] = pa + p1 * x1;
+        for (int j = 0; j < 6; ++j) {
+            Endbedingungen e;
+            e.v(j) = 1.0;
+            const Feldkette kette(zerl[i], Vektor6::Zero(), Vektor6::Zero(), e);
+            if (!kette.ok()) return;
+            k[i].col(j) = kette.endkraefte();
+        }
+        const Feldkette fest(zerl[i], qa[i], qe[i], Endbedingungen{});
+        if (!fest.ok()) return;
+        f[i] = fest.endkraefte();
+    }
+
+    // The unknowns: the displacements of every cut point, less those the bar's
+    // connected ends prescribe. Equations: at every inner cut point the forces
+    // on both adjoining sections balance its load; at a released end the force
+    // on the first (last) section is the given end force.
+    const int nd = 3 * n;
+    std::vector<int> index(static_cast<std::size_t>(nd), -1);
+    Eigen::VectorXd d = Eigen::VectorXd::Zero(nd);
+    int nu = 0;
+    for (int g = 0; g < nd; ++g) {
+        const bool ende = g < 3 || g >= nd - 3;
+        const int r = g < 3 ? g : g - (nd - 6); // row of the end condition
+        if (ende && rb.gelenke[static_cast<std::size_t>(r)] <= '0')
+            d(g) = rb.v(r);
+        else
+            index[static_cast<std::size_t>(g)] = nu++;
+    }
+    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(nu, nu);
+    Eigen::VectorXd b = Eigen::VectorXd::Zero(nu);
+    for (int g = 0; g < nd; ++g) {
+        const int u = index[static_cast<std::size_t>(g)];
+        if (u < 0) continue;
+        const int j = g / 3, c = g % 3;
+        if (j == 0)
+            b(u) = rb.s(c);
+        else if (j == m)
+            b(u) = rb.s(3 + c);
+        else
+            b(u) = knotenlast[static_cast<std::size_t>(j)](c);
+    }
+    for (int s = 0; s < m; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        for (int r = 0; r < 6; ++r) {
+            const int u = index[static_cast<std::size_t>(3 * s + r)];
+            if (u < 0) continue;
+            b(u) -= f[i](r);
+            for (int c = 0; c < 6; ++c) {
+                const int g = 3 * s + c;
+                const int v = index[static_cast<std::size_t>(g)];
+                if (v < 0)
+                    b(u) -= k[i](r, c) * d(g);
+                else
+                    a(u, v) += k[i](r, c);
+            }
+        }
+    }
+    if (nu > 0) {
+        Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
+        if (!lu.isInvertible()) return;
+        const Eigen::VectorXd x = lu.solve(b);
+        if (!x.allFinite()) return;
+        for (int g = 0; g < nd; ++g)
+            if (const int u = index[static_cast<std::size_t>(g)]; u >= 0) d(g) = x(u);
+    }
+
+    abschnitte_.reserve(static_cast<std::size_t>(m));
+    for (int s = 0; s < m; ++s) {
+        const auto i = static_cast<std::size_t>(s);
+        Endbedingungen e;
+        e.v = d.segment<6>(3 * s);
+        abschnitte_.emplace_back(zerl[i], qa[i], qe[i], e);
+        if (!abschnitte_.back().ok()) return;
+    }
+    ok_ = true;
+}
+
+Vektor6 Einzellastkette::zustand(double x, int seite) const {
+    if (!ok_) return Vektor6::Constant(std::nan(""));
+    x = std::clamp(x, 0.0, l_);
+    const int m = static_cast<int>(abschnitte_.size());
+    // the section that holds x: at a cut point the one before it (seite < 0) or after it
+    int s = 0;
+    while (s + 1 < m) {
+        const double g = grenzen_[static_cast<std::size_t>(s + 1)];
+        const bool amPunkt = std::abs(x - g) <= 1e-12 * l_;
+        if (x < g && !amPunkt) break;
+        if (amPunkt && seite < 0) break;
+        ++s;
+    }
+    const auto i = static_cast<std::size_t>(s);
+    const double x0 = grenzen_[i], x1 = grenzen_[i + 1];
+    return abschnitte_[i].zustand(std::clamp(x - x0, 0.0, x1 - x0));
+}
+
+Vektor6 Einzellastkette::endkraefte() const {
+    if (!ok_) return Vektor6::Constant(std::nan(""));
+    Vektor6 s;
+    s.head<3>() = abschnitte_.front().endkraefte().head<3>();
+    s.tail<3>() = abschnitte_.back().endkraefte().tail<3>();
+    return s;
+}
+
+Vektor6 Einzellastkette::festeinspannkraefte(const Feldparameter& par, double l, double h,
+                                             const Einzellasten& lasten, bool& ok) {
+    const Einzellastkette kette(par, l, h, Vektor6::Zero(), Vektor6::Zero(), lasten, Endbedingungen{});
+    ok = kette.ok();
+    return ok ? kette.endkraefte() : Vektor6::Zero();
+}
+
+} // namespace fravo
