@@ -217,8 +217,9 @@ struct Ergebnis {
     std::string text;    // the new text; on refusal the old text unchanged
     std::string meldung; // on refusal: why, in German (empty when ok)
     // 1-based line of the record the edit made or changed in the new text
-    // (the new node of KnotenHinzufuegen, the new bar, the moved node, the last
-    // RBED: line of the node, ...); 0 when the edit only deleted.
+    // (the new node of KnotenHinzufuegen, the new bar, the moved node, the first
+    // RBED: line of the node - or its KNOT: line when it has no support left and
+    // the inclination was set -, ...); 0 when the edit only deleted.
     std::size_t zeile = 0;
     // number of that record (node, bar, load, ... number); 0: none
     int nummer = 0;
@@ -247,10 +248,9 @@ struct Zaehlerergebnis {
 
 // Sets the 13 counts of the SYST: line to the record lines that stand under
 // each block keyword: the lines right below it that read as records of the
-// block (field count and field kinds), up to the first that does not; a block
-// that is missing counts 0. The combination blocks count after LAFA:'s count is
-// known. The rest of the text stays byte for byte; a SYST: line with too few or
-// too many counts gets all 13.
+// block (their number in turn, field count and field kinds), up to the first
+// that does not; a block that is missing counts 0. The rest of the text stays
+// byte for byte; a SYST: line with too few or too many counts gets all 13.
 Zaehlerergebnis setzeZaehler(const std::string& text);
 
 // The 13 blocks in the order of the counts of the SYST: line.

@@ -1,0 +1,650 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text edits behind drawing by mouse: each edit from a table of small
+// fixtures with the text it must give, the edits that must be refused, the
+// counts written from the lines, and the edits run over every example.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "Hilfen.h"
+#include "input/Einlesen.h"
+#include "input/Textbearbeitung.h"
+
+namespace fravo::test {
+namespace {
+
+namespace bb = fravo::bearbeitung;
+using bb::Bearbeitung;
+using bb::Lagerung;
+using bb::Punkt;
+
+// Lines 1-based, as the editor numbers them.
+const std::string kRahmen = R"(Zweifeldtraeger mit Fragen
+FRAGE: LF2 My Stab 2 x=2.0
+FRAGE: LK1 Az Knoten 3
+SYST:
+Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0
+KNOT:
+1 0.0 0.0
+2 4.0 0.0
+3 8.0 0.0
+MATE:
+1 STAHL1 21000 23.5 1.2e-05 78.5
+Kommentar zwischen den Bloecken
+QUER:
+1 1 28.5 1940 20
+STAB:
+1 1 2 1
+2 2 3 1 001000
+LAFA:
+1 Eigenlast 1.0
+2 Verkehr
+SLAS:
+1 1 q 2 5.0
+2 2 q 2 5.0 10.0
+KLAS:
+1 3 1 2 20.0
+RBED:
+1 1 1
+2 1 2
+3 2 2
+4 3 2
+LAKO:
+1 1.35 1.5
+ENDE:
+)";
+
+std::vector<std::string> zeilenVon(const std::string& t) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    while (a < t.size()) {
+        const std::size_t e = t.find('\n', a);
+        z.push_back(t.substr(a, e == std::string::npos ? std::string::npos : e - a));
+        if (e == std::string::npos) break;
+        a = e + 1;
+    }
+    return z;
+}
+
+// The expected text as changes of the fixture's lines: '=' replaces line n,
+// '+' puts a new line after line n (several in their order), '-' deletes line n.
+struct Aenderung {
+    char art;
+    int zeile;
+    std::string text;
+};
+
+std::string mitAenderungen(const std::string& basis, const std::vector<Aenderung>& aenderungen) {
+    const auto z = zeilenVon(basis);
+    std::string t;
+    auto nach = [&](int n) {
+        for (const auto& a : aenderungen)
+            if (a.art == '+' && a.zeile == n) t += a.text + "\n";
+    };
+    nach(0);
+    for (int n = 1; n <= static_cast<int>(z.size()); ++n) {
+        bool weg = false;
+        std::string zeile = z[static_cast<std::size_t>(n - 1)];
+        for (const auto& a : aenderungen) {
+            if (a.zeile != n) continue;
+            if (a.art == '-') weg = true;
+            if (a.art == '=') zeile = a.text;
+        }
+        if (!weg) t += zeile + "\n";
+        nach(n);
+    }
+    return t;
+}
+
+// The first fatal message of the check, or "" when the text checks.
+std::string pruefungsfehler(const std::string& text) {
+    AufzeichnendeMeldungen m;
+    try {
+        pruefeEingabedaten(text, m);
+    } catch (const Eingabeabbruch& e) {
+        return e.text + e.info;
+    }
+    return "";
+}
+
+struct Fall {
+    const char* name;
+    Bearbeitung edit;
+    std::vector<Aenderung> erwartet;
+    std::size_t zeile; // line of the new or changed record in the new text
+    int nummer;
+};
+
+TEST(Textbearbeitung, JedeBearbeitungGibtDenErwartetenText) {
+    ASSERT_EQ(pruefungsfehler(kRahmen), "");
+    const std::string syst = "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0";
+    const Fall faelle[] = {
+        {"Knoten anhängen",
+         bb::KnotenHinzufuegen{{12.0, 0.0}},
+         {{'=', 5, "Zweifeldtraeger 4 1 1 2 2 2 1 0 4 0 1 0 0"}, {'+', 9, "4 12.0 0.0"}},
+         10,
+         4},
+        {"Knoten mit Rundung auf den Mikrometer",
+         bb::KnotenHinzufuegen{{0.1 + 0.2, -1.0000000001}},
+         {{'=', 5, "Zweifeldtraeger 4 1 1 2 2 2 1 0 4 0 1 0 0"}, {'+', 9, "4 0.3 -1.0"}},
+         10,
+         4},
+        {"Knoten verschieben", bb::KnotenVerschieben{3, {9.0, 0.5}}, {{'=', 9, "3 9.0 0.5"}}, 9, 3},
+        {"Knoten 1 löschen: Stab 1, seine Last und die Lager gehen mit, alles andere wird umnummeriert",
+         bb::KnotenLoeschen{1},
+         {{'=', 2, "FRAGE: LF2 My Stab 1 x=2.0"},
+          {'=', 3, "FRAGE: LK1 Az Knoten 2"},
+          {'=', 5, "Zweifeldtraeger 2 1 1 1 2 1 1 0 2 0 1 0 0"},
+          {'-', 7, ""},
+          {'=', 8, "1 4.0 0.0"},
+          {'=', 9, "2 8.0 0.0"},
+          {'-', 16, ""},
+          {'=', 17, "1 1 2 1 001000"},
+          {'-', 22, ""},
+          {'=', 23, "1 1 q 2 5.0 10.0"},
+          {'=', 25, "1 2 1 2 20.0"},
+          {'-', 27, ""},
+          {'-', 28, ""},
+          {'=', 29, "1 1 2"},
+          {'=', 30, "2 2 2"}},
+         0,
+         0},
+        {"Stab zu einem neuen Punkt: der Knoten entsteht mit",
+         bb::StabHinzufuegen{3, Punkt{12.0, 0.0}, 1, "000001"},
+         {{'=', 5, "Zweifeldtraeger 4 1 1 3 2 2 1 0 4 0 1 0 0"},
+          {'+', 9, "4 12.0 0.0"},
+          {'+', 17, "3 3 4 1 000001"}},
+         19,
+         3},
+        {"Stab an einen Punkt, auf dem schon ein Knoten liegt",
+         bb::StabHinzufuegen{Punkt{0.0, 0.0005}, 3, 1, "000000"},
+         {{'=', 5, "Zweifeldtraeger 3 1 1 3 2 2 1 0 4 0 1 0 0"}, {'+', 17, "3 1 3 1"}},
+         18,
+         3},
+        {"Stab 1 löschen: seine Last geht mit, Stab 2 und die Frage werden 1",
+         bb::StabLoeschen{1},
+         {{'=', 2, "FRAGE: LF2 My Stab 1 x=2.0"},
+          {'=', 5, "Zweifeldtraeger 3 1 1 1 2 1 1 0 4 0 1 0 0"},
+          {'-', 16, ""},
+          {'=', 17, "1 2 3 1 001000"},
+          {'-', 22, ""},
+          {'=', 23, "1 1 q 2 5.0 10.0"}},
+         0,
+         0},
+        {"Gelenk am Stabende setzen", bb::GelenkeSetzen{1, "000001"}, {{'=', 16, "1 1 2 1 000001"}}, 16, 1},
+        {"Gelenke entfernen nimmt das Feld weg",
+         bb::GelenkeSetzen{2, "000000"},
+         {{'=', 17, "2 2 3 1"}},
+         17,
+         2},
+        {"Lager: u starr neu, w als Feder, Knoten geneigt",
+         bb::LagerungSetzen{3, Lagerung::starr(), Lagerung::feder(5000.0), Lagerung::frei(), 30.0},
+         {{'=', 5, "Zweifeldtraeger 3 1 1 2 2 2 1 0 5 0 1 0 0"},
+          {'=', 9, "3 8.0 0.0 30.0"},
+          {'=', 30, "4 3 2 5000"},
+          {'+', 30, "5 3 1"}},
+         30,
+         4},
+        {"Lager entfernen: die Randbedingungen dahinter rücken auf",
+         bb::LagerungSetzen{1, Lagerung::frei(), Lagerung::frei(), Lagerung::frei(), std::nullopt},
+         {{'=', 5, "Zweifeldtraeger 3 1 1 2 2 2 1 0 2 0 1 0 0"},
+          {'-', 27, ""},
+          {'-', 28, ""},
+          {'=', 29, "1 2 2"},
+          {'=', 30, "2 3 2"}},
+         0,
+         0},
+        {"Knotenlast anhängen",
+         bb::KnotenlastHinzufuegen{2, 2, 1, -15.0},
+         {{'=', 5, "Zweifeldtraeger 3 1 1 2 2 2 2 0 4 0 1 0 0"}, {'+', 25, "2 2 2 1 -15.0"}},
+         26,
+         2},
+        {"Knotenlast ändern", bb::KnotenlastAendern{1, 2, 1, 7.5}, {{'=', 25, "1 3 2 1 7.5"}}, 25, 1},
+        {"Stablast anhängen",
+         bb::StablastHinzufuegen{1, "z", 1, {3.5}},
+         {{'=', 5, "Zweifeldtraeger 3 1 1 2 2 3 1 0 4 0 1 0 0"}, {'+', 23, "3 1 z 1 3.5"}},
+         24,
+         3},
+        {"Stablast ändern: Endwert fällt weg",
+         bb::StablastAendern{2, 0, "q", 2, {6.0}},
+         {{'=', 23, "2 2 q 2 6.0"}},
+         23,
+         2},
+        {"Stablast löschen",
+         bb::StablastLoeschen{1},
+         {{'=', 5, "Zweifeldtraeger 3 1 1 2 2 1 1 0 4 0 1 0 0"},
+          {'-', 22, ""},
+          {'=', 23, "1 2 q 2 5.0 10.0"}},
+         0,
+         0},
+        {"Lastfall anhängen: jede Kombination bekommt ihren Faktor",
+         bb::LastfallHinzufuegen{"Schnee", std::nullopt, 0.0},
+         {{'=', 5, "Zweifeldtraeger 3 1 1 2 3 2 1 0 4 0 1 0 0"},
+          {'+', 20, "3 Schnee"},
+          {'=', 32, "1 1.35 1.5 0.0"}},
+         21,
+         3},
+        {"Lastfall 1 löschen: Lasten, Kombination und Frage folgen",
+         bb::LastfallLoeschen{1},
+         {{'=', 2, "FRAGE: LF1 My Stab 2 x=2.0"},
+          {'=', 5, "Zweifeldtraeger 3 1 1 2 1 2 1 0 4 0 1 0 0"},
+          {'-', 19, ""},
+          {'=', 20, "1 Verkehr"},
+          {'=', 22, "1 1 q 1 5.0"},
+          {'=', 23, "2 2 q 1 5.0 10.0"},
+          {'=', 25, "1 3 1 1 20.0"},
+          {'=', 32, "1 1.5"}},
+         0,
+         0},
+        {"Einwirkungskombination: der Block entsteht hinter LAKO:",
+         bb::KombinationHinzufuegen{true, {1.35, 1.5}},
+         {{'=', 5, "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 1"}, {'+', 32, "EWKO:"}, {'+', 32, "1 1.35 1.5"}},
+         34,
+         1},
+        {"Eingeprägte Verschiebung: der Block entsteht hinter RBED:",
+         bb::VerformungHinzufuegen{1, 2, 2, 0.01},
+         {{'=', 5, "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 1 1 0 0"},
+          {'+', 30, "VBED:"},
+          {'+', 30, "1 1 2 2 0.01"}},
+         32,
+         1},
+        {"Querschnitt anhängen",
+         bb::QuerschnittHinzufuegen{1, 53.8, 8356.0, 30.0, std::nullopt, ""},
+         {{'=', 5, "Zweifeldtraeger 3 1 2 2 2 2 1 0 4 0 1 0 0"}, {'+', 14, "2 1 53.8 8356 30"}},
+         15,
+         2},
+        {"Werkstoff anhängen (vor dem Kommentar)",
+         bb::WerkstoffHinzufuegen{"LINELA", 3000.0, 2.0, 1.0e-05, 25.0},
+         {{'=', 5, "Zweifeldtraeger 3 2 1 2 2 2 1 0 4 0 1 0 0"}, {'+', 11, "2 LINELA 3000 2 1e-05 25"}},
+         12,
+         2},
+        {"Querschnitt eines Stabs setzen auf denselben: nichts ändert sich",
+         bb::QuerschnittSetzen{2, 1},
+         {},
+         17,
+         2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const bb::Ergebnis r = bb::bearbeite(kRahmen, f.edit);
+        ASSERT_TRUE(r.ok) << r.meldung;
+        EXPECT_EQ(r.meldung, "");
+        EXPECT_EQ(r.text, mitAenderungen(kRahmen, f.erwartet));
+        EXPECT_EQ(r.zeile, f.zeile);
+        EXPECT_EQ(r.nummer, f.nummer);
+        EXPECT_EQ(pruefungsfehler(r.text), "");
+    }
+    (void)syst;
+}
+
+TEST(Textbearbeitung, UnerlaubteBearbeitungenLassenDenTextStehen) {
+    struct Verbot {
+        const char* name;
+        Bearbeitung edit;
+        const char* inDerMeldung;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Verbot verbote[] = {
+        {"unbekannter Knoten", bb::KnotenVerschieben{9, {1.0, 1.0}}, "Knoten 9 gibt es im Datensatz nicht"},
+        {"Knoten auf einem Knoten", bb::KnotenHinzufuegen{{4.0, 0.0}}, "liegt schon Knoten 2"},
+        {"Knoten auf einen anderen schieben", bb::KnotenVerschieben{3, {4.0, 0.0}}, "liegt schon Knoten 2"},
+        {"Koordinate nan", bb::KnotenHinzufuegen{{nan, 0.0}}, "keine endliche Zahl"},
+        {"Stab von einem Knoten zu sich selbst", bb::StabHinzufuegen{2, Punkt{4.0, 0.0}, 1, "000000"},
+         "zwei verschiedene Knoten"},
+        {"zweiter Stab zwischen denselben Knoten", bb::StabHinzufuegen{2, 1, 1, "000000"},
+         "liegt schon Stab 1"},
+        {"Stab mit unbekanntem Querschnitt", bb::StabHinzufuegen{1, 3, 4, "000000"},
+         "Querschnitt 4 gibt es im Datensatz nicht"},
+        {"Gelenkkennung falsch geschrieben", bb::GelenkeSetzen{1, "00001"}, "sechs Ziffern"},
+        {"kinematische Gelenkkennung: die Prüfung lehnt ab", bb::GelenkeSetzen{1, "100100"},
+         "bestünde die Prüfung nicht mehr"},
+        {"negative Feder",
+         bb::LagerungSetzen{1, Lagerung::feder(-5.0), Lagerung::starr(), Lagerung::frei(), {}},
+         "0 oder größer"},
+        {"Neigung über 360 Grad",
+         bb::LagerungSetzen{1, Lagerung::starr(), Lagerung::starr(), Lagerung::frei(), 400.0}, "360"},
+        {"Last in einem Lastfall, den es nicht gibt", bb::StablastHinzufuegen{1, "q", 5, {1.0}},
+         "Lastfall 5 gibt es im Datensatz nicht"},
+        {"Lastart mit Leerzeichen", bb::StablastHinzufuegen{1, "q q", 1, {1.0}}, "Lastart"},
+        {"Stablast ohne Wert", bb::StablastHinzufuegen{1, "q", 1, {}}, "wenigstens den Wert"},
+        {"unbekannte Lastart: die Prüfung lehnt ab", bb::StablastHinzufuegen{1, "qq", 1, {1.0}},
+         "bestünde die Prüfung nicht mehr"},
+        {"Knotenlastart 4", bb::KnotenlastHinzufuegen{1, 4, 1, 1.0}, "1 = Fx, 2 = Fz oder 3 = My"},
+        {"Knoten, nach dessen Stab eine Frage fragt", bb::KnotenLoeschen{3}, "Übungsfrage in Zeile 2"},
+        {"Stab, nach dem eine Frage fragt", bb::StabLoeschen{2}, "Übungsfrage in Zeile 2"},
+        {"Kombination, nach der eine Frage fragt", bb::KombinationLoeschen{false, 1}, "Lastkombination 1"},
+        {"Lastfall, nach dem eine Frage fragt", bb::LastfallLoeschen{2}, "Lastfall 2"},
+        {"Kombination mit mehr Faktoren als Lastfällen", bb::KombinationHinzufuegen{false, {1.0, 1.0, 1.0}},
+         "nur 2 Lastfälle"},
+        {"Frage nach dem Lager, das entfernt werden soll",
+         bb::LagerungSetzen{3, Lagerung::frei(), Lagerung::frei(), Lagerung::frei(), {}},
+         "bestünde die Prüfung nicht mehr"},
+        {"Profil mit Zeilenumbruch", bb::QuerschnittHinzufuegen{1, 0, 0, 0, std::nullopt, "IPE 300\nSYST:"},
+         "Zeilenumbruch"},
+    };
+    for (const Verbot& v : verbote) {
+        SCOPED_TRACE(v.name);
+        const bb::Ergebnis r = bb::bearbeite(kRahmen, v.edit);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.text, kRahmen);
+        EXPECT_NE(r.meldung.find(v.inDerMeldung), std::string::npos) << r.meldung;
+        EXPECT_EQ(r.zeile, 0u);
+    }
+}
+
+TEST(Textbearbeitung, EinTextDerNichtGeprueftWerdenKannWirdNichtBearbeitet) {
+    // without SYST:, with a broken count line, with an error elsewhere in the text
+    const std::string ohneSyst = "KNOT:\n1 0.0 0.0\n";
+    const std::string kaputt = ersetze(kRahmen, "Zweifeldtraeger 3 1 1", "Zweifeldtraeger 3 1");
+    const std::string fehlerhaft = ersetze(kRahmen, "1 1 28.5 1940 20", "1 1 28.5 1940 0");
+    for (const std::string& t : {ohneSyst, kaputt, fehlerhaft}) {
+        const bb::Ergebnis r = bb::bearbeite(t, bb::KnotenHinzufuegen{{20.0, 0.0}});
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.text, t);
+        EXPECT_FALSE(r.meldung.empty());
+    }
+    const bb::Ergebnis r = bb::bearbeite(fehlerhaft, bb::KnotenHinzufuegen{{20.0, 0.0}});
+    EXPECT_NE(r.meldung.find("schon vor der Änderung"), std::string::npos) << r.meldung;
+}
+
+TEST(Textbearbeitung, AbstaendeZeilenendenUndUnberuehrteZeilenBleiben) {
+    // a line written with wide spacing keeps it; CRLF stays CRLF, also in new lines
+    std::string crlf;
+    for (const auto& z : zeilenVon(ersetze(kRahmen, "3 8.0 0.0", "3   8.0    0.0   ")))
+        crlf += z + "\r\n";
+    const bb::Ergebnis r = bb::bearbeite(crlf, bb::KnotenVerschieben{3, {8.5, 0.0}});
+    ASSERT_TRUE(r.ok) << r.meldung;
+    EXPECT_EQ(r.text, ersetze(crlf, "3   8.0    0.0   \r\n", "3   8.5    0.0   \r\n"));
+    const bb::Ergebnis n = bb::bearbeite(crlf, bb::KnotenHinzufuegen{{12.0, 0.0}});
+    ASSERT_TRUE(n.ok) << n.meldung;
+    EXPECT_NE(n.text.find("\r\n4 12.0 0.0\r\nMATE:\r\n"), std::string::npos);
+    EXPECT_EQ(n.text.find("\n\n"), std::string::npos);
+
+    // a text without a final line break gets none
+    std::string ohne = kRahmen;
+    ohne.pop_back();
+    const bb::Ergebnis o = bb::bearbeite(ohne, bb::KnotenlastLoeschen{1});
+    ASSERT_TRUE(o.ok) << o.meldung;
+    EXPECT_EQ(o.text.back(), ':');
+    EXPECT_NE(o.text.find("KLAS:\nRBED:\n"), std::string::npos); // the keyword of an empty block stays
+}
+
+// "Neu (zeichnen)": the template's material and cross-section, nothing else;
+// the template beam drawn edit by edit reads as typed by hand.
+TEST(Textbearbeitung, DerVorlagentraegerEntstehtAusDemLeerenDatensatz) {
+    std::string t =
+        "Neuer Datensatz\nSYST:\nSystem 0 1 1 0 0 0 0 0 0 0 0 0 0\nKNOT:\nMATE:\n1 STAHL1 21000 23.5 "
+        "1.2e-05\nQUER:\n1 1 28.5 1940 20\nSTAB:\nENDE:\n";
+    ASSERT_EQ(pruefungsfehler(t), "");
+    const std::vector<Bearbeitung> schritte = {
+        bb::StabHinzufuegen{Punkt{0.0, 0.0}, Punkt{6.0, 0.0}, 1, "000000"},
+        bb::LagerungSetzen{1, Lagerung::starr(), Lagerung::starr(), Lagerung::frei(), {}},
+        bb::LagerungSetzen{2, Lagerung::frei(), Lagerung::starr(), Lagerung::frei(), {}},
+        bb::LastfallHinzufuegen{"Verkehr", std::nullopt, 0.0},
+        bb::StablastHinzufuegen{1, "q", 1, {10.0}},
+    };
+    for (const auto& s : schritte) {
+        const bb::Ergebnis r = bb::bearbeite(t, s);
+        ASSERT_TRUE(r.ok) << r.meldung;
+        t = r.text;
+    }
+    EXPECT_EQ(
+        t,
+        "Neuer Datensatz\nSYST:\nSystem 2 1 1 1 1 1 0 0 3 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 6.0 0.0\nMATE:\n1 "
+        "STAHL1 21000 23.5 1.2e-05\nQUER:\n1 1 28.5 1940 20\nSTAB:\n1 1 2 1\nLAFA:\n1 Verkehr\nSLAS:\n1 1 q "
+        "1 10.0\nRBED:\n1 1 1\n2 1 2\n3 2 2\nENDE:\n");
+}
+
+TEST(Textbearbeitung, FragenMitAnderenSchreibweisenWerdenUmnummeriert) {
+    // glued keyword, lower case, a tolerance, spaces around "=": only the number changes
+    const std::string t =
+        ersetze(ersetze(kRahmen, "FRAGE: LF2 My Stab 2 x=2.0", "  FRAGE:lf2 my stab 2 x = 2.0"),
+                "FRAGE: LK1 Az Knoten 3", "FRAGE: LK1 Az toleranz=5% Knoten 3");
+    ASSERT_EQ(pruefungsfehler(t), "");
+    const bb::Ergebnis r = bb::bearbeite(t, bb::LastfallLoeschen{1});
+    ASSERT_TRUE(r.ok) << r.meldung;
+    EXPECT_NE(r.text.find("\n  FRAGE:lf1 my stab 2 x = 2.0\nFRAGE: LK1 Az toleranz=5% Knoten 3\n"),
+              std::string::npos)
+        << r.text;
+    const bb::Ergebnis k = bb::bearbeite(t, bb::KnotenLoeschen{1});
+    ASSERT_TRUE(k.ok) << k.meldung;
+    EXPECT_NE(k.text.find("\n  FRAGE:lf2 my stab 1 x = 2.0\nFRAGE: LK1 Az toleranz=5% Knoten 2\n"),
+              std::string::npos)
+        << k.text;
+}
+
+TEST(Textbearbeitung, VerweiseAllerBloeckeFolgenDerNeuenNummer) {
+    // imperfection, influence line, prescribed displacement and action combination
+    // refer to bar 2, node 3 and load case 2: deleting bar 1, node 1 or load
+    // case 1 renumbers them
+    const std::string t = R"(SYST:
+Rahmen 3 1 1 2 2 1 0 1 5 1 0 1 1
+KNOT:
+1 0.0 0.0
+2 0.0 -4.0
+3 5.0 -4.0
+MATE:
+1 STAHL1 21000 23.5 1.2e-05
+QUER:
+1 1 53.8 8356 30
+STAB:
+1 1 2 1
+2 2 3 1
+LAFA:
+1 Last
+2 Imperfektion
+SLAS:
+1 2 q 1 10.0
+IMPF:
+1 2 2 200 0 0.0
+RBED:
+1 1 1
+2 1 2
+3 1 3
+4 3 2
+5 3 1
+VBED:
+1 3 2 1 0.01
+EFLI:
+1 2 000001
+EWKO:
+1 1.5 1.0
+ENDE:
+)";
+    ASSERT_EQ(pruefungsfehler(t), "");
+    const bb::Ergebnis r = bb::bearbeite(t, bb::StabLoeschen{1});
+    ASSERT_TRUE(r.ok) << r.meldung;
+    EXPECT_NE(r.text.find("STAB:\n1 2 3 1\nLAFA:"), std::string::npos) << r.text;
+    EXPECT_NE(r.text.find("SLAS:\n1 1 q 1 10.0\nIMPF:\n1 1 2 200 0 0.0\n"), std::string::npos) << r.text;
+    EXPECT_NE(r.text.find("EFLI:\n1 1 000001\n"), std::string::npos) << r.text;
+    EXPECT_NE(r.text.find("Rahmen 3 1 1 1 2 1 0 1 5 1 0 1 1"), std::string::npos) << r.text;
+
+    const bb::Ergebnis k = bb::bearbeite(r.text, bb::KnotenLoeschen{1});
+    ASSERT_TRUE(k.ok) << k.meldung;
+    EXPECT_NE(k.text.find("Rahmen 2 1 1 1 2 1 0 1 2 1 0 1 1"), std::string::npos) << k.text;
+    EXPECT_NE(k.text.find("KNOT:\n1 0.0 -4.0\n2 5.0 -4.0\n"), std::string::npos) << k.text;
+    EXPECT_NE(k.text.find("STAB:\n1 1 2 1\n"), std::string::npos) << k.text;
+    EXPECT_NE(k.text.find("RBED:\n1 2 2\n2 2 1\nVBED:\n1 2 2 1 0.01\n"), std::string::npos) << k.text;
+
+    // the imperfection load case goes with its imperfection; the combination loses its factor
+    const bb::Ergebnis l = bb::bearbeite(t, bb::LastfallLoeschen{2});
+    ASSERT_TRUE(l.ok) << l.meldung;
+    EXPECT_NE(l.text.find("Rahmen 3 1 1 2 1 1 0 0 5 1 0 1 1"), std::string::npos) << l.text;
+    EXPECT_NE(l.text.find("IMPF:\nRBED:"), std::string::npos) << l.text;
+    EXPECT_NE(l.text.find("EWKO:\n1 1.5\n"), std::string::npos) << l.text;
+}
+
+// ---- counts ----
+
+TEST(Textbearbeitung, ZaehlerWerdenAusDenZeilenGesetzt) {
+    struct Fall {
+        const char* name;
+        std::string text;
+        std::string systErwartet;
+        std::vector<std::pair<int, int>> geaendert; // (position, new count)
+    };
+    const Fall faelle[] = {
+        {"richtig", kRahmen, "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0", {}},
+        {"Knoten und Lager vergessen zu zählen",
+         ersetze(kRahmen, "Zweifeldtraeger 3 1 1 2 2 2 1 0 4", "Zweifeldtraeger 2 1 1 2 2 2 1 0 3"),
+         "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0",
+         {{1, 3}, {9, 4}}},
+        {"zu viele gezählt, Block fehlt ganz",
+         ersetze(ersetze(kRahmen, "KLAS:\n1 3 1 2 20.0\n", ""), "0 4 0 1 0 0", "0 4 2 1 0 3"),
+         "Zweifeldtraeger 3 1 1 2 2 2 0 0 4 0 1 0 0",
+         {{7, 0}, {10, 0}, {13, 0}}},
+        {"zu wenige Anzahlen, breite Abstände bleiben",
+         ersetze(kRahmen, "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0", "Zweifeldtraeger  3  1  1  2"),
+         "Zweifeldtraeger  3  1  1  2 2 2 1 0 4 0 1 0 0",
+         {{5, 2}, {6, 2}, {7, 1}, {8, 0}, {9, 4}, {10, 0}, {11, 1}, {12, 0}, {13, 0}}},
+        {"zu viele Anzahlen",
+         ersetze(kRahmen, "1 0 4 0 1 0 0", "1 0 4 0 1 0 0 7 8"),
+         "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0",
+         {}},
+        {"Kommentar direkt unter einem Block zählt nicht",
+         ersetze(kRahmen, "2 Verkehr\n", "2 Verkehr\n3 Lastfaelle sind zu viel\n"),
+         "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0",
+         {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const bb::Zaehlerergebnis r = bb::setzeZaehler(f.text);
+        ASSERT_TRUE(r.ok) << r.meldung;
+        EXPECT_EQ(r.zeile, 5u);
+        EXPECT_EQ(zeilenVon(r.text)[4], f.systErwartet);
+        // every other line as it was
+        auto a = zeilenVon(f.text), b = zeilenVon(r.text);
+        ASSERT_EQ(a.size(), b.size());
+        a.erase(a.begin() + 4);
+        b.erase(b.begin() + 4);
+        EXPECT_EQ(a, b);
+        std::vector<std::pair<int, int>> g;
+        for (const auto& z : r.geaendert) {
+            g.emplace_back(z.position, z.nachher);
+            EXPECT_EQ(z.block, bb::kZaehlerBlock[z.position - 1]);
+        }
+        EXPECT_EQ(g, f.geaendert);
+    }
+    const auto ohne = bb::setzeZaehler("KNOT:\n1 0.0 0.0\n");
+    EXPECT_FALSE(ohne.ok);
+    EXPECT_EQ(ohne.text, "KNOT:\n1 0.0 0.0\n");
+    EXPECT_FALSE(ohne.meldung.empty());
+}
+
+TEST(Textbearbeitung, ZaehlerSetzenMachtEinenZaehlfehlerPruefbar) {
+    // a node typed below KNOT: without raising its count
+    const std::string t = ersetze(kRahmen, "3 8.0 0.0\n", "3 8.0 0.0\n4 12.0 0.0\n");
+    const std::string u = ersetze(t, "2 2 3 1 001000\n", "2 2 3 1 001000\n3 3 4 1\n");
+    const bb::Zaehlerergebnis r = bb::setzeZaehler(u);
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.geaendert.size(), 2u);
+    EXPECT_EQ(r.geaendert[0].vorher, 3);
+    EXPECT_EQ(r.geaendert[0].nachher, 4);
+    EXPECT_EQ(r.geaendert[1].block, "STAB:");
+    EXPECT_EQ(pruefungsfehler(r.text), "");
+}
+
+// ---- every example ----
+
+std::vector<std::filesystem::path> beispiele() {
+    std::vector<std::filesystem::path> p;
+    const std::filesystem::path ordner =
+        std::filesystem::path(FRAVO_TESTDATEN) / ".." / ".." / "runtime" / "inputs";
+    for (const auto& e : std::filesystem::directory_iterator(ordner))
+        if (e.path().extension() == ".txt") p.push_back(e.path());
+    std::sort(p.begin(), p.end());
+    return p;
+}
+
+// Lines of b that a lacks, and the other way round (as multisets).
+std::size_t unterschiede(const std::string& a, const std::string& b) {
+    std::map<std::string, long> n;
+    for (auto& z : zeilenVon(a))
+        ++n[z];
+    for (auto& z : zeilenVon(b))
+        --n[z];
+    std::size_t summe = 0;
+    for (const auto& [z, k] : n)
+        summe += static_cast<std::size_t>(std::abs(k));
+    return summe;
+}
+
+TEST(Textbearbeitung, BearbeitungenAllerBeispieleBestehenDiePruefung) {
+    const auto dateien = beispiele();
+    ASSERT_GE(dateien.size(), 10u);
+    for (const auto& datei : dateien) {
+        SCOPED_TRACE(datei.filename().string());
+        const std::string text = leseDatei(datei.string());
+        ASSERT_EQ(pruefungsfehler(text), "");
+        AufzeichnendeMeldungen m;
+        const auto d = pruefeEingabedaten(text, m);
+        const auto& sy = d->syst;
+        double xmax = 0.0;
+        for (int i = 1; i <= sy.anzKnoten; ++i)
+            xmax = std::max(xmax, d->k[static_cast<std::size_t>(i)].x);
+
+        // counts are right in every example: nothing to set
+        const auto z = bb::setzeZaehler(text);
+        ASSERT_TRUE(z.ok);
+        EXPECT_TRUE(z.geaendert.empty());
+        EXPECT_EQ(z.text, text);
+
+        struct Schritt {
+            Bearbeitung edit;
+            std::size_t hoechstensGeaendert; // lines, counted on both sides
+        };
+        const Schritt schritte[] = {
+            // a cantilever from the last node: node, bar and SYST line
+            {bb::StabHinzufuegen{sy.anzKnoten, Punkt{xmax + 2.0, 0.25}, 1, "000000"}, 6},
+            {bb::KnotenVerschieben{sy.anzKnoten, {d->k.back().x + 0.125, d->k.back().z}}, 2},
+            {bb::KnotenlastHinzufuegen{1, 2, 1, 12.5}, 4},
+            {bb::StablastHinzufuegen{1, "q", 1, {2.0, 4.0}}, 4},
+            {bb::LagerungSetzen{sy.anzKnoten, Lagerung::starr(), Lagerung::feder(1000.0), Lagerung::frei(),
+                                15.0},
+             99},
+            {bb::LastfallHinzufuegen{"Wind", 1.0, 0.0}, 99},
+            {bb::KombinationHinzufuegen{false, {1.0}}, 4},
+            {bb::QuerschnittHinzufuegen{1, 53.8, 8356.0, 30.0, std::nullopt, ""}, 4},
+            {bb::GelenkeSetzen{sy.anzStaebe, "000001"}, 2},
+            {bb::StabLoeschen{sy.anzStaebe}, 99},
+            {bb::KnotenLoeschen{1}, 999},
+            {bb::LastfallLoeschen{sy.anzLastfaelle}, 999},
+        };
+        int angenommen = 0;
+        for (const Schritt& s : schritte) {
+            SCOPED_TRACE(s.edit.index());
+            const bb::Ergebnis r = bb::bearbeite(text, s.edit);
+            if (!r.ok) {
+                EXPECT_EQ(r.text, text);
+                EXPECT_FALSE(r.meldung.empty());
+                continue;
+            }
+            ++angenommen;
+            EXPECT_EQ(pruefungsfehler(r.text), "") << r.text;
+            EXPECT_LE(unterschiede(text, r.text), s.hoechstensGeaendert);
+            // the free text before SYST: stays as it was, apart from renumbered questions
+            const std::size_t systAlt = text.find("\nSYST:"), systNeu = r.text.find("\nSYST:");
+            if (text.find("FRAGE:") == std::string::npos && systAlt != std::string::npos) {
+                EXPECT_EQ(text.substr(0, systAlt), r.text.substr(0, systNeu));
+            }
+            // the counts written by the edit are the counts of the lines
+            const auto zz = bb::setzeZaehler(r.text);
+            EXPECT_TRUE(zz.geaendert.empty()) << r.text;
+            if (r.zeile > 0) {
+                ASSERT_LE(r.zeile, zeilenVon(r.text).size());
+                EXPECT_EQ(zeilenVon(r.text)[r.zeile - 1].substr(0, std::to_string(r.nummer).size() + 1),
+                          std::to_string(r.nummer) + " ");
+            }
+        }
+        EXPECT_GE(angenommen, 8);
+    }
+}
+
+} // namespace
+} // namespace fravo::test
