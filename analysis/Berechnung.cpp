@@ -11,6 +11,7 @@
 #include "analysis/KnickenExakt.h"
 #include "analysis/Mechanismus.h"
 #include "analysis/Plausibilitaet.h"
+#include "analysis/Sparsemuster.h"
 #include "base/Speicher.h"
 #include "base/Zahlformat.h"
 #include "input/Meldungen.h"
@@ -336,7 +337,7 @@ bool calcII(const Lauf& L) {
                                    " bezüglich der H-Kraft erreicht worden (Anzahl der Iterationen = " +
                                    std::to_string(sy.maxIte) + ")",
                                "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.", false);
-        sy.aksmtII[ik] = sp.smt.sparseView();
+        sy.aksmtII[ik] = alsKompaktDuenn(sp.smt);
         // A critical factor below 1 (counted, not only a negative pivot of K(1):
         // beyond a bar's own buckling load K(1) can be positive definite again):
         // the state lies beyond the first buckling load.
@@ -412,15 +413,7 @@ Ergebnis leeresErgebnis(const Datensatz& d) {
 } // namespace
 
 Eigen::SparseMatrix<double> alsDuenn(const Eigen::MatrixXd& a) {
-    std::vector<Eigen::Triplet<double>> t;
-    for (Eigen::Index j = 0; j < a.cols(); ++j)
-        for (Eigen::Index i = 0; i < a.rows(); ++i) {
-            const double v = a(i, j);
-            if (v != 0.0 || std::signbit(v)) t.emplace_back(static_cast<int>(i), static_cast<int>(j), v);
-        }
-    Eigen::SparseMatrix<double> s(a.rows(), a.cols());
-    s.setFromTriplets(t.begin(), t.end());
-    return s;
+    return alsKompaktDuenn(a, true);
 }
 
 std::tm lokaleZeit() {

@@ -7,21 +7,25 @@
 
 #include <Eigen/Sparse>
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace fravo {
 
 class Sparsemuster {
   public:
+    // true when a is compressed and has the remembered pattern
+    bool gleich(const Eigen::SparseMatrix<double>& a) const {
+        return a.isCompressed() && static_cast<Eigen::Index>(aussen_.size()) == a.outerSize() + 1 &&
+               static_cast<Eigen::Index>(innen_.size()) == a.nonZeros() &&
+               std::equal(aussen_.begin(), aussen_.end(), a.outerIndexPtr()) &&
+               std::equal(innen_.begin(), innen_.end(), a.innerIndexPtr());
+    }
     // true when a has the remembered pattern; otherwise remembers the pattern of
     // a (when it is compressed) and returns false
     bool gleichOderMerke(const Eigen::SparseMatrix<double>& a) {
-        const bool gleich = a.isCompressed() &&
-                            static_cast<Eigen::Index>(aussen_.size()) == a.outerSize() + 1 &&
-                            static_cast<Eigen::Index>(innen_.size()) == a.nonZeros() &&
-                            std::equal(aussen_.begin(), aussen_.end(), a.outerIndexPtr()) &&
-                            std::equal(innen_.begin(), innen_.end(), a.innerIndexPtr());
-        if (gleich) return true;
+        if (gleich(a)) return true;
         aussen_.clear();
         innen_.clear();
         if (a.isCompressed()) {
@@ -36,18 +40,70 @@ class Sparsemuster {
 };
 
 // A sparse solver (Eigen's SparseLU, SimplicialLDLT, …) that analyses a pattern
-// only when it differs from the last one it factorised.
-template <class Loeser> class MusterbewussteZerlegung {
+// only when it differs from those it factorised last. It keeps a few patterns,
+// each with its own solver: the passes of one combination alternate between
+// two (the first pass without axial forces lacks a few entries that are
+// exactly zero there).
+template <class Loeser, int Plaetze = 2> class MusterbewussteZerlegung {
   public:
     Loeser& zerlege(const Eigen::SparseMatrix<double>& a) {
-        if (!muster_.gleichOderMerke(a)) loeser_.analyzePattern(a);
-        loeser_.factorize(a);
-        return loeser_;
+        for (Platz& p : plaetze_)
+            if (p.benutzt && p.muster.gleich(a)) {
+                p.benutzt = ++uhr_;
+                p.loeser.factorize(a);
+                return p.loeser;
+            }
+        // the one used longest ago takes the new pattern
+        Platz* frei = &plaetze_[0];
+        for (Platz& p : plaetze_)
+            if (p.benutzt < frei->benutzt) frei = &p;
+        frei->muster.gleichOderMerke(a);
+        frei->benutzt = ++uhr_;
+        frei->loeser.analyzePattern(a);
+        frei->loeser.factorize(a);
+        return frei->loeser;
     }
 
   private:
-    Loeser loeser_;
-    Sparsemuster muster_;
+    struct Platz {
+        Loeser loeser;
+        Sparsemuster muster;
+        unsigned long benutzt = 0; // 0: never used
+    };
+    std::array<Platz, Plaetze> plaetze_;
+    unsigned long uhr_ = 0;
 };
+
+// The entries of a dense matrix as a compressed sparse one, column by column in
+// row order (the form Eigen's sparseView and setFromTriplets give): the entries
+// that are not zero, and with mitMinusNull also those that are −0.0 (a listing
+// that prints every entry tells them apart). Two plain passes over the matrix,
+// no triplets and no sorting.
+inline Eigen::SparseMatrix<double> alsKompaktDuenn(const Eigen::MatrixXd& a, bool mitMinusNull = false) {
+    auto behalten = [mitMinusNull](double v) { return v != 0.0 || (mitMinusNull && std::signbit(v)); };
+    const double* w = a.data();
+    const Eigen::Index anzahl = a.size();
+    Eigen::Index nnz = 0;
+    for (Eigen::Index k = 0; k < anzahl; ++k)
+        nnz += behalten(w[k]) ? 1 : 0;
+    Eigen::SparseMatrix<double> s(a.rows(), a.cols());
+    s.resizeNonZeros(nnz);
+    int* aussen = s.outerIndexPtr();
+    int* innen = s.innerIndexPtr();
+    double* werte = s.valuePtr();
+    int q = 0;
+    for (Eigen::Index j = 0; j < a.cols(); ++j) {
+        aussen[j] = q;
+        const double* spalte = w + j * a.rows();
+        for (Eigen::Index i = 0; i < a.rows(); ++i)
+            if (behalten(spalte[i])) {
+                innen[q] = static_cast<int>(i);
+                werte[q] = spalte[i];
+                ++q;
+            }
+    }
+    aussen[a.cols()] = q;
+    return s;
+}
 
 } // namespace fravo

@@ -7,6 +7,7 @@
 #include <Eigen/Sparse>
 
 #include "analysis/Lagerung.h"
+#include "analysis/Sparsemuster.h"
 #include "analysis/System.h"
 #include "input/Datensatz.h"
 
@@ -44,7 +45,7 @@ void System::baueLastenUndLagerungEin(const Datensatz& d, int iEK, Gleichungssys
     // sparse ones: (tmᵀ·sm)·tm, each step a sum of at most two products per
     // entry, the same numbers as the dense product
     if (bGeneigteKnoten) {
-        const Eigen::SparseMatrix<double> t = tm.sparseView();
+        const Eigen::SparseMatrix<double> t = alsKompaktDuenn(tm);
         const Eigen::MatrixXd tSm = t.transpose() * g.sm;
         g.smt = tSm * t;
         g.lvt = t.transpose() * (g.lv - g.elv);

@@ -9,10 +9,13 @@
 
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseLU>
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <vector>
 
+#include "analysis/Sparsemuster.h"
 #include "analysis/System.h"
 #include "base/Zahlformat.h"
 
@@ -29,32 +32,54 @@ struct Determinante {
     int negativ = -1;
 };
 
+// det K(λ) of K(λ) = k1 + λ·g for many λ. Every K(λ) has the union of both
+// patterns; its lower triangle, permuted by the fill-reducing ordering into the
+// upper triangle the symmetric factorisation works on, is built once per
+// pattern, with the place of every entry in the union. A λ then only writes
+// k1 + λ·g into those places (the same sums and the same permuted matrix as
+// forming k1 + λ·g and handing it to the factorisation, without forming it).
 class Determinantenrechner {
   public:
-    Determinantenrechner(const Eigen::SparseMatrix<double>& k1, const Eigen::SparseMatrix<double>& g)
-        : k1_(k1), g_(g) {
-        // ksmtI + λ·G has the union of both patterns for every λ: analysed once
-        const Eigen::SparseMatrix<double> k = k1_ + g_;
-        ldlt_.analyzePattern(k);
-        lu_.analyzePattern(k);
+    // k1 and g for the following calls (both n × n); they must outlive them
+    void setze(const Eigen::SparseMatrix<double>& k1, const Eigen::SparseMatrix<double>& g) {
+        k1_ = &k1;
+        g_ = &g;
+        vereinige(k1, g);
+        if (muster_.gleichOderMerke(stellen_)) return;
+        // the ordering SimplicialLDLT chooses for this pattern, and the permuted
+        // upper triangle it would factorise, with places instead of values
+        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> amd;
+        amd.analyzePattern(stellen_);
+        geordnet_.resize(stellen_.rows(), stellen_.cols());
+        geordnet_.selfadjointView<Eigen::Upper>() =
+            stellen_.selfadjointView<Eigen::Lower>().twistedBy(amd.permutationP());
+        herkunft_.resize(static_cast<std::size_t>(geordnet_.nonZeros()));
+        for (std::size_t q = 0; q < herkunft_.size(); ++q)
+            herkunft_[q] = static_cast<int>(geordnet_.valuePtr()[q]);
+        ldlt_.analyzePattern(geordnet_);
+        luAnalysiert_ = false;
     }
 
     Determinante operator()(double lambda) {
-        const Eigen::SparseMatrix<double> k = k1_ + lambda * g_;
+        double* w = geordnet_.valuePtr();
+        for (std::size_t q = 0; q < herkunft_.size(); ++q) {
+            const auto e = static_cast<std::size_t>(herkunft_[q]);
+            w[q] = w1_[e] + lambda * wg_[e];
+        }
         Determinante d;
         // The system matrix is symmetric: LDLᵀ gives the determinant as the
         // product of D and the inertia as the count of its negative entries.
-        ldlt_.factorize(k);
+        ldlt_.factorize(geordnet_);
         if (ldlt_.info() == Eigen::Success) {
             const Eigen::VectorXd diag = ldlt_.vectorD();
             int neg = 0;
             double summe = 0.0;
             bool null = false;
             for (Eigen::Index i = 0; i < diag.size(); ++i) {
-                const double w = diag(i);
-                if (w == 0.0 || !std::isfinite(w)) null = true;
-                if (w < 0.0) ++neg;
-                summe += std::log(std::abs(w));
+                const double v = diag(i);
+                if (v == 0.0 || !std::isfinite(v)) null = true;
+                if (v < 0.0) ++neg;
+                summe += std::log(std::abs(v));
             }
             if (!null) {
                 d.vorzeichen = neg % 2 ? -1 : 1;
@@ -64,6 +89,11 @@ class Determinantenrechner {
             }
         }
         // LDLᵀ without pivoting met a zero pivot: the LU with pivoting decides
+        const Eigen::SparseMatrix<double> k = *k1_ + lambda * *g_;
+        if (!luAnalysiert_) {
+            lu_.analyzePattern(k);
+            luAnalysiert_ = true;
+        }
         lu_.factorize(k);
         if (lu_.info() != Eigen::Success) return d; // singular: determinant 0
         d.vorzeichen = static_cast<int>(lu_.signDeterminant());
@@ -73,10 +103,48 @@ class Determinantenrechner {
     }
 
   private:
-    const Eigen::SparseMatrix<double>& k1_;
-    const Eigen::SparseMatrix<double>& g_;
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt_;
+    // the union pattern of a and b with its places as values (0, 1, 2, … in
+    // column order), and the values of a and b at every place (0 where one of
+    // them has no entry)
+    void vereinige(const Eigen::SparseMatrix<double>& a, const Eigen::SparseMatrix<double>& b) {
+        using It = Eigen::SparseMatrix<double>::InnerIterator;
+        const Eigen::Index n = a.cols();
+        std::vector<int> aussen(static_cast<std::size_t>(n) + 1), innen;
+        innen.reserve(static_cast<std::size_t>(a.nonZeros() + b.nonZeros()));
+        w1_.clear();
+        wg_.clear();
+        for (Eigen::Index j = 0; j < n; ++j) {
+            aussen[static_cast<std::size_t>(j)] = static_cast<int>(innen.size());
+            It ia(a, j), ib(b, j);
+            while (ia || ib) {
+                const bool nimmA = ia && (!ib || ia.index() <= ib.index());
+                const bool nimmB = ib && (!ia || ib.index() <= ia.index());
+                innen.push_back(static_cast<int>(nimmA ? ia.index() : ib.index()));
+                w1_.push_back(nimmA ? ia.value() : 0.0);
+                wg_.push_back(nimmB ? ib.value() : 0.0);
+                if (nimmA) ++ia;
+                if (nimmB) ++ib;
+            }
+        }
+        aussen[static_cast<std::size_t>(n)] = static_cast<int>(innen.size());
+        stellen_.resize(a.rows(), n);
+        stellen_.resizeNonZeros(static_cast<Eigen::Index>(innen.size()));
+        std::copy(aussen.begin(), aussen.end(), stellen_.outerIndexPtr());
+        std::copy(innen.begin(), innen.end(), stellen_.innerIndexPtr());
+        for (std::size_t q = 0; q < innen.size(); ++q)
+            stellen_.valuePtr()[q] = static_cast<double>(q);
+    }
+
+    const Eigen::SparseMatrix<double>* k1_ = nullptr;
+    const Eigen::SparseMatrix<double>* g_ = nullptr;
+    Eigen::SparseMatrix<double> stellen_;
+    std::vector<double> w1_, wg_;
+    Sparsemuster muster_;
+    Eigen::SparseMatrix<double> geordnet_;
+    std::vector<int> herkunft_;
+    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper, Eigen::NaturalOrdering<int>> ldlt_;
     Eigen::SparseLU<Eigen::SparseMatrix<double>> lu_;
+    bool luAnalysiert_ = false;
 };
 
 // sign · exp(log) as a finite double: beyond the range it saturates.
@@ -91,8 +159,9 @@ double alsZahl(int vorzeichen, double logBetrag) {
 void System::berechneKnicken() {
     const int n = anzFreiheitsgrade();
     const double ln10 = std::log(10.0);
-    const Eigen::SparseMatrix<double> k1 = ksmtI.sparseView();
+    const Eigen::SparseMatrix<double> k1 = alsKompaktDuenn(ksmtI);
     knickergebnisse.resize(static_cast<std::size_t>(anzEinwKomb));
+    Determinantenrechner det;
 
     for (int k = 0; k < anzEinwKomb; ++k) {
         Knickergebnis& r = knickergebnisse[static_cast<std::size_t>(k)];
@@ -105,7 +174,7 @@ void System::berechneKnicken() {
         Eigen::SparseMatrix<double> g = aksmtII[static_cast<std::size_t>(k)];
         if (g.rows() != n) g.resize(n, n);
         g -= k1;
-        Determinantenrechner det(k1, g);
+        det.setze(k1, g);
 
         const Determinante d1 = det(1.0);
         if (d1.vorzeichen == 0) {

@@ -35,7 +35,7 @@ bool System::loeseGleichungssystemII(SystempassII& sp) const {
     // The passes of all combinations share one pattern as long as no entry
     // becomes exactly zero: the column ordering and the symbolic analysis are
     // kept while it stays the same (the factors are those of a fresh LU).
-    const Eigen::SparseMatrix<double> a = sp.smt.sparseView();
+    const Eigen::SparseMatrix<double> a = alsKompaktDuenn(sp.smt);
     thread_local MusterbewussteZerlegung<Eigen::SparseLU<Eigen::SparseMatrix<double>>> zerlegung;
     auto& lu = zerlegung.zerlege(a);
     if (lu.info() != Eigen::Success) return false;
@@ -45,7 +45,7 @@ bool System::loeseGleichungssystemII(SystempassII& sp) const {
     // a supported displacement is 0, not −0
     sp.vvt.array() += 0.0;
     if (bGeneigteKnoten) {
-        const Eigen::SparseMatrix<double> t = tm.sparseView();
+        const Eigen::SparseMatrix<double> t = alsKompaktDuenn(tm);
         sp.vv = t * sp.vvt;
     } else {
         sp.vv = sp.vvt;

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sparse forms of the equation systems: dense matrices taken over into the
+// compressed form, solvers that keep the analysis of several patterns, and the
+// determinant scan of the buckling factor, which works on a permuted matrix of
+// fixed pattern. Each must give exactly (bit for bit) what the plain Eigen
+// operation gives, since the protocol lists these numbers in full.
+
+#include <gtest/gtest.h>
+
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseLU>
+#include <cmath>
+#include <limits>
+
+#include "analysis/Sparsemuster.h"
+#include "bench/Grossdatensatz.h"
+#include "test_AnalyseHilfen.h"
+
+using namespace fravo;
+using namespace fravo::test;
+
+namespace {
+
+// a and b have the same pattern, and equal values with equal signs of zero
+void erwarteGleich(const Eigen::SparseMatrix<double>& a, const Eigen::SparseMatrix<double>& b,
+                   const std::string& was) {
+    ASSERT_EQ(a.rows(), b.rows()) << was;
+    ASSERT_EQ(a.cols(), b.cols()) << was;
+    ASSERT_EQ(a.nonZeros(), b.nonZeros()) << was;
+    for (Eigen::Index j = 0; j < a.outerSize(); ++j) {
+        Eigen::SparseMatrix<double>::InnerIterator ia(a, j), ib(b, j);
+        for (; ia && ib; ++ia, ++ib) {
+            ASSERT_EQ(ia.index(), ib.index()) << was << ", Spalte " << j;
+            const double x = ia.value(), y = ib.value();
+            if (std::isnan(x)) {
+                EXPECT_TRUE(std::isnan(y)) << was;
+            } else {
+                EXPECT_EQ(x, y) << was << " bei (" << ia.index() << ", " << j << ")";
+                EXPECT_EQ(std::signbit(x), std::signbit(y))
+                    << was << " bei (" << ia.index() << ", " << j << ")";
+            }
+        }
+        EXPECT_FALSE(ia || ib) << was << ", Spalte " << j;
+    }
+}
+
+// every entry that is not +0.0, from triplets (the form the listing keeps)
+Eigen::SparseMatrix<double> ueberTripel(const Eigen::MatrixXd& a) {
+    std::vector<Eigen::Triplet<double>> t;
+    for (Eigen::Index j = 0; j < a.cols(); ++j)
+        for (Eigen::Index i = 0; i < a.rows(); ++i)
+            if (a(i, j) != 0.0 || std::signbit(a(i, j)))
+                t.emplace_back(static_cast<int>(i), static_cast<int>(j), a(i, j));
+    Eigen::SparseMatrix<double> s(a.rows(), a.cols());
+    s.setFromTriplets(t.begin(), t.end());
+    return s;
+}
+
+} // namespace
+
+// Zeros of both signs, NaN, infinities, an empty column, a full one, and the
+// degenerate sizes: without −0.0 the result is Eigen's sparseView, with it the
+// triplet form of the listing.
+TEST(Gleichungssystem, DichtNachDuennWieSparseViewUndListe) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(),
+                 inf = std::numeric_limits<double>::infinity();
+    Eigen::MatrixXd a(4, 5);
+    a << 0.0, -0.0, 1.5, 0.0, 2.0,   //
+        -0.0, 0.0, -2.5, 0.0, nan,   //
+        3.0, 0.0, 1e-300, 0.0, -inf, //
+        0.0, -0.0, 4.0, 0.0, 5e-324;
+    const Eigen::MatrixXd faelle[] = {a, Eigen::MatrixXd::Zero(3, 3), Eigen::MatrixXd(0, 0),
+                                      Eigen::MatrixXd::Constant(2, 3, -0.0), Eigen::MatrixXd::Random(7, 6)};
+    for (const Eigen::MatrixXd& m : faelle) {
+        const std::string was = std::to_string(m.rows()) + " × " + std::to_string(m.cols());
+        const Eigen::SparseMatrix<double> sicht = m.sparseView();
+        erwarteGleich(alsKompaktDuenn(m), sicht, "ohne −0: " + was);
+        erwarteGleich(alsKompaktDuenn(m, true), ueberTripel(m), "mit −0: " + was);
+        EXPECT_TRUE(alsKompaktDuenn(m).isCompressed());
+    }
+    // the −0.0 entries of the first matrix are kept only in the listing form
+    EXPECT_EQ(alsKompaktDuenn(a).nonZeros(), 9);
+    EXPECT_EQ(alsKompaktDuenn(a, true).nonZeros(), 12);
+}
+
+// A solver that alternates between two patterns (and meets a third) analyses
+// each again only when it was pushed out, and its solutions are those of a
+// fresh factorisation, bit for bit.
+TEST(Gleichungssystem, ZerlegungBehaeltMehrereMuster) {
+    auto matrix = [](int variante, double s) {
+        Eigen::MatrixXd k = Eigen::MatrixXd::Zero(6, 6);
+        for (int i = 0; i < 6; ++i) {
+            k(i, i) = 4.0 + s * i;
+            if (i + 1 < 6) k(i, i + 1) = k(i + 1, i) = -1.0 - 0.1 * s;
+        }
+        if (variante >= 1) k(0, 5) = k(5, 0) = 0.5 * s;
+        if (variante == 2) k(1, 4) = k(4, 1) = -0.3;
+        return Eigen::SparseMatrix<double>(k.sparseView());
+    };
+    const Eigen::VectorXd b = Eigen::VectorXd::LinSpaced(6, 1.0, 2.0);
+    MusterbewussteZerlegung<Eigen::SparseLU<Eigen::SparseMatrix<double>>> kurz;
+    const int folge[] = {0, 1, 0, 1, 2, 0, 2, 1};
+    for (int i = 0; i < 8; ++i) {
+        const Eigen::SparseMatrix<double> k = matrix(folge[i], 1.0 + 0.37 * i);
+        Eigen::SparseLU<Eigen::SparseMatrix<double>> frisch;
+        frisch.compute(k);
+        auto& lu = kurz.zerlege(k);
+        ASSERT_EQ(lu.info(), Eigen::Success);
+        const Eigen::VectorXd x = lu.solve(b), y = frisch.solve(b);
+        for (int r = 0; r < 6; ++r)
+            EXPECT_EQ(x(r), y(r)) << "Schritt " << i << ", Zeile " << r;
+    }
+}
+
+// The determinant table of every action combination of the largest
+// second-order set (hinges, bedding, a bar without bending stiffness, a
+// combination without load) and of the storey frame: every row is the LDLᵀ of
+// ksmtI + λ·(aksmtII − ksmtI) formed and factorised as Eigen does it plainly,
+// the same ratio det K(λ) / det K(1) to the last bit.
+TEST(Gleichungssystem, DeterminantentafelWieEinfacheFaktorisierung) {
+    for (const std::string& text : {bench::grossdatensatzII(), bench::rahmenII()}) {
+        // the calculation alone (the protocol of the large set has half a gigabyte)
+        AufzeichnendeMeldungen m;
+        const auto d = pruefeEingabedaten(text, m);
+        const Ergebnis e = berechne(*d, m, festeUhr);
+        ASSERT_TRUE(e.vollstaendig);
+        const System& sy = e.syst;
+        const Eigen::SparseMatrix<double> k1 = sy.ksmtI.sparseView();
+        int zeilen = 0;
+        for (int k = 0; k < sy.anzEinwKomb; ++k) {
+            const Knickergebnis& kr = sy.knickergebnis(k);
+            if (kr.dm.empty()) continue;
+            Eigen::SparseMatrix<double> g = sy.aksmtII[static_cast<std::size_t>(k)];
+            g -= k1;
+            auto logDet = [&](double lambda, int& vorzeichen) {
+                const Eigen::SparseMatrix<double> kl = k1 + lambda * g;
+                Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> ldlt(kl);
+                EXPECT_EQ(ldlt.info(), Eigen::Success);
+                const Eigen::VectorXd dd = ldlt.vectorD();
+                double summe = 0.0;
+                int neg = 0;
+                for (Eigen::Index i = 0; i < dd.size(); ++i) {
+                    if (dd(i) < 0.0) ++neg;
+                    summe += std::log(std::abs(dd(i)));
+                }
+                vorzeichen = neg % 2 ? -1 : 1;
+                return summe;
+            };
+            int v1 = 0;
+            const double l1 = logDet(1.0, v1);
+            for (const Determinantenwert& z : kr.dm) {
+                int v = 0;
+                const double l = logDet(z.lambda, v);
+                EXPECT_EQ(z.verhaeltnis, v * v1 * std::exp(l - l1)) << "EK" << k + 1 << ", λ = " << z.lambda;
+                ++zeilen;
+            }
+        }
+        EXPECT_GT(zeilen, 100);
+    }
+}
