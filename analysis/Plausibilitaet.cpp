@@ -87,6 +87,9 @@ std::string situationImText(Lastsituation ls) {
         return "in der Einflusslinie " + n;
     case Lastsituation::Art::EKII:
         return "in der Einwirkungskombination " + n + " (Theorie II. Ordnung)";
+    case Lastsituation::Art::GLK:
+    case Lastsituation::Art::GEKII:
+        return "in den Grenzlinien";
     }
     return {};
 }

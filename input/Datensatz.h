@@ -6,10 +6,12 @@
 // it; its results are a value of their own (analysis/Ergebnis.h).
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "input/Eingabesaetze.h"
 #include "input/Imperfektion.h"
+#include "input/Lastzug.h"
 #include "input/Stabdaten.h"
 #include "input/Systemdaten.h"
 #include "input/Uebungsfragen.h"
@@ -46,6 +48,8 @@ struct Datensatz {
     std::vector<EWKombination> ewko;
     // exercise questions of the free text before SYST: (none in most data sets)
     std::vector<Uebungsfrage> fragen;
+    // the load train and its path of the free text (LASTZUG:, WEG:), if any
+    std::optional<Lastzug> lastzug;
     Satzzeilen zeilen;
 };
 

@@ -16,6 +16,10 @@ std::string Lastsituation::kurzname() const {
         return "EK " + n + "-I";
     case Art::EKII:
         return "EK " + n + "-II";
+    case Art::GLK:
+        return "Grenzlinien LK";
+    case Art::GEKII:
+        return "Grenzlinien EK-II";
     }
     return {};
 }
@@ -33,6 +37,9 @@ std::string Lastsituation::kuerzel() const {
         return "EK" + n;
     case Art::EKII:
         return "EK" + n + "-II";
+    case Art::GLK:
+    case Art::GEKII:
+        return kurzname();
     }
     return {};
 }
@@ -50,6 +57,10 @@ std::string Lastsituation::titelzusatz() const {
         return ", Einwirkungskombination " + n + " (Th. I. Ord.)";
     case Art::EKII:
         return ", Einwirkungskombination " + n + " (Th. II. Ord.)";
+    case Art::GLK:
+        return ", Grenzlinien der Lastkombinationen";
+    case Art::GEKII:
+        return ", Grenzlinien der Einwirkungskombinationen (Th. II. Ord.)";
     }
     return {};
 }
@@ -66,6 +77,9 @@ std::string Lastsituation::gruppe() const {
         return "Einwirkungskomb. I. Ordnung";
     case Art::EKII:
         return "Einwirkungskomb. II. Ordnung";
+    case Art::GLK:
+    case Art::GEKII:
+        return "Grenzlinien";
     }
     return {};
 }
@@ -83,6 +97,25 @@ std::vector<Lastsituation> alleLastsituationen(const Systemdaten& sy) {
         for (int n = 1; n <= t.anzahl; ++n)
             alle.push_back({t.art, n});
     return alle;
+}
+
+std::vector<Lastsituation> grenzliniensituationen(const Systemdaten& sy) {
+    std::vector<Lastsituation> g;
+    if (sy.anzLastkomb >= 2) g.push_back(Lastsituation::grenzLK());
+    if (sy.anzEinwKomb >= 2) g.push_back(Lastsituation::grenzEKII());
+    return g;
+}
+
+std::vector<Lastsituation> auswahlsituationen(const Systemdaten& sy) {
+    std::vector<Lastsituation> alle = alleLastsituationen(sy);
+    for (const Lastsituation& g : grenzliniensituationen(sy))
+        alle.push_back(g);
+    return alle;
+}
+
+bool hatGrenzlinie(const Systemdaten& sy, Lastsituation s) {
+    return (s.art == Lastsituation::Art::GLK && sy.anzLastkomb >= 2) ||
+           (s.art == Lastsituation::Art::GEKII && sy.anzEinwKomb >= 2);
 }
 
 } // namespace fravo

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A load situation of a data set: a load case, a load combination, an influence
-// line, or an action combination by first or by second order. One value from the
+// line, or an action combination by first or by second order; or, after them,
+// the envelope (Grenzlinien) over all load combinations or over the
+// second-order states of all action combinations. One value from the
 // reader to the load-situation box and back: the box lists the situations of
 // the data set with their short names under their group headings, a drawing
 // reads the one chosen, and the column of the distributions and result matrices
@@ -16,7 +18,8 @@
 namespace fravo {
 
 struct Lastsituation {
-    enum class Art { LF, LK, EL, EK, EKII };
+    // GLK, GEKII: the envelopes, which have no column of their own
+    enum class Art { LF, LK, EL, EK, EKII, GLK, GEKII };
     Art art = Art::LF;
     int nr = 1; // from 1, within its kind
 
@@ -25,25 +28,35 @@ struct Lastsituation {
     static Lastsituation el(int n) { return {Art::EL, n}; }
     static Lastsituation ek(int n) { return {Art::EK, n}; }
     static Lastsituation ekII(int n) { return {Art::EKII, n}; }
+    static Lastsituation grenzLK() { return {Art::GLK, 1}; }
+    static Lastsituation grenzEKII() { return {Art::GEKII, 1}; }
     bool operator==(const Lastsituation&) const = default;
 
     bool istLastfall() const { return art == Art::LF; }
     bool istEinwirkungskombination() const { return art == Art::EK || art == Art::EKII; }
     bool istZweiteOrdnung() const { return art == Art::EKII; }
+    bool istGrenzlinie() const { return art == Art::GLK || art == Art::GEKII; }
+    // the kind of the situations an envelope runs over (LK or EKII); any other
+    // situation gives its own kind
+    Art umhuellteArt() const { return art == Art::GLK ? Art::LK : art == Art::GEKII ? Art::EKII : art; }
     // The first-order state of the same action combination; any other
     // situation is its own.
     Lastsituation ersteOrdnung() const { return art == Art::EKII ? ek(nr) : *this; }
 
-    // The item of the load-situation box: "LF 1", "LK 2", "EL 1", "EK 2-I", "EK 2-II".
+    // The item of the load-situation box: "LF 1", "LK 2", "EL 1", "EK 2-I", "EK 2-II",
+    // "Grenzlinien LK", "Grenzlinien EK-II".
     std::string kurzname() const;
-    // As an exercise question names it: "LF1", "LK2", "EL1", "EK2", "EK2-II".
+    // As an exercise question names it: "LF1", "LK2", "EL1", "EK2", "EK2-II"
+    // (an envelope: its short name).
     std::string kuerzel() const;
     // What a drawing title adds: ", Lastfall 2", ", Lastkombination 1",
     // ", Einflusslinie 1", ", Einwirkungskombination 1 (Th. I. Ord.)",
-    // ", Einwirkungskombination 1 (Th. II. Ord.)".
+    // ", Einwirkungskombination 1 (Th. II. Ord.)", ", Grenzlinien der
+    // Lastkombinationen", ", Grenzlinien der Einwirkungskombinationen (Th. II. Ord.)".
     std::string titelzusatz() const;
     // The heading of its group in the box: "Lastfälle", "Lastkombinationen",
-    // "Einflusslinien", "Einwirkungskomb. I. Ordnung", "Einwirkungskomb. II. Ordnung".
+    // "Einflusslinien", "Einwirkungskomb. I. Ordnung", "Einwirkungskomb. II. Ordnung",
+    // "Grenzlinien".
     std::string gruppe() const;
 };
 
@@ -69,6 +82,18 @@ int anzLastsituationen(const Systemdaten& sy);
 // order, then by second order.
 std::vector<Lastsituation> alleLastsituationen(const Systemdaten& sy);
 
+// The envelopes the data set offers, after every other situation: over the
+// load combinations when it has two or more, over the second-order states of
+// the action combinations likewise (an envelope of one is that one).
+std::vector<Lastsituation> grenzliniensituationen(const Systemdaten& sy);
+
+// What the load-situation box lists: alleLastsituationen, then the envelopes,
+// so that every situation keeps its place.
+std::vector<Lastsituation> auswahlsituationen(const Systemdaten& sy);
+
+// The data set offers this envelope (and the situation is one).
+bool hatGrenzlinie(const Systemdaten& sy, Lastsituation s);
+
 // The 0-based column of a load situation among the distributions (the first
 // nLF + nLK + nEL are also the load-vector columns of the result matrices); −1
 // when the data set has no such situation.
@@ -84,7 +109,7 @@ inline int spalte(const Systemdaten& sy, Lastsituation s) {
 // The title part of a load situation (Lastsituation::titelzusatz), empty for
 // one the data set does not have.
 inline std::string titelzusatz(const Systemdaten& sy, Lastsituation s) {
-    return spalte(sy, s) < 0 ? std::string() : s.titelzusatz();
+    return spalte(sy, s) < 0 && !hatGrenzlinie(sy, s) ? std::string() : s.titelzusatz();
 }
 
 // The number of the load case on display, 0 when the situation is no load case

@@ -231,6 +231,10 @@ std::string ueberschrift(const Datensatz& d, Lastsituation ls) {
     case Lastsituation::Art::EK:
     case Lastsituation::Art::EKII:
         return "Einwirkungskombination " + n + " (Theorie I. und II. Ordnung)";
+    case Lastsituation::Art::GLK:
+        return "Grenzlinien der Lastkombinationen";
+    case Lastsituation::Art::GEKII:
+        return "Grenzlinien der Einwirkungskombinationen (Theorie II. Ordnung)";
     }
     return {};
 }

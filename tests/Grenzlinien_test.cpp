@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Envelopes over three load combinations of a simply supported beam, checked
+// by hand, and the load-situation entries they add after every other one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "analysis/Grenzlinien.h"
+#include "test_AnalyseHilfen.h"
+
+using namespace fravo;
+using namespace fravo::test;
+
+namespace {
+
+// Beam l = 4 m over two bars (nodes at 0, 2, 4), hinged at 0, on a roller at 4.
+// LF 1: q = 10 kN/m on both bars; LF 2: 20 kN down at midspan; LF 3: 30 kN up there.
+// LK 1 = LF 1, LK 2 = LF 1 + LF 2, LK 3 = LF 1 + LF 3; EK the same three.
+const char* kTraeger = "SYST:\n"
+                       "Grenz 3 1 1 2 3 2 2 0 3 0 3 0 3\n"
+                       "KNOT:\n1 0.0 0.0\n2 2.0 0.0\n3 4.0 0.0\n"
+                       "MATE:\n1 STAHL1 21000 23.5 1.2e-05\n"
+                       "QUER:\n1 1 72.7 16270 36\n"
+                       "STAB:\n1 1 2 1\n2 2 3 1\n"
+                       "LAFA:\n1 Eigen\n2 Nutz\n3 Wind\n"
+                       "SLAS:\n1 1 q 1 10.0\n2 2 q 1 10.0\n"
+                       "KLAS:\n1 2 2 2 20.0\n2 2 2 3 -30.0\n"
+                       "RBED:\n1 1 1\n2 1 2\n3 3 2\n"
+                       "LAKO:\n1 1.0 0.0 0.0\n2 1.0 1.0 0.0\n3 1.0 0.0 1.0\n"
+                       "EWKO:\n1 1.0 0.0 0.0\n2 1.0 1.0 0.0\n3 1.0 0.0 1.0\n"
+                       "ENDE:\n";
+
+} // namespace
+
+// By hand: R_A = 20 + P/2; at midspan (bar 1, point 12) M = q·l²/8 + P·l/4 =
+// 20 + P, so LK 1: 20, LK 2: 40, LK 3: −10; at the support Vz = 20 + P/2:
+// 20, 30, 5; just left of midspan Vz = P/2: 0, 10, −15; at x = 1 m on bar 1
+// M = 15 + P/2: 15, 25, 0.
+TEST(Grenzlinien, DreiKombinationenVonHand) {
+    auto r = rechne(kTraeger);
+    ASSERT_TRUE(r->ok);
+    for (const Lastsituation g : {Lastsituation::grenzLK(), Lastsituation::grenzEKII()}) {
+        SCOPED_TRACE(g.kurzname());
+        const Grenzlinien gl = berechneGrenzlinien(*r->d, r->e, g);
+        ASSERT_EQ(gl.situationen.size(), 3u);
+        const Grenzlinienstab* s = gl.stab(1);
+        ASSERT_TRUE(s);
+        const bool zweite = g.art == Lastsituation::Art::GEKII;
+        const auto kombi = [&](int n) { return zweite ? Lastsituation::ekII(n) : Lastsituation::lk(n); };
+        const struct {
+            Zg q;
+            int punkt;
+            double max;
+            int lkMax;
+            double min;
+            int lkMin;
+        } faelle[] =
+            {
+                {Zg::My, 12, 40.0, 2, -10.0, 3}, {Zg::Vz, 0, 30.0, 2, 5.0, 3},
+                {Zg::Vz, 12, 10.0, 2, -15.0, 3}, {Zg::My, 6, 25.0, 2, 0.0, 3},
+                {Zg::N, 6, 0.0, 1, 0.0, 1}, // no axial force: the first combination governs
+            };
+        // second order without axial force is the first order; rounding only
+        const double tol = 1e-7;
+        for (const auto& c : faelle) {
+            const Grenzpaar& p = s->an(c.q, c.punkt);
+            EXPECT_NEAR(p.max.wert, c.max, tol) << index(c.q) << " " << c.punkt;
+            EXPECT_NEAR(p.min.wert, c.min, tol) << index(c.q) << " " << c.punkt;
+            if (c.q != Zg::N) {
+                EXPECT_EQ(p.max.massgebend, kombi(c.lkMax));
+                EXPECT_EQ(p.min.massgebend, kombi(c.lkMin));
+            }
+        }
+        // what acts with max My at midspan (LK 2): Vz = 10 just left of the load, N = 0
+        const Grenzwert& m = s->an(Zg::My, 12).max;
+        EXPECT_NEAR(m.vz, 10.0, tol);
+        EXPECT_NEAR(m.n, 0.0, tol);
+        EXPECT_NEAR(m.my, 40.0, tol);
+        EXPECT_DOUBLE_EQ(s->x[12], 2.0);
+        // support reactions at the roller: |R| = 20 + P/2 in LK 2 (30) and LK 3 (5)
+        ASSERT_EQ(gl.reaktionen.size(), 3u);
+        const Grenzreaktion& a = gl.reaktionen[2];
+        EXPECT_EQ(a.knoten, 3);
+        EXPECT_NEAR(std::max(std::abs(a.max), std::abs(a.min)), 30.0, tol);
+        EXPECT_NEAR(std::min(std::abs(a.max), std::abs(a.min)), 5.0, tol);
+        const Lastsituation groesste = std::abs(a.max) > std::abs(a.min) ? a.massgebendMax : a.massgebendMin;
+        EXPECT_EQ(groesste, kombi(2));
+        EXPECT_NEAR(groessterGrenzwert(gl, Zg::My), 40.0, tol);
+    }
+}
+
+// The envelopes come after every load situation of the data set, so every
+// place in the box stays; one combination makes no envelope.
+TEST(Grenzlinien, SituationenNachAllenAnderen) {
+    auto r = rechne(kTraeger);
+    ASSERT_TRUE(r->ok);
+    const Systemdaten& sy = r->d->syst;
+    const auto alle = alleLastsituationen(sy);
+    const auto auswahl = auswahlsituationen(sy);
+    ASSERT_EQ(auswahl.size(), alle.size() + 2);
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        EXPECT_EQ(auswahl[i], alle[i]);
+    EXPECT_EQ(auswahl[alle.size()].kurzname(), "Grenzlinien LK");
+    EXPECT_EQ(auswahl[alle.size() + 1].kurzname(), "Grenzlinien EK-II");
+    EXPECT_EQ(spalte(sy, Lastsituation::grenzLK()), -1);
+    EXPECT_EQ(titelzusatz(sy, Lastsituation::grenzLK()), ", Grenzlinien der Lastkombinationen");
+    EXPECT_EQ(anzLastsituationen(sy), static_cast<int>(alle.size()));
+
+    Systemdaten eine = sy;
+    eine.anzLastkomb = 1;
+    eine.anzEinwKomb = 1;
+    EXPECT_TRUE(grenzliniensituationen(eine).empty());
+    EXPECT_TRUE(berechneGrenzlinien(*r->d, r->e, Lastsituation::lk(1)).leer());
+}

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Load trains on influence lines against closed forms of simply supported and
+// continuous beams, and the reading of the LASTZUG: and WEG: lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "analysis/Lastzugauswertung.h"
+#include "test_AnalyseHilfen.h"
+
+using namespace fravo;
+using namespace fravo::test;
+
+namespace {
+
+// A straight beam on the x axis over the nodes x[0] … x[n−1] (one bar between
+// each two), hinged at the first node (u, w held), w held at the nodes in
+// lager (1-based), with the influence lines efli ("stab kennung") and the
+// train lines before SYST:.
+std::string traeger(const std::string& kopf, const std::vector<double>& x, const std::vector<int>& lager,
+                    const std::vector<std::string>& efli) {
+    const int nk = static_cast<int>(x.size());
+    std::string t = kopf + "SYST:\nTraeger " + std::to_string(nk) + " 1 1 " + std::to_string(nk - 1) +
+                    " 1 0 1 0 " + std::to_string(lager.size() + 2) + " 0 0 " + std::to_string(efli.size()) +
+                    " 0\nKNOT:\n";
+    for (int i = 0; i < nk; ++i)
+        t += std::to_string(i + 1) + " " + std::to_string(x[static_cast<std::size_t>(i)]) + " 0.0\n";
+    t += "MATE:\n1 STAHL1 21000 23.5 1.2e-05\nQUER:\n1 1 72.7 16270 36\nSTAB:\n";
+    for (int i = 1; i < nk; ++i)
+        t += std::to_string(i) + " " + std::to_string(i) + " " + std::to_string(i + 1) + " 1\n";
+    t += "LAFA:\n1 Leer\nKLAS:\n1 1 2 1 0.0\nRBED:\n1 1 1\n2 1 2\n";
+    for (std::size_t i = 0; i < lager.size(); ++i)
+        t += std::to_string(i + 3) + " " + std::to_string(lager[i]) + " 2\n";
+    t += "EFLI:\n";
+    for (std::size_t i = 0; i < efli.size(); ++i)
+        t += std::to_string(i + 1) + " " + efli[i] + "\n";
+    return t + "ENDE:\n";
+}
+
+} // namespace
+
+// Reading: the forms of the documentation and the faults a student makes.
+TEST(Lastzug, LesenDerZeilen) {
+    std::string f;
+    auto z = leseLastzugtext(" 100 1.5 100 1,5 80 ", f);
+    ASSERT_TRUE(z) << f;
+    EXPECT_EQ(z->lasten, (std::vector<double>{100, 100, 80}));
+    EXPECT_EQ(z->abstaende, (std::vector<double>{1.5, 1.5}));
+    EXPECT_EQ(z->lagen(), (std::vector<double>{0.0, 1.5, 3.0}));
+    EXPECT_DOUBLE_EQ(z->hinten(), 3.0);
+    EXPECT_FALSE(z->hatGleichlast());
+
+    z = leseLastzugtext("150 q=20 l=6 a=-2", f);
+    ASSERT_TRUE(z) << f;
+    EXPECT_TRUE(z->hatGleichlast());
+    EXPECT_DOUBLE_EQ(z->vorn(), 2.0);
+    EXPECT_DOUBLE_EQ(z->hinten(), 4.0);
+
+    const struct {
+        const char* text;
+        const char* teil; // a piece of the reason
+    } falsch[] = {
+        {"100 1.5", "wechseln sich ab"}, {"", "keine Last"}, {"100 -1 100", "negativ"},
+        {"100 x 100", "keine Zahl"},     {"q=10", "Länge"},  {"100 b=3", "Unbekannte"},
+        {"q=5 l=0", "größer als 0"},
+    };
+    for (const auto& c : falsch) {
+        f.clear();
+        EXPECT_FALSE(leseLastzugtext(c.text, f)) << c.text;
+        EXPECT_NE(f.find(c.teil), std::string::npos) << c.text << ": " << f;
+    }
+    f.clear();
+    EXPECT_EQ(leseWegtext("3 1 2", f), (std::vector<int>{3, 1, 2}));
+    EXPECT_TRUE(leseWegtext("1 0", f).empty());
+}
+
+// Lines in the data set: a path that does not hang together, a train without
+// path or a path without train stop the check with the line named.
+TEST(Lastzug, PruefungImDatensatz) {
+    const std::vector<double> x = {0, 4, 8, 12};
+    auto gut = rechne(traeger("LASTZUG: 10 2 10\nWEG: 3 2 1\n", x, {4}, {"1 000001"}));
+    ASSERT_TRUE(gut->ok);
+    ASSERT_TRUE(gut->d->lastzug);
+    EXPECT_EQ(gut->d->lastzug->weg, (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(gut->d->lastzug->zeileZug, 1u);
+    const struct {
+        const char* kopf;
+        std::size_t zeile;
+    } falsch[] = {{"LASTZUG: 10\nWEG: 1 3\n", 2},
+                  {"LASTZUG: 10\n", 1},
+                  {"WEG: 1\n", 1},
+                  {"LASTZUG: 10\nWEG: 1 9\n", 2},
+                  {"LASTZUG: 10 10\nWEG: 1\n", 1}};
+    for (const auto& c : falsch) {
+        auto r = rechne(traeger(c.kopf, x, {4}, {"1 000001"}));
+        EXPECT_TRUE(r->abgebrochen) << c.kopf;
+        ASSERT_FALSE(r->m.liste.empty()) << c.kopf;
+        EXPECT_EQ(r->m.liste.back().zeile, c.zeile) << c.kopf;
+    }
+}
+
+// Closed forms (P = 100 kN unless said otherwise):
+//  - one load on a simply supported beam l = 8: max My at midspan P·l/4 = 200
+//    with the load there; max Vz at the support P = 100 with the load on it
+//  - two loads at s = 2 (s < 0.586 l): at the section x = l/2 − s/4 = 3.5 the
+//    resultant and the nearer load lie symmetric about midspan, max My =
+//    P(l − s/2)²/(2l) = 306.25 with the loads at 3.5 and 5.5 (first at 5.5)
+//  - a uniform load q = 10 over the whole span: max My at midspan q·l²/8 = 80
+//  - two equal spans l = 6: the support moment under one load is
+//    −P·a·b·(l + a)/(4l²), smallest at a = l/√3: −P·l/(6√3) = −57.735
+TEST(Lastzug, GeschlosseneFormen) {
+    const double wurzel3 = std::sqrt(3.0);
+    const struct {
+        const char* name;
+        std::string zug;
+        std::vector<double> x;
+        std::vector<int> lager;
+        std::string efli;
+        double max, stelleMax, min, stelleMin; // NAN: not checked
+    } faelle[] = {
+        {"Einzellast, Feldmoment",
+         "LASTZUG: 100\nWEG: 1 2\n",
+         {0, 4, 8},
+         {3},
+         "1 000001",
+         200.0,
+         4.0,
+         0.0,
+         NAN},
+        {"Einzellast, Querkraft am Lager",
+         "LASTZUG: 100\nWEG: 1 2\n",
+         {0, 4, 8},
+         {3},
+         "1 010000",
+         100.0,
+         0.0,
+         0.0,
+         NAN},
+        // the shear just left of midspan: its line jumps from −1/2 to +1/2 there
+        {"Einzellast, Querkraft in Feldmitte",
+         "LASTZUG: 100\nWEG: 1 2\n",
+         {0, 4, 8},
+         {3},
+         "1 000010",
+         50.0,
+         NAN,
+         -50.0,
+         NAN},
+        {"Zwei Lasten",
+         "LASTZUG: 100 2 100\nWEG: 1 2\n",
+         {0, 3.5, 8},
+         {3},
+         "1 000001",
+         306.25,
+         5.5,
+         0.0,
+         NAN},
+        {"Gleichlast", "LASTZUG: q=10 l=8\nWEG: 1 2\n", {0, 4, 8}, {3}, "1 000001", 80.0, 8.0, 0.0, NAN},
+        {"Stützmoment Zweifeldträger",
+         "LASTZUG: 100\nWEG: 1 2\n",
+         {0, 6, 12},
+         {2, 3},
+         "1 000001",
+         NAN,
+         NAN,
+         -600.0 / (6.0 * wurzel3),
+         6.0 / wurzel3},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.name);
+        auto r = rechne(traeger(c.zug, c.x, c.lager, {c.efli}));
+        ASSERT_TRUE(r->ok);
+        const auto a = werteLastzugAus(*r->d, r->e);
+        ASSERT_TRUE(a);
+        ASSERT_EQ(a->linien.size(), 1u);
+        const Einflusslinienwirkung& w = a->linien[0];
+        const double tol = 1e-6 * 600.0;
+        if (!std::isnan(c.max)) {
+            EXPECT_NEAR(w.max.wert, c.max, tol);
+        }
+        if (!std::isnan(c.stelleMax)) {
+            EXPECT_NEAR(w.max.position, c.stelleMax, 1e-4);
+        }
+        if (!std::isnan(c.min)) {
+            EXPECT_NEAR(w.min.wert, c.min, tol);
+        }
+        // the smallest support moment of the continuous beam: in either span
+        if (!std::isnan(c.stelleMin)) {
+            EXPECT_TRUE(std::abs(w.min.position - c.stelleMin) < 1e-3 ||
+                        std::abs(w.min.position - (12.0 - c.stelleMin)) < 1e-3)
+                << w.min.position;
+        }
+    }
+}
+
+// The effect at one position is Σ P·η of the loads on the path only: a load
+// in front of the path end adds nothing.
+TEST(Lastzug, LastenNebenDemWegZaehlenNicht) {
+    auto r = rechne(traeger("LASTZUG: 100 2 100\nWEG: 1 2\n", {0, 4, 8}, {3}, {"1 000001"}));
+    ASSERT_TRUE(r->ok);
+    const Lastweg w = baueLastweg(*r->d, r->e, r->d->lastzug->weg);
+    ASSERT_EQ(w.stuecke.size(), 2u);
+    EXPECT_DOUBLE_EQ(w.laenge, 8.0);
+    const auto f = Einflussordinate::aus(*r->d, r->e, w, 1);
+    ASSERT_TRUE(f);
+    // first load 1 m beyond the end (off), second at 7: M(4) = 100·1/2 = 50
+    EXPECT_NEAR(zugwirkung(*f, *r->d->lastzug, 9.0), 50.0, 1e-6);
+    // both on: loads at 6 and 4: 100·1 + 100·2 = 300
+    EXPECT_NEAR(zugwirkung(*f, *r->d->lastzug, 6.0), 300.0, 1e-6);
+}
