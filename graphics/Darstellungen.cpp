@@ -7,6 +7,7 @@
 #include "graphics/Einwirkungen.h"
 #include "graphics/Einzelstab.h"
 #include "graphics/Ergebnisdarstellung.h"
+#include "graphics/Freiheitsgrade.h"
 #include "graphics/Knickdarstellung.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Matrixdarstellung.h"
@@ -62,6 +63,9 @@ Zeichnung systemOhneInfo(const Datensatz& d, const Ergebnis*, const Anzeige& a) 
 }
 Zeichnung systemMitInfo(const Datensatz& d, const Ergebnis*, const Anzeige& a) {
     return system(d, a, true);
+}
+Zeichnung freiheitsgrade(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    return Zeichnung{zeichneFreiheitsgrade(d, e, a), std::nullopt, {}};
 }
 Zeichnung matrixOhneRB(const Datensatz& d, const Ergebnis*, const Anzeige& a) {
     return Zeichnung{zeichneMatrixdarstellung(d, false, a.stab), std::nullopt, {}};
@@ -128,7 +132,7 @@ constexpr const char* kEinzelstab = "Zustandsgrößen am Einzelstab";
 constexpr const char* kGesamtsystem = "Zustandsgrößen am Gesamtsystem";
 constexpr const char* kKnicken = "Knicklast und Knickfigur";
 
-const std::array<Darstellung, 22> kDarstellungen = {{
+const std::array<Darstellung, 23> kDarstellungen = {{
     {.code = "SYO",
      .untermenue = kSystem,
      .eintrag = "ohne Stabinformationen",
@@ -150,6 +154,12 @@ const std::array<Darstellung, 22> kDarstellungen = {{
      .steuerung = S("F"),
      .imSystem = true,
      .zeichne = zeichneMechanismus},
+    {.code = "FHG",
+     .untermenue = kSystem,
+     .eintrag = "Freiheitsgrade",
+     .steuerung = S("F"),
+     .imSystem = true,
+     .zeichne = freiheitsgrade},
     {.code = "MAT",
      .untermenue = kMatrix,
      .eintrag = "ohne Randbedingungen",

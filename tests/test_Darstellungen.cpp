@@ -54,6 +54,7 @@ TEST(Darstellungen, MenueInDerReihenfolgeDesKatalogs) {
         {"SYO", "System / ohne Stabinformationen"},
         {"SYM", "System / mit Stabinformationen"},
         {"KIN", "System / Mechanismus"},
+        {"FHG", "System / Freiheitsgrade"},
         {"MAT", "Systemmatrix / ohne Randbedingungen"},
         {"MRB", "Systemmatrix / mit Randbedingungen"},
         {"STL", "Einwirkungen / Stablasten"},
@@ -93,11 +94,11 @@ TEST(Darstellungen, MenueInDerReihenfolgeDesKatalogs) {
 TEST(Darstellungen, EigenschaftenDerZeilen) {
     // a checked data set is enough for the system, matrix and action drawings
     EXPECT_EQ(codes([](const Darstellung& z) { return !z.brauchtErgebnisse; }),
-              (std::set<std::string>{"SYO", "SYM", "KIN", "MAT", "MRB", "STL", "KNL", "EAV", "ELI"}));
+              (std::set<std::string>{"SYO", "SYM", "KIN", "FHG", "MAT", "MRB", "STL", "KNL", "EAV", "ELI"}));
     // drawn over the system in its own metres: a record or a place can be marked
     EXPECT_EQ(codes([](const Darstellung& z) { return z.imSystem; }),
-              (std::set<std::string>{"SYO", "SYM", "KIN", "STL", "KNL", "EAV", "ELI", "VGS", "SGS", "AGS",
-                                     "BGS", "NGS", "IGS", "KFG"}));
+              (std::set<std::string>{"SYO", "SYM", "KIN", "FHG", "STL", "KNL", "EAV", "ELI", "VGS", "SGS",
+                                     "AGS", "BGS", "NGS", "IGS", "KFG"}));
     EXPECT_EQ(codes([](const Darstellung& z) { return z.nurZweiteOrdnung; }),
               (std::set<std::string>{"KLA", "KFG"}));
     EXPECT_EQ(codes([](const Darstellung& z) { return z.uebungsfrage != nullptr; }),
