@@ -159,6 +159,49 @@ void endlich(double v, const std::string& was) {
     if (!std::isfinite(v)) throw Ablehnung{"Der Wert für " + was + " ist keine endliche Zahl."};
 }
 
+// A new record line in the layout of the block's last records: fields
+// separated by one blank, as the examples are written - unless the records
+// stand in columns. Then each field starts where it starts in the last record,
+// or ends where it ends there when the last two records agree on that end
+// (numbers aligned to the right); separated by tabs when they are.
+std::string gesetzt(const std::vector<std::string>& neu, const std::string* vorletzte,
+                    const std::string* letzte) {
+    auto einfach = [&](const std::string& trenner) {
+        std::string t;
+        for (std::size_t i = 0; i < neu.size(); ++i) {
+            if (i) t += trenner;
+            t += neu[i];
+        }
+        return t;
+    };
+    if (!letzte) return einfach(" ");
+    const auto f = felder(*letzte);
+    if (f.empty()) return einfach(" ");
+    bool spalten = f[0].a > 0, tabs = f.size() > 1;
+    for (std::size_t i = 1; i < f.size(); ++i) {
+        const std::string zwischen =
+            letzte->substr(f[i - 1].a + f[i - 1].n, f[i].a - f[i - 1].a - f[i - 1].n);
+        if (zwischen != " ") spalten = true;
+        if (zwischen.find_first_not_of('\t') != std::string::npos) tabs = false;
+    }
+    if (tabs) return einfach("\t");
+    if (!spalten || letzte->find('\t') != std::string::npos) return einfach(" ");
+    const auto g = vorletzte ? felder(*vorletzte) : std::vector<Feld>{};
+    std::string t;
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        std::size_t ziel = t.empty() ? 0 : t.size() + 1; // where the field starts
+        if (i < f.size()) {
+            const bool rechts = i < g.size() && g[i].a + g[i].n == f[i].a + f[i].n && g[i].a != f[i].a;
+            const std::size_t wunsch =
+                rechts ? f[i].a + f[i].n - std::min(f[i].a + f[i].n, neu[i].size()) : f[i].a;
+            ziel = std::max(ziel, wunsch);
+        }
+        t.append(ziel - t.size(), ' ');
+        t += neu[i];
+    }
+    return t;
+}
+
 // ---- the text as lines ----
 
 struct Zeile {
@@ -347,7 +390,11 @@ class Modell {
     // A block that is missing is inserted at its usual place.
     int haengeAn(Blk b, const std::string& rest) {
         const int nr = anz[b] + 1;
-        const std::string zeile = ganz(nr) + " " + rest;
+        std::vector<std::string> neu = woerter(rest);
+        neu.insert(neu.begin(), ganz(nr));
+        const std::size_t n = saetze[b].size();
+        const std::string zeile =
+            gesetzt(neu, n >= 2 ? &d[saetze[b][n - 2]] : nullptr, n >= 1 ? &d[saetze[b][n - 1]] : nullptr);
         int h = -1;
         if (kw[b] >= 0) {
             h = d.fuegeNach(saetze[b].empty() ? kw[b] : saetze[b].back(), zeile);

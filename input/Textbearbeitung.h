@@ -18,7 +18,8 @@
 // exercise lines that need no new number, every untouched record - stays byte
 // for byte; a changed record keeps its spacing, only the changed fields are
 // rewritten. New records are written as a student types them: fields separated
-// by one blank, numbers in their plain form (4.0, 0.5, 1.2e-05), coordinates
+// by one blank (or in the columns or tabs of the block's last records, where
+// they stand so), numbers in their plain form (4.0, 0.5, 1.2e-05), coordinates
 // rounded to the micrometre. The line ending of the text (LF or CRLF) is kept.
 //
 // An edit is refused - the text comes back unchanged with a message that says

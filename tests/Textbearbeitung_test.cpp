@@ -123,7 +123,6 @@ struct Fall {
 
 TEST(Textbearbeitung, JedeBearbeitungGibtDenErwartetenText) {
     ASSERT_EQ(pruefungsfehler(kRahmen), "");
-    const std::string syst = "Zweifeldtraeger 3 1 1 2 2 2 1 0 4 0 1 0 0";
     const Fall faelle[] = {
         {"Knoten anhängen",
          bb::KnotenHinzufuegen{{12.0, 0.0}},
@@ -280,7 +279,6 @@ TEST(Textbearbeitung, JedeBearbeitungGibtDenErwartetenText) {
         EXPECT_EQ(r.nummer, f.nummer);
         EXPECT_EQ(pruefungsfehler(r.text), "");
     }
-    (void)syst;
 }
 
 TEST(Textbearbeitung, UnerlaubteBearbeitungenLassenDenTextStehen) {
@@ -354,7 +352,8 @@ TEST(Textbearbeitung, EinTextDerNichtGeprueftWerdenKannWirdNichtBearbeitet) {
 }
 
 TEST(Textbearbeitung, AbstaendeZeilenendenUndUnberuehrteZeilenBleiben) {
-    // a line written with wide spacing keeps it; CRLF stays CRLF, also in new lines
+    // a line written with wide spacing keeps it (and the new node follows its
+    // columns); CRLF stays CRLF, also in new lines
     std::string crlf;
     for (const auto& z : zeilenVon(ersetze(kRahmen, "3 8.0 0.0", "3   8.0    0.0   ")))
         crlf += z + "\r\n";
@@ -363,7 +362,7 @@ TEST(Textbearbeitung, AbstaendeZeilenendenUndUnberuehrteZeilenBleiben) {
     EXPECT_EQ(r.text, ersetze(crlf, "3   8.0    0.0   \r\n", "3   8.5    0.0   \r\n"));
     const bb::Ergebnis n = bb::bearbeite(crlf, bb::KnotenHinzufuegen{{12.0, 0.0}});
     ASSERT_TRUE(n.ok) << n.meldung;
-    EXPECT_NE(n.text.find("\r\n4 12.0 0.0\r\nMATE:\r\n"), std::string::npos);
+    EXPECT_NE(n.text.find("\r\n4   12.0   0.0\r\nMATE:\r\n"), std::string::npos) << n.text;
     EXPECT_EQ(n.text.find("\n\n"), std::string::npos);
 
     // a text without a final line break gets none
@@ -373,6 +372,31 @@ TEST(Textbearbeitung, AbstaendeZeilenendenUndUnberuehrteZeilenBleiben) {
     ASSERT_TRUE(o.ok) << o.meldung;
     EXPECT_EQ(o.text.back(), ':');
     EXPECT_NE(o.text.find("KLAS:\nRBED:\n"), std::string::npos); // the keyword of an empty block stays
+}
+
+TEST(Textbearbeitung, NeueZeilenFolgenDenSpaltenDesBlocks) {
+    const std::string basis =
+        "SYST:\nS 2 1 1 1 1 0 0 0 3 0 0 0 0\nKNOT:\n@1\n@2\nMATE:\n1 STAHL1 21000 23.5 "
+        "1.2e-05\nQUER:\n1 1 28.5 1940 20\nSTAB:\n1 1 2 1\nLAFA:\n1 G\nRBED:\n1 1 1\n2 1 "
+        "2\n3 2 2\nENDE:\n";
+    struct Fall {
+        const char *zeile1, *zeile2, *neu;
+    };
+    const Fall faelle[] = {
+        {"1 0.0 0.0", "2 4.0 -2.5", "3 12.0 0.0"},                       // as the examples
+        {"  1    0.0    0.0", "  2    4.0   -2.5", "  3    12.0   0.0"}, // columns, z to the right
+        {"1\t0.0\t0.0", "2\t4.0\t-2.5", "3\t12.0\t0.0"},                 // tabs
+        {"1   0.0   0.0", "2   4.0   -2.5", "3   12.0  0.0"},            // left-aligned columns
+        {"1 0.0 0.0", "2   4.0   -2.5", "3   12.0  0.0"},                // the last line counts
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile2);
+        const std::string t = ersetze(ersetze(basis, "@1", f.zeile1), "@2", f.zeile2);
+        ASSERT_EQ(pruefungsfehler(t), "");
+        const bb::Ergebnis r = bb::bearbeite(t, bb::KnotenHinzufuegen{{12.0, 0.0}});
+        ASSERT_TRUE(r.ok) << r.meldung;
+        EXPECT_EQ(zeilenVon(r.text)[r.zeile - 1], f.neu);
+    }
 }
 
 // "Neu (zeichnen)": the template's material and cross-section, nothing else;
