@@ -201,9 +201,9 @@ Iteration iteriereZweiteOrdnung(const Lauf& L, int iEK, Passspeicher& ps) {
         // previous pass handed on
         const Eigen::VectorXd h = ite == 0 ? Eigen::VectorXd::Zero(n) : r.weiter.back();
         sy.baueSystemmatrizenAufII(L.d, L.e.s, h, ps.staebe, iEK, sp, m);
-        pruefeEndlich(sp.lvt.allFinite() && (ite > 0 || sp.smt.allFinite()), m);
+        pruefeEndlich(sp.lvt.allFinite() && (ite > 0 || sp.smtEndlich()), m);
         if (!sy.loeseGleichungssystemII(sp)) {
-            meldeSingulaer(sp.smt, "Theorie II. Ordnung", m);
+            meldeSingulaer(sp.smtDicht(), "Theorie II. Ordnung", m);
             meldeInfos(m,
                        "Berechnung nach Theorie II. Ordnung mit ite = " + std::to_string(ite) + ": \n" +
                            "Das System ist instabil. Das Gleichungssystem ist singulär.",
@@ -337,7 +337,7 @@ bool calcII(const Lauf& L) {
                                    " bezüglich der H-Kraft erreicht worden (Anzahl der Iterationen = " +
                                    std::to_string(sy.maxIte) + ")",
                                "Die nachfolgenden Ergebnisse sind kritisch zu beurteilen.", false);
-        sy.aksmtII[ik] = alsKompaktDuenn(sp.smt);
+        sy.aksmtII[ik] = sp.smtKompakt();
         // A critical factor below 1 (counted, not only a negative pivot of K(1):
         // beyond a bar's own buckling load K(1) can be positive definite again):
         // the state lies beyond the first buckling load.
@@ -351,8 +351,8 @@ bool calcII(const Lauf& L) {
                                false);
         }
         sy.berechneAuflagerreaktionenII(ps.system, nite);
-        liste.matrizen = {
-            alsDuenn(sp.sm), alsDuenn(sp.ksmt), alsDuenn(sp.smt), sp.lv, sp.klvt, sp.lvt, sp.vvt, sp.art};
+        liste.matrizen = {sp.smListe(), sp.ksmtListe(), sp.smtListe(), sp.lv,
+                          sp.klvt,      sp.lvt,         sp.vvt,        sp.art};
         liste.staebe.resize(static_cast<std::size_t>(sy.anzStaebe) + 1);
         for (int i = 1; i <= sy.anzStaebe; ++i) {
             const StabpassII &p = ps.staebe[static_cast<std::size_t>(i)],

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/GleichungssystemDuenn.h"
 #include "analysis/Knickergebnis.h"
 #include "input/Systemdaten.h"
 
@@ -57,6 +58,19 @@ struct Gleichungssystem {
 // protocol lists of the last pass (EKListe) and the reactions.
 struct SystempassII : Gleichungssystem {
     Eigen::MatrixXd artI; // n × 1 reactions of pass 0, node axes
+    // Without inclined nodes a pass assembles its stiffness matrices sparse only
+    // (duenn set up; sm = ksmt and smt there, the dense sm, ksmt and smt stay
+    // empty); with inclined nodes dense, like the first order.
+    Duennpass duenn;
+    bool istDuenn() const { return duenn.anzFreiheitsgrade() > 0; }
+    // sm, ksmt and smt as the listing keeps them (every entry that is not +0.0)
+    Eigen::SparseMatrix<double> smListe() const;
+    Eigen::SparseMatrix<double> ksmtListe() const;
+    Eigen::SparseMatrix<double> smtListe() const;
+    // smt without its zero entries: the matrix the pass solves
+    Eigen::SparseMatrix<double> smtKompakt() const;
+    Eigen::MatrixXd smtDicht() const;
+    bool smtEndlich() const;
 };
 
 // The global state of one calculation: the counts and factor tables it was
@@ -127,7 +141,10 @@ class System : public Systemdaten, public Gleichungssystem {
     // order (iEK < 0): a record of load case j enters column j − 1; a pass of
     // action combination iEK: the one column with the load case's factor in it,
     // and a load case without one is skipped.
-    void baueLastenUndLagerungEin(const Datensatz& d, int iEK, Gleichungssystem& g) const;
+    // With duenn the stiffness part is that of the sparse pass (g.sm, g.smt and
+    // g.ksmt are not used).
+    void baueLastenUndLagerungEin(const Datensatz& d, int iEK, Gleichungssystem& g,
+                                  Duennpass* duenn = nullptr) const;
     // The rotations of freieDrehungen held at 0 in g (a unit row, no load).
     void halteFreieDrehungen(Gleichungssystem& g) const;
 };

@@ -40,11 +40,16 @@ void System::halteFreieDrehungen(Gleichungssystem& g) const {
     }
 }
 
-void System::baueLastenUndLagerungEin(const Datensatz& d, int iEK, Gleichungssystem& g) const {
+void System::baueLastenUndLagerungEin(const Datensatz& d, int iEK, Gleichungssystem& g,
+                                      Duennpass* duenn) const {
     // tm turns only the DOFs of inclined nodes, so the products are formed as
     // sparse ones: (tmᵀ·sm)·tm, each step a sum of at most two products per
     // entry, the same numbers as the dense product
-    if (bGeneigteKnoten) {
+    if (duenn) {
+        // (a sparse pass has no inclined nodes: ksmt = smt = sm)
+        duenn->smtAusSm();
+        g.lvt = g.lv - g.elv;
+    } else if (bGeneigteKnoten) {
         const Eigen::SparseMatrix<double> t = alsKompaktDuenn(tm);
         const Eigen::MatrixXd tSm = t.transpose() * g.sm;
         g.smt = tSm * t;
@@ -73,20 +78,42 @@ void System::baueLastenUndLagerungEin(const Datensatz& d, int iEK, Gleichungssys
             g.lvt(zeile(kl.knNr, kl.art), z.spalte) -= kl.lastgroesse * lfmult(kl.lastfall) * z.faktor;
     }
 
-    g.ksmt = g.smt;
+    if (!duenn) g.ksmt = g.smt;
     g.klvt = g.lvt;
 
     // prescribed displacements, first pass: their effect on all other rows
     for (int i = 1; i <= anzVerfbed; ++i) {
         const Auflagerverformungen& v = d.eav[static_cast<std::size_t>(i)];
         const Zuordnung z = zuordnung(v.lastfall);
-        if (z.faktor != 0.0)
-            g.lvt.col(z.spalte) +=
-                g.smt.col(zeile(v.knNr, v.art)) * (v.verformungswert * lfmult(v.lastfall) * z.faktor);
+        const double wert = v.verformungswert * lfmult(v.lastfall) * z.faktor;
+        if (z.faktor == 0.0) continue;
+        if (duenn)
+            g.lvt.col(z.spalte) += duenn->smtSpalte(zeile(v.knNr, v.art)) * wert;
+        else
+            g.lvt.col(z.spalte) += g.smt.col(zeile(v.knNr, v.art)) * wert;
     }
 
-    baueLagerungEin(d, g.smt, g.lvt);
-    halteFreieDrehungen(g);
+    if (duenn) {
+        // the supports as baueLagerungEin (Lagerung.h) builds them into a dense smt
+        for (int i = 1; i <= d.syst.anzRandbed; ++i) {
+            const Auflager& a = d.rb[static_cast<std::size_t>(i)];
+            const int nz = zeile(a.knNr, a.art);
+            if (a.federsteifigkeit >= 0.0) {
+                duenn->addiereDiagonale(nz, a.federsteifigkeit);
+            } else {
+                duenn->einheitszeile(nz);
+                g.lvt.row(nz).setZero();
+            }
+        }
+        for (int kn : freieDrehungen) {
+            const int z = zeile(kn, 3);
+            duenn->setzeDiagonale(z, 1.0);
+            g.lvt.row(z).setZero();
+        }
+    } else {
+        baueLagerungEin(d, g.smt, g.lvt);
+        halteFreieDrehungen(g);
+    }
 
     // prescribed displacements, second pass: the unit row of the rigid support
     // yields the value

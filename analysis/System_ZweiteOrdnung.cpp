@@ -17,15 +17,63 @@ namespace fravo {
 void System::baueSystemmatrizenAufII(const Datensatz& d, const std::vector<Stab2D>& s,
                                      const Eigen::VectorXd& h, std::vector<StabpassII>& pass, int iEK,
                                      SystempassII& sp, Meldungen& m) const {
-    sp.beginne(anzFreiheitsgrade(), 1);
+    const int n = anzFreiheitsgrade();
+    if (bGeneigteKnoten) {
+        sp.beginne(n, 1);
+        for (int i = 1; i <= anzStaebe; ++i) {
+            const Stab2D& st = s[static_cast<std::size_t>(i)];
+            StabpassII& p = pass[static_cast<std::size_t>(i)];
+            st.erzeugeElementmatrizenII(iEK, h(i - 1), d, p, m);
+            sp.addiereStab(st.position, p.smglob, p.lvglob, p.elvglob);
+        }
+        // tm of the first-order run
+        baueLastenUndLagerungEin(d, iEK, sp);
+        return;
+    }
+    // the places of the sparse pass, once per run
+    std::vector<std::array<int, 6>> positionen(static_cast<std::size_t>(anzStaebe) + 1);
+    for (int i = 1; i <= anzStaebe; ++i)
+        positionen[static_cast<std::size_t>(i)] = s[static_cast<std::size_t>(i)].position;
+    if (!sp.duenn.eingerichtetFuer(n, positionen)) sp.duenn.richteEin(n, positionen);
+    sp.duenn.beginne();
+    sp.lv.setZero(n, 1);
+    sp.elv.setZero(n, 1);
     for (int i = 1; i <= anzStaebe; ++i) {
         const Stab2D& st = s[static_cast<std::size_t>(i)];
         StabpassII& p = pass[static_cast<std::size_t>(i)];
         st.erzeugeElementmatrizenII(iEK, h(i - 1), d, p, m);
-        sp.addiereStab(st.position, p.smglob, p.lvglob, p.elvglob);
+        sp.duenn.addiereStab(i, p.smglob);
+        for (int a = 0; a < 6; ++a) {
+            const int za = st.position[static_cast<std::size_t>(a)];
+            sp.lv.row(za) += p.lvglob.row(a);
+            sp.elv.row(za) += p.elvglob.row(a);
+        }
     }
-    // tm of the first-order run
-    baueLastenUndLagerungEin(d, iEK, sp);
+    baueLastenUndLagerungEin(d, iEK, sp, &sp.duenn);
+}
+
+Eigen::SparseMatrix<double> SystempassII::smListe() const {
+    return istDuenn() ? duenn.sm(true) : alsKompaktDuenn(sm, true);
+}
+
+Eigen::SparseMatrix<double> SystempassII::ksmtListe() const {
+    return istDuenn() ? duenn.sm(true) : alsKompaktDuenn(ksmt, true);
+}
+
+Eigen::SparseMatrix<double> SystempassII::smtListe() const {
+    return istDuenn() ? duenn.smt(true) : alsKompaktDuenn(smt, true);
+}
+
+Eigen::SparseMatrix<double> SystempassII::smtKompakt() const {
+    return istDuenn() ? duenn.smt(false) : alsKompaktDuenn(smt);
+}
+
+Eigen::MatrixXd SystempassII::smtDicht() const {
+    return istDuenn() ? duenn.smtDicht() : smt;
+}
+
+bool SystempassII::smtEndlich() const {
+    return istDuenn() ? duenn.smtEndlich() : smt.allFinite();
 }
 
 bool System::loeseGleichungssystemII(SystempassII& sp) const {
@@ -35,7 +83,7 @@ bool System::loeseGleichungssystemII(SystempassII& sp) const {
     // The passes of all combinations share one pattern as long as no entry
     // becomes exactly zero: the column ordering and the symbolic analysis are
     // kept while it stays the same (the factors are those of a fresh LU).
-    const Eigen::SparseMatrix<double> a = alsKompaktDuenn(sp.smt);
+    const Eigen::SparseMatrix<double> a = sp.smtKompakt();
     thread_local MusterbewussteZerlegung<Eigen::SparseLU<Eigen::SparseMatrix<double>>> zerlegung;
     auto& lu = zerlegung.zerlege(a);
     if (lu.info() != Eigen::Success) return false;
@@ -54,7 +102,11 @@ bool System::loeseGleichungssystemII(SystempassII& sp) const {
 }
 
 void System::berechneAuflagerreaktionenII(SystempassII& sp, int ite) const {
-    sp.art = sp.ksmt * sp.vvt + sp.klvt;
+    // (dense, so that the sums are those of the first order's reactions)
+    if (sp.istDuenn())
+        sp.art = sp.duenn.smDicht() * sp.vvt + sp.klvt;
+    else
+        sp.art = sp.ksmt * sp.vvt + sp.klvt;
     if (ite == 0) sp.artI = sp.art;
 }
 

@@ -12,7 +12,10 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/GleichungssystemDuenn.h"
+#include "analysis/Lagerung.h"
 #include "analysis/Sparsemuster.h"
+#include "analysis/System.h"
 #include "bench/Grossdatensatz.h"
 #include "test_AnalyseHilfen.h"
 
@@ -157,4 +160,84 @@ TEST(Gleichungssystem, DeterminantentafelWieEinfacheFaktorisierung) {
         }
         EXPECT_GT(zeilen, 100);
     }
+}
+
+// The sparse pass against the dense assembly of the first order, on bars whose
+// entries cancel to exact zeros and carry −0.0, with a node no bar uses: the
+// bars (Gleichungssystem::addiereStab), then the supports of a data set
+// (baueLagerungEin: rigid ones, springs, a spring on a rigid DOF and a rigid
+// support on a sprung one), a held rotation and the column a prescribed
+// displacement reads. sm, smt, their compressed forms and the dense sm of the
+// reactions agree bit for bit, in a second pass on the same places too.
+TEST(Gleichungssystem, DuennerPassWieDichteAssemblierung) {
+    const int nKnoten = 6, n = 3 * nKnoten;
+    // bars between nodes (node 6 has none)
+    const std::vector<std::pair<int, int>> staebe = {{1, 2}, {2, 3}, {3, 4}, {1, 4}, {2, 4}, {4, 5}, {1, 2}};
+    std::vector<std::array<int, 6>> positionen(staebe.size() + 1);
+    for (std::size_t i = 0; i < staebe.size(); ++i)
+        for (int k = 0; k < 3; ++k) {
+            positionen[i + 1][static_cast<std::size_t>(k)] = 3 * (staebe[i].first - 1) + k;
+            positionen[i + 1][static_cast<std::size_t>(k) + 3] = 3 * (staebe[i].second - 1) + k;
+        }
+    Datensatz d;
+    d.rb = {Auflager{},
+            Auflager(1, 1, 1),
+            Auflager(2, 1, 2),
+            Auflager(3, 3, 3, 250.0),
+            Auflager(4, 5, 2, 1e4),
+            Auflager(5, 5, 2),
+            Auflager(6, 2, 1),
+            Auflager(7, 2, 1, 30.0)};
+    d.syst.anzRandbed = static_cast<int>(d.rb.size()) - 1;
+    const int gehalten = 3 * (6 - 1) + 2; // the rotation of node 6
+
+    Duennpass dp;
+    for (int pass = 0; pass < 2; ++pass) {
+        Gleichungssystem g;
+        g.beginne(n, 1);
+        if (!dp.eingerichtetFuer(n, positionen)) dp.richteEin(n, positionen);
+        dp.beginne();
+        for (std::size_t i = 1; i < positionen.size(); ++i) {
+            Eigen::Matrix<double, 6, 6> k = Eigen::Matrix<double, 6, 6>::Random() * (10.0 + pass);
+            k(0, 1) = -0.0;
+            k(2, 2) = 0.0;
+            if (i == 7) k = -k.eval(); // bar 7 cancels bar 1 exactly, with −0.0 where both had zero
+            if (i == 1) k.setConstant(pass + 1.0);
+            if (i == 7) k.setConstant(-(pass + 1.0));
+            g.addiereStab(positionen[i], k, Eigen::MatrixXd::Zero(6, 1), Eigen::MatrixXd::Zero(6, 1));
+            dp.addiereStab(static_cast<int>(i), k);
+        }
+        erwarteGleich(dp.sm(true), alsKompaktDuenn(g.sm, true), "sm mit −0");
+        erwarteGleich(dp.sm(false), alsKompaktDuenn(g.sm), "sm");
+
+        g.smt = g.sm;
+        dp.smtAusSm();
+        for (int j : {0, 4, 13, 17}) {
+            const Eigen::VectorXd a = dp.smtSpalte(j), b = g.smt.col(j);
+            for (int r = 0; r < n; ++r)
+                EXPECT_EQ(std::signbit(a(r)), std::signbit(b(r))) << "Spalte " << j;
+            EXPECT_EQ(a, b) << "Spalte " << j;
+        }
+        Eigen::MatrixXd lvt = Eigen::MatrixXd::Ones(n, 1);
+        baueLagerungEin(d, g.smt, lvt);
+        g.smt(gehalten, gehalten) = 1.0;
+        for (int i = 1; i <= d.syst.anzRandbed; ++i) {
+            const Auflager& a = d.rb[static_cast<std::size_t>(i)];
+            const int z = freiheitsgradZeile(a.knNr, a.art);
+            if (a.federsteifigkeit >= 0.0)
+                dp.addiereDiagonale(z, a.federsteifigkeit);
+            else
+                dp.einheitszeile(z);
+        }
+        dp.setzeDiagonale(gehalten, 1.0);
+        erwarteGleich(dp.smt(true), alsKompaktDuenn(g.smt, true), "smt mit −0");
+        erwarteGleich(dp.smt(false), alsKompaktDuenn(g.smt), "smt");
+        EXPECT_EQ(dp.smtDicht(), g.smt);
+        EXPECT_EQ(dp.smDicht(), g.sm);
+        EXPECT_TRUE(dp.smtEndlich());
+    }
+    // other bars: other places
+    positionen.pop_back();
+    EXPECT_FALSE(dp.eingerichtetFuer(n, positionen));
+    EXPECT_FALSE(dp.eingerichtetFuer(n + 3, positionen));
 }
