@@ -116,13 +116,17 @@ double rauschgrenze(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e
 }
 
 std::optional<Uebungsloesung> stabwert(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e, int sp) {
-    const auto z = zustandAnStelle(e, d, f.nummer, sp, f.x);
-    if (!z) return std::nullopt;
+    const auto v = Stabverlauf::aus(e, d, f.nummer, sp);
+    if (!v) return std::nullopt;
+    const std::optional<Zustandswerte> z = v->an(f.x, -1);
     const Zg q = zgGroesse(f.groesse);
     const auto iq = static_cast<std::size_t>(index(q));
     const Lastsituation ls = lastsituation(e.syst, sp);
     Uebungsloesung l;
     l.wert = (*z)[iq];
+    for (const double xp : v->lastpunkte())
+        if (std::abs(std::clamp(f.x, 0.0, v->laenge()) - xp) <= 1e-9 * v->laenge())
+            l.nachLastpunkt = v->an(xp, 1)[iq];
     for (int i = 1; i < static_cast<int>(e.s.size()); ++i)
         for (int p = 0; e.hatZustand(ls, i, p); ++p)
             l.groesste = std::max(l.groesste, std::abs(e.zustand(ls, q, i, p)));
@@ -199,9 +203,188 @@ std::optional<Uebungsloesung> wertImSystem(const Uebungsfrage& f, const Datensat
     return l;
 }
 
+// ---- the intermediate values of the Rechenweg ---------------------------------
+
+// The symbolic entry of a beam's local stiffness: the factor before EI (or EA)
+// and the power of l it is divided by; factor 0 for an entry that is zero.
+struct Formelglied {
+    int faktor = 0, potenz = 0;
+    bool dehnung = false; // EA/l
+};
+Formelglied formelglied(int i, int j) {
+    const auto achse = [](int k) { return k % 3; };
+    const int a = achse(i), b = achse(j);
+    if (a == 0 || b == 0) return a == 0 && b == 0 ? Formelglied{1, 1, true} : Formelglied{};
+    if (a == 1 && b == 1) return {12, 3, false};
+    if (a != b) return {6, 2, false};
+    return {i == j ? 4 : 2, 1, false};
+}
+
+// The free DOFs of the solved system: all but the rigidly held ones and the
+// rotations held because they carry nothing.
+std::vector<int> freieZeilen(const Datensatz& d, const Ergebnis& e) {
+    const int n = 3 * d.syst.anzKnoten;
+    std::vector<bool> gehalten(static_cast<std::size_t>(std::max(n, 0)), false);
+    for (int i = 1; i <= d.syst.anzRandbed && i < static_cast<int>(d.rb.size()); ++i) {
+        const Auflager& a = d.rb[static_cast<std::size_t>(i)];
+        const int z = 3 * (a.knNr - 1) + a.art - 1;
+        if (a.federsteifigkeit < 0.0 && z >= 0 && z < n) gehalten[static_cast<std::size_t>(z)] = true;
+    }
+    for (int kn : e.syst.freieDrehungen)
+        if (3 * (kn - 1) + 2 < n) gehalten[static_cast<std::size_t>(3 * (kn - 1) + 2)] = true;
+    std::vector<int> f;
+    for (int z = 0; z < n; ++z)
+        if (!gehalten[static_cast<std::size_t>(z)]) f.push_back(z);
+    return f;
+}
+
+// The largest magnitude in a column of the entries of the same kind as row i:
+// forces (u, w) or moments (φ), displacements or rotations.
+double gleicherArt(const Eigen::Ref<const Eigen::VectorXd>& v, int i) {
+    double m = 0.0;
+    for (Eigen::Index k = i % 3; k < v.size(); k += 3)
+        m = std::max(m, std::abs(v(k)));
+    if (i % 3 != 2)
+        for (Eigen::Index k = (i % 3 == 0 ? 1 : 0); k < v.size(); k += 3)
+            m = std::max(m, std::abs(v(k)));
+    return m;
+}
+
+void verwechslung(Uebungsloesung& l, double wert, std::string text) {
+    if (std::isfinite(wert)) l.verwechslungen.push_back({wert, std::move(text)});
+}
+
+// The slips of a power of l: one too few or one too many.
+void potenzVonL(Uebungsloesung& l, double laenge) {
+    verwechslung(l, l.wert * laenge, "um den Faktor l zu groß – Potenz von l prüfen (z. B. l statt l²)");
+    verwechslung(l, l.wert / laenge, "um den Faktor l zu klein – Potenz von l prüfen (z. B. l² statt l)");
+}
+
+std::optional<Uebungsloesung> zwischenwert(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e) {
+    using G = Uebungsfrage::Groesse;
+    const int i = f.matZeile - 1, j = f.matSpalte - 1;
+    const bool stabfrage =
+        f.groesse == G::kLokal || f.groesse == G::kGlobal || f.groesse == G::s0 || f.groesse == G::sEnd;
+    if (stabfrage && (f.nummer < 1 || f.nummer >= static_cast<int>(e.s.size()) ||
+                      f.nummer >= static_cast<int>(e.stabmatrixI.size()) || i < 0 || i > 5))
+        return std::nullopt;
+    Uebungsloesung l;
+    double grenze = 0.0;
+    const int sp = spalte(f, d.syst);
+    switch (f.groesse) {
+    case G::kLokal:
+    case G::kGlobal: {
+        if (j < 0 || j > 5) return std::nullopt;
+        const Stab2D& st = e.stab(f.nummer);
+        const Matrix6& k = e.stabmatrixI[static_cast<std::size_t>(f.nummer)];
+        const bool lokal = f.groesse == G::kLokal;
+        l.wert = lokal ? k(i, j) : st.smglob(i, j);
+        // the entries of one matrix differ by orders of magnitude (EA/l beside
+        // 2EI/l): each is marked against its own value, the largest only sets the noise
+        grenze = 1e-9 * (lokal ? k.cwiseAbs().maxCoeff() : st.smglob.cwiseAbs().maxCoeff());
+        if (!lokal) {
+            verwechslung(l, k(i, j), "Transformation vergessen (der Wert der lokalen Matrix)");
+            // the angle with the wrong sign: T(−β)ᵀ · k · T(−β)
+            Matrix6 t = st.tm;
+            for (int r : {0, 3}) {
+                t(r, r + 1) = -t(r, r + 1);
+                t(r + 1, r) = -t(r + 1, r);
+            }
+            verwechslung(l, (t.transpose() * k * t)(i, j),
+                         "Vorzeichen des Winkels β vertauscht (sin β statt −sin β)");
+        }
+        if (st.hatGelenke())
+            verwechslung(l,
+                         lokal ? st.steifigkeit(0.0, st.bettX, st.bettZ, st.bettPhi)(i, j)
+                               : (st.tm.transpose() * st.steifigkeit(0.0, st.bettX, st.bettZ, st.bettPhi) *
+                                  st.tm)(i, j),
+                         "Stabendgelenk nicht kondensiert (der Wert ohne Gelenk)");
+        // a plain beam: the other factors and powers of its formula
+        const Formelglied g = formelglied(i, j);
+        if (lokal && !st.hatGelenke() && !st.exaktGebettet(st.bettX, st.bettZ) && st.bettPhi == 0.0 &&
+            g.faktor > 0 && !g.dehnung) {
+            for (int fa : {2, 4, 6, 12})
+                if (fa != g.faktor)
+                    verwechslung(l, l.wert * fa / g.faktor,
+                                 "Faktor " + std::to_string(fa) + " statt " + std::to_string(g.faktor) +
+                                     " (" + std::to_string(g.faktor) + "EI/l" +
+                                     (g.potenz == 1   ? ""
+                                      : g.potenz == 2 ? "²"
+                                                      : "³") +
+                                     ")");
+        }
+        if (lokal && g.faktor > 0) potenzVonL(l, st.laenge());
+        break;
+    }
+    case G::Kred: {
+        const std::vector<int> frei = freieZeilen(d, e);
+        const int n = static_cast<int>(frei.size());
+        if (i < 0 || j < 0 || i >= n || j >= n || !e.ersteOrdnungGeloest) return std::nullopt;
+        const Eigen::MatrixXd smt(e.ersteOrdnung.smt), ksmt(e.ersteOrdnung.ksmt), sm(e.ersteOrdnung.sm);
+        const int zi = frei[static_cast<std::size_t>(i)], zj = frei[static_cast<std::size_t>(j)];
+        l.wert = smt(zi, zj);
+        for (int a : frei)
+            for (int b : frei)
+                grenze = std::max(grenze, 1e-9 * std::abs(smt(a, b)));
+        if (i < ksmt.rows() && j < ksmt.cols())
+            verwechslung(
+                l, ksmt(i, j),
+                "gehaltene Freiheitsgrade nicht gestrichen (Zeile und Spalte in der vollen Matrix gezählt)");
+        verwechslung(l, ksmt(zi, zj), "Feder nicht auf die Diagonale addiert");
+        if (e.syst.bGeneigteKnoten)
+            verwechslung(l, sm(zi, zj), "in globalen Achsen statt in den Knotenachsen");
+        break;
+    }
+    case G::s0: {
+        const Stab2D& st = e.stab(f.nummer);
+        if (sp < 0 || sp >= st.lv.cols()) return std::nullopt;
+        l.wert = st.lv(i, sp);
+        l.groesste = gleicherArt(st.lv.col(sp), i);
+        if (std::abs(st.stabneigung()) > 1e-06) verwechslung(l, st.lvglob(i, sp), "global statt lokal");
+        // q·l²/8 of the simple beam for the q·l²/12 of the clamped one
+        if (i % 3 == 2)
+            verwechslung(l, l.wert * 12.0 / 8.0, "ql²/8 (Einfeldträger) statt ql²/12 (eingespannt)");
+        potenzVonL(l, st.laenge());
+        break;
+    }
+    case G::V: {
+        if (!e.ersteOrdnungGeloest || i < 0 || i >= e.ersteOrdnung.vvt.rows() || sp < 0 ||
+            sp >= e.ersteOrdnung.vvt.cols())
+            return std::nullopt;
+        l.wert = e.ersteOrdnung.vvt(i, sp);
+        l.groesste = gleicherArt(e.ersteOrdnung.vvt.col(sp), i);
+        if (e.syst.bGeneigteKnoten) verwechslung(l, e.syst.vv(i, sp), "global statt in den Knotenachsen");
+        break;
+    }
+    case G::sEnd: {
+        const Stab2D& st = e.stab(f.nummer);
+        const Stabergebnis& r = e.ergebnis(f.nummer);
+        if (sp < 0 || sp >= r.sev.cols() || sp >= st.lv.cols()) return std::nullopt;
+        l.wert = r.sev(i, sp);
+        l.groesste = gleicherArt(r.sev.col(sp), i);
+        verwechslung(l, r.sev(i, sp) - st.lv(i, sp), "Festeinspannkräfte s0 vergessen (nur k · v)");
+        if (std::abs(st.stabneigung()) > 1e-06)
+            verwechslung(l, (st.tm.transpose() * r.sev.col(sp))(i), "global statt lokal");
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    l.rauschgrenze = std::max(grenze, 1e-9 * l.groesste);
+    return l;
+}
+
 } // namespace
 
 std::optional<Uebungsloesung> loesung(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e) {
+    if (f.zwischenwert()) {
+        if (!e.ersteOrdnungGeloest && f.groesse != Uebungsfrage::Groesse::kLokal &&
+            f.groesse != Uebungsfrage::Groesse::kGlobal)
+            return std::nullopt;
+        auto l = zwischenwert(f, d, e);
+        if (l && f.toleranzProzent > 0.0) l->relativ = f.toleranzProzent / 100.0;
+        return l;
+    }
     if (!e.vollstaendig) return std::nullopt;
     const Knickergebnis& k = e.syst.knickergebnis(f.lageNr - 1);
     if (f.lage == Uebungsfrage::Lage::EKII && k.divergiert()) return std::nullopt;
@@ -231,7 +414,7 @@ Bewertung bewerte(double a, const Uebungsloesung& l) {
     };
     b.toleranz = tol(soll);
     auto nah = [&](double x, double ziel) { return std::abs(x - ziel) <= tol(ziel); };
-    if (nah(a, soll)) {
+    if (nah(a, soll) || (l.nachLastpunkt && nah(a, *l.nachLastpunkt))) {
         b.richtig = true;
         return b;
     }

@@ -112,8 +112,43 @@ const char* name(Uebungsfrage::Groesse g) {
         return "Mphi";
     case Uebungsfrage::Groesse::lambda:
         return "lambda";
+    case Uebungsfrage::Groesse::kLokal:
+    case Uebungsfrage::Groesse::kGlobal:
+        return "k";
+    case Uebungsfrage::Groesse::Kred:
+        return "Kred";
+    case Uebungsfrage::Groesse::s0:
+        return "s0";
+    case Uebungsfrage::Groesse::V:
+        return "V";
+    case Uebungsfrage::Groesse::sEnd:
+        return "s";
     }
     return "";
+}
+
+// the local DOFs of a bar in the order of its matrices, 1-based
+const char* const kLokaleFreiheitsgrade[7] = {"", "uA", "wA", "φA", "uE", "wE", "φE"};
+
+// "Zeile 4 (u2)": a DOF of the system, 1-based
+std::string systemfreiheitsgrad(int i) {
+    static const char* const r[3] = {"u", "w", "φ"};
+    return std::to_string(i) + " (" + r[(i - 1) % 3] + std::to_string((i - 1) / 3 + 1) + ")";
+}
+
+// The free DOFs (0-based rows) as the supports of the data set leave them.
+std::vector<int> freieFreiheitsgrade(const Datensatz& d) {
+    const int n = 3 * d.syst.anzKnoten;
+    std::vector<bool> gehalten(static_cast<std::size_t>(std::max(n, 0)), false);
+    for (int i = 1; i <= d.syst.anzRandbed && i < static_cast<int>(d.rb.size()); ++i) {
+        const Auflager& a = d.rb[static_cast<std::size_t>(i)];
+        const int z = 3 * (a.knNr - 1) + a.art - 1;
+        if (a.federsteifigkeit < 0.0 && z >= 0 && z < n) gehalten[static_cast<std::size_t>(z)] = true;
+    }
+    std::vector<int> f;
+    for (int z = 0; z < n; ++z)
+        if (!gehalten[static_cast<std::size_t>(z)]) f.push_back(z);
+    return f;
 }
 
 bool amStab(Uebungsfrage::Groesse g) {
@@ -130,6 +165,33 @@ bool amKnoten(Uebungsfrage::Groesse g) {
 // Which axes and which force a question means, for the question list.
 std::string bezugDer(const Uebungsfrage& f, const Datensatz& d) {
     using G = Uebungsfrage::Groesse;
+    const auto lokal = [](int i) {
+        return i >= 1 && i <= 6 ? std::string(kLokaleFreiheitsgrade[i]) : std::to_string(i);
+    };
+    switch (f.groesse) {
+    case G::kLokal:
+        return "Zeile " + lokal(f.matZeile) + ", Spalte " + lokal(f.matSpalte) + ", lokale Stabachsen";
+    case G::kGlobal:
+        return "Zeile " + lokal(f.matZeile) + ", Spalte " + lokal(f.matSpalte) + ", globale Achsen";
+    case G::s0:
+        return lokal(f.matZeile) + ", lokale Stabachsen";
+    case G::sEnd:
+        return lokal(f.matZeile) + ", lokale Stabachsen, s = k·v + s0";
+    case G::V:
+        return "Freiheitsgrad " + systemfreiheitsgrad(f.matZeile) + ", Knotenachsen";
+    case G::Kred: {
+        const std::vector<int> frei = freieFreiheitsgrade(d);
+        const auto dof = [&](int i) {
+            return i >= 1 && i <= static_cast<int>(frei.size())
+                       ? systemfreiheitsgrad(frei[static_cast<std::size_t>(i - 1)] + 1)
+                       : std::to_string(i);
+        };
+        return "nach den Randbedingungen: Zeile = Freiheitsgrad " + dof(f.matZeile) +
+               ", Spalte = Freiheitsgrad " + dof(f.matSpalte);
+    }
+    default:
+        break;
+    }
     const bool ek = f.lage == Uebungsfrage::Lage::EK || f.lage == Uebungsfrage::Lage::EKII;
     if (f.objekt == Uebungsfrage::Objekt::Stab) {
         switch (f.groesse) {
@@ -359,6 +421,22 @@ std::string Uebungsfrage::normalform() const {
     static const char* const lagen[] = {"LF", "LK", "EL", "EK", "EK"};
     std::string t =
         lagen[static_cast<int>(lage)] + std::to_string(lageNr) + (lage == Lage::EKII ? "-II" : "");
+    const std::string z = std::to_string(matZeile), sp = std::to_string(matSpalte);
+    switch (groesse) {
+    case Groesse::kLokal:
+    case Groesse::kGlobal:
+        return "k Stab " + std::to_string(nummer) + (groesse == Groesse::kLokal ? " lokal " : " global ") +
+               z + " " + sp;
+    case Groesse::Kred:
+        return "Kred " + z + " " + sp;
+    case Groesse::s0:
+    case Groesse::sEnd:
+        return t + " " + name(groesse) + " Stab " + std::to_string(nummer) + " " + z;
+    case Groesse::V:
+        return t + " V " + z;
+    default:
+        break;
+    }
     t += std::string(" ") + name(groesse);
     if (objekt == Objekt::Stab) t += " Stab " + std::to_string(nummer) + " x=" + kurz(x);
     if (objekt == Objekt::Knoten) t += " Knoten " + std::to_string(nummer);
@@ -384,6 +462,21 @@ const char* Uebungsfrage::einheit() const {
         return "rad";
     case Groesse::lambda:
         return "";
+    case Groesse::kLokal:
+    case Groesse::kGlobal:
+    case Groesse::Kred: {
+        // row φ: a moment; column φ: per radian (the DOF numbers of Kred are the
+        // reduced system's, so its unit is that of the DOFs it stands for)
+        const int zeile = groesse == Groesse::Kred ? kredZeileDof : matZeile;
+        const int spalte = groesse == Groesse::Kred ? kredSpalteDof : matSpalte;
+        const bool zeileDreh = zeile > 0 && zeile % 3 == 0, spalteDreh = spalte > 0 && spalte % 3 == 0;
+        return zeileDreh ? (spalteDreh ? "kNm/rad" : "kNm/m") : (spalteDreh ? "kN/rad" : "kN/m");
+    }
+    case Groesse::s0:
+    case Groesse::sEnd:
+        return matZeile % 3 == 0 ? "kNm" : "kN";
+    case Groesse::V:
+        return matZeile % 3 == 0 ? "rad" : "m";
     }
     return "";
 }
@@ -431,6 +524,46 @@ std::optional<Uebungsfrage> leseUebungsfrage(std::string_view text, std::string&
         fehler = "Eine Frage nennt die Lastsituation und die Größe, z. B. „LF1 My Stab 2 x=3.0“.";
         return std::nullopt;
     }
+    // the intermediate values without a load situation: k and Kred
+    if (const std::string w0 = gross(w[0]); w0 == "K" || w0 == "KRED") {
+        if (w0 == "K" && w[0] == "k") {
+            const auto nr = w.size() == 6 && gross(w[1]) == "STAB" ? ganz(w[2]) : std::nullopt;
+            const std::string achsen = w.size() == 6 ? klein(w[3]) : "";
+            const auto i = w.size() == 6 ? ganz(w[4]) : std::nullopt,
+                       j = w.size() == 6 ? ganz(w[5]) : std::nullopt;
+            if (!nr || (achsen != "lokal" && achsen != "global") || !i || !j) {
+                fehler =
+                    "Nach einem Eintrag der Stabsteifigkeit wird als „k Stab 1 lokal 2 3“ oder „k Stab 1 "
+                    "global 2 3“ gefragt (Zeile und Spalte 1 … 6: uA wA φA uE wE φE).";
+                return std::nullopt;
+            }
+            if (*i < 1 || *i > 6 || *j < 1 || *j > 6) {
+                fehler = "Zeile und Spalte der Stabsteifigkeit liegen zwischen 1 und 6 (uA wA φA uE wE φE).";
+                return std::nullopt;
+            }
+            f.groesse = achsen == "lokal" ? Uebungsfrage::Groesse::kLokal : Uebungsfrage::Groesse::kGlobal;
+            f.objekt = Uebungsfrage::Objekt::Stab;
+            f.nummer = *nr;
+            f.matZeile = *i;
+            f.matSpalte = *j;
+            return f;
+        }
+        const auto i = w.size() == 3 ? ganz(w[1]) : std::nullopt,
+                   j = w.size() == 3 ? ganz(w[2]) : std::nullopt;
+        if (w0 != "KRED" || !i || !j || *i < 1 || *j < 1) {
+            fehler =
+                "Nach einem Eintrag der Systemmatrix nach den Randbedingungen wird als „Kred 2 3“ gefragt "
+                "(Zeile und Spalte im reduzierten System, ab 1); nach der Stabsteifigkeit als „k Stab 1 "
+                "lokal "
+                "2 3“.";
+            return std::nullopt;
+        }
+        f.groesse = Uebungsfrage::Groesse::Kred;
+        f.objekt = Uebungsfrage::Objekt::System;
+        f.matZeile = *i;
+        f.matSpalte = *j;
+        return f;
+    }
     // load situation
     std::string s = gross(w[0]);
     bool zweite = false;
@@ -453,6 +586,40 @@ std::optional<Uebungsfrage> leseUebungsfrage(std::string_view text, std::string&
              : art == "EL" ? Uebungsfrage::Lage::EL
              : zweite      ? Uebungsfrage::Lage::EKII
                            : Uebungsfrage::Lage::EK;
+    // the intermediate values of a load situation: s0, s and V
+    if (const std::string g = gross(w[1]); g == "S0" || g == "S" || g == "V") {
+        if (f.lage != Uebungsfrage::Lage::LF && f.lage != Uebungsfrage::Lage::LK) {
+            fehler =
+                "Nach " + w[1] + " wird in einem Lastfall oder einer Lastkombination gefragt (LF1, LK1).";
+            return std::nullopt;
+        }
+        if (g == "V") {
+            const auto i = w.size() == 3 ? ganz(w[2]) : std::nullopt;
+            if (!i || *i < 1) {
+                fehler =
+                    "Nach einem Eintrag des Verschiebungsvektors wird als „LF1 V 5“ gefragt (die Nummer des "
+                    "Freiheitsgrads, ab 1).";
+                return std::nullopt;
+            }
+            f.groesse = Uebungsfrage::Groesse::V;
+            f.objekt = Uebungsfrage::Objekt::Knoten;
+            f.matZeile = *i;
+            f.nummer = (*i - 1) / 3 + 1;
+            return f;
+        }
+        const auto nr = w.size() == 5 && gross(w[2]) == "STAB" ? ganz(w[3]) : std::nullopt;
+        const auto i = w.size() == 5 ? ganz(w[4]) : std::nullopt;
+        if (!nr || !i || *i < 1 || *i > 6) {
+            fehler = "Nach einer " + std::string(g == "S0" ? "Festeinspannkraft" : "Stabendkraft") +
+                     " wird als „LF1 " + w[1] + " Stab 1 2“ gefragt (Zeile 1 … 6: uA wA φA uE wE φE).";
+            return std::nullopt;
+        }
+        f.groesse = g == "S0" ? Uebungsfrage::Groesse::s0 : Uebungsfrage::Groesse::sEnd;
+        f.objekt = Uebungsfrage::Objekt::Stab;
+        f.nummer = *nr;
+        f.matZeile = *i;
+        return f;
+    }
     // quantity (the Greek letters as written: upper-casing leaves them alone)
     const std::string g = gross(w[1]);
     const auto it = std::find_if(std::begin(kGroessen), std::end(kGroessen),
@@ -564,12 +731,27 @@ std::vector<Uebungsfrage> leseUebungsfragen(const std::vector<std::string>& zeil
             if (f->nummer < 1 || f->nummer > sy.anzStaebe)
                 fehler = "Den Stab " + std::to_string(f->nummer) + " gibt es im Datensatz nicht (es gibt " +
                          std::to_string(sy.anzStaebe) + ").";
-            else if (const double l = d.s[static_cast<std::size_t>(f->nummer)].laenge();
-                     !(f->x >= -1e-9 && f->x <= l + 1e-9))
+            else if (f->zwischenwert()) {
+            } else if (const double l = d.s[static_cast<std::size_t>(f->nummer)].laenge();
+                       !(f->x >= -1e-9 && f->x <= l + 1e-9))
                 fehler = "Die Stelle x = " + kurz(f->x) + " m liegt nicht auf Stab " +
                          std::to_string(f->nummer) + " (Länge " + kurz(l) + " m).";
         }
-        if (f->objekt == Uebungsfrage::Objekt::Knoten) {
+        if (f->groesse == Uebungsfrage::Groesse::Kred) {
+            const std::vector<int> frei = freieFreiheitsgrade(d);
+            const int n = static_cast<int>(frei.size());
+            if (f->matZeile > n || f->matSpalte > n)
+                fehler = "Das reduzierte System hat " + std::to_string(n) +
+                         " Zeilen und Spalten (die freien Freiheitsgrade); gezählt wird ohne die gehaltenen.";
+            else {
+                f->kredZeileDof = frei[static_cast<std::size_t>(f->matZeile - 1)] + 1;
+                f->kredSpalteDof = frei[static_cast<std::size_t>(f->matSpalte - 1)] + 1;
+            }
+        }
+        if (f->groesse == Uebungsfrage::Groesse::V && f->matZeile > 3 * sy.anzKnoten)
+            fehler = "Den Freiheitsgrad " + std::to_string(f->matZeile) + " gibt es nicht (es gibt " +
+                     std::to_string(3 * sy.anzKnoten) + ").";
+        if (!f->zwischenwert() && f->objekt == Uebungsfrage::Objekt::Knoten) {
             if (f->nummer < 1 || f->nummer > sy.anzKnoten) {
                 fehler = "Den Knoten " + std::to_string(f->nummer) + " gibt es im Datensatz nicht (es gibt " +
                          std::to_string(sy.anzKnoten) + ").";
@@ -644,13 +826,18 @@ std::optional<double> leseAntwortwert(std::string_view text, const Uebungsfrage&
         bool jedeSchreibung; // the case carries no meaning (no mega, milli or nano reading)
     };
     static const E einheiten[] = {
-        {"m", 1.0, "m", false},    {"cm", 1e-2, "m", false},     {"mm", 1e-3, "m", false},
-        {"kN", 1.0, "kN", true},   {"N", 1e-3, "kN", false},     {"MN", 1e3, "kN", false},
-        {"kNm", 1.0, "kNm", true}, {"Nm", 1e-3, "kNm", false},   {"MNm", 1e3, "kNm", false},
-        {"rad", 1.0, "rad", true}, {"mrad", 1e-3, "rad", false},
+        {"m", 1.0, "m", false},          {"cm", 1e-2, "m", false},      {"mm", 1e-3, "m", false},
+        {"kN", 1.0, "kN", true},         {"N", 1e-3, "kN", false},      {"MN", 1e3, "kN", false},
+        {"kNm", 1.0, "kNm", true},       {"Nm", 1e-3, "kNm", false},    {"MNm", 1e3, "kNm", false},
+        {"rad", 1.0, "rad", true},       {"mrad", 1e-3, "rad", false},  {"kN/m", 1.0, "kN/m", true},
+        {"kN/rad", 1.0, "kN/rad", true}, {"kNm/m", 1.0, "kNm/m", true}, {"kNm/rad", 1.0, "kNm/rad", true},
     };
+    // an answer file does not know which DOFs a row of Kred stands for: any unit
+    // of a stiffness is taken as written
+    const bool steifigkeit = f.groesse == Uebungsfrage::Groesse::Kred && f.kredZeileDof == 0;
     for (const E& e : einheiten)
-        if (std::string(e.basis) == f.einheit() &&
+        if ((std::string(e.basis) == f.einheit() ||
+             (steifigkeit && std::string(e.basis).find('/') != std::string::npos)) &&
             (einheit == e.name || (e.jedeSchreibung && klein(einheit) == klein(e.name))))
             return *v * e.faktor;
     fehler = "Die Einheit " + q(einheit) + " passt nicht zu " + name(f.groesse) +

@@ -9,6 +9,17 @@
 //     FRAGE: EK1 lambda toleranz=10%    the critical load factor, an estimate within 10 %
 //     UEBUNG: ohne Lösung               homework: the window shows no solutions
 //
+//     FRAGE: k Stab 1 lokal 2 3         an entry of a bar's stiffness (row 2, column 3 of uA wA φA uE wE φE)
+//     FRAGE: k Stab 1 global 2 3        the same in global axes
+//     FRAGE: Kred 2 3                   an entry of the system matrix after the supports, counted in the
+//                                       reduced system (the free DOFs in their order)
+//     FRAGE: LF1 s0 Stab 1 2            a fixed-end force (local, entry 2 of the bar's load column)
+//     FRAGE: LF1 V 5                    entry 5 of the displacement vector (node axes)
+//     FRAGE: LF1 s Stab 1 5             an end force s = k·v + s0 (local, entry 5)
+//
+// The intermediate values (the last six) are those of the first order: load
+// cases and load combinations.
+//
 // Load situations: LFn, LKn, ELn, EKn (first order of the action combination),
 // EKn-II (second order). Quantities along a bar: N, Vz, My, u, w, phi (or φ), and
 // for action combinations N-II, Vz-II (along and across the rotated axis; N and Vz
@@ -28,7 +39,27 @@ class Meldungen;
 
 struct Uebungsfrage {
     enum class Lage { LF, LK, EL, EK, EKII };
-    enum class Groesse { N, Vz, My, u, w, phi, Ax, Az, Mphi, lambda, NII, VzII };
+    // kLokal … sEnd: the intermediate values of the Rechenweg (a matrix entry)
+    enum class Groesse {
+        N,
+        Vz,
+        My,
+        u,
+        w,
+        phi,
+        Ax,
+        Az,
+        Mphi,
+        lambda,
+        NII,
+        VzII,
+        kLokal,
+        kGlobal,
+        Kred,
+        s0,
+        V,
+        sEnd
+    };
     enum class Objekt { Stab, Knoten, System };
 
     std::string text;      // the question as written (after "FRAGE:")
@@ -39,6 +70,12 @@ struct Uebungsfrage {
     Objekt objekt = Objekt::Stab;
     int nummer = 0; // bar or node
     double x = 0.0; // position along the bar, m
+    // the entry of a matrix question (1-based): row and column of k or Kred, the
+    // row of s0, s and V
+    int matZeile = 0, matSpalte = 0;
+    // Kred: the system DOFs (1-based) its row and column stand for, set when read
+    // from a data set (0: not known, as in an answer file)
+    int kredZeileDof = 0, kredSpalteDof = 0;
     // the teacher's tolerance in percent of the value ("toleranz=10%"); 0: the usual 1 %
     double toleranzProzent = 0.0;
     // which axes and which force the question means, for the question list ("global",
@@ -50,8 +87,11 @@ struct Uebungsfrage {
     // the text in its normal form, as the pane and the answer file write it (without
     // the tolerance: an answer names the question, not how it is marked)
     std::string normalform() const;
-    // the unit of the answer: "kN", "kNm", "m", "rad" or "" (load factor)
+    // the unit of the answer: "kN", "kNm", "m", "rad" or "" (load factor); a
+    // stiffness entry in "kN/m", "kN/rad", "kNm/m" or "kNm/rad"
     const char* einheit() const;
+    // a question about an intermediate value of the Rechenweg
+    bool zwischenwert() const { return groesse >= Groesse::kLokal; }
 };
 
 // One question from the text after "FRAGE:"; nullopt with a German reason. An
