@@ -116,13 +116,17 @@ double rauschgrenze(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e
 }
 
 std::optional<Uebungsloesung> stabwert(const Uebungsfrage& f, const Datensatz& d, const Ergebnis& e, int sp) {
-    const auto z = zustandAnStelle(e, d, f.nummer, sp, f.x);
-    if (!z) return std::nullopt;
+    const auto v = Stabverlauf::aus(e, d, f.nummer, sp);
+    if (!v) return std::nullopt;
+    const std::optional<Zustandswerte> z = v->an(f.x, -1);
     const Zg q = zgGroesse(f.groesse);
     const auto iq = static_cast<std::size_t>(index(q));
     const Lastsituation ls = lastsituation(e.syst, sp);
     Uebungsloesung l;
     l.wert = (*z)[iq];
+    for (const double xp : v->lastpunkte())
+        if (std::abs(std::clamp(f.x, 0.0, v->laenge()) - xp) <= 1e-9 * v->laenge())
+            l.nachLastpunkt = v->an(xp, 1)[iq];
     for (int i = 1; i < static_cast<int>(e.s.size()); ++i)
         for (int p = 0; e.hatZustand(ls, i, p); ++p)
             l.groesste = std::max(l.groesste, std::abs(e.zustand(ls, q, i, p)));
@@ -410,7 +414,7 @@ Bewertung bewerte(double a, const Uebungsloesung& l) {
     };
     b.toleranz = tol(soll);
     auto nah = [&](double x, double ziel) { return std::abs(x - ziel) <= tol(ziel); };
-    if (nah(a, soll)) {
+    if (nah(a, soll) || (l.nachLastpunkt && nah(a, *l.nachLastpunkt))) {
         b.richtig = true;
         return b;
     }

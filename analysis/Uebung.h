@@ -39,6 +39,9 @@ struct Uebungsloesung {
     double relativ = 0.01;
     std::optional<double> andereSeite;  // along a bar: the value at the mirrored place L − x
     std::optional<double> ersteOrdnung; // an EKn-II question: the first-order value
+    // asked at a point load inside the bar, where the value jumps: the value just
+    // after it, right as well as the one just before it (wert)
+    std::optional<double> nachLastpunkt;
     // the values in other axes or of the other force definition (at an inclined
     // node the node axes instead of global ones, or the reverse for a reaction;
     // Vz-II for Vz-I and N-II for N-I, or the reverse), checked before the other slips

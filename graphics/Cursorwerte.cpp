@@ -131,9 +131,12 @@ struct Stablastwert {
     std::string art;
     double a, e; // values at the start and the end, with the load-case multiplier
     double L;
+    double abstand = -1.0; // a point load inside the bar: its place (m from the start)
 };
 
 const char* lasteinheit(const std::string& art) {
+    if (art == "P" || art == "N") return "kN";
+    if (art == "M") return "kNm";
     if (art == "m") return "kNm/m";
     if (art == "T" || art == "t") return "K";
     return "kN/m";
@@ -152,7 +155,8 @@ void auskunftStablasten(Szene& s, const Datensatz& d, int j) {
     for (int i = 1; i <= anzahl(d.syst.anzStablasten, d.slast.size()); ++i) {
         const Stablasten& sl = d.slast[static_cast<std::size_t>(i)];
         if (sl.lastfall != j) continue;
-        lasten->push_back({sl.stNr, sl.art, sl.a_wert * f, sl.e_wert * f, stablaenge(d, sl.stNr)});
+        lasten->push_back({sl.stNr, sl.art, sl.a_wert * f, sl.e_wert * f, stablaenge(d, sl.stNr),
+                           sl.istEinzellast() ? sl.abstand : -1.0});
     }
     s.auskunft = [lasten](const Treffer& t) -> std::string {
         if (t.art == Treffer::Art::knoten) return knotenkopf(t.nr);
@@ -161,7 +165,11 @@ void auskunftStablasten(Szene& s, const Datensatz& d, int j) {
             if (l.stab != t.nr) continue;
             const double r = l.L > 0.0 ? t.x / l.L : 0.0;
             if (!w.empty()) w += ", ";
-            w += wert(l.art.c_str(), l.a + r * (l.e - l.a), lasteinheit(l.art));
+            if (l.abstand >= 0.0) // a point load: its value and its place, wherever the cursor is on the bar
+                w +=
+                    wert(l.art.c_str(), l.a, lasteinheit(l.art)) + " bei a = " + cursorzahl(l.abstand) + " m";
+            else
+                w += wert(l.art.c_str(), l.a + r * (l.e - l.a), lasteinheit(l.art));
         }
         return stabkopf(t.nr, t.x) + ": " + (w.empty() ? "keine Stablast" : w);
     };

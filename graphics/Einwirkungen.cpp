@@ -198,6 +198,36 @@ bool zeichneStablast(Szene& s, const Stabgeometrie& g, const std::string& art, d
     return true;
 }
 
+// A point load inside a bar at its distance x from the start: a force arrow
+// across (P) or along (N) the bar that ends at the load point, or a moment arc
+// (M) around it, with its value. A is the value written, a the drawn length
+// (value × multiplier × scale) of a force.
+bool zeichneEinzellast(Szene& s, const Stabgeometrie& g, const std::string& art, double A, double a, double x,
+                       double d) {
+    if (!(x > 0.0 && x < g.L)) return false;
+    const double px = g.xa + x * g.cb, pz = g.za - x * g.sb;
+    const Abmessungen ab{s.ansicht->minX, s.ansicht->minZ, s.ansicht->maxX, s.ansicht->maxZ};
+    const double groesse = symbolgroesse(ab);
+    const double beta = std::atan2(g.sb, g.cb);
+    Pfeil p;
+    if (art == "P") // local +z on the screen: β − 90°
+        p = berechneVektorpfeil(px, pz, a, d, beta - std::numbers::pi / 2.0, 0.5 * groesse);
+    else if (art == "N")
+        p = berechneVektorpfeil(px, pz, a, d, beta, 0.5 * groesse);
+    else if (art == "M" && A != 0.0) // in the sense of φ: counterclockwise on the screen when positive
+        p = berechneDrehpfeil(px, pz, A > 0.0 ? groesse : -groesse, 0.0, A > 0.0 ? 1 : -1);
+    else
+        return false;
+    if (p.verschwindend()) return false;
+    const std::string farbe = A < 0.0 ? "red" : "blue";
+    pfeil(s, p, farbe, 2.0, 0.8);
+    umfasseAnsicht(s, p.x, p.z);
+    // a dot on the load point, the value at the tail of the arrow (the start of an arc)
+    s.marker(Marker{px, pz, Markerart::extrem, farbe, 1.0, 1.0});
+    s.beschriftung(wertbeschriftung(p.x[0] + d, p.z[0] - d, art + " = " + zahltext(A, " %3.3F")));
+    return true;
+}
+
 // A force or displacement arrow at a node along its x axis (kind 1) or z axis
 // (kind 2), or a moment arrow (kind 3), with its signed value label.
 bool zeichneKnotenwert(Szene& s, const Datensatz& ds, int knNr, const Knoten& k, int art, double A, double a,
@@ -308,7 +338,10 @@ Zeichnung zeichneStablasten(const Datensatz& d, const Anzeige& an) {
         if (a == 0.0 && e == 0.0) continue;
         Stabgeometrie g;
         if (!stabgeometrie(d, sl.stNr, g)) continue;
-        gezeichnet += zeichneStablast(s, g, sl.art, A, E, a, e, du);
+        if (sl.istEinzellast())
+            gezeichnet += zeichneEinzellast(s, g, sl.art, A, a, sl.abstand, du);
+        else
+            gezeichnet += zeichneStablast(s, g, sl.art, A, E, a, e, du);
     }
     if (gezeichnet == 0) s.hinweis = "Keine Stablasten in Lastfall " + std::to_string(j) + ".";
     z.szene = std::move(s);

@@ -46,6 +46,31 @@ Verlauf verlauf(const Ergebnis& e, int nr, Lastsituation ls, Zg q, double faktor
     return p;
 }
 
+// The diagram p with the values just before and after every point load inside
+// the bar (a jump or a kink there), for the line and the areas; the labels stay
+// on the 13 points.
+Verlauf mitLastpunkten(const Datensatz& d, const Ergebnis& e, int nr, Lastsituation ls, Zg q, double faktor,
+                       Verlauf p) {
+    bool einzel = false;
+    for (const auto& c : e.stab(nr).einzel)
+        einzel = einzel || !c.empty();
+    if (!einzel) return p;
+    const auto v = Stabverlauf::aus(e, d, nr, spalte(e.syst, ls));
+    if (!v) return p;
+    for (const double xp : v->lastpunkte()) {
+        std::size_t pos = 0;
+        while (pos < p.x.size() && p.x[pos] <= xp + 1e-12 * v->laenge())
+            ++pos;
+        for (const int seite : {-1, 1}) {
+            const auto o = static_cast<std::ptrdiff_t>(pos);
+            p.x.insert(p.x.begin() + o, xp);
+            p.v.insert(p.v.begin() + o, v->an(xp, seite)[static_cast<std::size_t>(index(q))] * faktor);
+            ++pos;
+        }
+    }
+    return p;
+}
+
 void nimmAuf(const Verlauf& p, double& zmin, double& zmax) {
     for (double v : p.v) {
         zmin = std::min(zmin, v);
@@ -264,13 +289,15 @@ Zeichnung zustandsgroesse(const Datensatz& d, const Ergebnis* e, const Anzeige& 
     seitenverhaeltnis(s, L, zmin, zmax);
     s.linie(strecke(0.0, 0.0, L, 0.0, "red", 2.0, Linienstil::durchgezogen, 0.8));
     s.bereichstreffer(i, 0.0, L, L);
-    s.linie(polylinie(p, "black", 1.0, Linienstil::durchgezogen));
-    flaechen(s, p);
+    const Verlauf pl = mitLastpunkten(d, *e, i, ls, g.m, g.faktor, p);
+    s.linie(polylinie(pl, "black", 1.0, Linienstil::durchgezogen));
+    flaechen(s, pl);
     beschrifte(s, p, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return p.v[n]; });
     beschrifteExtreme(s, extreme, g.faktor, L, st->nzg, dz, "black", " %4.3E", null);
 
     if (zweiteOrdnung) {
-        s.linie(polylinie(w, "black", 1.0, Linienstil::gestrichelt));
+        s.linie(polylinie(mitLastpunkten(d, *e, i, ls.ersteOrdnung(), g.m, g.faktor, w), "black", 1.0,
+                          Linienstil::gestrichelt));
         beschrifte(s, w, dz, -1.0, true, " %4.3E", null, [&](std::size_t n) { return w.v[n]; });
     }
     z.szene = std::move(s);
@@ -334,10 +361,12 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzei
     seitenverhaeltnis(s, L, zmin, zmax);
     s.linie(strecke(0.0, -1.0, L, -1.0, "red", 1.0, Linienstil::gestrichelt, 0.8));
     s.linie(strecke(0.0, 1.0, L, 1.0, "blue", 1.0, Linienstil::gestrichelt, 0.8));
-    s.linie(polylinie(o, "red", 1.0, Linienstil::durchgezogen));
-    s.linie(polylinie(u, "blue", 1.0, Linienstil::durchgezogen));
-    flaechen(s, o);
-    flaechen(s, u);
+    const Verlauf ol = mitLastpunkten(d, *e, i, ls, Zg::SigmaOben, 1.0, o);
+    const Verlauf ul = mitLastpunkten(d, *e, i, ls, Zg::SigmaUnten, 1.0, u);
+    s.linie(polylinie(ol, "red", 1.0, Linienstil::durchgezogen));
+    s.linie(polylinie(ul, "blue", 1.0, Linienstil::durchgezogen));
+    flaechen(s, ol);
+    flaechen(s, ul);
     beschrifte(s, o, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return o.v[n]; });
     beschrifte(s, u, dz, 1.0, false, " %4.3E", null, [&](std::size_t n) { return u.v[n]; });
     beschrifteExtreme(s, extremO, 1.0, L, st->nzg, dz, "red", " %4.3E", null);
@@ -346,8 +375,10 @@ Zeichnung zeichneAusnutzungES(const Datensatz& d, const Ergebnis* e, const Anzei
     if (zweiteOrdnung) {
         const Verlauf oI = verlauf(*e, i, ls.ersteOrdnung(), Zg::SigmaOben, 1.0);
         const Verlauf uI = verlauf(*e, i, ls.ersteOrdnung(), Zg::SigmaUnten, 1.0);
-        s.linie(polylinie(oI, "black", 1.0, Linienstil::gestrichelt));
-        s.linie(polylinie(uI, "black", 1.0, Linienstil::gestrichelt));
+        s.linie(polylinie(mitLastpunkten(d, *e, i, ls.ersteOrdnung(), Zg::SigmaOben, 1.0, oI), "black", 1.0,
+                          Linienstil::gestrichelt));
+        s.linie(polylinie(mitLastpunkten(d, *e, i, ls.ersteOrdnung(), Zg::SigmaUnten, 1.0, uI), "black", 1.0,
+                          Linienstil::gestrichelt));
         beschrifte(s, oI, dz, -1.0, true, " %4.3E", null, [&](std::size_t n) { return oI.v[n]; });
         beschrifte(s, uI, dz, -1.0, true, " %4.3E", null, [&](std::size_t n) { return uI.v[n]; });
     }

@@ -102,6 +102,34 @@ std::vector<double> abszissen(const Ergebnisstab& e) {
     return s;
 }
 
+// A point load inside a bar makes its internal forces jump or kink there: the
+// values just before and after each load point join the 13 points of the
+// diagram l of quantity q (ordinate × ms) and its abscissas s.
+void fuegeLastpunkteEin(const Datensatz& d, const Ergebnisstab& e, Lastsituation ls, Zg q, double ms,
+                        Linie& l, std::vector<double>& s) {
+    bool einzel = false;
+    for (const auto& c : e.stab->einzel)
+        einzel = einzel || !c.empty();
+    if (!einzel || l.x.size() != s.size()) return;
+    const auto v = Stabverlauf::aus(*e.erg, d, e.nr, spalte(e.erg->syst, ls));
+    if (!v) return;
+    for (const double xp : v->lastpunkte()) {
+        std::size_t pos = 0;
+        while (pos < s.size() && s[pos] <= xp + 1e-12 * v->laenge())
+            ++pos;
+        for (const int seite : {-1, 1}) {
+            double X = 0.0, Z = 0.0;
+            lokalNachGlobal(e.xa, e.za, e.beta, xp, v->an(xp, seite)[static_cast<std::size_t>(index(q))] * ms,
+                            X, Z);
+            const auto o = static_cast<std::ptrdiff_t>(pos);
+            l.x.insert(l.x.begin() + o, X);
+            l.z.insert(l.z.begin() + o, Z);
+            s.insert(s.begin() + o, xp);
+            ++pos;
+        }
+    }
+}
+
 // Frame of a result drawing: title, grid, labels, z downwards, equal aspect,
 // global axes and the system picture.
 Szene rahmen(const Datensatz& d, const Abmessungen& ab, const std::string& titel) {
@@ -206,14 +234,20 @@ Zeichnung verlaufszeichnung(const Datensatz& d, const Ergebnis* erg, const Anzei
         Ergebnisstab e;
         if (!ergebnisstab(d, *erg, nr, ls, e)) continue;
         const auto x = [&](int i) { return e.w(i, Zg::X); };
-        const Linie l = diagramm(
+        Linie l = diagramm(
             e, x, [&](int i) { return e.w(i, k) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
+        std::vector<double> sl = abszissen(e);
+        fuegeLastpunkteEin(d, e, ls, k, ms, l, sl);
         s.linie(l);
-        s.linientreffer(nr, l, abszissen(e));
-        if (zweiteOrdnung)
-            s.linie(diagramm(
+        s.linientreffer(nr, l, sl);
+        if (zweiteOrdnung) {
+            Linie l1 = diagramm(
                 e, x, [&](int i) { return e.wIn(ls.ersteOrdnung(), i, k) * ms; }, "blue", 1.0,
-                Linienstil::gestrichelt));
+                Linienstil::gestrichelt);
+            std::vector<double> s1 = abszissen(e);
+            fuegeLastpunkteEin(d, e, ls.ersteOrdnung(), k, ms, l1, s1);
+            s.linie(l1);
+        }
         s.linie(strecke(e.xa, e.za, l.x.front(), l.z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         s.linie(strecke(e.xe, e.ze, l.x.back(), l.z.back(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
         s.beschriftung(
@@ -265,14 +299,17 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzei
             lokalNachGlobal(e.xa, e.za, e.beta, x(12), ordinate, X2, Z2);
             s.linie(strecke(X1, Z1, X2, Z2, farbe, 1.0, Linienstil::gestrichelt, 0.75));
         }
-        const Linie oben = diagramm(
+        Linie oben = diagramm(
             e, x, [&](int i) { return e.w(i, Zg::SigmaOben) * ms; }, "red", 2.0, Linienstil::durchgezogen);
-        const Linie unten = diagramm(
+        Linie unten = diagramm(
             e, x, [&](int i) { return e.w(i, Zg::SigmaUnten) * ms; }, "blue", 2.0, Linienstil::durchgezogen);
+        std::vector<double> so = abszissen(e), su = abszissen(e);
+        fuegeLastpunkteEin(d, e, ls, Zg::SigmaOben, ms, oben, so);
+        fuegeLastpunkteEin(d, e, ls, Zg::SigmaUnten, ms, unten, su);
         s.linie(oben);
         s.linie(unten);
-        s.linientreffer(nr, oben, abszissen(e));
-        s.linientreffer(nr, unten, abszissen(e));
+        s.linientreffer(nr, oben, so);
+        s.linientreffer(nr, unten, su);
         for (const Linie* l : {&oben, &unten}) {
             s.linie(
                 strecke(e.xa, e.za, l->x.front(), l->z.front(), "blue", 1.0, Linienstil::durchgezogen, 0.75));
@@ -285,8 +322,8 @@ Zeichnung zeichneAusnutzung(const Datensatz& d, const Ergebnis* erg, const Anzei
         };
         wert(oben, 0, 0, Zg::SigmaOben);
         wert(unten, 0, 0, Zg::SigmaUnten);
-        wert(oben, 12, 12, Zg::SigmaOben);
-        wert(unten, 12, 12, Zg::SigmaUnten);
+        wert(oben, oben.x.size() - 1, 12, Zg::SigmaOben);
+        wert(unten, unten.x.size() - 1, 12, Zg::SigmaUnten);
         beschrifteFeldextreme(s, d, e, Zg::SigmaOben, ms, oben.farbe, groesster, " %4.3F");
         beschrifteFeldextreme(s, d, e, Zg::SigmaUnten, ms, unten.farbe, groesster, " %4.3F");
     }

@@ -195,12 +195,30 @@ void gebeEingabedatenAus(const Datensatz& d, Protokoll& p) {
                 return std::vector<std::string>{r.lfname, T(r.lfmult), T(r.impLF)};
             });
 
-    if (sy.anzStablasten > 0)
+    // Point loads inside a bar (P, N, M) have no end value but their distance a
+    // from the bar start: a column of its own, only where the data set has any.
+    bool mitAbstand = false;
+    for (int i = 1; i <= sy.anzStablasten && i < static_cast<int>(d.slast.size()); ++i)
+        mitAbstand = mitAbstand || d.slast[static_cast<std::size_t>(i)].istEinzellast();
+    if (sy.anzStablasten > 0 && !mitAbstand)
         tabelle(p, d.slast, sy.anzStablasten, {"Stab", "Lastart", "Lastfall", "Lastwert A", "Lastwert E"}, 6,
                 "SLAS:", anzahlTitel("Kontrollausgabe für ", sy.anzStablasten, " Stablast(en):"),
                 [](const Stablasten& r) {
                     return std::vector<std::string>{T(r.stNr), r.art, T(r.lastfall), F(r.a_wert, "4.3E"),
                                                     F(r.e_wert, "4.3E")};
+                });
+    else if (sy.anzStablasten > 0)
+        tabelle(p, d.slast, sy.anzStablasten,
+                {"Stab", "Lastart", "Lastfall", "Lastwert A", "Lastwert E", "Abstand a [m]"}, 6,
+                "SLAS:", anzahlTitel("Kontrollausgabe für ", sy.anzStablasten, " Stablast(en):"),
+                [](const Stablasten& r) {
+                    const bool e = r.istEinzellast();
+                    return std::vector<std::string>{T(r.stNr),
+                                                    r.art,
+                                                    T(r.lastfall),
+                                                    F(r.a_wert, "4.3E"),
+                                                    e ? std::string("-") : F(r.e_wert, "4.3E"),
+                                                    e ? F(r.abstand, "5.3F") : std::string("-")};
                 });
 
     if (sy.anzKnotenlasten > 0)
