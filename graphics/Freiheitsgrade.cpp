@@ -77,11 +77,10 @@ Szene zeichneFreiheitsgrade(const Datensatz& d, const Ergebnis* e, const Anzeige
             const Linienstil stil =
                 zi == Zustand::gehalten ? Linienstil::gestrichelt : Linienstil::durchgezogen;
             const double breite = hell ? 3.0 : 1.5, deckkraft = zi == Zustand::gehalten && !hell ? 0.5 : 0.9;
-            const std::string text = " " + std::to_string(i + 1) +
-                                     (zi == Zustand::gehalten ? "*"
-                                      : zi == Zustand::feder  ? "F"
-                                                              : "") +
-                                     " ";
+            std::string text = " ";
+            text += std::to_string(i + 1);
+            text += zi == Zustand::gehalten ? "*" : zi == Zustand::feder ? "F" : "";
+            text += ' ';
             double lx = 0.0, lz = 0.0;
             if (r < 2) {
                 const double* e2 = r == 0 ? ex : ez;
