@@ -347,6 +347,7 @@ class Modell {
             const std::string& s = d[h];
             const std::size_t a = s.find_first_not_of(" \t");
             if (a != std::string::npos && s.compare(a, 6, "FRAGE:") == 0) fragen.push_back(h);
+            if (a != std::string::npos && s.compare(a, 4, "WEG:") == 0) wege.push_back(h);
         }
     }
 
@@ -426,6 +427,7 @@ class Modell {
     std::array<int, kBloecke> kw{};
     std::array<std::vector<int>, kBloecke> saetze;
     std::vector<int> fragen;
+    std::vector<int> wege; // the path of a load train: WEG: and its bars
 };
 
 // ---- deleting records with everything that refers to them ----
@@ -566,6 +568,23 @@ void loesche(Modell& m, Loeschung l) {
         for (const auto& bz : bezuegeDerFrage(m.d[h]))
             if (const long long n = abbild(bz.b, bz.nr); n != bz.nr)
                 setzeFeld(m.d[h], bz.feld, bz.vorsatz + ganz(n) + bz.nachsatz);
+
+    // the path of a load train runs over bars that stay, under their new numbers
+    for (const int h : m.wege) {
+        const auto w = woerter(m.d[h]);
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            const std::string vorsatz = i == 0 ? "WEG:" : "";
+            if (i == 0 && w[0] == "WEG:") continue;
+            const auto nr = alsGanz(std::string_view(w[i]).substr(vorsatz.size()));
+            if (!nr) continue;
+            const long long n = abbild(STAB, *nr);
+            if (n == 0)
+                throw Ablehnung{"Der Weg des Lastzugs in Zeile " + std::to_string(m.d.zeilennummer(h)) +
+                                " führt über Stab " + std::to_string(*nr) +
+                                ", der dabei gelöscht würde. Ändern Sie zuerst die Zeile WEG:."};
+            if (n != *nr) setzeFeld(m.d[h], i, vorsatz + ganz(n));
+        }
+    }
 
     // references of the records that stay
     struct Verweis {

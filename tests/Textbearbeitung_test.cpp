@@ -443,6 +443,21 @@ TEST(Textbearbeitung, FragenMitAnderenSchreibweisenWerdenUmnummeriert) {
         << k.text;
 }
 
+TEST(Textbearbeitung, DerWegEinesLastzugsFolgtDenStaeben) {
+    const std::string t = ersetze(kRahmen, "SYST:\n", "LASTZUG: 100 1.5 100\n  WEG: 2\nSYST:\n");
+    ASSERT_EQ(pruefungsfehler(t), "");
+    const bb::Ergebnis r = bb::bearbeite(t, bb::StabLoeschen{1});
+    ASSERT_TRUE(r.ok) << r.meldung;
+    EXPECT_NE(r.text.find("\nLASTZUG: 100 1.5 100\n  WEG: 1\nSYST:\n"), std::string::npos) << r.text;
+    // a bar the train runs over is not deleted under it
+    const std::string u = ersetze(t, "  WEG: 2", "WEG: 1 2");
+    ASSERT_EQ(pruefungsfehler(u), "");
+    const bb::Ergebnis v = bb::bearbeite(u, bb::StabLoeschen{1});
+    EXPECT_FALSE(v.ok);
+    EXPECT_EQ(v.text, u);
+    EXPECT_NE(v.meldung.find("Weg des Lastzugs in Zeile 5"), std::string::npos) << v.meldung;
+}
+
 TEST(Textbearbeitung, VerweiseAllerBloeckeFolgenDerNeuenNummer) {
     // imperfection, influence line, prescribed displacement and action combination
     // refer to bar 2, node 3 and load case 2: deleting bar 1, node 1 or load
