@@ -43,3 +43,14 @@ fravo_installiere_testwerkzeuge() {
     local FRAVO_PAKETE=("${FRAVO_TESTPAKETE[@]}")
     fravo_installiere
 }
+
+# The browser version (web.sh): Debian's emscripten compiles the core, Debian's
+# chromium runs the browser tests; Node.js with npm builds the page from the
+# npm registry.
+FRAVO_WEBPAKETE=(emscripten chromium nodejs)
+
+fravo_installiere_webwerkzeuge() {
+    local FRAVO_PAKETE=("${FRAVO_WEBPAKETE[@]}")
+    command -v npm >/dev/null || FRAVO_PAKETE+=(npm)
+    fravo_installiere
+}
