@@ -93,9 +93,10 @@ void fuelleLastsituationen(QComboBox* box, const std::vector<Lastsituation>& sit
     // A single group needs no heading.
     const bool mitUeberschriften =
         modell && std::any_of(alle.begin(), alle.end(),
-                              [&](const Lastsituation& s) { return s.art != alle.front().art; });
+                              [&](const Lastsituation& s) { return s.gruppe() != alle.front().gruppe(); });
+    // both envelopes stand under one heading
     for (std::size_t i = 0; i < alle.size(); ++i) {
-        if (mitUeberschriften && (i == 0 || alle[i].art != alle[i - 1].art))
+        if (mitUeberschriften && (i == 0 || alle[i].gruppe() != alle[i - 1].gruppe()))
             haengeUeberschriftAn(box, modell, QString::fromStdString(alle[i].gruppe()));
         box->addItem(text(alle[i]), QVariant::fromValue(alle[i]));
     }

@@ -5,7 +5,7 @@
 //
 // The load-situation box lists its situations in groups — load cases, load
 // combinations, influence lines, action combinations by first and by second
-// order — each under a heading that cannot be chosen, so a list of two hundred
+// order, and last the envelopes — each under a heading that cannot be chosen, so a list of two hundred
 // entries can be scanned. Every row of a situation carries its Lastsituation as
 // item data: the window reads the choice from there, never from the text. The
 // headings are rows of the box but no situations; whoever counts situations by
@@ -33,7 +33,7 @@ bool waehleLastsituation(QComboBox* box, Lastsituation s);
 // The load situations of the rows, without the headings, in their order.
 std::vector<Lastsituation> lastsituationenDerBox(const QComboBox* box);
 
-// Fills the box with the load situations alle (the order of alleLastsituationen)
+// Fills the box with the load situations alle (the order of auswahlsituationen)
 // under their group headings, when its rows differ from them; one group needs
 // no heading, and without any situation the box keeps one row "LF 1". A row
 // that stays keeps its text. The situation chosen stays chosen where it is still

@@ -147,7 +147,7 @@ void Steuerleiste::setzeFormat(int index) {
 
 void Steuerleiste::fuelle(const Systemdaten& sy) {
     fuelleStabauswahl(cboStab, sy.anzStaebe);
-    fuelleLastsituationen(cboLast, alleLastsituationen(sy));
+    fuelleLastsituationen(cboLast, auswahlsituationen(sy));
 }
 
 void Steuerleiste::leere() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <tuple>
+#include <vector>
 
 #include "analysis/Ergebnis.h"
 #include "cli/Aufruf.h"
@@ -124,8 +125,10 @@ int zeichneBild(const Bildaufruf& b, const std::string& datei) {
     };
     try {
         if (auto v = bereich("--stab", 1, sy.anzStaebe, "Stab")) a.stab = *v - 1;
-        if (auto v = bereich("--last", 1, fravo::anzLastsituationen(sy), "Lastsituation"))
-            a.last = fravo::lastsituation(sy, *v - 1);
+        // as the box lists them: after every column the envelopes (Grenzlinien LK, EK-II)
+        const std::vector<fravo::Lastsituation> situationen = fravo::auswahlsituationen(sy);
+        if (auto v = bereich("--last", 1, static_cast<int>(situationen.size()), "Lastsituation"))
+            a.last = situationen[static_cast<std::size_t>(*v - 1)];
         if (auto v = bereich("--kg", 1, 5, "Schnittgröße")) a.kg = *v - 1;
         if (auto v = bereich("--vg", 1, 3, "Verformungsgröße")) a.vg = *v - 1;
         if (auto v = bereich("--skala", fravo::kSliderMin, fravo::kSliderMax, "Schiebereglerwert"))

@@ -5,6 +5,7 @@
 // and the drawings read nothing else. The drawings themselves, with the controls
 // each enables, are the catalogue of graphics/Darstellungen.h.
 
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ struct Anzeige {
     int kg = 0;                  // cboKG index; zg quantity kg + 4
     int vg = 0;                  // cboVG index; zg quantity vg + 1 (or vg + 9 for bedding)
     int slider = 30;             // sliMS value 0 … 60
+    // "LZE": the place of the load train's first load along its path (m), set
+    // by the train's slider; NaN: the train at its governing positions
+    double zugstellung = std::numeric_limits<double>::quiet_NaN();
 
     double grafikFormat() const;
     double massstab() const;

@@ -8,6 +8,7 @@
 #include "graphics/Einzelstab.h"
 #include "graphics/Ergebnisdarstellung.h"
 #include "graphics/Freiheitsgrade.h"
+#include "graphics/Grenzliniendarstellung.h"
 #include "graphics/Knickdarstellung.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Matrixdarstellung.h"
@@ -86,6 +87,13 @@ Zeichnung ersatzlasten(const Datensatz& d, const Ergebnis*, const Anzeige& a) {
     return zeichneErsatzlastenImperfektion(d, a);
 }
 
+// A result drawing without an envelope form refuses an envelope with a warning.
+template <Zeichnung (*F)(const Datensatz&, const Ergebnis*, const Anzeige&)>
+Zeichnung ohneGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (a.last.istGrenzlinie()) return Zeichnung{std::nullopt, keineGrenzlinien(), {}};
+    return F(d, e, a);
+}
+
 // ---- the record a clicked object stands for ---------------------------------
 
 // The first record of table t (1-based) that passes the test, as keyword and number.
@@ -132,7 +140,7 @@ constexpr const char* kEinzelstab = "Zustandsgrößen am Einzelstab";
 constexpr const char* kGesamtsystem = "Zustandsgrößen am Gesamtsystem";
 constexpr const char* kKnicken = "Knicklast und Knickfigur";
 
-const std::array<Darstellung, 23> kDarstellungen = {{
+const std::array<Darstellung, 24> kDarstellungen = {{
     {.code = "SYO",
      .untermenue = kSystem,
      .eintrag = "ohne Stabinformationen",
@@ -222,35 +230,35 @@ const std::array<Darstellung, 23> kDarstellungen = {{
      .eintrag = "Verformungen",
      .steuerung = S("SLV"),
      .brauchtErgebnisse = true,
-     .zeichne = zeichneVerformungES,
-     .auskunft = auskunftVerformungES},
+     .zeichne = zeichneVerformungESMitGrenzlinien,
+     .auskunft = auskunftVerformungESMitGrenzlinien},
     {.code = "SES",
      .untermenue = kEinzelstab,
      .eintrag = "Schnittgrößen",
      .steuerung = S("SLK"),
      .brauchtErgebnisse = true,
-     .zeichne = zeichneSchnittgroesseES,
-     .auskunft = auskunftSchnittgroesseES},
+     .zeichne = zeichneSchnittgroesseESMitGrenzlinien,
+     .auskunft = auskunftSchnittgroesseESMitGrenzlinien},
     {.code = "BES",
      .untermenue = kEinzelstab,
      .eintrag = "Bettungen",
      .steuerung = S("SLV"),
      .brauchtErgebnisse = true,
-     .zeichne = zeichneBettungES,
+     .zeichne = ohneGrenzlinien<zeichneBettungES>,
      .auskunft = auskunftBettungES},
     {.code = "NES",
      .untermenue = kEinzelstab,
      .eintrag = "Ausnutzungsgrad",
      .steuerung = S("SL"),
      .brauchtErgebnisse = true,
-     .zeichne = zeichneAusnutzungES,
+     .zeichne = ohneGrenzlinien<zeichneAusnutzungES>,
      .auskunft = auskunftAusnutzungES},
     {.code = "IES",
      .untermenue = kEinzelstab,
      .eintrag = "Imperfektion",
      .steuerung = S("SLV"),
      .brauchtErgebnisse = true,
-     .zeichne = zeichneImperfektionES,
+     .zeichne = ohneGrenzlinien<zeichneImperfektionES>,
      .auskunft = auskunftImperfektionES},
 
     {.code = "VGS",
@@ -261,7 +269,7 @@ const std::array<Darstellung, 23> kDarstellungen = {{
      .sliderZeichnet = true,
      .brauchtErgebnisse = true,
      .imSystem = true,
-     .zeichne = zeichneBiegelinie,
+     .zeichne = ohneGrenzlinien<zeichneBiegelinie>,
      .groessteOrdinate = ordinateBiegelinie,
      .auskunft = auskunftBiegelinie,
      .uebungsfrage = frageBiegelinie},
@@ -273,9 +281,9 @@ const std::array<Darstellung, 23> kDarstellungen = {{
      .sliderZeichnet = true,
      .brauchtErgebnisse = true,
      .imSystem = true,
-     .zeichne = zeichneSchnittgroessen,
-     .groessteOrdinate = ordinateSchnittgroessen,
-     .auskunft = auskunftSchnittgroessen,
+     .zeichne = zeichneSchnittgroessenMitGrenzlinien,
+     .groessteOrdinate = ordinateSchnittgroessenMitGrenzlinien,
+     .auskunft = auskunftSchnittgroessenMitGrenzlinien,
      .uebungsfrage = frageSchnittgroesse},
     {.code = "AGS",
      .untermenue = kGesamtsystem,
@@ -285,9 +293,9 @@ const std::array<Darstellung, 23> kDarstellungen = {{
      .sliderZeichnet = true,
      .brauchtErgebnisse = true,
      .imSystem = true,
-     .zeichne = zeichneAuflagerreaktionen,
+     .zeichne = zeichneAuflagerreaktionenMitGrenzlinien,
      .groessteOrdinate = ordinateAuflagerreaktionen,
-     .auskunft = auskunftAuflagerreaktionen,
+     .auskunft = auskunftAuflagerreaktionenMitGrenzlinien,
      .knotensatz = auflagerDesKnotens,
      .uebungsfrage = frageAuflagerreaktion},
     // the bar box is enabled although the drawing shows every bar
@@ -299,7 +307,7 @@ const std::array<Darstellung, 23> kDarstellungen = {{
      .sliderZeichnet = true,
      .brauchtErgebnisse = true,
      .imSystem = true,
-     .zeichne = zeichneBettungen,
+     .zeichne = ohneGrenzlinien<zeichneBettungen>,
      .groessteOrdinate = ordinateBettungen,
      .auskunft = auskunftBettungen},
     {.code = "NGS",
@@ -310,7 +318,7 @@ const std::array<Darstellung, 23> kDarstellungen = {{
      .sliderZeichnet = true,
      .brauchtErgebnisse = true,
      .imSystem = true,
-     .zeichne = zeichneAusnutzung,
+     .zeichne = ohneGrenzlinien<zeichneAusnutzung>,
      .groessteOrdinate = ordinateAusnutzung,
      .auskunft = auskunftAusnutzung},
     {.code = "IGS",
@@ -321,10 +329,22 @@ const std::array<Darstellung, 23> kDarstellungen = {{
      .sliderZeichnet = true,
      .brauchtErgebnisse = true,
      .imSystem = true,
-     .zeichne = zeichneImperfektionen,
+     .zeichne = ohneGrenzlinien<zeichneImperfektionen>,
      .groessteOrdinate = ordinateImperfektionen,
      .auskunft = auskunftImperfektionen,
      .stabsatz = imperfektionDesStabs},
+    // the load train of the free text on the influence line chosen
+    {.code = "LZE",
+     .untermenue = kGesamtsystem,
+     .eintrag = "Lastzug auf Einflusslinie",
+     .steuerung = S("FLM"),
+     .sliderVorgabe = 30,
+     .sliderZeichnet = true,
+     .brauchtErgebnisse = true,
+     .imSystem = true,
+     .zeichne = zeichneLastzug,
+     .groessteOrdinate = ordinateLastzug,
+     .auskunft = auskunftLastzug},
 
     // in the slider handler's list, but its slider is disabled
     {.code = "KLA",

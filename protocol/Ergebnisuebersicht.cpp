@@ -11,6 +11,8 @@
 #include "analysis/Ergebnis.h"
 #include "analysis/Extremwerte.h"
 #include "analysis/Gleichgewicht.h"
+#include "analysis/Grenzlinien.h"
+#include "analysis/Lastzugauswertung.h"
 #include "analysis/Zustand.h"
 #include "base/Zahlformat.h"
 #include "input/Datensatz.h"
@@ -686,9 +688,144 @@ void schreibeEK(Schreiber& w, const Datensatz& d, const Ergebnis& e, int nr,
     }
 }
 
+// ---- envelopes and the load train ---------------------------------------------------
+
+// "40.0 kNm bei x = 2.000 aus LK 2 (N = 0.0 kN, Vz = 10.0 kN)"
+std::string grenzwerttext(const Grenzwert& w, double x, Zg q, double faktor, const char* einheit,
+                          double null) {
+    std::string t = ingenieurzahl(w.wert * faktor, null * faktor) + " " + einheit + " bei x = " + stelle(x) +
+                    " aus " + w.massgebend.kurzname() + " (";
+    if (q != Zg::N) t += "N = " + ingenieurzahl(w.n, null) + " kN, ";
+    if (q != Zg::Vz) t += "Vz = " + ingenieurzahl(w.vz, null) + " kN";
+    if (q != Zg::Vz && q != Zg::My) t += ", ";
+    if (q != Zg::My) t += "My = " + ingenieurzahl(w.my, null) + " kNm";
+    return t + ")";
+}
+
+void schreibeGrenzlinien(Schreiber& w, const Datensatz& d, const Ergebnis& e, Lastsituation g) {
+    const Grenzlinien gl = berechneGrenzlinien(d, e, g);
+    w.titel(ueberschrift(d, g), ziel(g));
+    if (gl.leer()) {
+        w.zeile("Keine Kombination mit gültigen Ergebnissen.", ziel(g));
+        return;
+    }
+    std::string ueber = "über";
+    for (const Lastsituation& ls : gl.situationen)
+        ueber += " " + ls.kurzname();
+    w.zeile(ueber, ziel(g));
+    if (!gl.ausgelassen.empty()) {
+        std::string t = "nicht berücksichtigt (keine gültigen Ergebnisse nach Th. II. Ord.):";
+        for (const Lastsituation& ls : gl.ausgelassen)
+            t += " " + ls.kurzname();
+        w.zeile(t, ziel(g));
+    }
+    w.zeile("Größt- und Kleinstwerte an den 13 Punkten je Stab mit der maßgebenden Kombination und den",
+            ziel(g));
+    w.zeile("mitwirkenden Schnittgrößen dieser Kombination an derselben Stelle", ziel(g));
+    w.leer();
+    const double kraftNull =
+        kNull * std::max({groessterGrenzwert(gl, Zg::N), groessterGrenzwert(gl, Zg::Vz), 1e-300});
+    const double momentNull = kNull * std::max(groessterGrenzwert(gl, Zg::My), 1e-300);
+    const double wegNull = kNull * std::max(groessterGrenzwert(gl, Zg::W), 1e-300);
+    const struct {
+        const char* name;
+        Zg q;
+        double faktor;
+        const char* einheit;
+        double null;
+    } groessen[] = {{"N ", Zg::N, 1.0, "kN", kraftNull},
+                    {"Vz", Zg::Vz, 1.0, "kN", kraftNull},
+                    {"My", Zg::My, 1.0, "kNm", momentNull},
+                    {"w ", Zg::W, 1000.0, "mm", wegNull}};
+    for (std::size_t nr = 1; nr < gl.staebe.size(); ++nr) {
+        const Grenzlinienstab& st = gl.staebe[nr];
+        const int n = static_cast<int>(nr);
+        if (!st.vorhanden) {
+            w.zeile("  Stab " + std::to_string(n) + ": keine Werte", ziel(g, n));
+            continue;
+        }
+        w.zeile("  Stab " + std::to_string(n), ziel(g, n));
+        for (const auto& q : groessen) {
+            int pMax = 0, pMin = 0;
+            for (int p = 1; p < 13; ++p) {
+                if (st.an(q.q, p).max.wert > st.an(q.q, pMax).max.wert) pMax = p;
+                if (st.an(q.q, p).min.wert < st.an(q.q, pMin).min.wert) pMin = p;
+            }
+            const double xMax = st.x[static_cast<std::size_t>(pMax)],
+                         xMin = st.x[static_cast<std::size_t>(pMin)];
+            // w only with its own value: the internal forces act with it as written above
+            if (q.q == Zg::W) {
+                w.zeile("    max " + std::string(q.name) + " = " +
+                            ingenieurzahl(st.an(q.q, pMax).max.wert * q.faktor, q.null * q.faktor) +
+                            " mm bei x = " + stelle(xMax) + " aus " +
+                            st.an(q.q, pMax).max.massgebend.kurzname(),
+                        ziel(st.an(q.q, pMax).max.massgebend, n, xMax, 0, q.q));
+                w.zeile("    min " + std::string(q.name) + " = " +
+                            ingenieurzahl(st.an(q.q, pMin).min.wert * q.faktor, q.null * q.faktor) +
+                            " mm bei x = " + stelle(xMin) + " aus " +
+                            st.an(q.q, pMin).min.massgebend.kurzname(),
+                        ziel(st.an(q.q, pMin).min.massgebend, n, xMin, 0, q.q));
+                continue;
+            }
+            w.zeile("    max " + std::string(q.name) + " = " +
+                        grenzwerttext(st.an(q.q, pMax).max, xMax, q.q, q.faktor, q.einheit, q.null),
+                    ziel(st.an(q.q, pMax).max.massgebend, n, xMax, 0, q.q));
+            w.zeile("    min " + std::string(q.name) + " = " +
+                        grenzwerttext(st.an(q.q, pMin).min, xMin, q.q, q.faktor, q.einheit, q.null),
+                    ziel(st.an(q.q, pMin).min.massgebend, n, xMin, 0, q.q));
+        }
+    }
+    if (!gl.reaktionen.empty()) {
+        w.leer();
+        w.zeile("Auflagerreaktionen (Knotenachsen): Größt- und Kleinstwert mit maßgebender Kombination",
+                ziel(g));
+        for (const Grenzreaktion& r : gl.reaktionen)
+            w.zeile("  Knoten " + std::to_string(r.knoten) + " " + reaktionsname(r.art) + ": max " +
+                        ingenieurzahl(r.max, r.art == 3 ? momentNull : kraftNull) + " " + einheit(r.art) +
+                        " aus " + r.massgebendMax.kurzname() + ", min " +
+                        ingenieurzahl(r.min, r.art == 3 ? momentNull : kraftNull) + " " + einheit(r.art) +
+                        " aus " + r.massgebendMin.kurzname(),
+                    ziel(g, 0, -1.0, r.knoten));
+    }
+}
+
+void schreibeLastzug(Schreiber& w, const Datensatz& d, const Ergebnis& e) {
+    const auto a = werteLastzugAus(d, e);
+    if (!a) return;
+    w.leer();
+    w.leer();
+    w.titel("Lastzug auf den Einflusslinien", {});
+    w.zeile("Lastzug: " + d.lastzug->beschreibung());
+    std::string weg = "Weg: Stab";
+    for (int s : d.lastzug->weg)
+        weg += " " + std::to_string(s);
+    w.zeile(weg + " (Länge " + stelle(a->weg.laenge) +
+            " m); Stellung s: Ort der ersten Last auf dem Weg [m]");
+    w.zeile("Lasten abwärts (globale z-Richtung); Lasten neben dem Weg wirken nicht.");
+    w.leer();
+    for (const Einflusslinienwirkung& l : a->linien) {
+        const Lastsituation ls = Lastsituation::el(l.el);
+        const Einflusslinie& el = d.efli[static_cast<std::size_t>(l.el)];
+        const std::size_t p = el.kennung.find('1');
+        static const char* const namen[] = {"N", "Vz", "My", "N", "Vz", "My"};
+        static const char* const einheiten[] = {"kN", "kN", "kNm", "kN", "kN", "kNm"};
+        const std::size_t i = p < 6 ? p : 0;
+        const std::string groesse = std::string(namen[i]) + (p < 3 ? " am Anfang" : " am Ende") +
+                                    " von Stab " + std::to_string(el.stab);
+        const double null = kNull * std::max({std::abs(l.max.wert), std::abs(l.min.wert), 1e-300});
+        w.zeile("  EL " + std::to_string(l.el) + " (" + groesse + "): max " +
+                    ingenieurzahl(l.max.wert, null) + " " + einheiten[i] +
+                    " bei s = " + stelle(l.max.position) + ", min " + ingenieurzahl(l.min.wert, null) + " " +
+                    einheiten[i] + " bei s = " + stelle(l.min.position),
+                ziel(ls));
+    }
+}
+
 void schreibeLastsituation(Schreiber& w, const Datensatz& d, const Ergebnis& e, Lastsituation ls,
                            const std::vector<Gleichgewicht>& gg) {
-    if (einwirkungskombination(ls))
+    if (ls.istGrenzlinie())
+        schreibeGrenzlinien(w, d, e, ls);
+    else if (einwirkungskombination(ls))
         schreibeEK(w, d, e, ls.nr, gg);
     else
         schreibeEinfach(w, d, e, ls, gg);
@@ -704,7 +841,7 @@ std::vector<Gleichgewicht> gleichgewichte(const Datensatz& d, const Ergebnis& e)
 Ergebnisuebersicht schreibeErgebnisuebersicht(const Datensatz& d, const Ergebnis& e, Lastsituation ls) {
     Ergebnisuebersicht u;
     Schreiber w(u);
-    if (!e.vollstaendig || spalte(e.syst, ls) < 0) return u;
+    if (!e.vollstaendig || (spalte(e.syst, ls) < 0 && !hatGrenzlinie(e.syst, ls))) return u;
     schreibeLastsituation(w, d, e, ls, gleichgewichte(d, e));
     return u;
 }
@@ -731,6 +868,13 @@ Ergebnisuebersicht schreibeErgebnisuebersicht(const Datensatz& d, const Ergebnis
         w.leer();
         schreibeLastsituation(w, d, e, ls, gg);
     }
+    // after every situation the envelopes over the combinations, then the train
+    for (const Lastsituation& g : grenzliniensituationen(e.syst)) {
+        w.leer();
+        w.leer();
+        schreibeGrenzlinien(w, d, e, g);
+    }
+    schreibeLastzug(w, d, e);
     return u;
 }
 

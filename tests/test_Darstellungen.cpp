@@ -72,6 +72,7 @@ TEST(Darstellungen, MenueInDerReihenfolgeDesKatalogs) {
         {"BGS", "Zustandsgrößen am Gesamtsystem / Bettungen"},
         {"NGS", "Zustandsgrößen am Gesamtsystem / Ausnutzungsgrad"},
         {"IGS", "Zustandsgrößen am Gesamtsystem / Imperfektionen"},
+        {"LZE", "Zustandsgrößen am Gesamtsystem / Lastzug auf Einflusslinie"},
         {"KLA", "Knicklast und Knickfigur / Knicklasten"},
         {"KFG", "Knicklast und Knickfigur / Knickfigur"},
     };
@@ -98,7 +99,7 @@ TEST(Darstellungen, EigenschaftenDerZeilen) {
     // drawn over the system in its own metres: a record or a place can be marked
     EXPECT_EQ(codes([](const Darstellung& z) { return z.imSystem; }),
               (std::set<std::string>{"SYO", "SYM", "KIN", "FHG", "STL", "KNL", "EAV", "ELI", "VGS", "SGS",
-                                     "AGS", "BGS", "NGS", "IGS", "KFG"}));
+                                     "AGS", "BGS", "NGS", "IGS", "LZE", "KFG"}));
     EXPECT_EQ(codes([](const Darstellung& z) { return z.nurZweiteOrdnung; }),
               (std::set<std::string>{"KLA", "KFG"}));
     EXPECT_EQ(codes([](const Darstellung& z) { return z.uebungsfrage != nullptr; }),

@@ -391,6 +391,7 @@ TEST_F(Fenster, LastsituationenInGruppenMitGleichemIndex) {
     EXPECT_EQ(gui::lastsituationIndex(w->cboLast), 0);
     EXPECT_EQ(w->cboLast->currentText().trimmed(), "LF 1");
 
+    // after every situation the envelope over both action combinations
     const QStringList erwartet{"Lastfälle",
                                "LF 1",
                                "LF 2",
@@ -403,7 +404,9 @@ TEST_F(Fenster, LastsituationenInGruppenMitGleichemIndex) {
                                "EK 2-I",
                                "Einwirkungskomb. II. Ordnung",
                                "EK 1-II",
-                               "EK 2-II"};
+                               "EK 2-II",
+                               "Grenzlinien",
+                               "Grenzlinien EK-II"};
     QStringList zeilen;
     for (int z = 0; z < w->cboLast->count(); ++z)
         zeilen << w->cboLast->itemText(z).trimmed();
@@ -414,7 +417,7 @@ TEST_F(Fenster, LastsituationenInGruppenMitGleichemIndex) {
     for (int i = 0; i < situationen.size(); ++i) {
         gui::setzeLastsituationIndex(w->cboLast, i);
         EXPECT_EQ(w->cboLast->currentText(), situationen[i]);
-        EXPECT_EQ(w->anzeige().last, alleLastsituationen(w->daten->syst)[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(w->anzeige().last, auswahlsituationen(w->daten->syst)[static_cast<std::size_t>(i)]);
         EXPECT_EQ(gui::lastsituationDerZeile(w->cboLast, gui::zeileDerLastsituation(w->cboLast, i)), i);
     }
     EXPECT_EQ(aenderungen.count(), situationen.size() - 1); // once per change, the first was current

@@ -142,8 +142,8 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
     EXPECT_TRUE(beispiele->actions()[9]->text().startsWith("Beispiel10: Zweigelenkrahmen"));
     EXPECT_TRUE(beispiele->actions()[13]->text().startsWith("Beispiel14: Verifikation"));
     EXPECT_TRUE(beispiele->actions()[14]->text().startsWith("Beispiel15: Übung"));
-    const QStringList gesamt{"Biegelinie", "Schnittgrößen",   "Auflagerreaktionen",
-                             "Bettungen",  "Ausnutzungsgrad", "Imperfektionen"};
+    const QStringList gesamt{"Biegelinie",      "Schnittgrößen",  "Auflagerreaktionen",       "Bettungen",
+                             "Ausnutzungsgrad", "Imperfektionen", "Lastzug auf Einflusslinie"};
     const QList<QAction*> gs = w->paintMenu->actions()[4]->menu()->actions();
     ASSERT_EQ(gs.size(), gesamt.size());
     for (int i = 0; i < gesamt.size(); ++i)
@@ -367,7 +367,8 @@ TEST_F(Hauptfenster, PruefungFuelltAuswahllistenEinmal) {
     EXPECT_TRUE(w->datenGeprueft());
     EXPECT_EQ(eintraege(w->cboStab), (QStringList{"Stab 1", "Stab 2"}));
     EXPECT_EQ(gui::lastsituationen(w->cboLast),
-              (QStringList{"LF 1", "LF 2", "LK 1", "EL 1", "EK 1-I", "EK 2-I", "EK 1-II", "EK 2-II"}));
+              (QStringList{"LF 1", "LF 2", "LK 1", "EL 1", "EK 1-I", "EK 2-I", "EK 1-II", "EK 2-II",
+                           "Grenzlinien EK-II"}));
     // the check passes the text through a temporary file of its own, not one in the program folder
     EXPECT_FALSE(QFile::exists(ordner.datei("ZEMRA.tmp")));
     const QString echo = w->txtAusgabe->toPlainText();
@@ -376,7 +377,7 @@ TEST_F(Hauptfenster, PruefungFuelltAuswahllistenEinmal) {
     // A second check echoes again and leaves the lists alone.
     ASSERT_TRUE(w->clickCheck(true));
     EXPECT_EQ(w->txtAusgabe->toPlainText(), echo + "\n" + echo);
-    EXPECT_EQ(gui::lastsituationen(w->cboLast).size(), 8);
+    EXPECT_EQ(gui::lastsituationen(w->cboLast).size(), 9);
     // Without echo the protocol stays as it is.
     ASSERT_TRUE(w->clickCheck(false));
     EXPECT_EQ(w->txtAusgabe->toPlainText(), echo + "\n" + echo);

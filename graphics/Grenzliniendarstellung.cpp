@@ -1,0 +1,499 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graphics/Grenzliniendarstellung.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/Ergebnis.h"
+#include "analysis/Grenzlinien.h"
+#include "analysis/Lastzugauswertung.h"
+#include "graphics/Cursorwerte.h"
+#include "graphics/Einzelstab.h"
+#include "graphics/Ergebnisdarstellung.h"
+#include "graphics/Grundlagen.h"
+#include "graphics/Massstabwahl.h"
+#include "graphics/Systemdarstellung.h"
+#include "input/Datensatz.h"
+
+namespace fravo {
+
+namespace {
+
+constexpr int kPunkte = 13;
+constexpr const char* kMax = "red";
+constexpr const char* kMin = "blue";
+
+const char* const kSchnittNamen[] = {"N", "Vz", "My", "N-II", "Vz-II"};
+const char* const kSchnittEinheit[] = {"kN", "kN", "kNm", "kN", "kN"};
+const char* const kVerformungNamen[] = {"u", "w", "phi"};
+
+std::shared_ptr<const Grenzlinien> grenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!e || !a.last.istGrenzlinie() || !hatGrenzlinie(d.syst, a.last)) return nullptr;
+    auto g = std::make_shared<Grenzlinien>(berechneGrenzlinien(d, *e, a.last));
+    return g->leer() ? nullptr : g;
+}
+
+const Stab2D* ergebnisstab(const Ergebnis& e, int nr) {
+    const int anz = std::min<int>(e.syst.anzStaebe, static_cast<int>(e.s.size()) - 1);
+    return nr >= 1 && nr <= anz ? &e.s[static_cast<std::size_t>(nr)] : nullptr;
+}
+
+const Knoten* knoten(const Datensatz& d, int nr) {
+    return nr >= 1 && nr < static_cast<int>(d.k.size()) ? &d.k[static_cast<std::size_t>(nr)] : nullptr;
+}
+
+Beschriftung gelb(double x, double z, std::string text, Rang r = Rang::wert) {
+    return mitRang(Beschriftung{x, z, std::move(text), "yellow", 0.8, 1.0, true}, r);
+}
+
+// The envelope value of quantity q of bar st at x, linear between the points.
+Grenzpaar zwischen(const Grenzlinienstab& st, Zg q, double x) {
+    int i = 0;
+    while (i + 1 < kPunkte - 1 && st.x[static_cast<std::size_t>(i + 1)] < x)
+        ++i;
+    const double x0 = st.x[static_cast<std::size_t>(i)], x1 = st.x[static_cast<std::size_t>(i + 1)];
+    const double t = x1 > x0 ? std::clamp((x - x0) / (x1 - x0), 0.0, 1.0) : 0.0;
+    // the nearer point names the governing combination
+    Grenzpaar p = st.an(q, t < 0.5 ? i : i + 1);
+    p.max.wert = (1.0 - t) * st.an(q, i).max.wert + t * st.an(q, i + 1).max.wert;
+    p.min.wert = (1.0 - t) * st.an(q, i).min.wert + t * st.an(q, i + 1).min.wert;
+    return p;
+}
+
+// "max My = 40.000 (LK 2; N = 0.000, Vz = 10.000), min My = -10.000 (LK 3; …)"
+std::string paartext(const Grenzpaar& p, const char* name, double faktor, const char* einheit) {
+    const auto teil = [&](const char* art, const Grenzwert& w) {
+        return std::string(art) + " " + name + " = " + cursorzahl(w.wert * faktor) + " " + einheit + " (" +
+               w.massgebend.kurzname() + "; N = " + cursorzahl(w.n) + ", Vz = " + cursorzahl(w.vz) +
+               ", My = " + cursorzahl(w.my) + ")";
+    };
+    return teil("max", p.max) + "\n" + teil("min", p.min);
+}
+
+// The cursor text of an envelope drawing of quantity q.
+void setzeGrenzauskunft(Szene& s, std::shared_ptr<const Grenzlinien> g, Zg q, const char* name, double faktor,
+                        const char* einheit) {
+    s.auskunft = [g, q, name, faktor, einheit](const Treffer& t) -> std::string {
+        if (t.art != Treffer::Art::stab) return {};
+        const Grenzlinienstab* st = g->stab(t.nr);
+        if (!st) return {};
+        return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(t.x) + " m\n" +
+               paartext(zwischen(*st, q, t.x), name, faktor, einheit);
+    };
+}
+
+// The point of the largest (groesstes) or smallest value of the envelope of a bar.
+int extremerPunkt(const Grenzlinienstab& st, Zg q, bool groesstes) {
+    int best = 0;
+    for (int p = 1; p < kPunkte; ++p) {
+        const double v = groesstes ? st.an(q, p).max.wert : st.an(q, p).min.wert;
+        const double b = groesstes ? st.an(q, best).max.wert : st.an(q, best).min.wert;
+        if (groesstes ? v > b : v < b) best = p;
+    }
+    return best;
+}
+
+std::string wertMitKombination(double v, const Lastsituation& ls, const char* format) {
+    return zahltext(v, format) + " (" + ls.kurzname() + ")";
+}
+
+// ---- the whole system -------------------------------------------------------------
+
+Zeichnung grenzSchnittgroessen(const Datensatz& d, const Ergebnis& e, const Anzeige& a,
+                               std::shared_ptr<const Grenzlinien> g) {
+    static const char* texte[] = {"Grenzlinien N(I) [kN] (", "Grenzlinien Vz(I) [kN] (",
+                                  "Grenzlinien My [kNm] (", "Grenzlinien N(II) [kN] (",
+                                  "Grenzlinien Vz(II) [kN] ("};
+    const int i = std::clamp(a.kg, 0, 4);
+    const Zg q = schnittgroesse(i);
+    const double ms = a.massstab();
+    const Abmessungen ab = berechneSystemabmessungen(d, a.grafikFormat());
+    Szene s = beginneZeichnung(ab, ergebnistitel(texte[i], ms, a.last.titelzusatz() + ", max rot, min blau"),
+                               "globale x-Achse", "globale z-Achse");
+    zeichneSystem(s, d, ab, true, true);
+    const Nullschwelle null(groessterGrenzwert(*g, q));
+    for (std::size_t nr = 1; nr < g->staebe.size(); ++nr) {
+        const Grenzlinienstab& gs = g->staebe[nr];
+        const Stab2D* st = ergebnisstab(e, static_cast<int>(nr));
+        if (!gs.vorhanden || !st) continue;
+        const Knoten* ka = knoten(d, st->ak);
+        const Knoten* ke = knoten(d, st->ek);
+        if (!ka || !ke) continue;
+        const double beta = st->stabneigung();
+        for (const bool oben : {true, false}) {
+            Linie l;
+            l.farbe = oben ? kMax : kMin;
+            l.breite = 2.0;
+            l.deckkraft = 0.75;
+            for (int p = 0; p < kPunkte; ++p) {
+                const Grenzpaar& w = gs.an(q, p);
+                double X = 0.0, Z = 0.0;
+                lokalNachGlobal(ka->x, ka->z, beta, gs.x[static_cast<std::size_t>(p)],
+                                (oben ? w.max.wert : w.min.wert) * ms, X, Z);
+                l.x.push_back(X);
+                l.z.push_back(Z);
+            }
+            s.linie(strecke(ka->x, ka->z, l.x.front(), l.z.front(), l.farbe, 1.0, Linienstil::durchgezogen,
+                            0.75));
+            s.linie(
+                strecke(ke->x, ke->z, l.x.back(), l.z.back(), l.farbe, 1.0, Linienstil::durchgezogen, 0.75));
+            s.linientreffer(static_cast<int>(nr), l, gs.x);
+            // the governing extreme of the bar, with its combination
+            const int p = extremerPunkt(gs, q, oben);
+            const Grenzwert& w = oben ? gs.an(q, p).max : gs.an(q, p).min;
+            const std::size_t k = static_cast<std::size_t>(p);
+            s.marker(Marker{l.x[k], l.z[k], Markerart::extrem, l.farbe, 1.0, 1.0});
+            s.beschriftung(gelb(l.x[k] + 0.05, l.z[k] - 0.05,
+                                wertMitKombination(null(w.wert), w.massgebend, " %4.3F"), Rang::extrem));
+            s.linie(std::move(l));
+        }
+    }
+    setzeGrenzauskunft(s, g, q, kSchnittNamen[i], 1.0, kSchnittEinheit[i]);
+    if (!g->ausgelassen.empty()) {
+        std::string t = "Ohne gültige Ergebnisse nach Th. II. Ord. und daher nicht berücksichtigt:";
+        for (const Lastsituation& ls : g->ausgelassen)
+            t += " " + ls.kurzname();
+        s.hinweis = t;
+    }
+    Zeichnung z;
+    z.szene = std::move(s);
+    return z;
+}
+
+// ---- one bar ---------------------------------------------------------------------
+
+Zeichnung grenzEinzelstab(const Datensatz& d, const Ergebnis& e, const Anzeige& a,
+                          std::shared_ptr<const Grenzlinien> g, Zg q, const std::string& groesse,
+                          const char* name, double faktor, const char* einheit) {
+    const int nr = a.stab + 1;
+    const Grenzlinienstab* gs = g->stab(nr);
+    const Stab2D* st = ergebnisstab(e, nr);
+    if (!gs || !st) return {};
+    (void)d;
+    Szene s;
+    s.titel = "Grenzlinien " + groesse + ", Stab " + std::to_string(nr) + a.last.titelzusatz() +
+              " (max rot, min blau)";
+    s.titelabstand = 20.0;
+    s.xBeschriftung = "lokale x-Achse (polygonale Darstellung: n = 12)";
+    s.zBeschriftung = groesse;
+    s.zNachUnten = true;
+    s.gitter = true;
+    const double L = st->laenge();
+    double zmin = 0.0, zmax = 0.0;
+    for (int p = 0; p < kPunkte; ++p) {
+        zmin = std::min(zmin, gs->an(q, p).min.wert * faktor);
+        zmax = std::max(zmax, gs->an(q, p).max.wert * faktor);
+    }
+    const Nullschwelle null(std::max(std::abs(zmin), std::abs(zmax)));
+    s.linie(strecke(0.0, 0.0, L, 0.0, "black", 2.0, Linienstil::durchgezogen, 0.8));
+    s.bereichstreffer(nr, 0.0, L, L);
+    s.seitenverhaeltnis = Seitenverhaeltnis::fest;
+    const double bereich = std::max(zmax - zmin, 1e-5);
+    s.verhaeltnis = 0.4 * L / bereich;
+    if (zmax - zmin < 1e-5)
+        s.linie(strecke(0.0, -0.5e-5, 0.0, 0.5e-5, "green", 1.0, Linienstil::durchgezogen, 0.8));
+    const double dz = bereich / 30.0;
+    for (const bool oben : {true, false}) {
+        Linie l;
+        l.farbe = oben ? kMax : kMin;
+        l.breite = 1.5;
+        l.deckkraft = 0.8;
+        for (int p = 0; p < kPunkte; ++p) {
+            l.x.push_back(gs->x[static_cast<std::size_t>(p)]);
+            l.z.push_back((oben ? gs->an(q, p).max.wert : gs->an(q, p).min.wert) * faktor);
+        }
+        // the values at both ends and the governing extreme with its combination
+        for (const int p : {0, kPunkte - 1, extremerPunkt(*gs, q, oben)}) {
+            const Grenzwert& w = oben ? gs->an(q, p).max : gs->an(q, p).min;
+            const std::size_t k = static_cast<std::size_t>(p);
+            const bool extrem = p != 0 && p != kPunkte - 1;
+            if (extrem) s.marker(Marker{l.x[k], l.z[k], Markerart::extrem, l.farbe, 1.0, 1.0});
+            s.beschriftung(gelb(l.x[k], l.z[k] + (oben ? dz : -dz),
+                                wertMitKombination(null(w.wert * faktor), w.massgebend, " %4.3F") +
+                                    (extrem ? " (x = " + zahltext(l.x[k], "%4.3F") + " m)" : ""),
+                                extrem ? Rang::extrem : Rang::wert));
+        }
+        s.linie(std::move(l));
+    }
+    setzeGrenzauskunft(s, g, q, name, faktor, einheit);
+    Zeichnung z;
+    z.szene = std::move(s);
+    return z;
+}
+
+// The cursor text at a supported node: max and min of its reactions.
+void setzeReaktionsauskunft(Szene& s, std::shared_ptr<const Grenzlinien> g) {
+    s.auskunft = [g](const Treffer& t) -> std::string {
+        if (t.art != Treffer::Art::knoten) return {};
+        static const char* const n[] = {"", "Ax", "Az", "Mphi"};
+        std::string text;
+        for (const Grenzreaktion& r : g->reaktionen) {
+            if (r.knoten != t.nr || r.art < 1 || r.art > 3) continue;
+            text += std::string(text.empty() ? "Knoten " + std::to_string(t.nr) + "\n" : "\n") + n[r.art] +
+                    ": max " + cursorzahl(r.max) + " (" + r.massgebendMax.kurzname() + "), min " +
+                    cursorzahl(r.min) + " (" + r.massgebendMin.kurzname() + ")";
+        }
+        return text;
+    };
+}
+
+} // namespace
+
+Zeichenwarnung keineGrenzlinien() {
+    return {"Diese Darstellung zeigt keine Grenzlinien.",
+            "Grenzlinien zeigen die Schnittgrößen am Gesamtsystem, die Schnittgrößen und Verformungen am "
+            "Einzelstab und die Auflagerreaktionen; wählen Sie für diese Darstellung eine einzelne "
+            "Lastsituation."};
+}
+
+Zeichnung zeichneSchnittgroessenMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) return zeichneSchnittgroessen(d, e, a);
+    const auto g = grenzlinien(d, e, a);
+    if (!g) return {};
+    return grenzSchnittgroessen(d, *e, a, g);
+}
+
+double ordinateSchnittgroessenMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) return ordinateSchnittgroessen(d, e, a);
+    const auto g = grenzlinien(d, e, a);
+    return g ? groessterGrenzwert(*g, schnittgroesse(std::clamp(a.kg, 0, 4))) : 0.0;
+}
+
+void auskunftSchnittgroessenMitGrenzlinien(Szene& s, const Datensatz& d, const Ergebnis* e,
+                                           const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) {
+        auskunftSchnittgroessen(s, d, e, a);
+        return;
+    }
+    // the envelope drawing sets its own cursor text; a scene drawn otherwise gets it here
+    if (const auto g = grenzlinien(d, e, a)) {
+        const int i = std::clamp(a.kg, 0, 4);
+        setzeGrenzauskunft(s, g, schnittgroesse(i), kSchnittNamen[i], 1.0, kSchnittEinheit[i]);
+    }
+}
+
+Zeichnung zeichneSchnittgroesseESMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) return zeichneSchnittgroesseES(d, e, a);
+    const auto g = grenzlinien(d, e, a);
+    if (!g || a.kg < 0 || a.kg > 4) return {};
+    static const char* const texte[] = {"N-I (H) [kN]", "Vz-I (T) [kN]", "My [kNm]", "N-II [kN]",
+                                        "Vz-II [kN]"};
+    return grenzEinzelstab(d, *e, a, g, schnittgroesse(a.kg),
+                           std::string("lokale Schnittgröße ") + texte[a.kg], kSchnittNamen[a.kg], 1.0,
+                           kSchnittEinheit[a.kg]);
+}
+
+void auskunftSchnittgroesseESMitGrenzlinien(Szene& s, const Datensatz& d, const Ergebnis* e,
+                                            const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) {
+        auskunftSchnittgroesseES(s, d, e, a);
+        return;
+    }
+    if (const auto g = grenzlinien(d, e, a)) {
+        const int i = std::clamp(a.kg, 0, 4);
+        setzeGrenzauskunft(s, g, schnittgroesse(i), kSchnittNamen[i], 1.0, kSchnittEinheit[i]);
+    }
+}
+
+Zeichnung zeichneVerformungESMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) return zeichneVerformungES(d, e, a);
+    const auto g = grenzlinien(d, e, a);
+    if (!g || a.vg < 0 || a.vg > 2) return {};
+    static const char* const texte[] = {"u(x) [mm]", "w(x) [mm]", "phi(x) [rad/1000]"};
+    static const char* const einheiten[] = {"mm", "mm", "mrad"};
+    return grenzEinzelstab(d, *e, a, g, verformungsgroesse(a.vg),
+                           std::string("lokale Verformung ") + texte[a.vg], kVerformungNamen[a.vg], 1000.0,
+                           einheiten[a.vg]);
+}
+
+void auskunftVerformungESMitGrenzlinien(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) {
+        auskunftVerformungES(s, d, e, a);
+        return;
+    }
+    static const char* const einheiten[] = {"mm", "mm", "mrad"};
+    if (const auto g = grenzlinien(d, e, a)) {
+        const int i = std::clamp(a.vg, 0, 2);
+        setzeGrenzauskunft(s, g, verformungsgroesse(i), kVerformungNamen[i], 1000.0, einheiten[i]);
+    }
+}
+
+Zeichnung zeichneAuflagerreaktionenMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) return zeichneAuflagerreaktionen(d, e, a);
+    const auto g = grenzlinien(d, e, a);
+    if (!g) return {};
+    const Abmessungen ab = berechneSystemabmessungen(d, a.grafikFormat());
+    Szene s = beginneZeichnung(ab, "Grenzwerte der Auflagerreaktionen [kN, kNm]" + a.last.titelzusatz(),
+                               "globale x-Achse", "globale z-Achse");
+    zeichneSystem(s, d, ab, true, true);
+    // the lines of one node one below the other
+    std::vector<int> zeilen(d.k.size(), 0);
+    const double h = 0.06 * std::max(ab.maxZ - ab.minZ, ab.maxX - ab.minX);
+    static const char* const namen[] = {"", "Ax", "Az", "Mphi"};
+    for (const Grenzreaktion& r : g->reaktionen) {
+        const Knoten* k = knoten(d, r.knoten);
+        if (!k || r.art < 1 || r.art > 3) continue;
+        const int n = zeilen[static_cast<std::size_t>(r.knoten)]++;
+        s.beschriftung(gelb(k->x + 0.05, k->z + h * (1 + n),
+                            std::string(namen[r.art]) + ": max " +
+                                wertMitKombination(r.max, r.massgebendMax, "%4.3F") + ", min " +
+                                wertMitKombination(r.min, r.massgebendMin, "%4.3F")));
+        s.knotentreffer(r.knoten, k->x, k->z);
+    }
+    setzeReaktionsauskunft(s, g);
+    Zeichnung z;
+    z.szene = std::move(s);
+    return z;
+}
+
+void auskunftAuflagerreaktionenMitGrenzlinien(Szene& s, const Datensatz& d, const Ergebnis* e,
+                                              const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) {
+        auskunftAuflagerreaktionen(s, d, e, a);
+        return;
+    }
+    if (const auto g = grenzlinien(d, e, a)) setzeReaktionsauskunft(s, g);
+}
+
+// ---- the load train on an influence line ---------------------------------------------
+
+namespace {
+
+struct Zugbild {
+    std::optional<Einflussordinate> f;
+    double groesstes = 0.0; // largest |η| along the path
+};
+
+Zugbild zugbild(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    Zugbild b;
+    if (!e || !d.lastzug || a.last.art != Lastsituation::Art::EL || spalte(d.syst, a.last) < 0) return b;
+    const Lastweg w = baueLastweg(d, *e, d.lastzug->weg);
+    b.f = Einflussordinate::aus(d, *e, w, a.last.nr);
+    if (!b.f) return b;
+    for (int i = 0; i <= 240; ++i)
+        b.groesstes = std::max(b.groesstes, std::abs(b.f->eta(w.laenge * i / 240.0)));
+    return b;
+}
+
+// The loads of the train at position p as arrows above the path, pointing down
+// onto the influence line (ordinate η·ms below the path).
+void zeichneZug(Szene& s, const Einflussordinate& f, const Lastzug& z, double p, double pfeil,
+                const std::string& farbe, const Abmessungen& ab) {
+    const Lastweg& w = f.weg();
+    const std::vector<double> orte = lastorte(z, p);
+    for (std::size_t i = 0; i < orte.size(); ++i) {
+        if (orte[i] < 0.0 || orte[i] > w.laenge) continue;
+        double x = 0.0, zz = 0.0;
+        w.ort(orte[i], x, zz);
+        const Pfeil pf = berechnePfeil(x, x, zz - pfeil, zz, ab);
+        Linie l;
+        l.x = pf.x;
+        l.z = pf.z;
+        l.farbe = farbe;
+        l.breite = 1.5;
+        s.linie(std::move(l));
+        s.beschriftung(gelb(x + 0.02, zz - pfeil, zahltext(z.lasten[i], "%4.1F")));
+    }
+    if (z.hatGleichlast()) {
+        const double a = std::max(0.0, p - z.qAnfang - z.qLaenge), b = std::min(w.laenge, p - z.qAnfang);
+        if (b > a) {
+            Flaeche fl;
+            fl.farbe = farbe;
+            fl.deckkraft = 0.25;
+            double x = 0.0, zz = 0.0;
+            w.ort(a, x, zz);
+            fl.x = {x, x};
+            fl.z = {zz, zz - 0.5 * pfeil};
+            w.ort(b, x, zz);
+            fl.x.insert(fl.x.end(), {x, x});
+            fl.z.insert(fl.z.end(), {zz - 0.5 * pfeil, zz});
+            s.flaeche(std::move(fl));
+        }
+    }
+}
+
+} // namespace
+
+Zeichnung zeichneLastzug(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    Zeichnung z;
+    if (!e) return z;
+    if (!d.lastzug) {
+        z.warnung = Zeichenwarnung{"Der Datensatz hat keinen Lastzug.",
+                                   "Ein Lastzug steht im Freitext vor SYST: als Zeilen LASTZUG: und WEG: "
+                                   "(siehe Hilfe, Lastzug)."};
+        return z;
+    }
+    if (a.last.art != Lastsituation::Art::EL || spalte(d.syst, a.last) < 0) {
+        z.warnung = Zeichenwarnung{"Der Lastzug wird auf einer Einflusslinie gezeigt.",
+                                   "Wählen Sie im Lastfall-Feld eine Einflusslinie (EL)."};
+        return z;
+    }
+    const Zugbild b = zugbild(d, e, a);
+    if (!b.f) return z;
+    const Lastzug& zug = *d.lastzug;
+    const Lastweg& w = b.f->weg();
+    const double ms = a.massstab();
+    const Abmessungen ab = berechneSystemabmessungen(d, a.grafikFormat());
+    const Einflusslinienwirkung m = massgebendeStellungen(*b.f, zug);
+    std::string titel = ergebnistitel("Lastzug auf der Einflusslinie (", ms, a.last.titelzusatz());
+    const bool gestellt = std::isfinite(a.zugstellung);
+    if (gestellt)
+        titel += ": Stellung s = " + zahltext(a.zugstellung, "%4.3F") +
+                 " m, Summe P·η = " + zahltext(zugwirkung(*b.f, zug, a.zugstellung), "%4.3F");
+    else
+        titel += ": max " + zahltext(m.max.wert, "%4.3F") + " (s = " + zahltext(m.max.position, "%4.3F") +
+                 " m), min " + zahltext(m.min.wert, "%4.3F") + " (s = " + zahltext(m.min.position, "%4.3F") +
+                 " m)";
+    Szene s = beginneZeichnung(ab, titel, "globale x-Achse", "globale z-Achse");
+    zeichneSystem(s, d, ab, false, true);
+    // the influence line below the path: η·ms in the direction of the loads
+    Linie l;
+    l.farbe = "black";
+    l.breite = 2.0;
+    for (const Wegstueck& st : w.stuecke)
+        for (int i = 0; i <= 24; ++i) {
+            const double sp = st.s0 + (st.s1 - st.s0) * i / 24.0;
+            double x = 0.0, zz = 0.0;
+            w.ort(sp, x, zz);
+            l.x.push_back(x);
+            l.z.push_back(zz + b.f->eta(sp, i == 0 ? 1 : -1) * ms);
+        }
+    s.linie(std::move(l));
+    const double pfeil = 2.0 * symbolgroesse(ab);
+    if (gestellt) {
+        zeichneZug(s, *b.f, zug, a.zugstellung, pfeil, "green", ab);
+    } else {
+        zeichneZug(s, *b.f, zug, m.max.position, pfeil, kMax, ab);
+        zeichneZug(s, *b.f, zug, m.min.position, 1.6 * pfeil, kMin, ab);
+    }
+    z.szene = std::move(s);
+    return z;
+}
+
+void auskunftLastzug(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    Zugbild b = zugbild(d, e, a);
+    if (!b.f || !d.lastzug) return;
+    const auto f = std::make_shared<const Einflussordinate>(std::move(*b.f));
+    const auto zug = std::make_shared<const Lastzug>(*d.lastzug);
+    s.auskunft = [f, zug](const Treffer& t) -> std::string {
+        if (t.art != Treffer::Art::stab) return {};
+        for (const Wegstueck& st : f->weg().stuecke) {
+            if (st.stab != t.nr) continue;
+            const double l = st.s1 - st.s0;
+            const double sp = st.s0 + (st.umgekehrt ? l - t.x : t.x);
+            return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(t.x) +
+                   " m (Weg s = " + cursorzahl(sp) + " m)\nη = " + cursorzahl(f->eta(sp)) +
+                   "\nerste Last hier: Summe P·η = " + cursorzahl(zugwirkung(*f, *zug, sp));
+        }
+        return "Stab " + std::to_string(t.nr) + ": nicht auf dem Weg des Lastzugs";
+    };
+}
+
+double ordinateLastzug(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    return zugbild(d, e, a).groesstes;
+}
+
+} // namespace fravo
