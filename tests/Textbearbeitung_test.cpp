@@ -268,6 +268,16 @@ TEST(Textbearbeitung, JedeBearbeitungGibtDenErwartetenText) {
          {},
          17,
          2},
+        {"Querschnitt mit Profilnamen",
+         bb::QuerschnittHinzufuegen{1, 0.0, 0.0, 0.0, std::nullopt, "  RECHTECK   30 60 "},
+         {{'=', 5, "Zweifeldtraeger 3 1 2 2 2 2 1 0 4 0 1 0 0"}, {'+', 14, "2 1 RECHTECK 30 60"}},
+         15,
+         2},
+        {"Einzellast im Feld: Wert und Abstand",
+         bb::StablastHinzufuegen{2, "P", 2, {25.0, 1.5}},
+         {{'=', 5, "Zweifeldtraeger 3 1 1 2 2 3 1 0 4 0 1 0 0"}, {'+', 23, "3 2 P 2 25.0 1.5"}},
+         24,
+         3},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
