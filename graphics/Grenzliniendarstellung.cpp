@@ -206,7 +206,11 @@ Zeichnung grenzEinzelstab(const Datensatz& d, const Ergebnis& e, const Anzeige& 
             l.z.push_back((oben ? gs->an(q, p).max.wert : gs->an(q, p).min.wert) * faktor);
         }
         // the values at both ends and the governing extreme with its combination
-        for (const int p : {0, kPunkte - 1, extremerPunkt(*gs, q, oben)}) {
+        // an extreme at an end is labelled there already
+        const int pe = extremerPunkt(*gs, q, oben);
+        std::vector<int> punkte = {0, kPunkte - 1};
+        if (pe != 0 && pe != kPunkte - 1) punkte.push_back(pe);
+        for (const int p : punkte) {
             const Grenzwert& w = oben ? gs->an(q, p).max : gs->an(q, p).min;
             const std::size_t k = static_cast<std::size_t>(p);
             const bool extrem = p != 0 && p != kPunkte - 1;
@@ -329,18 +333,22 @@ Zeichnung zeichneAuflagerreaktionenMitGrenzlinien(const Datensatz& d, const Erge
     Szene s = beginneZeichnung(ab, "Grenzwerte der Auflagerreaktionen [kN, kNm]" + a.last.titelzusatz(),
                                "globale x-Achse", "globale z-Achse");
     zeichneSystem(s, d, ab, true, true);
-    // the lines of one node one below the other
-    std::vector<int> zeilen(d.k.size(), 0);
-    const double h = 0.06 * std::max(ab.maxZ - ab.minZ, ab.maxX - ab.minX);
+    // every label in a row of its own, alternately below and above the system,
+    // so that the long texts of neighbouring nodes do not cover each other
+    const double h = 0.05 * std::max(ab.maxZ - ab.minZ, ab.maxX - ab.minX);
     static const char* const namen[] = {"", "Ax", "Az", "Mphi"};
+    int reihe = 0;
     for (const Grenzreaktion& r : g->reaktionen) {
         const Knoten* k = knoten(d, r.knoten);
         if (!k || r.art < 1 || r.art > 3) continue;
-        const int n = zeilen[static_cast<std::size_t>(r.knoten)]++;
-        s.beschriftung(gelb(k->x + 0.05, k->z + h * (1 + n),
-                            std::string(namen[r.art]) + ": max " +
-                                wertMitKombination(r.max, r.massgebendMax, "%4.3F") + ", min " +
-                                wertMitKombination(r.min, r.massgebendMin, "%4.3F")));
+        const double dz = h * (1 + reihe / 2) * (reihe % 2 == 0 ? 1.0 : -1.0);
+        ++reihe;
+        s.linie(strecke(k->x, k->z, k->x, k->z + dz, "black", 0.5, Linienstil::gestrichelt, 0.6));
+        s.beschriftung(gelb(k->x + 0.05, k->z + dz,
+                            std::string(namen[r.art]) + " (Knoten " + std::to_string(r.knoten) + "): max " +
+                                wertMitKombination(r.max, r.massgebendMax, "%4.1F") + ", min " +
+                                wertMitKombination(r.min, r.massgebendMin, "%4.1F"),
+                            Rang::hinweis));
         s.knotentreffer(r.knoten, k->x, k->z);
     }
     setzeReaktionsauskunft(s, g);
@@ -462,12 +470,12 @@ Zeichnung zeichneLastzug(const Datensatz& d, const Ergebnis* e, const Anzeige& a
             l.z.push_back(zz + b.f->eta(sp, i == 0 ? 1 : -1) * ms);
         }
     s.linie(std::move(l));
-    const double pfeil = 2.0 * symbolgroesse(ab);
+    const double pfeil = 4.0 * symbolgroesse(ab);
     if (gestellt) {
         zeichneZug(s, *b.f, zug, a.zugstellung, pfeil, "green", ab);
     } else {
         zeichneZug(s, *b.f, zug, m.max.position, pfeil, kMax, ab);
-        zeichneZug(s, *b.f, zug, m.min.position, 1.6 * pfeil, kMin, ab);
+        zeichneZug(s, *b.f, zug, m.min.position, 1.5 * pfeil, kMin, ab);
     }
     z.szene = std::move(s);
     return z;
