@@ -2,11 +2,13 @@
 #include "base/Zahlformat.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -112,9 +114,26 @@ namespace {
 constexpr double kZehnerpotenz[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// "00" "01" … "99"
+constexpr char kZiffernpaare[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 double zehnHoch(int k) {
     if (k >= 0 && k <= 22) return kZehnerpotenz[k];
     return std::pow(10.0, k);
+}
+
+// 10^k for k = −300 … 300 to within an ulp (exact for 0 … 22), at zehn()[k].
+const double* zehn() {
+    static const std::array<double, 601> t = [] {
+        std::array<double, 601> w{};
+        for (int k = -300; k <= 300; ++k)
+            w[static_cast<std::size_t>(k + 300)] = zehnHoch(k);
+        return w;
+    }();
+    return t.data() + 300;
 }
 
 // The scientific form with p decimals of a finite v != 0 as printf writes it
@@ -126,72 +145,98 @@ double zehnHoch(int k) {
 char* wissenschaftlichSchnell(double v, int p, char e, int breite, char* o) {
     const double a = std::abs(v);
     if (p < 1 || p > 6 || !(a >= 1e-290) || !(a <= 1e290)) return nullptr;
-    // a = f·2^b with 0.5 <= f < 1 (a is normal here); floor(log10 a) is this
-    // estimate or one more
-    const int binaer = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1022;
-    int exp10 = static_cast<int>(std::floor((binaer - 1) * 0.30102999566398120));
-    auto skaliert = [&](int ex) {
-        const int k = p - ex;
-        return k >= 0 ? a * zehnHoch(k) : a / zehnHoch(-k);
-    };
+    const double* z = zehn();
+    // a = f·2^b with 1 <= f < 2: floor(log10 a) is floor(b·log10 2) or one more
+    // (78913/2^18 lies just below log10 2: the estimate may be one too low or,
+    // for b < 0, one too high; the range test below corrects either)
+    const int b = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    int exp10 = (b * 78913) >> 18;
+    if (a >= z[exp10 + 1]) ++exp10;
     const double unten = kZehnerpotenz[p], oben = kZehnerpotenz[p + 1];
-    double x = skaliert(exp10);
-    if (x < unten) x = skaliert(--exp10);
-    if (x >= oben) x = skaliert(++exp10);
+    // (a product, not a quotient: 10^(p−e) within an ulp is close enough)
+    double x = a * z[p - exp10];
+    if (x < unten)
+        x = a * z[p - --exp10];
+    else if (x >= oben)
+        x = a * z[p - ++exp10];
     if (x < unten || x >= oben) return nullptr;
-    const double ganz = std::floor(x);
-    if (std::abs(x - ganz - 0.5) < 1e-5) return nullptr;
-    auto d = static_cast<long long>(ganz) + (x - ganz > 0.5 ? 1 : 0);
-    if (d >= static_cast<long long>(oben)) { // 9.9996 → 1.000E+01
+    // 10^p <= x < 10^7: truncation is the floor
+    const auto ganz = static_cast<std::uint32_t>(x);
+    const double rest = x - static_cast<double>(ganz);
+    if (std::abs(rest - 0.5) < 1e-5) return nullptr;
+    std::uint32_t d = ganz + (rest > 0.5 ? 1u : 0u);
+    if (d >= static_cast<std::uint32_t>(oben)) { // 9.9996 → 1.000E+01
         d /= 10;
         ++exp10;
     }
-    const int b = std::abs(exp10);
-    const int laenge = (v < 0 ? 1 : 0) + p + 2 + 2 + (b >= 100 ? 3 : 2);
-    for (int i = laenge; i < breite; ++i)
-        *o++ = ' ';
+    const int be = exp10 < 0 ? -exp10 : exp10;
+    const int laenge = (v < 0 ? 1 : 0) + p + 2 + 2 + (be >= 100 ? 3 : 2);
+    if (int rand = breite - laenge; rand > 0) {
+        if (rand <= 8) {
+            // eight blanks in one store: the field is at least 1 + 7 wide, the
+            // digits overwrite the blanks past the margin
+            std::memcpy(o, "        ", 8);
+            o += rand;
+        } else {
+            for (; rand > 0; --rand)
+                *o++ = ' ';
+        }
+    }
     if (v < 0) *o++ = '-';
-    // d has exactly p + 1 digits
-    char ziffern[8];
-    for (int i = p; i >= 0; --i) {
-        ziffern[i] = static_cast<char>('0' + d % 10);
+    // d has exactly p + 1 digits: pairs from the back, then the first one
+    char* hinten = o + p + 2; // one past the last decimal
+    int stellen = p;
+    for (; stellen >= 2; stellen -= 2) {
+        hinten -= 2;
+        std::memcpy(hinten, kZiffernpaare + 2 * (d % 100), 2);
+        d /= 100;
+    }
+    if (stellen == 1) {
+        *--hinten = static_cast<char>('0' + d % 10);
         d /= 10;
     }
-    *o++ = ziffern[0];
-    *o++ = '.';
-    for (int i = 1; i <= p; ++i)
-        *o++ = ziffern[i];
-    *o++ = e;
-    *o++ = exp10 < 0 ? '-' : '+';
-    if (b >= 100) *o++ = static_cast<char>('0' + b / 100);
-    *o++ = static_cast<char>('0' + b / 10 % 10);
-    *o++ = static_cast<char>('0' + b % 10);
-    return o;
+    o[0] = static_cast<char>('0' + d);
+    o[1] = '.';
+    o += p + 2;
+    o[0] = e;
+    o[1] = exp10 < 0 ? '-' : '+';
+    if (be >= 100) {
+        o[2] = static_cast<char>('0' + be / 100);
+        std::memcpy(o + 3, kZiffernpaare + 2 * (be % 100), 2);
+        return o + 5;
+    }
+    std::memcpy(o + 2, kZiffernpaare + 2 * be, 2);
+    return o + 4;
+}
+
+// The exact conversion of what the fast form leaves (0, inf, nan, the extreme
+// magnitudes and the near-ties), apart so that the fast form needs no buffer.
+[[gnu::noinline]] char* wissenschaftlichExakt(double v, int prec, char art, int breite, char* o) {
+    // std::to_chars rounds exactly like printf in the C locale
+    char buf[600];
+    char* ende = buf;
+    if (std::isnan(v)) {
+        ende = std::copy_n(art == 'E' ? "NAN" : "nan", 3, buf);
+    } else if (std::isinf(v)) {
+        if (v < 0) *ende++ = '-';
+        ende = std::copy_n(art == 'E' ? "INF" : "inf", 3, ende);
+    } else {
+        ende = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, prec).ptr;
+        if (art == 'E')
+            for (char* c = buf; c != ende; ++c)
+                if (*c == 'e') *c = 'E';
+    }
+    for (auto i = ende - buf; i < breite; ++i)
+        *o++ = ' ';
+    return std::copy(buf, ende, o);
 }
 
 } // namespace
 
 char* Zahlformat::schreibeWissenschaftlich(char* o, double v) const {
     const int prec = genauigkeit_ < 0 ? 6 : genauigkeit_;
-    if (v != 0.0 && std::isfinite(v))
-        if (char* ende = wissenschaftlichSchnell(v, prec, art_, breite_, o)) return ende;
-    // std::to_chars rounds exactly like printf in the C locale
-    char buf[600];
-    char* ende = buf;
-    if (std::isnan(v)) {
-        ende = std::copy_n(art_ == 'E' ? "NAN" : "nan", 3, buf);
-    } else if (std::isinf(v)) {
-        if (v < 0) *ende++ = '-';
-        ende = std::copy_n(art_ == 'E' ? "INF" : "inf", 3, ende);
-    } else {
-        ende = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, prec).ptr;
-        if (art_ == 'E')
-            for (char* c = buf; c != ende; ++c)
-                if (*c == 'e') *c = 'E';
-    }
-    for (auto i = ende - buf; i < breite_; ++i)
-        *o++ = ' ';
-    return std::copy(buf, ende, o);
+    if (char* ende = wissenschaftlichSchnell(v, prec, art_, breite_, o)) return ende;
+    return wissenschaftlichExakt(v, prec, art_, breite_, o);
 }
 
 char* Zahlformat::schreibe(char* ziel, double v) const {
@@ -199,9 +244,10 @@ char* Zahlformat::schreibe(char* ziel, double v) const {
         const std::string& t = std::signbit(v) ? minusNull_ : null_;
         return std::copy(t.begin(), t.end(), ziel);
     }
-    ziel = std::copy(vor_.begin(), vor_.end(), ziel);
+    if (!vor_.empty()) ziel = std::copy(vor_.begin(), vor_.end(), ziel);
     ziel = schreibeWissenschaftlich(ziel, v);
-    return std::copy(nach_.begin(), nach_.end(), ziel);
+    if (!nach_.empty()) ziel = std::copy(nach_.begin(), nach_.end(), ziel);
+    return ziel;
 }
 
 void Zahlformat::schreibeZahl(std::string& ziel, double v) const {

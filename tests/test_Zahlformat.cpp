@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Zahlformat.h"
 
@@ -158,4 +161,50 @@ TEST(Zahlformat, GeparstesFormatWiePrintfAnDenGrenzen) {
     pruefe(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(puffer.size(), erwartet);
     EXPECT_EQ(puffer.substr(0, 6), "Anfang");
+}
+
+// The listings' fast scientific form against printf over the whole range of
+// double and every precision and width it takes (1 … 6 decimals, fields
+// narrower and wider than the number): random bit patterns, values with few
+// digits that lie on or next to decimal ties, and the neighbours of powers of
+// ten, each written into a row at once as the matrix listings do.
+TEST(Zahlformat, SchnelleWissenschaftlicheFormWiePrintf) {
+    std::uint64_t z = 0x9e3779b97f4a7c15ull;
+    auto naechste = [&] {
+        z ^= z << 13;
+        z ^= z >> 7;
+        z ^= z << 17;
+        return z;
+    };
+    std::vector<std::pair<Zahlformat, std::string>> formate;
+    for (int p = 1; p <= 6; ++p)
+        for (int w : {0, 9, 11, 14, 20})
+            for (const char* art : {"E", "e"}) {
+                const std::string f = std::to_string(w) + "." + std::to_string(p) + art;
+                formate.emplace_back(Zahlformat(f), "%" + f);
+            }
+    char ref[128], zeile[128];
+    for (int i = 0; i < 16000; ++i) {
+        const auto bits = naechste();
+        double v;
+        if (i % 4 == 0) {
+            std::memcpy(&v, &bits, sizeof v);
+            if (!std::isfinite(v)) continue;
+        } else if (i % 4 == 1) {
+            // a few digits times a power of ten: ties and near-ties of the rounding
+            v = static_cast<double>(static_cast<std::int64_t>(bits % 20000001) - 10000000) *
+                std::pow(10.0, static_cast<int>((bits >> 32) % 601) - 300);
+        } else if (i % 4 == 2) {
+            v = std::nextafter(std::pow(10.0, static_cast<int>(bits % 601) - 300),
+                               (bits >> 40) & 1 ? 0.0 : 1e308);
+        } else {
+            v = static_cast<double>(static_cast<std::int64_t>(bits % 2000001) - 1000000) / 8.0;
+        }
+        for (const auto& [f, pf] : formate) {
+            std::snprintf(ref, sizeof ref, pf.c_str(), v);
+            char* ende = f.schreibe(zeile, v);
+            ASSERT_LE(static_cast<std::size_t>(ende - zeile), f.hoechstlaenge()) << pf << " " << v;
+            ASSERT_EQ(std::string(zeile, ende), ref) << pf << " " << v;
+        }
+    }
 }
