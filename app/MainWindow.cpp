@@ -29,6 +29,7 @@
 #include "app/Uebersichtsansicht.h"
 #include "app/Uebungsansicht.h"
 #include "app/Wiederherstellung.h"
+#include "app/Zeichenmodus.h"
 #include "graphics/Darstellungen.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Mechanismusdarstellung.h"
@@ -160,6 +161,7 @@ void MainWindow::initUI() {
     };
 
     baueSteuerleiste();
+    baueZeichenmodus();
     // values under the cursor in the status bar; a click on a bar selects it
     connect(canvas, &PlotCanvas::cursorwert, this,
             [this](const QString& text) { statusBar()->showMessage(text); });
@@ -465,6 +467,49 @@ void MainWindow::baueDarstellungsmenue() {
     connect(drucken, &QAction::triggered, this, &MainWindow::clickDruckeZeichnung);
 }
 
+// Drawing by mouse: the menu "Bearbeiten" (undo, redo, Zeichnen), the button
+// beside the canvas tools and "Neu (zeichnen)" in the file menu.
+void MainWindow::baueZeichenmodus() {
+    Zeichenumgebung u;
+    u.canvas = canvas;
+    u.text = txtDaten;
+    u.leiste = statusBar();
+    u.anzeige = [this] { return anzeige(); };
+    u.waehleDarstellung = [this](const std::string& code) {
+        auswahl = QString::fromStdString(code);
+        if (const Darstellung* c = sucheDarstellung(code)) steuerleiste->gebeFrei(c->steuerung);
+        animation_->stoppe();
+        zeichnungGezeigt_ = true;
+    };
+    u.automatisch = [this] { return actAutomatisch && actAutomatisch->isChecked(); };
+    u.zeigeZeile = [this](int zeile) {
+        fenster1->show();
+        txtDaten->zeigeZeile(zeile, false);
+    };
+    zeichenmodus = new Zeichenmodus(std::move(u), this);
+    editMenu = new QMenu("&Bearbeiten", menuBar());
+    menuBar()->insertMenu(calcMenu->menuAction(), editMenu);
+    zeichenmodus->fuelleMenue(editMenu);
+    toolbar->addSeparator();
+    toolbar->addAction(zeichenmodus->aktZeichnen);
+
+    auto* neu = new QAction("Neu (&zeichnen)", this);
+    neu->setStatusTip("Neues Tragwerk mit der Maus zeichnen: leeres Raster mit Werkstoff und Querschnitt der "
+                      "Vorlage");
+    QAction* nachNeu = fileMenu->actions().value(1);
+    fileMenu->insertAction(nachNeu, neu);
+    connect(neu, &QAction::triggered, this, [this] {
+        clickExamOpen(0);
+        // cancelled, or the template could not be read: nothing new
+        if (!istVorlage(aktuelleDatei) || txtDaten->document()->isModified()) return;
+        txtDaten->setPlainText(
+            QString::fromStdString(Zeichenmodus::leererDatensatz(txtDaten->toPlainText().toStdString())));
+        txtDaten->document()->setModified(false);
+        zeichenmodus->schalte(false);
+        zeichenmodus->schalte(true);
+    });
+}
+
 void MainWindow::baueSteuerleiste() {
     steuerleiste = new Steuerleiste(this);
     cboGrafikformat = steuerleiste->cboGrafikformat;
@@ -619,6 +664,8 @@ void MainWindow::hebeSatzHervor() {
         canvas->removePlottable(static_cast<QCPAbstractPlottable*>(hervorhebung_.data()));
         canvas->replot();
     }
+    // while drawing by mouse the record under the cursor is selected there
+    if (zeichenmodus && zeichenmodus->aktiv()) return;
     // drawings of the whole system in metres, x to the right and z down
     const Darstellung* darstellung = sucheDarstellung(auswahl.toStdString());
     if (!daten || !zeichnungGezeigt_ || !darstellung || !darstellung->imSystem) return;
@@ -758,6 +805,11 @@ void MainWindow::onChangeCbos(bool wechsel) {
 void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpassen) {
     const Darstellung* c = sucheDarstellung(code.toStdString());
     if (!c) return;
+    // while drawing by mouse the canvas shows the text as it stands
+    if (zeichenmodus && zeichenmodus->aktiv()) {
+        zeichenmodus->zeigeDarstellung(code.toStdString(), ausMenue);
+        return;
+    }
     fuehreAus("Zeichnung", [&] {
         Anzeige a = anzeige();
         a.auswahl = code.toStdString();

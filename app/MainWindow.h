@@ -52,6 +52,7 @@ class Dateiwaechter;
 class Uebersichtsansicht;
 class Steuerleiste;
 class Laufsteuerung;
+class Zeichenmodus;
 
 inline constexpr const char* kTitel = "FRAVO-Statiklehrprogramm";
 inline constexpr const char* kVersion = "V6.2024";
@@ -116,6 +117,9 @@ class MainWindow : public QMainWindow {
     Uebersichtsansicht* uebersicht = nullptr;
 
     QMenu* fileMenu;
+    // "Bearbeiten": undo, redo and drawing by mouse (Zeichenmodus.h)
+    QMenu* editMenu = nullptr;
+    Zeichenmodus* zeichenmodus = nullptr;
     // "Darstellung": the drawings of the catalogue (Darstellungsmenue.h)
     Darstellungsmenue* paintMenu;
     QMenu* outMenu;
@@ -303,6 +307,7 @@ class MainWindow : public QMainWindow {
     bool fensterlageMerken_ = false;
     void baueDarstellungsmenue();
     void baueSteuerleiste();
+    void baueZeichenmodus();
     QAction* neueAktion(QMenu* menu, const QString& text, const QString& icon, const QString& shortcut,
                         const QString& tip);
     // Asks before a changed input text is thrown away; false when the user cancels

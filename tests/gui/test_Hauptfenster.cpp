@@ -63,7 +63,8 @@ struct Eintrag {
 
 TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
     const QList<QAction*> menues = w->menuBar()->actions();
-    const QStringList titel{"&Datei", "&Berechnung", "&Ansicht", "&Darstellung", "&Ausgabe", "&Hilfe"};
+    const QStringList titel{"&Datei",       "&Bearbeiten", "&Berechnung", "&Ansicht",
+                            "&Darstellung", "&Ausgabe",    "&Hilfe"};
     ASSERT_EQ(menues.size(), titel.size());
     for (int i = 0; i < titel.size(); ++i)
         EXPECT_EQ(menues[i]->text(), titel[i]);
@@ -71,6 +72,8 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
     // Plain items of each menu, in order; submenus are checked below.
     const std::vector<std::vector<Eintrag>> tabelle = {
         {{"&Neu", "Ctrl+N", "Neues Tragwerk"},
+         {"Neu (&zeichnen)", "",
+          "Neues Tragwerk mit der Maus zeichnen: leeres Raster mit Werkstoff und Querschnitt der Vorlage"},
          {"&Öffnen ...", "Ctrl+O", "Öffne bestehenden Datensatz"},
          {"Beispieldateien", "", ""},
          {"Zuletzt geöffnet", "", ""},
@@ -79,6 +82,16 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
          {"Bericht als PDF ...", "",
           "System, Lasten, Zeichnungen und Ergebnisübersicht der Berechnung als PDF-Datei"},
          {"&Anwendung beenden", "Ctrl+Q", "Beende Programm"}},
+        {{"&Rückgängig", "Ctrl+Z", "Die letzte Änderung am Eingabetext zurücknehmen (auch eine gezeichnete)"},
+         {"&Wiederholen", "Ctrl+Y", "Die zuletzt zurückgenommene Änderung wiederholen"},
+         {"", "", ""},
+         {"&Zeichnen", "F6", "Das Tragwerk mit der Maus zeichnen: Knoten, Stäbe, Lager, Gelenke und Lasten"},
+         {"&Raster ...", "", "Rasterabstand für das Einrasten neuer und verschobener Knoten"},
+         {"&Querschnitt neuer Stäbe ...", "", "Der Querschnitt, den neu gezeichnete Stäbe erhalten"},
+         {"&Lastfälle und Kombinationen ...", "",
+          "Lastfälle, Lastkombinationen und Einwirkungskombinationen anlegen oder löschen"},
+         {"Auswahl &löschen\tEntf", "",
+          "Den gewählten Knoten (mit seinen Stäben, Lagern und Lasten) oder Stab löschen"}},
         {{"&Plausibilitätsprüfung", "Ctrl+P", "Plausibilitätsprüfung der Eingabedaten"},
          {"&Elementdaten", "Ctrl+E", "Anzeige der Elementdaten"},
          {"Berechnung des &Systems", "F5", "Kalkulation und Anzeige der Berechnungsergebnisse"},
@@ -131,7 +144,7 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
     // A shortcut that two actions share fires neither of them.
     EXPECT_EQ(alleKuerzel.size(), QSet<QString>(alleKuerzel.begin(), alleKuerzel.end()).size());
 
-    QMenu* beispiele = w->fileMenu->actions()[2]->menu();
+    QMenu* beispiele = w->fileMenu->actions()[3]->menu();
     ASSERT_NE(beispiele, nullptr);
     ASSERT_EQ(beispiele->actions().size(), 16);
     // each entry names what the example shows: the first line of its file

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ZeichenmodusVorschau.h"
+
+#include <QMetaObject>
+
+#include "analysis/Berechnung.h"
+#include "analysis/Ergebnis.h"
+#include "input/Einlesen.h"
+#include "input/Meldungen.h"
+
+namespace fravo::gui {
+
+Vorschaurechnung::Vorschaurechnung(QObject* eltern) : QObject(eltern) {
+    thread_ = std::thread([this] { arbeite(); });
+}
+
+Vorschaurechnung::~Vorschaurechnung() {
+    {
+        std::lock_guard<std::mutex> l(mutex_);
+        ende_ = true;
+    }
+    wecker_.notify_all();
+    thread_.join();
+}
+
+std::uint64_t Vorschaurechnung::starte(std::string text, bool rechnen) {
+    std::uint64_t nr;
+    {
+        std::lock_guard<std::mutex> l(mutex_);
+        nr = ++nummer_;
+        text_ = std::move(text);
+        rechnen_ = rechnen;
+        wartet_ = true;
+    }
+    wecker_.notify_all();
+    return nr;
+}
+
+std::optional<Vorschaurechnung::Antwort> Vorschaurechnung::nimm() {
+    std::lock_guard<std::mutex> l(mutex_);
+    std::optional<Antwort> a;
+    // an answer to an older text is of no use any more
+    if (antwort_ && antwort_->nr == nummer_) a = std::move(antwort_);
+    antwort_.reset();
+    return a;
+}
+
+bool Vorschaurechnung::beschaeftigt() const {
+    std::lock_guard<std::mutex> l(mutex_);
+    return wartet_ || arbeitet_ || antwort_.has_value();
+}
+
+void Vorschaurechnung::arbeite() {
+    for (;;) {
+        std::string text;
+        bool rechnen = false;
+        std::uint64_t nr = 0;
+        {
+            std::unique_lock<std::mutex> l(mutex_);
+            wecker_.wait(l, [this] { return ende_ || wartet_; });
+            if (ende_) return;
+            text = std::move(text_);
+            rechnen = rechnen_;
+            nr = nummer_;
+            wartet_ = false;
+            arbeitet_ = true;
+        }
+        Antwort a;
+        a.nr = nr;
+        Meldungsliste m;
+        try {
+            std::shared_ptr<const Datensatz> d = pruefeEingabedaten(text, m);
+            a.daten = d;
+            if (rechnen && d) {
+                Meldungsliste mr;
+                pruefeAnzahlen(d->syst, mr);
+                auto e = std::make_shared<Ergebnis>(berechne(*d, mr));
+                if (e->vollstaendig)
+                    a.ergebnis = std::move(e);
+                else if (!mr.liste.empty())
+                    a.meldung = mr.liste.front().tx1;
+            }
+        } catch (const Eingabeabbruch& e) {
+            a.meldung = e.text;
+        } catch (const Berechnungsabbruch&) {
+        } catch (const std::exception& e) {
+            a.meldung = e.what();
+        }
+        {
+            std::lock_guard<std::mutex> l(mutex_);
+            arbeitet_ = false;
+            antwort_ = std::move(a);
+        }
+        QMetaObject::invokeMethod(
+            this, [this] { emit fertig(); }, Qt::QueuedConnection);
+    }
+}
+
+} // namespace fravo::gui
