@@ -217,10 +217,15 @@ std::string lastart(const std::string& art) {
     if (art == "m") return "Streckenmoment m";
     if (art == "T") return "Erwärmung T";
     if (art == "t") return "Temperaturunterschied Δt";
+    if (art == "P") return "Einzelkraft quer P";
+    if (art == "N") return "Einzelkraft längs N";
+    if (art == "M") return "Einzelmoment M";
     return art;
 }
 
 std::string lasteinheit(const std::string& art) {
+    if (art == "P" || art == "N") return "kN";
+    if (art == "M") return "kNm";
     if (art == "m") return "kNm/m";
     if (art == "T" || art == "t") return "K";
     return "kN/m";
@@ -243,6 +248,10 @@ std::vector<std::string> lastliste(const Datensatz& d, int j) {
         const Stablasten& l = d.slast[static_cast<std::size_t>(i)];
         if (l.lastfall != j) continue;
         std::string t = "Stab " + std::to_string(l.stNr) + ": " + lastart(l.art) + " = " + zahl(l.a_wert * f);
+        if (l.istEinzellast()) {
+            z.push_back(t + " " + lasteinheit(l.art) + " bei a = " + zahl(l.abstand) + " m");
+            continue;
+        }
         if (l.e_wert != l.a_wert) t += " … " + zahl(l.e_wert * f);
         z.push_back(t + " " + lasteinheit(l.art));
     }

@@ -212,8 +212,8 @@ bool zeichneEinzellast(Szene& s, const Stabgeometrie& g, const std::string& art,
     Pfeil p;
     if (art == "P") // local +z on the screen: β − 90°
         p = berechneVektorpfeil(px, pz, a, d, beta - std::numbers::pi / 2.0, 0.5 * groesse);
-    else if (art == "N")
-        p = berechneVektorpfeil(px, pz, a, d, beta, 0.5 * groesse);
+    else if (art == "N") // beside the bar (on its local −z side), not on it
+        p = berechneVektorpfeil(px - 2.0 * d * g.sb, pz - 2.0 * d * g.cb, a, 0.0, beta, 0.5 * groesse);
     else if (art == "M" && A != 0.0) // in the sense of φ: counterclockwise on the screen when positive
         p = berechneDrehpfeil(px, pz, A > 0.0 ? groesse : -groesse, 0.0, A > 0.0 ? 1 : -1);
     else

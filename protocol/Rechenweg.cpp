@@ -445,6 +445,28 @@ void lastformeln(Schrittbauer& b, const Stab2D& st, const std::string& art, doub
         }
         return;
     }
+    if (art == "P" || art == "N" || art == "M") {
+        // a point load at the distance ee (= a) from the start: the closed forms of the
+        // unbedded bar in first order, with b = l − a
+        const double x = ee, r = l - x;
+        b.zeile("    Einzellast " + kurzzahl(a) + " im Abstand a = " + kurzzahl(x) + " m, b = l − a = " +
+                kurzzahl(r) + " m (bei Bettung oder Normalkraft aus dem am Lastpunkt geteilten Stab)");
+        if (art == "N") {
+            formelzeile(b, "s0[uA]", "−N·b/l", -a * r / l, "kN");
+            formelzeile(b, "s0[uE]", "−N·a/l", -a * x / l, "kN");
+        } else if (art == "P") {
+            formelzeile(b, "s0[wA]", "−P·b²·(3a + b)/l³", -a * r * r * (3.0 * x + r) / (l * l * l), "kN");
+            formelzeile(b, "s0[φA]", "+P·a·b²/l²", a * x * r * r / (l * l), "kNm");
+            formelzeile(b, "s0[wE]", "−P·a²·(a + 3b)/l³", -a * x * x * (x + 3.0 * r) / (l * l * l), "kN");
+            formelzeile(b, "s0[φE]", "−P·a²·b/l²", -a * x * x * r / (l * l), "kNm");
+        } else {
+            formelzeile(b, "s0[wA]", "−6·M·a·b/l³", -6.0 * a * x * r / (l * l * l), "kN");
+            formelzeile(b, "s0[φA]", "+M·b·(2a − b)/l²", a * r * (2.0 * x - r) / (l * l), "kNm");
+            formelzeile(b, "s0[wE]", "+6·M·a·b/l³", 6.0 * a * x * r / (l * l * l), "kN");
+            formelzeile(b, "s0[φE]", "+M·a·(2b − a)/l²", a * x * (2.0 * r - x) / (l * l), "kNm");
+        }
+        return;
+    }
     if (art == "m") {
         formelzeile(b, "s0[wA]", "−(a + e)·l/2", -(a + ee) * l / 2.0, "kN");
         formelzeile(b, "s0[φA]", "−(2a + e)·l/6", -(2 * a + ee) * l / 6.0, "kNm");
@@ -483,10 +505,11 @@ Rechenschritt schritt4(const Datensatz& d, const Ergebnis& e, const Rechenweg& r
             const double mult = sl.lastfall >= 1 && sl.lastfall < static_cast<int>(d.lafa.size())
                                     ? d.lafa[static_cast<std::size_t>(sl.lastfall)].lfmult
                                     : 1.0;
-            const double a = sl.a_wert * mult, ee = sl.e_wert * mult;
+            const double a = sl.a_wert * mult, ee = sl.istEinzellast() ? sl.abstand : sl.e_wert * mult;
             lastformeln(b, st, sl.art, a, ee,
                         "Stablast " + std::to_string(j) + ", LF " + std::to_string(sl.lastfall) + ", Art " +
-                            sl.art + ": a = " + kurzzahl(a) + ", e = " + kurzzahl(ee) +
+                            sl.art + ": " + (sl.istEinzellast() ? "Wert = " : "a = ") + kurzzahl(a) +
+                            (sl.istEinzellast() ? ", Abstand a = " : ", e = ") + kurzzahl(ee) +
                             (mult != 1.0 ? " (mit Multiplikator " + klartext(mult) + ")" : ""));
         }
         const double g = st.qsNr >= 1 && st.qsNr < static_cast<int>(d.qs.size())
