@@ -7,6 +7,7 @@
 #   ./web.sh --serve    build, then serve it on http://127.0.0.1:8038/ (PORT=…)
 #   ./web.sh --test     build, then the browser tests (Playwright with Debian's
 #                       chromium; they compare with build/bin/fravo-batch)
+# The WebAssembly build goes to build-wasm/ (FRAVO_WASM_BAU=… for another folder).
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./tools.sh
@@ -14,7 +15,7 @@ fravo_installiere_webwerkzeuge
 
 # Debian's emscripten finds its JavaScript tools (acorn) among Debian's node modules
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-bau=${FRAVO_WASM_BAU:-build-wasm}
+bau=$(realpath -m "${FRAVO_WASM_BAU:-build-wasm}")
 emcmake cmake -S web/core -B "$bau" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$bau" -j"$(nproc)"
 
@@ -25,7 +26,7 @@ if [ ! -d node_modules ] || [ package-lock.json -nt node_modules/.package-lock.j
 fi
 rm -rf public/kern public/hilfe
 mkdir -p public/kern
-cp "../$bau/fravo_core.mjs" "../$bau/fravo_core.wasm" public/kern/
+cp "$bau/fravo_core.mjs" "$bau/fravo_core.wasm" public/kern/
 cp -r ../runtime/helpfiles public/hilfe
 npm run --silent build
 

@@ -12,6 +12,7 @@
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <cmath>
 #include <cstdio>
@@ -411,6 +412,15 @@ class Sitzung {
         return j + "}";
     }
 
+    // The protocol of the last check or calculation as UTF-8 bytes: a view of
+    // the session's memory, valid until the next call (the worker copies it).
+    emscripten::val protokoll() const {
+        return emscripten::val(emscripten::typed_memory_view(
+            protokoll_.size(), reinterpret_cast<const unsigned char*>(protokoll_.data())));
+    }
+    // The protocol is no longer needed here (the page holds it).
+    void gibProtokollFrei() { std::string().swap(protokoll_); }
+
   private:
     std::string lauf(const std::string& eingabe, Durchlaufart art) {
         Meldungsliste liste;
@@ -449,9 +459,9 @@ class Sitzung {
         std::string j = "{";
         feld(j, "status");
         text(j, status);
-        feld(j, "protokoll");
-        // fravo-batch's stdout: the blocks, then a line break
-        text(j, protokoll.leer() ? std::string() : protokoll.text() + '\n');
+        // fravo-batch's stdout: the blocks, then a line break; the page takes
+        // it as bytes (protokoll()), without a copy into the JSON
+        protokoll_ = protokoll.leer() ? std::string() : protokoll.text() + '\n';
         meldungen(j, liste.liste);
         feld(j, "berechnet");
         j += ergebnis_ && ergebnis_->vollstaendig ? "true" : "false";
@@ -504,6 +514,7 @@ class Sitzung {
     std::shared_ptr<const Ergebnis> ergebnis_;
     std::unique_ptr<Szene> szene_;
     Anzeige anzeige_;
+    std::string protokoll_;
 };
 
 } // namespace
@@ -522,5 +533,7 @@ EMSCRIPTEN_BINDINGS(fravo) {
         .function("zeichne", &Sitzung::zeichne)
         .function("auskunft", &Sitzung::auskunft)
         .function("bewerteAntworten", &Sitzung::bewerteAntworten)
-        .function("loesungZeigen", &Sitzung::loesungZeigen);
+        .function("loesungZeigen", &Sitzung::loesungZeigen)
+        .function("protokoll", &Sitzung::protokoll)
+        .function("gibProtokollFrei", &Sitzung::gibProtokollFrei);
 }

@@ -23,7 +23,7 @@ export interface Frage {
 
 export interface Laufergebnis {
   status: 'ok' | 'eingabefehler' | 'umgebung' | 'abgebrochen' | 'speicher' | 'unvollstaendig';
-  protokoll?: string;
+  bytes: Uint8Array; // the protocol, UTF-8
   meldungen: Meldung[];
   berechnet?: boolean;
   anzStaebe?: number;

@@ -44,7 +44,7 @@ let szene: Szene | null = null;
 let ansicht: Ansicht | null = null;
 let letzteAuskunft: { frage?: string } = {};
 interface Protokolllauf {
-  text: string;
+  bytes: Uint8Array;
   anfaenge: Uint32Array;
   gliederung: { ebene: number; text: string; zeile: number }[];
   automatisch: boolean;
@@ -121,30 +121,51 @@ function setzeLaufAktiv(aktiv: boolean): void {
 function zeigeProtokoll(r: Laufergebnis, automatisch: boolean): void {
   if (automatisch && protokollLaeufe.length && protokollLaeufe[protokollLaeufe.length - 1].automatisch)
     protokollLaeufe.pop();
-  const text = r.protokoll ?? '';
-  if (text) protokollLaeufe.push({ text, anfaenge: r.anfaenge, gliederung: r.gliederung, automatisch });
-  let gesamt: string, anfaenge: Uint32Array;
+  if (r.bytes.length) protokollLaeufe.push({ bytes: r.bytes, anfaenge: r.anfaenge, gliederung: r.gliederung, automatisch });
+  let bytes: Uint8Array, anfaenge: Uint32Array;
   const eintraege: { ebene: number; text: string; zeile: number }[] = [];
-  if (protokollLaeufe.length === 1) {
-    gesamt = protokollLaeufe[0].text;
-    anfaenge = protokollLaeufe[0].anfaenge;
-    eintraege.push(...protokollLaeufe[0].gliederung);
+  if (protokollLaeufe.length <= 1) {
+    bytes = protokollLaeufe[0]?.bytes ?? new Uint8Array(0);
+    anfaenge = protokollLaeufe[0]?.anfaenge ?? new Uint32Array([0]);
+    eintraege.push(...(protokollLaeufe[0]?.gliederung ?? []));
   } else {
-    gesamt = protokollLaeufe.map((l) => l.text).join('');
+    bytes = new Uint8Array(protokollLaeufe.reduce((n, l) => n + l.bytes.length, 0));
     anfaenge = new Uint32Array(protokollLaeufe.reduce((n, l) => n + l.anfaenge.length - 1, 0) + 1);
     let zeilen = 0, zeichen = 0;
     for (const l of protokollLaeufe) {
+      bytes.set(l.bytes, zeichen);
       for (let i = 1; i < l.anfaenge.length; i++) anfaenge[zeilen + i] = l.anfaenge[i] + zeichen;
       for (const e of l.gliederung) eintraege.push({ ...e, zeile: e.zeile + zeilen });
       zeilen += l.anfaenge.length - 1;
-      zeichen += l.text.length;
+      zeichen += l.bytes.length;
     }
   }
-  protokoll.setze(gesamt, anfaenge);
-  const sel = $('gliederung') as HTMLSelectElement;
-  sel.replaceChildren(new Option('Gliederung …', ''),
-    ...eintraege.map((e) => new Option('\u00a0\u00a0'.repeat(e.ebene) + e.text, String(e.zeile))));
-  if (text) protokoll.geheZu(protokoll.anzahlZeilen() - (r.anfaenge.length - 1));
+  protokoll.setze(bytes, anfaenge);
+  zeigeGliederung(eintraege);
+  if (r.bytes.length) protokoll.geheZu(protokoll.anzahlZeilen() - (r.anfaenge.length - 1));
+}
+
+// The outline in two boxes: runs, headings and bars in the first; the load
+// situations of the bar chosen there in the second (a large data set has tens
+// of thousands of them).
+let unterpunkte = new Map<number, { text: string; zeile: number }[]>();
+function zeigeGliederung(eintraege: { ebene: number; text: string; zeile: number }[]): void {
+  const haupt: { ebene: number; text: string; zeile: number }[] = [];
+  unterpunkte = new Map();
+  for (const e of eintraege) {
+    if (e.ebene <= 2 || haupt.length === 0) {
+      haupt.push(e);
+    } else {
+      const kopf = haupt[haupt.length - 1].zeile;
+      if (!unterpunkte.has(kopf)) unterpunkte.set(kopf, []);
+      unterpunkte.get(kopf)!.push(e);
+    }
+  }
+  ($('gliederung') as HTMLSelectElement).replaceChildren(new Option('Gliederung …', ''),
+    ...haupt.map((e) => new Option('\u00a0\u00a0'.repeat(e.ebene) + e.text, String(e.zeile))));
+  const unter = $('gliederungUnter') as HTMLSelectElement;
+  unter.replaceChildren();
+  unter.hidden = true;
 }
 
 async function lauf(art: 'pruefe' | 'berechne', automatisch = false): Promise<Laufergebnis | null> {
@@ -441,7 +462,7 @@ $('png').addEventListener('click', () => {
   bild.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svgText());
 });
 $('protokollSpeichern').addEventListener('click', () =>
-  lade(dateiname.replace(/\.[^.]*$/, '') + '_Protokoll.txt', new Blob([protokoll.inhalt()], { type: 'text/plain;charset=utf-8' })));
+  lade(dateiname.replace(/\.[^.]*$/, '') + '_Protokoll.txt', new Blob([protokoll.roh() as BlobPart], { type: 'text/plain;charset=utf-8' })));
 
 // ---- files, examples, recovery copy --------------------------------------------------------
 
@@ -449,8 +470,8 @@ $('protokollSpeichern').addEventListener('click', () =>
 // the canvas, the boxes of bars and load situations; no drawing is chosen.
 function setzeZurueck(): void {
   protokollLaeufe.length = 0;
-  protokoll.setze('', new Uint32Array([0]));
-  ($('gliederung') as HTMLSelectElement).replaceChildren(new Option('Gliederung …', ''));
+  protokoll.setze(new Uint8Array(0), new Uint32Array([0]));
+  zeigeGliederung([]);
   svg.replaceChildren();
   szene = null;
   geometrie = null;
@@ -468,7 +489,7 @@ function setzeZurueck(): void {
   pruefStand = -1;
   markiere(editor, []);
   $('meldungen').replaceChildren();
-  zeigeFragen({ status: 'ok', meldungen: [], fragen: [], anfaenge: new Uint32Array([0]), gliederung: [] }, false);
+  zeigeFragen({ status: 'ok', meldungen: [], fragen: [], bytes: new Uint8Array(0), anfaenge: new Uint32Array([0]), gliederung: [] }, false);
 }
 
 function oeffneText(name: string, text: string): void {
@@ -568,6 +589,15 @@ $('suche').addEventListener('keydown', (e) => {
   if (!protokoll.suche(was, e.shiftKey)) status(`„${was}“ wurde im Protokoll nicht gefunden.`);
 });
 $('gliederung').addEventListener('change', (e) => {
+  const v = (e.target as HTMLSelectElement).value;
+  if (v === '') return;
+  protokoll.geheZu(Number(v));
+  const unter = $('gliederungUnter') as HTMLSelectElement;
+  const liste = unterpunkte.get(Number(v)) ?? [];
+  unter.replaceChildren(new Option('Lastsituation …', ''), ...liste.map((u) => new Option(u.text, String(u.zeile))));
+  unter.hidden = liste.length === 0;
+});
+$('gliederungUnter').addEventListener('change', (e) => {
   const v = (e.target as HTMLSelectElement).value;
   if (v !== '') protokoll.geheZu(Number(v));
 });

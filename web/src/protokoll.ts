@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The protocol pane: only the lines in sight are in the page (a protocol of a
 // large data set has hundreds of thousands), with search and the outline of
-// its headings as the window makes it. The text stays one string; the page
-// knows where its lines start.
+// its headings as the window makes it. The text stays as the bytes the core
+// wrote; a line is decoded when it comes into sight.
 
 export interface Eintrag {
   ebene: number;
@@ -16,28 +16,32 @@ function zeichen(s: string): number {
   return [...s].length;
 }
 
-// The starts of the lines of a text (a final line break ends the last line).
-export function zeilenanfaenge(text: string): Uint32Array {
+// The starts of the lines of UTF-8 bytes, and one past the end of the last line
+// (a final line break ends the last line).
+export function zeilenanfaenge(bytes: Uint8Array): Uint32Array {
   let n = 0;
-  for (let i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1)) n++;
-  const letzte = text.length > 0 && !text.endsWith('\n');
+  for (let i = bytes.indexOf(10); i >= 0; i = bytes.indexOf(10, i + 1)) n++;
+  const letzte = bytes.length > 0 && bytes[bytes.length - 1] !== 10;
   const a = new Uint32Array(n + (letzte ? 1 : 0) + 1);
   let k = 0;
   a[k++] = 0;
-  for (let i = text.indexOf('\n'); i >= 0; i = text.indexOf('\n', i + 1)) a[k++] = i + 1;
-  if (letzte) a[k++] = text.length + 1;
-  return a.subarray(0, k);
+  for (let i = bytes.indexOf(10); i >= 0; i = bytes.indexOf(10, i + 1)) a[k++] = i + 1;
+  if (letzte) a[k++] = bytes.length + 1;
+  return a;
 }
 
 // The outline: runs, headings underlined by dashes, bars, load situations of
 // the bar lists and the time stamp (as the window's outline).
-export function gliederung(text: string, anfaenge: Uint32Array): Eintrag[] {
+export function gliederung(text: string): Eintrag[] {
   const r: Eintrag[] = [];
   let laeufe = 0;
-  const zeile = (i: number) => text.slice(anfaenge[i], anfaenge[i + 1] - 1);
   let vorige = '';
-  for (let i = 0; i + 1 < anfaenge.length; i++) {
-    const z = zeile(i);
+  let anfang = 0;
+  for (let i = 0; anfang < text.length; i++) {
+    let ende = text.indexOf('\n', anfang);
+    if (ende < 0) ende = text.length;
+    const z = text.slice(anfang, ende);
+    anfang = ende + 1;
     const t = z.trim();
     if (t.length >= 3 && t[0] === '-' && /^-+$/.test(t) && i > 0 && vorige.length <= 400) {
       const kopf = vorige.trim();
@@ -63,10 +67,11 @@ export function gliederung(text: string, anfaenge: Uint32Array): Eintrag[] {
   return r;
 }
 
+const dekodierer = new TextDecoder();
+
 export class Protokollansicht {
+  private bytes: Uint8Array = new Uint8Array(0);
   private anfaenge: Uint32Array = new Uint32Array([0]);
-  private text = '';
-  private klein: string | null = null;
   private treffer = -1;
   private markiert = -1;
   private innen: HTMLDivElement;
@@ -83,11 +88,10 @@ export class Protokollansicht {
     new ResizeObserver(() => this.zeige()).observe(rahmen);
   }
 
-  // The text with the starts of its lines (zeilenanfaenge).
-  setze(text: string, anfaenge: Uint32Array): void {
-    this.text = text;
+  // The protocol as UTF-8 bytes with the starts of its lines (zeilenanfaenge).
+  setze(bytes: Uint8Array, anfaenge: Uint32Array): void {
+    this.bytes = bytes;
     this.anfaenge = anfaenge;
-    this.klein = null;
     this.innen.style.height = this.anzahlZeilen() * ZEILENHOEHE + 'px';
     this.treffer = -1;
     this.markiert = -1;
@@ -95,14 +99,17 @@ export class Protokollansicht {
     this.zeige();
   }
 
+  roh(): Uint8Array {
+    return this.bytes;
+  }
   inhalt(): string {
-    return this.text;
+    return dekodierer.decode(this.bytes);
   }
   anzahlZeilen(): number {
     return this.anfaenge.length - 1;
   }
   zeile(i: number): string {
-    return this.text.slice(this.anfaenge[i], this.anfaenge[i + 1] - 1);
+    return dekodierer.decode(this.bytes.subarray(this.anfaenge[i], Math.min(this.bytes.length, this.anfaenge[i + 1] - 1)));
   }
 
   geheZu(zeile: number): void {
@@ -111,28 +118,34 @@ export class Protokollansicht {
     this.zeige();
   }
 
-  // The next line with the text after the last hit (backwards with rueckwaerts);
-  // false when there is none.
+  // The next line with the text after the last hit (backwards with
+  // rueckwaerts), from the end again at the start; false when there is none.
+  // Latin letters match in either case.
   suche(was: string, rueckwaerts = false): boolean {
     const n = this.anzahlZeilen();
     if (!was || n === 0) return false;
-    this.klein ??= this.text.toLowerCase();
-    const w = was.toLowerCase();
-    const ab = this.treffer < 0 ? (rueckwaerts ? this.text.length : 0)
-      : rueckwaerts ? this.anfaenge[this.treffer] - 1 : this.anfaenge[this.treffer + 1];
-    let p = rueckwaerts ? this.klein.lastIndexOf(w, Math.max(0, ab - 1)) : this.klein.indexOf(w, ab);
-    if (p < 0 || (rueckwaerts && ab === 0)) p = rueckwaerts ? this.klein.lastIndexOf(w) : this.klein.indexOf(w);
-    if (p < 0) return false;
-    // the line of the hit
-    let lo = 0, hi = n - 1;
-    while (lo < hi) {
-      const m = (lo + hi + 1) >> 1;
-      if (this.anfaenge[m] <= p) lo = m;
-      else hi = m - 1;
+    const q = new TextEncoder().encode(was.toLowerCase());
+    const b = this.bytes, m = q.length;
+    const passt = (p: number) => {
+      for (let k = 0; k < m; k++) {
+        let c = b[p + k];
+        if (c >= 65 && c <= 90) c += 32;
+        if (c !== q[k]) return false;
+      }
+      return true;
+    };
+    const start = this.treffer < 0 ? -1 : this.treffer;
+    for (let s = 1; s <= n; s++) {
+      const i = (((start + (rueckwaerts ? -s : s)) % n) + n) % n;
+      const ende = Math.min(b.length, this.anfaenge[i + 1] - 1);
+      for (let p = this.anfaenge[i]; p + m <= ende; p++)
+        if (passt(p)) {
+          this.treffer = i;
+          this.geheZu(i);
+          return true;
+        }
     }
-    this.treffer = lo;
-    this.geheZu(lo);
-    return true;
+    return false;
   }
 
   private zeige(): void {

@@ -56,14 +56,17 @@ self.onmessage = async (e: MessageEvent) => {
       ergebnis = sitzung[art](...args);
     }
     if (art === 'pruefe' || art === 'berechne') {
-      // the protocol (tens of megabytes for a large data set) is read here, with
-      // the starts of its lines and its outline: the page only shows it
+      // the protocol (tens of megabytes for a large data set) goes to the page
+      // as bytes with the starts of its lines and its outline, all made here:
+      // the page only shows it
       const lauf = JSON.parse(ergebnis);
-      const text: string = lauf.protokoll ?? '';
-      const anfaenge = zeilenanfaenge(text);
-      lauf.gliederung = gliederung(text, anfaenge);
+      const bytes = (sitzung.protokoll() as unknown as Uint8Array).slice();
+      sitzung.gibProtokollFrei();
+      const anfaenge = zeilenanfaenge(bytes);
+      lauf.gliederung = gliederung(new TextDecoder().decode(bytes));
       lauf.anfaenge = anfaenge;
-      self.postMessage({ id, objekt: lauf }, [anfaenge.buffer]);
+      lauf.bytes = bytes;
+      self.postMessage({ id, objekt: lauf }, [anfaenge.buffer, bytes.buffer]);
       return;
     }
     self.postMessage({ id, ergebnis });
