@@ -428,6 +428,9 @@ class Modell {
     std::array<std::vector<int>, kBloecke> saetze;
     std::vector<int> fragen;
     std::vector<int> wege; // the path of a load train: WEG: and its bars
+    // the new number of each node (element 0 unused, 0: deleted) after a
+    // deletion; empty: the nodes kept their numbers
+    std::vector<int> knotenNeu;
 };
 
 // ---- deleting records with everything that refers to them ----
@@ -551,6 +554,7 @@ void loesche(Modell& m, Loeschung l) {
         if (alt < 1 || alt > m.anz[b]) return alt;
         return neu[b][static_cast<std::size_t>(alt)];
     };
+    if (!weg[KNOT].empty()) m.knotenNeu = neu[KNOT];
 
     // the exercise questions must not lose what they ask about
     for (const int h : m.fragen)
@@ -635,6 +639,89 @@ void loesche(Modell& m, Loeschung l) {
         }
         m.saetze[bb] = bleiben;
         m.setzeAnzahl(static_cast<Blk>(b), m.anz[bb] - static_cast<int>(weg[bb].size()));
+    }
+}
+
+// ---- questions that name a degree of freedom ----
+
+// The free degrees of freedom (0-based rows 3 (node - 1) + direction) as the
+// RBED: lines leave them: a rigid support holds its row, a spring does not.
+std::vector<int> freieFreiheitsgrade(const Modell& m) {
+    const int n = 3 * m.anzahl(KNOT);
+    std::vector<char> gehalten(static_cast<std::size_t>(n), 0);
+    for (int i = 1; i <= m.anzahl(RBED); ++i) {
+        const int h = m.satz(RBED, i);
+        if (h < 0) continue;
+        const double c = anzahlFelder(m.d[h]) >= 4 ? m.reellfeld(RBED, i, 3) : -1.0;
+        const long long z = 3 * (m.ganzfeld(RBED, i, 1) - 1) + m.ganzfeld(RBED, i, 2) - 1;
+        if (c < 0.0 && z >= 0 && z < n) gehalten[static_cast<std::size_t>(z)] = 1;
+    }
+    std::vector<int> f;
+    for (int z = 0; z < n; ++z)
+        if (!gehalten[static_cast<std::size_t>(z)]) f.push_back(z);
+    return f;
+}
+
+std::string fhgName(int zeile) { // "u2": direction and node of a 0-based row
+    static const char* const r[3] = {"u", "w", "phi"};
+    return r[zeile % 3] + std::to_string(zeile / 3 + 1);
+}
+
+// The exercise questions on an entry of the displacement vector ("LF1 V 5",
+// rows of all DOFs) or of the reduced system matrix ("Kred 2 3", rows of the
+// free DOFs) follow the edit to the same DOF: a deleted node shifts the rows
+// behind it, a support added or removed those of the reduced system. A DOF
+// that is gone (its node deleted, or held now) refuses the edit.
+void folgeFreiheitsgraden(Modell& m, const std::vector<int>& freiVorher, int knotenVorher) {
+    const std::vector<int> freiNachher = freieFreiheitsgrade(m);
+    auto knoten = [&](int k) { // new number of old node k (1-based), 0: deleted
+        if (m.knotenNeu.empty()) return k;
+        return k >= 1 && static_cast<std::size_t>(k) < m.knotenNeu.size()
+                   ? m.knotenNeu[static_cast<std::size_t>(k)]
+                   : k;
+    };
+    for (const int h : m.fragen) {
+        const auto f = felder(m.d[h]);
+        auto wort = [&](std::size_t i) {
+            return i < f.size() ? grossbuchstaben(m.d[h].substr(f[i].a, f[i].n)) : std::string();
+        };
+        // the words after FRAGE: (glued to it or not)
+        std::size_t erst = wort(0) == "FRAGE:" ? 1 : 0;
+        std::string w0 = wort(erst);
+        if (erst == 0) w0 = w0.substr(std::min<std::size_t>(6, w0.size()));
+        std::vector<std::size_t> zeilenfelder;
+        bool reduziert = false;
+        if (w0 == "KRED") {
+            reduziert = true;
+            zeilenfelder = {erst + 1, erst + 2};
+        } else if (wort(erst + 1) == "V") {
+            zeilenfelder = {erst + 2};
+        } else {
+            continue;
+        }
+        const std::size_t a = m.d[h].find_first_not_of(" \t");
+        const std::string frage = m.d[h].substr(a, m.d[h].find_last_not_of(kLeer) + 1 - a);
+        for (const std::size_t i : zeilenfelder) {
+            const auto nr = alsGanz(feldText(m.d[h], i));
+            const long long grenze =
+                reduziert ? static_cast<long long>(freiVorher.size()) : 3LL * knotenVorher;
+            if (!nr || *nr < 1 || *nr > grenze) continue;
+            const int alt =
+                reduziert ? freiVorher[static_cast<std::size_t>(*nr - 1)] : static_cast<int>(*nr - 1);
+            const int k = knoten(alt / 3 + 1);
+            const int jetzt = k == 0 ? -1 : 3 * (k - 1) + alt % 3;
+            long long neu = jetzt + 1;
+            if (reduziert && jetzt >= 0) {
+                const auto it = std::find(freiNachher.begin(), freiNachher.end(), jetzt);
+                neu = it == freiNachher.end() ? 0 : it - freiNachher.begin() + 1;
+            }
+            if (jetzt < 0 || neu == 0)
+                throw Ablehnung{"Die Übungsfrage in Zeile " + std::to_string(m.d.zeilennummer(h)) + " („" +
+                                frage + "“) fragt nach dem Freiheitsgrad " + fhgName(alt) + ", der dabei " +
+                                (jetzt < 0 ? "mit seinem Knoten gelöscht" : "festgehalten") +
+                                " würde. Löschen oder ändern Sie zuerst die Frage."};
+            if (neu != *nr) setzeFeld(m.d[h], i, ganz(neu));
+        }
     }
 }
 
@@ -1082,7 +1169,10 @@ Ergebnis bearbeite(const std::string& text, const Bearbeitung& edit) {
     r.text = text;
     try {
         Modell m(text);
+        const std::vector<int> freiVorher = freieFreiheitsgrade(m);
+        const int knotenVorher = m.anzahl(KNOT);
         const Ziel z = std::visit([&](const auto& e) { return wende(m, e); }, edit);
+        folgeFreiheitsgraden(m, freiVorher, knotenVorher);
         std::string neu = m.d.text();
         if (neu != text) {
             if (const auto f = pruefungsfehler(neu)) {

@@ -10,11 +10,13 @@
 // of the SYST: line updated and every reference to a renumbered record changed
 // with it: bars to nodes and cross-sections, cross-sections to materials, loads
 // and supports to nodes and bars, loads, imperfections and combinations to load
-// cases, influence lines and imperfections to bars, and the numbers that the
-// exercise questions (FRAGE:/ANTWORT: lines) name. Records that refer to a
-// deleted record are deleted with it (a node takes its bars, supports, nodal
-// loads and prescribed displacements along; a bar its member loads, influence
-// lines and imperfections). Every other line - free text, comments, the
+// cases, influence lines and imperfections to bars, the numbers that the
+// exercise questions (FRAGE: lines) name - bars, nodes, load situations and
+// the rows of the displacement vector and of the reduced system matrix, which
+// follow their degree of freedom -, and the bars of a load train's path (WEG:).
+// Records that refer to a deleted record are deleted with it (a node takes its
+// bars, supports, nodal loads and prescribed displacements along; a bar its
+// member loads, influence lines and imperfections). Every other line - free text, comments, the
 // exercise lines that need no new number, every untouched record - stays byte
 // for byte; a changed record keeps its spacing, only the changed fields are
 // rewritten. New records are written as a student types them: fields separated
@@ -24,9 +26,11 @@
 //
 // An edit is refused - the text comes back unchanged with a message that says
 // why - when it names a record that does not exist, when it would make a record
-// the reader rejects, when it would delete a node or bar an exercise question
-// asks about, or when the edited text no longer passes the check (the message
-// of the check is quoted). Warnings of the check do not refuse an edit.
+// the reader rejects, when it would delete what an exercise question asks about
+// (a node, bar, load situation or degree of freedom; a DOF asked for in the
+// reduced system that a new support would hold) or a bar of a load train's
+// path, or when the edited text no longer passes the check (the message of the
+// check is quoted). Warnings of the check do not refuse an edit.
 //
 // Nothing here uses Qt; the window only calls these functions.
 

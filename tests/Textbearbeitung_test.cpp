@@ -453,6 +453,53 @@ TEST(Textbearbeitung, FragenMitAnderenSchreibweisenWerdenUmnummeriert) {
         << k.text;
 }
 
+// Questions on an entry of the displacement vector (all DOFs) or of the reduced
+// system matrix (the free DOFs only) keep asking for the same DOF. The free
+// DOFs of the fixture: phi1, u2, phi2, u3, phi3; Kred 2 4 asks for u2 and u3,
+// V 8 for w3.
+TEST(Textbearbeitung, FragenNachFreiheitsgradenFolgenKnotenUndLagern) {
+    const std::string t = ersetze(kRahmen, "SYST:\n", "FRAGE: LF2 V 8\nFRAGE: Kred 2 4\nSYST:\n");
+    ASSERT_EQ(pruefungsfehler(t), "");
+    struct Fall {
+        const char* name;
+        Bearbeitung edit;
+        const char *v, *kred; // the questions afterwards; nullptr: refused
+        const char* inDerMeldung;
+    };
+    const Fall faelle[] = {
+        {"Knoten 1 gelöscht: alle Zeilen rücken um drei auf", bb::KnotenLoeschen{1}, "FRAGE: LF2 V 5",
+         "FRAGE: Kred 1 3", ""},
+        {"Knoten 1 frei: drei freie Freiheitsgrade kommen davor",
+         bb::LagerungSetzen{1, Lagerung::frei(), Lagerung::frei(), Lagerung::frei(), {}}, "FRAGE: LF2 V 8",
+         "FRAGE: Kred 4 6", ""},
+        {"u3 mit einer Feder: bleibt frei",
+         bb::LagerungSetzen{3, Lagerung::feder(100.0), Lagerung::starr(), Lagerung::frei(), {}},
+         "FRAGE: LF2 V 8", "FRAGE: Kred 2 4", ""},
+        {"u2 festgehalten", bb::LagerungSetzen{2, Lagerung::starr(), Lagerung::starr(), Lagerung::frei(), {}},
+         nullptr, nullptr, "Freiheitsgrad u2, der dabei festgehalten würde"},
+        {"Knoten 3 gelöscht", bb::KnotenLoeschen{3}, nullptr, nullptr,
+         "Zeile 2 („FRAGE: LF2 V 8“) fragt nach dem Freiheitsgrad w3, der dabei mit seinem Knoten gelöscht "
+         "würde"},
+        {"ein neuer Knoten kommt hinten an", bb::KnotenHinzufuegen{{12.0, 0.0}}, "FRAGE: LF2 V 8",
+         "FRAGE: Kred 2 4", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // refused: without the questions on bar 2 and node 3, which a deletion would refuse first
+        const std::string u =
+            f.v ? t : ersetze(ersetze(t, "FRAGE: LF2 My Stab 2 x=2.0\n", ""), "FRAGE: LK1 Az Knoten 3\n", "");
+        const bb::Ergebnis r = bb::bearbeite(u, f.edit);
+        if (!f.v) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_NE(r.meldung.find(f.inDerMeldung), std::string::npos) << r.meldung;
+            continue;
+        }
+        ASSERT_TRUE(r.ok) << r.meldung;
+        EXPECT_NE(r.text.find(std::string(f.v) + "\n" + f.kred + "\nSYST:"), std::string::npos) << r.text;
+        EXPECT_EQ(pruefungsfehler(r.text), "");
+    }
+}
+
 TEST(Textbearbeitung, DerWegEinesLastzugsFolgtDenStaeben) {
     const std::string t = ersetze(kRahmen, "SYST:\n", "LASTZUG: 100 1.5 100\n  WEG: 2\nSYST:\n");
     ASSERT_EQ(pruefungsfehler(t), "");
