@@ -33,6 +33,7 @@
 #include "graphics/Zeichnungen.h"
 #include "input/Datensatz.h"
 #include "input/Einlesen.h"
+#include "input/Feldhinweise.h"
 #include "input/Lastsituation.h"
 #include "input/Meldungen.h"
 #include "input/Uebungsfragen.h"
@@ -412,6 +413,18 @@ class Sitzung {
         return j + "}";
     }
 
+    // The hint for the field under the cursor: line zeile (1-based), byte
+    // spalte (0-based) of that line; empty text where the line is no record.
+    std::string feldhinweisText(const std::string& eingabe, int zeile, int spalte) const {
+        std::string j = "{";
+        const auto h = zeile > 0 && spalte >= 0 ? feldhinweis(eingabe, static_cast<std::size_t>(zeile),
+                                                              static_cast<std::size_t>(spalte))
+                                                : std::nullopt;
+        feld(j, "text");
+        text(j, h ? h->text() : std::string());
+        return j + "}";
+    }
+
     // The protocol of the last check or calculation as UTF-8 bytes: a view of
     // the session's memory, valid until the next call (the worker copies it).
     emscripten::val protokoll() const {
@@ -534,6 +547,7 @@ EMSCRIPTEN_BINDINGS(fravo) {
         .function("auskunft", &Sitzung::auskunft)
         .function("bewerteAntworten", &Sitzung::bewerteAntworten)
         .function("loesungZeigen", &Sitzung::loesungZeigen)
+        .function("feldhinweis", &Sitzung::feldhinweisText)
         .function("protokoll", &Sitzung::protokoll)
         .function("gibProtokollFrei", &Sitzung::gibProtokollFrei);
 }

@@ -72,7 +72,10 @@ const markenFeld = StateField.define<DecorationSet>({
   provide: (f) => EditorView.decorations.from(f),
 });
 
-export function baueEditor(eltern: HTMLElement, text: string, geaendert: () => void): EditorView {
+// geaendert: the text changed; cursor: the cursor moved (line 1-based, byte of
+// the line 0-based, as the core counts).
+export function baueEditor(eltern: HTMLElement, text: string, geaendert: () => void,
+  cursor: (zeile: number, spalte: number) => void = () => {}): EditorView {
   return new EditorView({
     parent: eltern,
     state: EditorState.create({
@@ -81,7 +84,14 @@ export function baueEditor(eltern: HTMLElement, text: string, geaendert: () => v
         lineNumbers(), highlightActiveLineGutter(), highlightActiveLine(), drawSelection(), history(),
         highlightSelectionMatches(), datensatz, syntaxHighlighting(stil), markenFeld,
         keymap.of([...defaultKeymap, ...historyKeymap, ...searchKeymap]),
-        EditorView.updateListener.of((u) => { if (u.docChanged) geaendert(); }),
+        EditorView.updateListener.of((u) => {
+          if (u.docChanged) geaendert();
+          if (u.docChanged || u.selectionSet) {
+            const kopf = u.state.selection.main.head;
+            const l = u.state.doc.lineAt(kopf);
+            cursor(l.number, new TextEncoder().encode(l.text.slice(0, kopf - l.from)).length);
+          }
+        }),
         EditorView.theme({ '&': { height: '100%' }, '.cm-scroller': { fontFamily: 'monospace' } }),
       ],
     }),

@@ -121,6 +121,9 @@ export class Kern {
     return this.json<{ berechnet: boolean; marken: { marke: string; klasse: string }[]; richtig: number }>(
       'bewerteAntworten', antworten);
   }
+  feldhinweis(text: string, zeile: number, spalte: number) {
+    return this.json<{ text: string }>('feldhinweis', text, zeile, spalte);
+  }
   loesung(i: number) {
     return this.json<{ text?: string; stab?: number; x?: number; knoten?: number }>('loesungZeigen', i);
   }

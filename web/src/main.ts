@@ -55,11 +55,36 @@ const anzeige: Anzeige = { code: 'VGS', formatIndex: 3, stab: 0, last: 0, kg: 0,
 
 // ---- building the page -----------------------------------------------------------
 
+let hinweisZeit = 0;
 const editor = baueEditor($('editor'), '', () => {
   textStand++;
   sichereWiederherstellung();
   if (($('automatisch') as HTMLInputElement).checked) planeAutomatisch();
+}, (zeile, spalte) => {
+  // the hint for the field under the cursor, once the cursor rests
+  clearTimeout(hinweisZeit);
+  hinweisZeit = window.setTimeout(async () => {
+    if (laufAktiv) return;
+    const h = await kern.feldhinweis(editor.state.doc.toString(), zeile, spalte);
+    zeigeFeldhinweis(h.text);
+  }, 120);
 });
+
+// "KNOT: Nummer · x [m] · **z [m]** · Neigung [Grad]": the current field bold.
+function zeigeFeldhinweis(text: string): void {
+  const ziel = $('feldhinweis');
+  ziel.replaceChildren();
+  text.split('**').forEach((teil, i) => {
+    if (!teil) return;
+    if (i % 2 === 1) {
+      const b = document.createElement('b');
+      b.textContent = teil;
+      ziel.appendChild(b);
+    } else {
+      ziel.appendChild(document.createTextNode(teil));
+    }
+  });
+}
 const protokoll = new Protokollansicht($('protokoll') as HTMLDivElement);
 
 function fuelle(sel: HTMLSelectElement, texte: string[], wert = 0): void {

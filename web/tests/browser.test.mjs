@@ -314,3 +314,42 @@ test('der größte Datensatz erster Ordnung rechnet, ohne die Seite zu blockiere
   await seite.screenshot({ path: path.join(ergebnisse, 'grosser-datensatz.png') });
   await seite.close();
 });
+
+test('der Feldhinweis nennt das Feld unter dem Cursor', async () => {
+  const seite = await neueSeite();
+  await seite.selectOption('#beispiele', 'Beispiel1.txt');
+  // the z coordinate of node 2: line "2 4.0 0.0", the cursor in its third field
+  const zeile = seite.locator('.cm-line', { hasText: /^2 4\.0 0\.0$/ });
+  await zeile.click();
+  await seite.keyboard.press('End');
+  await seite.waitForFunction(() => document.querySelector('#feldhinweis b') !== null);
+  assert.match(await seite.textContent('#feldhinweis'), /^KNOT: /);
+  assert.equal(await seite.textContent('#feldhinweis b'), 'z [m]');
+  await seite.keyboard.press('Home');
+  await seite.waitForFunction(() => document.querySelector('#feldhinweis b')?.textContent !== 'z [m]');
+  assert.match(await seite.textContent('#feldhinweis b'), /^Nummer/);
+  await seite.close();
+});
+
+test('Abbrechen hält eine lange Berechnung an, die Seite rechnet danach weiter', async () => {
+  const erzeuger = process.env.FRAVO_GROSSDATENSATZ ?? path.join(wurzel, 'build', 'bin', 'fravo-grossdatensatz');
+  const datei = path.join(arbeit, 'gross2.txt');
+  execFileSync(erzeuger, ['--zweite-ordnung', datei]);
+  const seite = await neueSeite();
+  // served cross-origin isolated: the cancel flag is shared memory
+  assert.equal(await seite.evaluate(() => crossOriginIsolated), true);
+  await seite.evaluate((t) => window.fravo.setzeText(t), fs.readFileSync(datei, 'utf8'));
+  const vorher = await seite.evaluate(() => Number(document.body.dataset.laeufe ?? 0));
+  await seite.click('#berechnen');
+  await seite.waitForTimeout(300);
+  assert.equal(await seite.isEnabled('#abbrechen'), true, 'die Berechnung war schon fertig');
+  const t0 = Date.now();
+  await seite.click('#abbrechen');
+  await seite.waitForFunction((n) => Number(document.body.dataset.laeufe ?? 0) > n, vorher, { timeout: 10000 });
+  console.log(`Abbrechen nach ${Date.now() - t0} ms`);
+  assert.equal(await seite.textContent('#status'), 'Abgebrochen.');
+  await seite.selectOption('#beispiele', 'Beispiel1.txt');
+  assert.match(await lauf(seite, () => seite.keyboard.press('F5')), /^Berechnung abgeschlossen/);
+  assert.deepEqual(seite.fehler, []);
+  await seite.close();
+});
