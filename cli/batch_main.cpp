@@ -13,6 +13,7 @@
 // export module of Bildexportmodul.h) and Uebungen.h (exercises).
 
 #include <cstdio>
+#include <fcntl.h>
 #include <iostream>
 #include <map>
 #include <new>
@@ -40,7 +41,15 @@ int main(int argc, char** argv) {
     // The protocol of a large system is tens of megabytes: into a file or a pipe
     // it goes in blocks of 1 MB (a few hundred system calls instead of thousands).
     static char ausgabepuffer[std::size_t{1} << 20];
-    if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, ausgabepuffer, _IOFBF, sizeof ausgabepuffer);
+    if (!isatty(STDOUT_FILENO)) {
+        std::setvbuf(stdout, ausgabepuffer, _IOFBF, sizeof ausgabepuffer);
+#ifdef F_SETPIPE_SZ
+        // Into a pipe, a pipe of the same size: each block passes in one wake-up
+        // of the reader instead of sixteen of the usual 64 KB (a file refuses it,
+        // and where the system allows no larger pipe it stays as it is).
+        (void)fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
+#endif
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     bool nurPruefen = false;
     bool knicklasten = false;
