@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,10 +19,12 @@
 
 #include "app/Darstellungsmenue.h"
 #include "app/Dateiwaechter.h"
+#include "app/Feldhinweisleiste.h"
 #include "app/Lastauswahl.h"
 #include "app/Laufsteuerung.h"
 #include "app/Meldungsleiste.h"
 #include "app/PlotCanvas.h"
+#include "app/Rechenwegansicht.h"
 #include "app/Steuerleiste.h"
 #include "app/SubWindow.h"
 #include "app/Suchleiste.h"
@@ -97,6 +100,12 @@ void MainWindow::initUI() {
     meldungsleiste = new Meldungsleiste(eingabe);
     eingabeSpalte->addWidget(meldungsleiste);
     connect(meldungsleiste, &Meldungsleiste::zeileGewaehlt, this, [this](int z) { zeigeEingabezeile(z); });
+    // the fields of the record line under the cursor, above the pane
+    auto* feldhinweise = new Feldhinweisleiste(txtDaten, eingabe);
+    feldhinweise->automatik = [this] { return actAutomatisch && actAutomatisch->isChecked(); };
+    connect(feldhinweise, &Feldhinweisleiste::zeileGewaehlt, this, [this](int z) { zeigeEingabezeile(z); });
+    connect(actAutomatisch, &QAction::toggled, feldhinweise, &Feldhinweisleiste::aktualisiere);
+    eingabeSpalte->insertWidget(0, feldhinweise);
     fenster1->setWidget(eingabe);
     fenster1->setStyleSheet("background-color: rgb(220, 220, 220)");
     fenster1->setFloating(false);
@@ -360,8 +369,10 @@ void MainWindow::baueMenues() {
     connect(a, &QAction::triggered, this, &MainWindow::clickOpen);
     QMenu* beispiele = fileMenu->addMenu("Beispieldateien");
     beispiele->setStyleSheet(kMenuStil);
-    // 1–10 teaching examples, 11–14 verification, 15–16 exercises
-    for (int n = 1; n <= 16; ++n) {
+    // 1–10 teaching examples, 11–14 verification, 15–16 and 18 exercises; an
+    // example beyond 16 that is not installed has no entry
+    for (int n = 1; n <= 18; ++n) {
+        if (n > 16 && !QFileInfo::exists(appPath + "/inputs/Beispiel" + QString::number(n) + ".txt")) continue;
         a = beispiele->addAction(
             beispieltitel(appPath + "/inputs/Beispiel" + QString::number(n) + ".txt", n));
         connect(a, &QAction::triggered, this, [this, n] { clickExamOpen(n); });
@@ -407,6 +418,10 @@ void MainWindow::baueMenues() {
     a = neueAktion(calcMenu, "Ü&bung", "", "",
                    "Übungsfragen des Datensatzes beantworten und die eigenen Werte prüfen lassen");
     connect(a, &QAction::triggered, this, &MainWindow::clickUebung);
+    a = neueAktion(calcMenu, "&Rechenweg", "", "",
+                   "Das Weggrößenverfahren Schritt für Schritt am berechneten System: Freiheitsgrade, "
+                   "Stabmatrizen, Zusammenbau, Lasten, Randbedingungen, Lösung");
+    connect(a, &QAction::triggered, this, &MainWindow::clickRechenweg);
 
     // Ansicht
     a = neueAktion(viewMenu, "Schrift ver&kleinern", "ico_view.png", "Shift+K", "Text verkleinern");
@@ -765,6 +780,14 @@ void MainWindow::clickUebung() {
         uebung->setzeFragen(daten->fragen);
     else if (!laufAktiv() && !txtDaten->toPlainText().trimmed().isEmpty())
         clickCheck(false);
+}
+
+void MainWindow::clickRechenweg() {
+    if (!rechenweg) rechenweg = new Rechenwegansicht(this);
+    rechenweg->zeige(daten, ergebnis);
+    rechenweg->show();
+    rechenweg->raise();
+    rechenweg->activateWindow();
 }
 
 void MainWindow::meldeSpeichermangelImFenster() {

@@ -47,6 +47,7 @@ class Hilfefenster;
 class Suchleiste;
 class Meldungsleiste;
 class Uebungsansicht;
+class Rechenwegansicht;
 class Wiederherstellung;
 class Dateiwaechter;
 class Uebersichtsansicht;
@@ -115,6 +116,8 @@ class MainWindow : public QMainWindow {
     // load situation, bar and place in the drawing (MainWindow_Ausgabe.cpp).
     QDockWidget* fenster5 = nullptr;
     Uebersichtsansicht* uebersicht = nullptr;
+    // The window "Rechenweg" (menu Berechnung), made when first opened.
+    Rechenwegansicht* rechenweg = nullptr;
 
     QMenu* fileMenu;
     // "Bearbeiten": undo, redo and drawing by mouse (Zeichenmodus.h)
@@ -206,6 +209,8 @@ class MainWindow : public QMainWindow {
     void clickAbbrechen();
     void clickAutomatisch(bool an);
     void clickUebung();
+    // "&Rechenweg": the method step by step for the calculated data set.
+    void clickRechenweg();
 
   public:
     // Check and calculation run on a worker thread; the window stays responsive

@@ -20,6 +20,7 @@
 #include "app/Hilfefenster.h"
 #include "app/Laufsteuerung.h"
 #include "app/Meldungsleiste.h"
+#include "app/Rechenwegansicht.h"
 #include "app/Steuerleiste.h"
 #include "app/SubWindow.h"
 #include "app/Textdateien.h"
@@ -105,6 +106,8 @@ void MainWindow::uebernimmLauf(Laufergebnis r) {
             ergebnis = r.ergebnis;
             ergebnisRevision_ = pruefRevision_;
             uebung->setzeErgebnis(daten, ergebnis);
+            // an open Rechenweg follows the new results
+            if (rechenweg && rechenweg->isVisible()) rechenweg->zeige(daten, ergebnis);
             paintMenu->setEnabled(true);
             outMenu->setEnabled(true);
             statusBar()->showMessage("Berechnung abgeschlossen.", 5000);

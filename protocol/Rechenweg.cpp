@@ -741,11 +741,13 @@ Rechenweg erstelleRechenweg(const Datensatz& d, const Ergebnis& e) {
     if (e.ersteOrdnung.sm.rows() == n) r.systemmatrix = Eigen::MatrixXd(e.ersteOrdnung.sm);
     for (int i = 1; i < static_cast<int>(e.s.size()); ++i) {
         const Stab2D& st = e.stab(i);
+        // what the rounding of cos 90° leaves is no contribution
+        const double grenze = 1e-12 * st.smglob.cwiseAbs().maxCoeff();
         for (int a = 0; a < 6; ++a)
             for (int c = 0; c < 6; ++c) {
                 const int za = st.position[static_cast<std::size_t>(a)],
                           zc = st.position[static_cast<std::size_t>(c)];
-                if (st.smglob(a, c) == 0.0 || za < 0 || zc < 0 || za >= n || zc >= n) continue;
+                if (std::abs(st.smglob(a, c)) <= grenze || za < 0 || zc < 0 || za >= n || zc >= n) continue;
                 auto& z = r.beitraege[static_cast<std::size_t>(za * n + zc)];
                 if (std::find(z.begin(), z.end(), i) == z.end()) z.push_back(i);
             }

@@ -98,7 +98,10 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
          {"", "", ""},
          {"Automatisch berechnen", "",
           "Nach jeder Änderung des Eingabetextes automatisch prüfen und berechnen"},
-         {"Ü&bung", "", "Übungsfragen des Datensatzes beantworten und die eigenen Werte prüfen lassen"}},
+         {"Ü&bung", "", "Übungsfragen des Datensatzes beantworten und die eigenen Werte prüfen lassen"},
+         {"&Rechenweg", "",
+          "Das Weggrößenverfahren Schritt für Schritt am berechneten System: Freiheitsgrade, Stabmatrizen, "
+          "Zusammenbau, Lasten, Randbedingungen, Lösung"}},
         {{"Schrift ver&kleinern", "Shift+K", "Text verkleinern"},
          {"Schrift ver&größern", "Shift+G", "Text vergrößern"},
          {"Ausgabeprotokoll &löschen", "Shift+L", "Ausgabeprotokoll löschen"},
@@ -146,7 +149,10 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
 
     QMenu* beispiele = w->fileMenu->actions()[3]->menu();
     ASSERT_NE(beispiele, nullptr);
-    ASSERT_EQ(beispiele->actions().size(), 16);
+    // 1 … 16 and the exercise on the Rechenweg, 18 (17 when it is there)
+    const int anzahl = 17 + (QFileInfo::exists(QString(FRAVO_RUNTIME) + "/inputs/Beispiel17.txt") ? 1 : 0);
+    ASSERT_EQ(beispiele->actions().size(), anzahl);
+    EXPECT_TRUE(beispiele->actions().back()->text().startsWith("Beispiel18: Übung"));
     // each entry names what the example shows: the first line of its file
     EXPECT_EQ(beispiele->actions()[0]->text(),
               "Beispiel1: Zweifeldtraeger, freier Text vor dem ersten Block");
