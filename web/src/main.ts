@@ -317,7 +317,7 @@ async function zeichne(sliderAnpassen: boolean): Promise<void> {
   if (!geprueft || laufAktiv) return;
   const nr = ++zeichenLauf;
   const [b, h] = leinwandgroesse();
-  const r = await kern.zeichne(anzeige, sliderAnpassen, b, h, true, true);
+  const r = await kern.zeichne(anzeige, sliderAnpassen, b, h);
   if (nr !== zeichenLauf) return;
   const w = $('warnung');
   if (r.fehler || r.warnung) {
