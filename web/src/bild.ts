@@ -5,6 +5,8 @@
 // core has laid the labels out for the canvas and gives the plot area and the
 // view; zoom and pan change only the view, text keeps its size.
 
+import { SCHRIFT } from './schrift';
+
 export interface Geometrie {
   faktor: number;
   breite: number;
@@ -46,7 +48,6 @@ const NS = 'http://www.w3.org/2000/svg';
 const PT = 80 / 72; // pixels per point, as the core lays out
 const HINTERGRUND = 'rgb(234,234,242)';
 const STANDARDFLAECHE = 'rgb(76,114,176)';
-const SCHRIFT = '"DejaVu Sans", "Liberation Sans", Arial, sans-serif';
 
 function farbe(name: string): string {
   return name === '' ? STANDARDFLAECHE : name;

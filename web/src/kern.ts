@@ -109,9 +109,12 @@ export class Kern {
   pruefe(text: string) { return this.json<Laufergebnis>('pruefe', text); }
   berechne(text: string) { return this.json<Laufergebnis>('berechne', text); }
   katalog() { return this.json<Katalogzeile[]>('katalog'); }
-  zeichne(a: Anzeige, sliderAnpassen: boolean, breite: number, hoehe: number, anordnen = true) {
+  // The drawing for a canvas of breite × hoehe pixels; anordnen: its labels
+  // laid out, messen: with the widths of the page's font (else estimated, as
+  // fravo-batch --bild … .json writes them).
+  zeichne(a: Anzeige, sliderAnpassen: boolean, breite: number, hoehe: number, anordnen = true, messen = false) {
     return this.json<any>('zeichne', a.code, a.formatIndex, a.stab, a.last, a.kg, a.vg, a.slider,
-      sliderAnpassen, breite, hoehe, anordnen);
+      sliderAnpassen, breite, hoehe, anordnen, messen);
   }
   auskunft(x: number, z: number, tolX: number, tolZ: number) {
     return this.json<{ art?: string; nr?: number; x?: number; text?: string; frage?: string; satz?: string }>(

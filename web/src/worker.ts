@@ -5,6 +5,7 @@
 /// <reference lib="webworker" />
 
 import { gliederung, zeilenanfaenge } from './protokoll';
+import { SCHRIFT } from './schrift';
 
 interface Sitzung {
   [name: string]: (...args: unknown[]) => string;
@@ -27,6 +28,15 @@ const bereit = (async () => {
   modul = await lade();
   sitzung = new modul.Sitzung();
 })();
+
+// Label widths in the font the page draws them with (bild.ts), so that the
+// layout of the core fits the text on screen.
+const leinwand = typeof OffscreenCanvas !== 'undefined' ? new OffscreenCanvas(1, 1).getContext('2d') : null;
+if (leinwand)
+  (globalThis as unknown as { fravoTextbreite: unknown }).fravoTextbreite = (text: string, punkte: number, kursiv: boolean) => {
+    leinwand.font = `${kursiv ? 'italic ' : ''}${(punkte * 80) / 72}px ${SCHRIFT}`;
+    return leinwand.measureText(text).width;
+  };
 
 // progress at most every 50 ms, so that a long run does not flood the page
 let zuletzt = 0;
