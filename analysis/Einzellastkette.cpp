@@ -119,7 +119,11 @@ Einzellastkette::Einzellastkette(const Feldparameter& par, double l, double h, c
         }
     }
     if (nu > 0) {
+        // (a load point very near an end makes a short, very stiff section: its
+        // pivots stand many orders of magnitude above the others, and only an
+        // exact zero pivot means no solution)
         Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
+        lu.setThreshold(0.0);
         if (!lu.isInvertible()) return;
         const Eigen::VectorXd x = lu.solve(b);
         if (!x.allFinite()) return;

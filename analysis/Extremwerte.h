@@ -6,8 +6,10 @@
 // where Vz = 0, the largest deflection, the extremes of N and Vz, each with its
 // place x along the bar.
 //
-// The state along a bar is smooth between its ends (member loads vary linearly,
-// hinges sit at the ends only), so each extreme is bracketed by sampling the
+// The state along a bar is smooth between its ends and its point loads (member
+// loads vary linearly, hinges sit at the ends only; at a point load the values on
+// both sides of the jump or kink are candidates of their own), so each extreme
+// is bracketed by sampling the
 // solution densely enough for its shortest wave (at the cut points of its
 // chain, a multiple of twelve, so the 13 points are among them) and then refined by Brent's method on the
 // solution itself: the value is exact to rounding, x to about 1e-8 of the

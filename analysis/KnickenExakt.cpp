@@ -270,7 +270,7 @@ struct Zaehlung {
 Zaehlung zaehle(Systemaufbau& aufbau, const Eigen::VectorXd& h, double lambda) {
     Zaehlung z;
     const Eigen::SparseMatrix<double>& k = aufbau.matrix(h, lambda, z.j0);
-    thread_local MusterbewussteZerlegung<Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>> zerlegung;
+    thread_local GeordneteLDLT zerlegung;
     const auto& ldlt = zerlegung.zerlege(k);
     if (ldlt.info() != Eigen::Success) return z;
     const Eigen::VectorXd diag = ldlt.vectorD();

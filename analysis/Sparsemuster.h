@@ -6,6 +6,7 @@
 // and its factors are those of a fresh factorisation.
 
 #include <Eigen/Sparse>
+#include <Eigen/SparseCholesky>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -72,6 +73,54 @@ template <class Loeser, int Plaetze = 2> class MusterbewussteZerlegung {
     };
     std::array<Platz, Plaetze> plaetze_;
     unsigned long uhr_ = 0;
+};
+
+// Eigen's SimplicialLDLT (lower triangle, AMD ordering) for many matrices of
+// one pattern. It permutes every matrix by its ordering into the upper triangle
+// it factorises; here that permuted triangle is laid out once per pattern,
+// with the place in the matrix of each of its entries, and a matrix of the
+// pattern only has its values copied there: the same matrix factorised, the
+// same factors, without forming the permutation anew.
+class GeordneteLDLT {
+  public:
+    using Zerlegung =
+        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Upper, Eigen::NaturalOrdering<int>>;
+    // the factorisation of the symmetric a (compressed; its lower triangle is read)
+    const Zerlegung& zerlege(const Eigen::SparseMatrix<double>& a) {
+        if (!a.isCompressed()) {
+            Eigen::SparseMatrix<double> c = a;
+            c.makeCompressed();
+            return zerlege(c);
+        }
+        if (!muster_.gleichOderMerke(a)) richteEin(a);
+        double* w = geordnet_.valuePtr();
+        const double* q = a.valuePtr();
+        for (std::size_t k = 0; k < herkunft_.size(); ++k)
+            w[k] = q[herkunft_[k]];
+        ldlt_.factorize(geordnet_);
+        return ldlt_;
+    }
+
+  private:
+    void richteEin(const Eigen::SparseMatrix<double>& a) {
+        Eigen::SparseMatrix<double> stellen = a;
+        for (Eigen::Index k = 0; k < stellen.nonZeros(); ++k)
+            stellen.valuePtr()[k] = static_cast<double>(k);
+        Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> amd;
+        amd.analyzePattern(stellen);
+        geordnet_.resize(a.rows(), a.cols());
+        geordnet_.selfadjointView<Eigen::Upper>() =
+            stellen.selfadjointView<Eigen::Lower>().twistedBy(amd.permutationP());
+        herkunft_.resize(static_cast<std::size_t>(geordnet_.nonZeros()));
+        for (std::size_t k = 0; k < herkunft_.size(); ++k)
+            herkunft_[k] = static_cast<std::size_t>(geordnet_.valuePtr()[k]);
+        ldlt_.analyzePattern(geordnet_);
+    }
+
+    Sparsemuster muster_;
+    Eigen::SparseMatrix<double> geordnet_;
+    std::vector<std::size_t> herkunft_;
+    Zerlegung ldlt_;
 };
 
 // The entries of a dense matrix as a compressed sparse one, column by column in

@@ -19,6 +19,7 @@
 
 #include "app/Darstellungsmenue.h"
 #include "app/Dateiwaechter.h"
+#include "app/Feldhinweisleiste.h"
 #include "app/Lastauswahl.h"
 #include "app/Laufsteuerung.h"
 #include "app/Meldungsleiste.h"
@@ -99,6 +100,12 @@ void MainWindow::initUI() {
     meldungsleiste = new Meldungsleiste(eingabe);
     eingabeSpalte->addWidget(meldungsleiste);
     connect(meldungsleiste, &Meldungsleiste::zeileGewaehlt, this, [this](int z) { zeigeEingabezeile(z); });
+    // the fields of the record line under the cursor, above the pane
+    auto* feldhinweise = new Feldhinweisleiste(txtDaten, eingabe);
+    feldhinweise->automatik = [this] { return actAutomatisch && actAutomatisch->isChecked(); };
+    connect(feldhinweise, &Feldhinweisleiste::zeileGewaehlt, this, [this](int z) { zeigeEingabezeile(z); });
+    connect(actAutomatisch, &QAction::toggled, feldhinweise, &Feldhinweisleiste::aktualisiere);
+    eingabeSpalte->insertWidget(0, feldhinweise);
     fenster1->setWidget(eingabe);
     fenster1->setStyleSheet("background-color: rgb(220, 220, 220)");
     fenster1->setFloating(false);
@@ -495,6 +502,7 @@ void MainWindow::baueZeichenmodus() {
         fenster1->show();
         txtDaten->zeigeZeile(zeile, false);
     };
+    u.setzeSlider = [this](int wert) { steuerleiste->setzeSlider(wert); };
     zeichenmodus = new Zeichenmodus(std::move(u), this);
     editMenu = new QMenu("&Bearbeiten", menuBar());
     menuBar()->insertMenu(calcMenu->menuAction(), editMenu);
@@ -537,6 +545,7 @@ void MainWindow::reset() {
     txtAusgabe->clear();
     lauf->vergissAutomatik();
     animation_->stoppe();
+    if (zeichenmodus) zeichenmodus->vergiss();
     canvas->leeren();
     canvas->replot();
     auswahl = "NEW";
@@ -824,7 +833,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
     if (!c) return;
     // while drawing by mouse the canvas shows the text as it stands
     if (zeichenmodus && zeichenmodus->aktiv()) {
-        zeichenmodus->zeigeDarstellung(code.toStdString(), ausMenue);
+        zeichenmodus->zeigeDarstellung(code.toStdString(), ausMenue || anpassen);
         return;
     }
     fuehreAus("Zeichnung", [&] {

@@ -32,6 +32,7 @@
 #include "app/Mechanismusanimation.h"
 #include "app/ProtokollAnsicht.h"
 #include "app/Rechenlauf.h"
+#include "app/Lastzugregler.h"
 #include "app/Uebungsbereich.h"
 #include "graphics/Anzeige.h"
 #include "input/Datensatz.h"
@@ -112,6 +113,8 @@ class MainWindow : public QMainWindow {
     // student's answers.
     Uebungsbereich* fenster4;
     Uebungsansicht* uebung;
+    // The slider of the load train (Lastzugregler.h), shown with the drawing LZE.
+    Lastzugregler* lastzugregler;
     // The result overview, a tab beside the protocol; a click on a line shows its
     // load situation, bar and place in the drawing (MainWindow_Ausgabe.cpp).
     QDockWidget* fenster5 = nullptr;

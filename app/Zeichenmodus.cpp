@@ -23,6 +23,7 @@
 #include "app/ZeichenmodusVorschau.h"
 #include "base/Zahlformat.h"
 #include "graphics/Darstellungen.h"
+#include "graphics/Massstabwahl.h"
 #include "graphics/Zeichnungen.h"
 #include "input/Einlesen.h"
 #include "input/Meldungen.h"
@@ -225,6 +226,16 @@ void Zeichenmodus::schalte(bool an) {
             15000);
 }
 
+void Zeichenmodus::vergiss() {
+    gedrueckt_ = false;
+    ziehen_ = Ziehen::nichts;
+    auswahl_ = {};
+    hatBasis_ = false;
+    basis_ = {};
+    angezeigt_.reset();
+    ansicht_.reset();
+}
+
 void Zeichenmodus::setzeRaster(double m) {
     raster_ = std::isfinite(m) && m > 0 ? m : 0.0;
     if (aktiv_ && hatBasis_) zeigeBasis(basis_, angezeigt_);
@@ -266,6 +277,8 @@ void Zeichenmodus::zeigeDarstellung(const std::string& code, bool ausMenue) {
         c = "SYO";
     }
     u_.waehleDarstellung(c);
+    // from the menu the scale fits the values, as outside the drawing mode
+    massstabAnpassen_ = ausMenue && sucheDarstellung(c)->sliderVorgabe >= 0;
     zeichne();
 }
 
@@ -601,7 +614,15 @@ void Zeichenmodus::vorschauFertig() {
             u_.leiste->showMessage("Nicht berechenbar: " + QString::fromStdString(a->meldung), 8000);
         return;
     }
-    const Anzeige anz = u_.anzeige ? u_.anzeige() : Anzeige{};
+    Anzeige anz = u_.anzeige ? u_.anzeige() : Anzeige{};
+    if (massstabAnpassen_ && a->ergebnis && u_.setzeSlider) {
+        massstabAnpassen_ = false;
+        const int v = passenderSliderwert(code, *a->daten, a->ergebnis.get(), anz);
+        if (v >= 0) {
+            anz.slider = v;
+            u_.setzeSlider(v);
+        }
+    }
     Zeichnung z = zeichneAuswahl(code, a->daten.get(), a->ergebnis.get(), anz);
     if (!z.szene) {
         // no results (a system that cannot stand yet): the system as it is
@@ -744,10 +765,6 @@ void Zeichenmodus::loeseMaus(const QPointF& px) {
             zeichne();
         }
         vorschauText_.clear();
-        if (u_.leiste && bildrate_.bilder > 1)
-            lblPosition->setToolTip(QString("Live-Zeichnung: %1 Bilder in %2 s")
-                                        .arg(bildrate_.bilder)
-                                        .arg(bildrate_.sekunden, 0, 'f', 2));
         return;
     }
     if (war == Ziehen::stab) {

@@ -64,6 +64,8 @@ struct Zeichenumgebung {
     std::function<bool()> automatisch;
     // the input pane on line zeile (1-based) of the changed record
     std::function<void(int zeile)> zeigeZeile;
+    // the scale slider to a value, without redrawing
+    std::function<void(int wert)> setzeSlider;
 };
 
 class Zeichenmodus : public QObject {
@@ -84,6 +86,9 @@ class Zeichenmodus : public QObject {
 
     bool aktiv() const { return aktiv_; }
     void schalte(bool an);
+    // The window was reset for another data set: its drawing, view and
+    // selection are forgotten; the next text gets a view of its own.
+    void vergiss();
 
     // Grid spacing in m; 0: no snapping.
     double raster() const { return raster_; }
@@ -231,7 +236,8 @@ class Zeichenmodus : public QObject {
     std::string vorschauText_; // the text the drag makes
     std::chrono::steady_clock::time_point ziehBeginn_;
     Bildrate bildrate_;
-    bool ziehtLive_ = false;
+    // a drawing chosen from the menu: its scale is fitted to the first result
+    bool massstabAnpassen_ = false;
 };
 
 } // namespace fravo::gui

@@ -1146,6 +1146,9 @@ std::optional<std::string> pruefungsfehler(const std::string& text) {
     Meldungsliste ml;
     try {
         pruefeEingabedaten(text, ml);
+    } catch (const Umgebungsfehler& u) {
+        // no temporary folder for the check: nothing to do with the text
+        throw Ablehnung{"Die Änderung kann nicht geprüft werden. " + u.text + u.info};
     } catch (const Eingabeabbruch& a) {
         std::string t = a.text;
         while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back())))

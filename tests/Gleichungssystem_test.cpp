@@ -241,3 +241,35 @@ TEST(Gleichungssystem, DuennerPassWieDichteAssemblierung) {
     EXPECT_FALSE(dp.eingerichtetFuer(n, positionen));
     EXPECT_FALSE(dp.eingerichtetFuer(n + 3, positionen));
 }
+
+// The symmetric factorisation laid out once per pattern gives the pivots of
+// Eigen's SimplicialLDLT of each matrix, bit for bit, also when the patterns
+// change in between and for an indefinite matrix (negative pivots, as the
+// count of critical factors reads them).
+TEST(Gleichungssystem, GeordneteLDLTWieSimplicialLDLT) {
+    auto matrix = [](int variante, double s) {
+        const int n = 12;
+        Eigen::MatrixXd k = Eigen::MatrixXd::Zero(n, n);
+        for (int i = 0; i < n; ++i) {
+            k(i, i) = 5.0 + s * std::sin(1.0 + i);
+            for (int j : {i + 1, i + 4 + variante})
+                if (j < n) k(i, j) = k(j, i) = -1.0 - 0.1 * s * std::cos(1.0 * i * j);
+        }
+        if (variante == 2) k(0, 0) = -3.0; // indefinite
+        return Eigen::SparseMatrix<double>(k.sparseView());
+    };
+    GeordneteLDLT g;
+    const int folge[] = {0, 0, 1, 0, 2, 2, 1};
+    for (int i = 0; i < 7; ++i) {
+        Eigen::SparseMatrix<double> k = matrix(folge[i], 0.5 + 0.3 * i);
+        if (i == 3) k.uncompress(); // an uncompressed matrix of the same pattern
+        const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>> frisch(k);
+        const auto& ldlt = g.zerlege(k);
+        ASSERT_EQ(ldlt.info(), Eigen::Success);
+        const Eigen::VectorXd a = ldlt.vectorD(), b = frisch.vectorD();
+        ASSERT_EQ(a.size(), b.size());
+        for (Eigen::Index r = 0; r < a.size(); ++r)
+            EXPECT_EQ(a(r), b(r)) << "Schritt " << i << ", Pivot " << r;
+        EXPECT_EQ(folge[i] == 2, (a.array() < 0.0).any()) << "Schritt " << i;
+    }
+}

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "analysis/Extremwerte.h"
+#include "analysis/Gleichgewicht.h"
 #include "analysis/Zustand.h"
 #include "input/Lastsituation.h"
 #include "test_AnalyseHilfen.h"
@@ -121,7 +122,7 @@ TEST(Punktlast, ErsteOrdnungGegenGeschlosseneFormen) {
 // load point anywhere across the bar, up to very near its ends.
 TEST(Punktlast, FesteinspannkraefteUeberDenStab) {
     const double P = 10.0;
-    for (const double a : {1e-6, 0.3, 2.0, 3.0, 4.5, kL - 1e-6}) {
+    for (const double a : {1e-10, 1e-6, 0.3, 2.0, 3.0, 4.5, kL - 1e-6, kL - 1e-10}) {
         SCOPED_TRACE(a);
         const double b = kL - a;
         std::ostringstream z;
@@ -194,6 +195,10 @@ TEST(Punktlast, GleichDemGeteiltenStab) {
         {"gebettet", " 000000 5000 20000 300", " 000000 5000 20000 300", " 000000 5000 20000 300", ""},
         {"Druck", "", "", "", "-3000.0"},
         {"Gelenk am Ende", " 000001", "", " 000001", ""},
+        // (without axial bedding: one with it varies the axial force along the bar)
+        {"gebettet unter Druck", " 000000 0 20000 300", " 000000 0 20000 300", " 000000 0 20000 300",
+         "-3000.0"},
+        {"Druck, Gelenk am Ende", " 000001", "", " 000001", "-2000.0"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -232,11 +237,48 @@ TEST(Punktlast, GleichDemGeteiltenStab) {
                 EXPECT_NEAR(wert(w1, q), wert(w2, q), 1e-7 * sk) << "x = " << x << ", Größe " << index(q);
             }
         }
-        // the support reactions are the same
+        // the support reactions are the same, and the loads, reactions and
+        // bedding forces of the whole bar balance
         for (int kn : {1, 2})
             for (int art = 1; art <= 3; ++art)
                 EXPECT_NEAR(r1->art(kn, art, 0), r2->art(kn, art, 0), 1e-7 * 10.0);
+        const Gleichgewicht g = berechneGleichgewicht(*r1->d, r1->e).at(0);
+        EXPECT_NEAR(g.lasten.fz, 10.0, 1e-12); // P acts downwards (+z)
+        EXPECT_NEAR(g.lasten.fx + g.reaktionen.fx + g.bettung.fx, 0.0, 1e-9 * g.kraftskala);
+        EXPECT_NEAR(g.lasten.fz + g.reaktionen.fz + g.bettung.fz, 0.0, 1e-9 * g.kraftskala);
+        EXPECT_NEAR(g.lasten.my + g.reaktionen.my + g.bettung.my, 0.0, 1e-9 * g.momentskala);
     }
+}
+
+// Combinations carry the point loads of their load cases with the factors;
+// influence lines know nothing of them.
+TEST(Punktlast, KombinationenUndEinflusslinien) {
+    const std::string ohne =
+        "Kombiniert\nSYST:\nTraeger 2 1 1 1 2 1 0 0 3 0 1 1 0\nKNOT:\n1 0.0 0.0\n2 6.0 0.0\n"
+        "MATE:\n1 STAHL1 21000 23.5 1.2e-05\nQUER:\n1 1 53.8 8356 30\nSTAB:\n1 1 2 1\n"
+        "LAFA:\n1 Gleich\n2 Punkt 2.0\nSLAS:\n1 1 q 1 5.0\nRBED:\n1 1 1\n2 1 2\n3 2 2\n"
+        "LAKO:\n1 1.35 1.5\nEFLI:\n1 1 000001\nENDE:\n";
+    const std::string mit = ersetze(ersetze(ohne, "Traeger 2 1 1 1 2 1 0", "Traeger 2 1 1 1 2 2 0"),
+                                    "1 1 q 1 5.0\n", "1 1 q 1 5.0\n2 1 P 2 10.0 2.0\n");
+    const auto r0 = rechne(ohne), r1 = rechne(mit);
+    ASSERT_TRUE(r0->ok);
+    ASSERT_TRUE(r1->ok);
+    const double a = 2.0, b = 4.0, P = 10.0 * 2.0; // with the multiplier 2.0 of load case 2
+    for (int i = 0; i <= 12; ++i) {
+        const double x = i * kL / 12.0;
+        const double mp = x <= a ? P * b * x / kL : P * a * (kL - x) / kL;
+        EXPECT_NEAR(r1->zustand(Lastsituation::lf(2), Zg::My, 1, i), mp, 1e-9);
+        // LK 1 = 1.35 LF 1 + 1.5 LF 2
+        EXPECT_NEAR(r1->zustand(Lastsituation::lk(1), Zg::My, 1, i),
+                    1.35 * r0->zustand(Lastsituation::lf(1), Zg::My, 1, i) + 1.5 * mp, 1e-9);
+        // the influence line is the same with and without the point load
+        for (const Zg q : {Zg::W, Zg::Vz, Zg::My})
+            EXPECT_EQ(r1->zustand(Lastsituation::el(1), q, 1, i), r0->zustand(Lastsituation::el(1), q, 1, i));
+    }
+    const auto v = Stabverlauf::aus(r1->e, *r1->d, 1, spalte(r1->d->syst, Lastsituation::lk(1)));
+    ASSERT_TRUE(v.has_value());
+    ASSERT_EQ(v->lastpunkte().size(), 1u);
+    EXPECT_NEAR(wert(v->an(a, -1), Zg::Vz) - wert(v->an(a, 1), Zg::Vz), 1.5 * P, 1e-9);
 }
 
 // The reader: the distance is the sixth field, 0 < a < l, and every other kind

@@ -694,24 +694,32 @@ TEST(Textbearbeitung, BearbeitungenAllerBeispieleBestehenDiePruefung) {
         struct Schritt {
             Bearbeitung edit;
             std::size_t hoechstensGeaendert; // lines, counted on both sides
+            bool ohneNeueMeldung;            // the check says nothing it did not say before
         };
         const Schritt schritte[] = {
             // a cantilever from the last node: node, bar and SYST line
-            {bb::StabHinzufuegen{sy.anzKnoten, Punkt{xmax + 2.0, 0.25}, 1, "000000"}, 6},
-            {bb::KnotenVerschieben{sy.anzKnoten, {d->k.back().x + 0.125, d->k.back().z}}, 2},
-            {bb::KnotenlastHinzufuegen{1, 2, 1, 12.5}, 4},
-            {bb::StablastHinzufuegen{1, "q", 1, {2.0, 4.0}}, 4},
+            {bb::StabHinzufuegen{sy.anzKnoten, Punkt{xmax + 2.0, 0.25}, 1, "000000"}, 6, true},
+            {bb::KnotenVerschieben{sy.anzKnoten, {d->k.back().x + 0.125, d->k.back().z}}, 2, false},
+            {bb::KnotenlastHinzufuegen{1, 2, 1, 12.5}, 4, true},
+            {bb::StablastHinzufuegen{1, "q", 1, {2.0, 4.0}}, 4, true},
             {bb::LagerungSetzen{sy.anzKnoten, Lagerung::starr(), Lagerung::feder(1000.0), Lagerung::frei(),
                                 15.0},
-             99},
-            {bb::LastfallHinzufuegen{"Wind", 1.0, 0.0}, 99},
-            {bb::KombinationHinzufuegen{false, {1.0}}, 4},
-            {bb::QuerschnittHinzufuegen{1, 53.8, 8356.0, 30.0, std::nullopt, ""}, 4},
-            {bb::GelenkeSetzen{sy.anzStaebe, "000001"}, 2},
-            {bb::StabLoeschen{sy.anzStaebe}, 99},
-            {bb::KnotenLoeschen{1}, 999},
-            {bb::LastfallLoeschen{sy.anzLastfaelle}, 999},
+             99, true},
+            {bb::LastfallHinzufuegen{"Wind", 1.0, 0.0}, 99, true},
+            {bb::KombinationHinzufuegen{false, {1.0}}, 4, true},
+            {bb::QuerschnittHinzufuegen{1, 53.8, 8356.0, 30.0, std::nullopt, ""}, 4, true},
+            {bb::GelenkeSetzen{sy.anzStaebe, "000001"}, 2, true},
+            // a deletion may leave a node without a bar: a warning
+            {bb::StabLoeschen{sy.anzStaebe}, 99, false},
+            {bb::KnotenLoeschen{1}, 999, false},
+            {bb::LastfallLoeschen{sy.anzLastfaelle}, 999, true},
         };
+        auto anzahlMeldungen = [](const std::string& t) {
+            AufzeichnendeMeldungen mm;
+            pruefeEingabedaten(t, mm);
+            return mm.liste.size();
+        };
+        const std::size_t meldungenVorher = anzahlMeldungen(text);
         int angenommen = 0;
         for (const Schritt& s : schritte) {
             SCOPED_TRACE(s.edit.index());
@@ -723,6 +731,9 @@ TEST(Textbearbeitung, BearbeitungenAllerBeispieleBestehenDiePruefung) {
             }
             ++angenommen;
             EXPECT_EQ(pruefungsfehler(r.text), "") << r.text;
+            if (s.ohneNeueMeldung) {
+                EXPECT_LE(anzahlMeldungen(r.text), meldungenVorher) << r.text;
+            }
             EXPECT_LE(unterschiede(text, r.text), s.hoechstensGeaendert);
             // the free text before SYST: stays as it was, apart from renumbered questions
             const std::size_t systAlt = text.find("\nSYST:"), systNeu = r.text.find("\nSYST:");

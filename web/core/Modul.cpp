@@ -47,6 +47,12 @@ EM_JS(int, fravo_abbruch_verlangt, (), {
     const f = globalThis.fravoAbbruch;
     return f ? Atomics.load(f, 0) : 0;
 });
+// The width in pixels of a text as the page's font sets it (points at 80 dpi);
+// negative where the page measures none.
+EM_JS(double, fravo_textbreite, (const char* text, double punkte, int kursiv), {
+    const f = globalThis.fravoTextbreite;
+    return f ? f(UTF8ToString(text), punkte, kursiv !== 0) : -1;
+});
 EM_JS(void, fravo_melde_schritt, (const char* was, int nummer, int anzahl), {
     if (globalThis.fravoSchritt) globalThis.fravoSchritt(UTF8ToString(was), nummer, anzahl);
 });
@@ -185,11 +191,13 @@ class Sitzung {
 
     // The drawing for the display state: its display list laid out for a
     // canvas of breite × hoehe pixels (as fravo-batch --groesse does; without
-    // anordnen every label unplaced), with the plot area and the view there, or
+    // anordnen every label unplaced; with messen the text widths of the page's
+    // font, else estimated as fravo-batch without Qt does), with the plot area
+    // and the view there, or
     // the warning why it refuses the selection. The picture stays for the
     // values under the cursor.
     std::string zeichne(const std::string& code, int formatIndex, int stab, int last, int kg, int vg,
-                        int slider, bool sliderAnpassen, int breite, int hoehe, bool anordnen) {
+                        int slider, bool sliderAnpassen, int breite, int hoehe, bool anordnen, bool messen) {
         std::string j = "{";
         if (!daten_) {
             feld(j, "fehler");
@@ -242,8 +250,13 @@ class Sitzung {
         szene_.reset();
         if (bild.szene) {
             const double f = std::max(1.0, std::min(breite / 800.0, hoehe / 480.0));
-            if (anordnen) ordneBeschriftungenAn(*bild.szene, breite / f, hoehe / f);
-            const Bildgeometrie g = bildgeometrie(*bild.szene, breite / f, hoehe / f);
+            Textbreite mass;
+            if (messen && fravo_textbreite("0", 10.0, 0) >= 0.0)
+                mass = [](const std::string& t, double punkte, bool kursiv) {
+                    return fravo_textbreite(t.c_str(), punkte, kursiv ? 1 : 0);
+                };
+            if (anordnen) ordneBeschriftungenAn(*bild.szene, breite / f, hoehe / f, mass);
+            const Bildgeometrie g = bildgeometrie(*bild.szene, breite / f, hoehe / f, mass);
             feld(j, "geometrie");
             j += '{';
             feld(j, "faktor");
@@ -270,7 +283,7 @@ class Sitzung {
             j += g.zNachUnten ? "true" : "false";
             feld(j, "titelzeilen");
             j += '[';
-            for (const std::string& z : titelzeilen(bild.szene->titel, g.breite)) {
+            for (const std::string& z : titelzeilen(bild.szene->titel, g.breite, mass)) {
                 if (j.back() != '[') j += ',';
                 text(j, z);
             }

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Feldhinweisleiste.h"
+
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+
+#include "input/Feldhinweise.h"
+
+namespace fravo::gui {
+
+namespace {
+
+QString html(const std::string& t) {
+    return QString::fromStdString(t).toHtmlEscaped();
+}
+
+// The hint as rich text: the current field bold, counts that do not match
+// their block red, those that match green.
+QString alsHtml(const Feldhinweis& h) {
+    QString t = "<span style=\"color: rgb(0, 0, 140)\">" + html(h.satz) + "</span>";
+    for (std::size_t i = 0; i < h.felder.size(); ++i) {
+        const Hinweisfeld& f = h.felder[i];
+        QString feld = html(f.name);
+        if (!f.zusatz.empty()) {
+            const char* farbe = f.anzahl == Hinweisfeld::Anzahl::PasstNicht ? "rgb(190, 0, 0)"
+                                : f.anzahl == Hinweisfeld::Anzahl::Passt    ? "rgb(0, 110, 0)"
+                                                                            : "rgb(90, 90, 90)";
+            feld += " <span style=\"color: " + QString(farbe) + "\">(" + html(f.zusatz) + ")</span>";
+        }
+        if (static_cast<int>(i) == h.aktuell) feld = "<b><u>" + feld + "</u></b>";
+        t += (i == 0 ? " " : " · ") + feld;
+    }
+    if (h.ueberzaehligesFeld())
+        t += " · <b style=\"color: rgb(190, 0, 0)\">Feld " + QString::number(h.aktuell + 1) + " zu viel</b>";
+    if (!h.bemerkung.empty()) t += " <i style=\"color: rgb(90, 90, 90)\">– " + html(h.bemerkung) + "</i>";
+    return t;
+}
+
+} // namespace
+
+Feldhinweisleiste::Feldhinweisleiste(QPlainTextEdit* eingabe, QWidget* parent)
+    : QLabel(parent), eingabe_(eingabe) {
+    setObjectName("feldhinweise");
+    setTextFormat(Qt::RichText);
+    setWordWrap(true);
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    setStyleSheet("#feldhinweise { background-color: rgb(250, 250, 240); color: black; padding: 2px 4px;"
+                  " border-bottom: 1px solid rgb(190, 190, 190) }");
+    setToolTip("Die Angaben der Datenzeile, in der der Cursor steht; die aktuelle ist fett");
+    // one line high also without a hint: the pane does not jump when the cursor
+    // moves between record lines and free text
+    setMinimumHeight(fontMetrics().lineSpacing() + 6);
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(30);
+    connect(timer_, &QTimer::timeout, this, &Feldhinweisleiste::aktualisiere);
+    connect(eingabe_, &QPlainTextEdit::cursorPositionChanged, timer_, qOverload<>(&QTimer::start));
+    connect(eingabe_, &QPlainTextEdit::textChanged, timer_, qOverload<>(&QTimer::start));
+    connect(this, &QLabel::linkActivated, this, [this](const QString& ziel) {
+        if (ziel.startsWith("zeile:")) emit zeileGewaehlt(ziel.mid(6).toInt());
+    });
+}
+
+void Feldhinweisleiste::aktualisiere() {
+    timer_->stop();
+    const std::string text = eingabe_->toPlainText().toStdString();
+    const QTextCursor c = eingabe_->textCursor();
+    // the column in bytes of the text the core reads (UTF-8)
+    const QString links = c.block().text().left(c.positionInBlock());
+    const auto h = feldhinweis(text, static_cast<std::size_t>(c.blockNumber() + 1),
+                               static_cast<std::size_t>(links.toUtf8().size()));
+    hinweis_ = h ? QString::fromStdString(h->text()) : QString();
+    QString inhalt = h ? alsHtml(*h) : QString();
+    // a count that does not match: at once, and whatever line the cursor is in
+    const auto m = automatik && automatik() ? fravo::anzahlfehler(text) : std::nullopt;
+    anzahlfehler_ = m ? QString::fromStdString(m->tx2) : QString();
+    if (m) {
+        const QString z = QString::number(m->zeile);
+        if (!inhalt.isEmpty()) inhalt += "<br>";
+        inhalt += "<span style=\"color: rgb(190, 0, 0)\">Anzahl unter SYST: (<a href=\"zeile:" + z +
+                  "\">Zeile " + z + "</a>) passt nicht: " + anzahlfehler_.toHtmlEscaped() + "</span>";
+    }
+    setText(inhalt);
+}
+
+} // namespace fravo::gui
