@@ -538,14 +538,16 @@ $('datei').addEventListener('change', async (e) => {
   if (!f) return;
   const bytes = new Uint8Array(await f.arrayBuffer());
   let text: string;
+  let umgewandelt = false;
   try {
     text = new TextDecoder('utf-8', { fatal: true }).decode(bytes);
   } catch {
     // data sets of older programs are Latin-1 (Windows-1252)
     text = new TextDecoder('windows-1252').decode(bytes);
-    status(`${f.name}: kein UTF-8, als Windows-1252 gelesen.`);
+    umgewandelt = true;
   }
   oeffneText(f.name, text);
+  if (umgewandelt) status(`${f.name} geöffnet (kein UTF-8, als Windows-1252 gelesen).`);
   (e.target as HTMLInputElement).value = '';
 });
 $('speichern').addEventListener('click', () => {

@@ -353,3 +353,97 @@ test('Abbrechen hält eine lange Berechnung an, die Seite rechnet danach weiter'
   assert.deepEqual(seite.fehler, []);
   await seite.close();
 });
+
+test('Dateien, Bilder, Suche und Gliederung, automatisch berechnen, Wiederherstellung', async () => {
+  const seite = await neueSeite();
+  // open a data set of an older program (Windows-1252): read as such
+  const alt = path.join(arbeit, 'Träger.txt');
+  const text = fs.readFileSync(path.join(beispielordner, 'Beispiel1.txt'), 'utf8')
+    .replace('Zweifeldtraeger, freier Text', 'Zweifeldträger, freier Text');
+  fs.writeFileSync(alt, Buffer.from(text, 'latin1'));
+  await seite.setInputFiles('#datei', alt);
+  await seite.waitForFunction(() => window.fravo.text().startsWith('Zweifeldträger'));
+  assert.match(await seite.textContent('#status'), /Windows-1252/);
+  assert.equal(await seite.evaluate(() => window.fravo.text()), text);
+
+  // save: the text as a download under the name given
+  seite.once('dialog', (d) => d.accept('Mein Träger'));
+  const [laden] = await Promise.all([seite.waitForEvent('download'), seite.click('#speichern')]);
+  assert.equal(laden.suggestedFilename(), 'Mein Träger.txt');
+  assert.equal(fs.readFileSync(await laden.path(), 'utf8'), text);
+
+  // calculate, then the pictures of the drawing as SVG and PNG
+  assert.match(await lauf(seite, () => seite.keyboard.press('F5')), /^Berechnung abgeschlossen/);
+  await seite.waitForFunction(() => window.fravo.szene() !== null);
+  const [svg] = await Promise.all([seite.waitForEvent('download'), seite.click('#svgLaden')]);
+  const svgText = fs.readFileSync(await svg.path(), 'utf8');
+  assert.match(svgText, /^<\?xml/);
+  assert.ok(svgText.includes(await seite.evaluate(() => window.fravo.szene().titel.replace(/&/g, '&amp;'))));
+  const [png] = await Promise.all([seite.waitForEvent('download'), seite.click('#png')]);
+  assert.deepEqual([...fs.readFileSync(await png.path()).subarray(0, 8)], [137, 80, 78, 71, 13, 10, 26, 10]);
+
+  // search and outline of the protocol
+  await seite.click('#reiter button[data-reiter="protokollbereich"]');
+  await seite.fill('#suche', 'ausgabe der lokalen größen für lf2');
+  await seite.press('#suche', 'Enter');
+  assert.match(await seite.textContent('#protokoll .pz.markiert'), /Ausgabe der lokalen Größen für LF2:/);
+  const gliederung = await seite.$$eval('#gliederung option', (o) => o.map((x) => x.textContent.trim()));
+  assert.ok(gliederung.includes('Lauf 1') && gliederung.includes('Stab 2'), gliederung.join(' | '));
+  // the bar in the lists of the results (the last of its entries) has the load situations below it
+  const stab2 = await seite.$eval('#gliederung', (s) => [...s.options].filter((o) => o.textContent.trim() === 'Stab 2').pop().value);
+  await seite.selectOption('#gliederung', stab2);
+  assert.equal((await seite.textContent('#protokoll .pz.markiert')).trim(), 'Stab 2');
+  const unter = await seite.$$eval('#gliederungUnter option', (o) => o.slice(1).map((x) => x.textContent));
+  assert.ok(unter.includes('LF1') && unter.includes('LK1'), unter.join(' | '));
+
+  // automatic calculation: an edit replaces the automatic run's output
+  await seite.check('#automatisch');
+  const vorher = await seite.evaluate(() => Number(document.body.dataset.laeufe ?? 0));
+  await seite.evaluate(() => window.fravo.setzeText(window.fravo.text().replace('1 3 1 2 20.0', '1 3 1 2 30.0')));
+  await seite.waitForFunction((n) => Number(document.body.dataset.laeufe ?? 0) > n, vorher, { timeout: 10000 });
+  const p = await seite.evaluate(() => window.fravo.protokoll());
+  assert.equal(p.split('NUR FÜR STUDIENZWECKE').length - 1, 2, 'der F5-Lauf und der automatische');
+  await seite.uncheck('#automatisch');
+
+  // the text survives a reload of the page (the recovery copy)
+  await seite.waitForTimeout(700);
+  await seite.reload();
+  await seite.waitForSelector('body[data-bereit="1"]');
+  assert.match(await seite.textContent('#status'), /wiederhergestellt/);
+  assert.match(await seite.evaluate(() => window.fravo.text()), /1 3 1 2 30\.0/);
+  assert.deepEqual(seite.fehler, []);
+  await seite.close();
+});
+
+test('Zoom und Verschieben ändern die Ansicht, die Werte unter dem Zeiger bleiben richtig', async () => {
+  const seite = await neueSeite();
+  await seite.selectOption('#beispiele', 'Beispiel1.txt');
+  assert.match(await lauf(seite, () => seite.keyboard.press('F5')), /^Berechnung abgeschlossen/);
+  await seite.selectOption('#darstellung', 'SGS');
+  await seite.waitForFunction(() => window.fravo.szene()?.titel.includes('Verlauf'));
+  const box = await seite.locator('#svg').boundingBox();
+  const mitte = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  const linie = () => seite.evaluate(() => document.querySelector('#svg polyline').getAttribute('points'));
+  const vorher = await linie();
+  await seite.mouse.move(mitte.x, mitte.y);
+  await seite.mouse.wheel(0, -400);
+  await seite.mouse.down();
+  await seite.mouse.move(mitte.x + 80, mitte.y + 30, { steps: 4 });
+  await seite.mouse.up();
+  assert.notEqual(await linie(), vorher);
+  // node 2 (x = 4 m) under the pointer in the zoomed view
+  const ort = await seite.evaluate(() => {
+    const svg = document.getElementById('svg');
+    const p = svg.createSVGPoint();
+    const g = window.fravo.geometrie();
+    const kreise = [...svg.querySelectorAll('text')].filter((t) => t.textContent === '[2]');
+    const r = kreise[0].getBoundingClientRect();
+    return { x: r.left - 2, y: r.bottom + 2, g: !!g, p: !!p };
+  });
+  await seite.mouse.move(ort.x, ort.y);
+  await seite.waitForFunction(() => /Knoten 2|Stab/.test(document.getElementById('cursorwert').textContent));
+  await seite.screenshot({ path: path.join(ergebnisse, 'zoom.png') });
+  await seite.click('#ansichtZurueck');
+  assert.equal(await linie(), vorher);
+  await seite.close();
+});
