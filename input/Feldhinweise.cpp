@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "input/Eingabesaetze.h"
 #include "input/Querschnitte.h"
 
 namespace fravo {
@@ -94,7 +95,11 @@ const std::vector<Satzart>& satzarten() {
           "Bettung x [kN/m²]", "Bettung z [kN/m²]", "Bettung φ [kN/rad]"},
          false},
         {"LAFA:", "Lastfälle", {"Nummer", "Name", "Faktor"}, false},
-        {"SLAS:", "Stablasten", {"Nummer", "Stab", "Lastart", "Lastfall", "Wert Anfang", "Wert Ende"}, false},
+        {"SLAS:",
+         "Stablasten",
+         {"Nummer", "Stab", "Lastart (n q m x X z Z T t, Einzellast P N M)", "Lastfall", "Wert Anfang",
+          "Wert Ende"},
+         false},
         {"KLAS:",
          "Knotenlasten",
          {"Nummer", "Knoten", "Art (1 Fx, 2 Fz, 3 My)", "Lastfall", "Wert [kN bzw. kNm]"},
@@ -194,12 +199,16 @@ std::vector<Hinweisfeld> felderDerZeile(const Satzart& s, const std::vector<std:
     for (const char* name : s.felder)
         v.push_back({name, Hinweisfeld::Anzahl::KeineAngabe, {}});
     if (kw == "SLAS:" && f.size() > 2) {
-        // The kinds of a load inside the bar (a point force or moment at a
-        // distance a from the start) name their fields here once they exist.
-        const std::string e = einheitDerStablast(f[2]);
-        v[4].name += e;
-        v[5].name += e;
-        if (f[2] == "T" || f[2] == "t") v[5].name = "(nicht verwendet)";
+        if (Stablasten::istEinzellastart(f[2])) {
+            // a point force or moment inside the bar: its value and its place
+            v[4].name = f[2] == "M" ? "Wert [kNm]" : "Wert [kN]";
+            v[5].name = "a [m] vom Stabanfang";
+        } else {
+            const std::string e = einheitDerStablast(f[2]);
+            v[4].name += e;
+            v[5].name += e;
+            if (f[2] == "T" || f[2] == "t") v[5].name = "(nicht verwendet)";
+        }
     }
     if (kw == "KLAS:" && f.size() > 2) {
         if (f[2] == "1" || f[2] == "2") v[4].name = "Wert [kN]";

@@ -80,8 +80,12 @@ TEST(Feldhinweise, ZeileUndSpalteErgebenDenHinweis) {
          "STAB: Nummer · Anfangsknoten · Endknoten · Querschnitt · **Gelenke (6 Ziffern 0/1)** · Bettung x "
          "[kN/m²] · Bettung z [kN/m²] · Bettung φ [kN/rad]"},
         {19, 10, "LAFA: Nummer · Name · **Faktor**"},
-        {21, 9, "SLAS: Nummer · Stab · Lastart · Lastfall · **Wert Anfang [kN/m]** · Wert Ende [kN/m]"},
-        {22, 10, "SLAS: Nummer · Stab · Lastart · Lastfall · **Wert Anfang [°C]** · (nicht verwendet)"},
+        {21, 9,
+         "SLAS: Nummer · Stab · Lastart (n q m x X z Z T t, Einzellast P N M) · Lastfall · **Wert Anfang "
+         "[kN/m]** · Wert Ende [kN/m]"},
+        {22, 10,
+         "SLAS: Nummer · Stab · Lastart (n q m x X z Z T t, Einzellast P N M) · Lastfall · **Wert Anfang "
+         "[°C]** · (nicht verwendet)"},
         {24, 11, "KLAS: Nummer · Knoten · Art (1 Fx, 2 Fz, 3 My) · Lastfall · **Wert [kNm]**"},
         {28, 7, "RBED: Nummer · Knoten · Richtung (1 u, 2 w, 3 φ) · **Feder [kNm/rad, -1 starr]**"},
         {29, 0,
@@ -105,6 +109,15 @@ TEST(Feldhinweise, ZeileUndSpalteErgebenDenHinweis) {
         hinweis(ersetze(kText, "1 1 IPE 300\n", "1 1 \n"), 12, 4),
         "QUER: Nummer · Werkstoff · **A [cm²]** · Iy [cm⁴] · h [cm] · hu [cm] – statt A I h auch ein Profil "
         "(IPE300) oder RECHTECK b h, KREIS d, KREISRING d t");
+    // a point load inside the bar: its value and its distance from the start
+    EXPECT_EQ(
+        hinweis(ersetze(kText, "2 2 T 2 20\n", "2 2 M 2 20 1.5\n"), 22, 14),
+        "SLAS: Nummer · Stab · Lastart (n q m x X z Z T t, Einzellast P N M) · Lastfall · Wert [kNm] · **a "
+        "[m] vom Stabanfang**");
+    EXPECT_EQ(
+        hinweis(ersetze(kText, "2 2 T 2 20\n", "2 2 P 2 20 1.5\n"), 22, 9),
+        "SLAS: Nummer · Stab · Lastart (n q m x X z Z T t, Einzellast P N M) · Lastfall · **Wert [kN]** · a "
+        "[m] vom Stabanfang");
     EXPECT_EQ(
         hinweis(kText + "KNOT:\n1 0.0 0.0\n", 35, 0),
         "KNOT: **Nummer** · x [m] · z [m] · Neigung [Grad] – wird nicht gelesen: es gilt der Block KNOT: in "
