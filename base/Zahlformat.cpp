@@ -120,21 +120,20 @@ constexpr char kZiffernpaare[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-double zehnHoch(int k) {
-    if (k >= 0 && k <= 22) return kZehnerpotenz[k];
-    return std::pow(10.0, k);
-}
-
-// 10^k for k = −300 … 300 to within an ulp (exact for 0 … 22), at zehn()[k].
-const double* zehn() {
-    static const std::array<double, 601> t = [] {
-        std::array<double, 601> w{};
-        for (int k = -300; k <= 300; ++k)
-            w[static_cast<std::size_t>(k + 300)] = zehnHoch(k);
-        return w;
-    }();
-    return t.data() + 300;
-}
+// 10^k for k = −300 … 300 to within an ulp (exact for 0 … 22), at kZehn[300 + k]:
+// products and quotients of long double, each rounded far below the precision
+// of double, made by the compiler.
+constexpr std::array<double, 601> kZehn = [] {
+    std::array<double, 601> w{};
+    long double p = 1.0L, q = 1.0L;
+    for (int k = 0; k <= 300; ++k) {
+        w[static_cast<std::size_t>(300 + k)] = k <= 22 ? kZehnerpotenz[k] : static_cast<double>(p);
+        w[static_cast<std::size_t>(300 - k)] = k == 0 ? 1.0 : static_cast<double>(q);
+        p *= 10.0L;
+        q /= 10.0L;
+    }
+    return w;
+}();
 
 // The scientific form with p decimals of a finite v != 0 as printf writes it
 // ("-1.234E+05"), right-aligned in a field of the given width, written from o
@@ -145,7 +144,7 @@ const double* zehn() {
 char* wissenschaftlichSchnell(double v, int p, char e, int breite, char* o) {
     const double a = std::abs(v);
     if (p < 1 || p > 6 || !(a >= 1e-290) || !(a <= 1e290)) return nullptr;
-    const double* z = zehn();
+    const double* z = kZehn.data() + 300;
     // a = f·2^b with 1 <= f < 2: floor(log10 a) is floor(b·log10 2) or one more
     // (78913/2^18 lies just below log10 2: the estimate may be one too low or,
     // for b < 0, one too high; the range test below corrects either)

@@ -2,6 +2,7 @@
 #include "protocol/Tabellen.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/Zahlformat.h"
 #include "protocol/Protokoll.h"
@@ -82,13 +83,22 @@ class Matrixblatt {
 
     // the start of row i up to its first entry
     void zeilenanfang(Eigen::Index i) {
-        if (i % nz1_ == 0) {
+        const Eigen::Index r = i % nz1_;
+        if (r == 0) {
             t_ += '\n';
             t_ += trenn_;
         }
         t_ += '\n';
-        if (i % nz1_ == 1) {
-            t_ += rechtsbuendig(kV_ < txV_.size() ? txV_[kV_++] : std::string(), 7);
+        if (r == 1) {
+            // the label right-aligned in 7 characters (or longer)
+            if (kV_ < txV_.size()) {
+                const std::string& name = txV_[kV_++];
+                const std::size_t len = zeichenlaenge(name);
+                if (len < 7) t_.append(7 - len, ' ');
+                t_ += name;
+            } else {
+                t_.append(7, ' ');
+            }
             t_ += " |";
         } else {
             t_.append(8, ' ');
@@ -140,11 +150,14 @@ void gebeMatrizenAus(Protokoll& p, const Eigen::MatrixXd& mat, int nz1, int ns1,
         const std::size_t anfang = t.size();
         t.resize(anfang + zeile);
         char* o = t.data() + anfang;
+        // " |" after every ns1-th column (counted down: no division per entry)
+        int bisStrich = ns1;
         for (Eigen::Index j = 0; j < mat.cols(); ++j) {
             o = f.schreibe(o, mat(i, j));
-            if ((j + 1) % ns1 == 0) {
+            if (--bisStrich == 0) {
                 *o++ = ' ';
                 *o++ = '|';
+                bisStrich = ns1;
             }
         }
         t.resize(static_cast<std::size_t>(o - t.data()));
@@ -163,14 +176,18 @@ void gebeMatrizenAus(Protokoll& p, const Eigen::SparseMatrix<double>& mat, int n
         Matrixblatt::zahl().schreibe(nullzeile, 0.0);
         if ((j + 1) % ns1 == 0) nullzeile += " |";
     }
+    std::vector<std::size_t> stellen(static_cast<std::size_t>(mat.cols()));
+    for (Eigen::Index j = 0; j < mat.cols(); ++j)
+        stellen[static_cast<std::size_t>(j)] = b.stelle(j);
     const Eigen::SparseMatrix<double, Eigen::RowMajor> zeilen = mat;
+    const Zahlformat& f = Matrixblatt::zahl();
     std::string& t = b.text();
     for (Eigen::Index i = 0; i < zeilen.rows(); ++i) {
         b.zeilenanfang(i);
         const std::size_t anfang = t.size();
         t += nullzeile;
         for (Eigen::SparseMatrix<double, Eigen::RowMajor>::InnerIterator it(zeilen, i); it; ++it)
-            Matrixblatt::zahl().schreibe(t.data() + anfang + b.stelle(it.col()), it.value());
+            f.schreibe(t.data() + anfang + stellen[static_cast<std::size_t>(it.col())], it.value());
     }
     b.abschliessen(p);
 }
