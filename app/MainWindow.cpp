@@ -228,6 +228,14 @@ void MainWindow::initUI() {
     tabifyDockWidget(fenster1, fenster4);
     fenster4->hide();
 
+    // The load train moves by its slider; the drawing LZE follows it.
+    lastzugregler = new Lastzugregler(this);
+    addDockWidget(Qt::BottomDockWidgetArea, lastzugregler);
+    lastzugregler->hide();
+    connect(lastzugregler, &Lastzugregler::stellungGeaendert, this, [this] {
+        if (auswahl == "LZE") zeichneNachCode(auswahl, false);
+    });
+
     // The status bar shows the status tips of the menu items.
     statusBar()->setStyleSheet("background-color: rgb(200, 200, 200); color: black");
     statusBar()->showMessage("Bereit");
@@ -839,6 +847,16 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
     fuehreAus("Zeichnung", [&] {
         Anzeige a = anzeige();
         a.auswahl = code.toStdString();
+        if (code == "LZE") {
+            lastzugregler->passeAn(daten.get(), ergebnis.get());
+            a.zugstellung = lastzugregler->stellung();
+            // from the menu in another load situation: the first influence line
+            if (ausMenue && daten && a.last.art != Lastsituation::Art::EL && daten->syst.anzELinien > 0) {
+                a.last = Lastsituation::el(1);
+                const QSignalBlocker sperre(cboLast);
+                waehleLastsituation(cboLast, a.last);
+            }
+        }
         if (c->formatVorgabe >= 0) a.formatIndex = c->formatVorgabe;
         const bool vorgabe = (ausMenue || anpassen) && c->sliderVorgabe >= 0;
         if (vorgabe)
@@ -886,6 +904,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
         canvas->zeigeSzene(*z.szene);
         zeichnungGezeigt_ = true;
         animiereMechanismus(code == "KIN");
+        if (code == "LZE" && ausMenue && lastzugregler->hatLastzug()) lastzugregler->show();
         // a diagram off the canvas or a flat line: say how to fit it
         if (daten) {
             const std::string hinweis = massstabHinweis(a.auswahl, *daten, ergebnis.get(), a);
