@@ -137,7 +137,7 @@ Eigen::SparseMatrix<double> systemmatrix(const Datensatz& d, const Ergebnis& e, 
 // symbolic factorisation depend on the pattern only and are kept while it stays
 // the same, so the numbers are those of a fresh factorisation.
 int negativePivots(const Eigen::SparseMatrix<double>& k) {
-    thread_local MusterbewussteZerlegung<Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>>> zerlegung;
+    thread_local GeordneteLDLT zerlegung;
     const auto& ldlt = zerlegung.zerlege(k);
     if (ldlt.info() != Eigen::Success) return -1;
     const Eigen::VectorXd diag = ldlt.vectorD();
