@@ -2,10 +2,13 @@
 #include "app/Feldhinweisleiste.h"
 
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTimer>
+#include <algorithm>
 
 #include "input/Feldhinweise.h"
+#include "input/Textbearbeitung.h"
 
 namespace fravo::gui {
 
@@ -37,6 +40,8 @@ QString alsHtml(const Feldhinweis& h) {
     return t;
 }
 
+const QString kAnzahlenSetzen = "<a href=\"anzahlen\">Anzahlen aus den Zeilen setzen</a>";
+
 } // namespace
 
 Feldhinweisleiste::Feldhinweisleiste(QPlainTextEdit* eingabe, QWidget* parent)
@@ -56,9 +61,13 @@ Feldhinweisleiste::Feldhinweisleiste(QPlainTextEdit* eingabe, QWidget* parent)
     timer_->setInterval(30);
     connect(timer_, &QTimer::timeout, this, &Feldhinweisleiste::aktualisiere);
     connect(eingabe_, &QPlainTextEdit::cursorPositionChanged, timer_, qOverload<>(&QTimer::start));
-    connect(eingabe_, &QPlainTextEdit::textChanged, timer_, qOverload<>(&QTimer::start));
+    connect(eingabe_, &QPlainTextEdit::textChanged, this, [this] {
+        ablehnung_.clear();
+        timer_->start();
+    });
     connect(this, &QLabel::linkActivated, this, [this](const QString& ziel) {
         if (ziel.startsWith("zeile:")) emit zeileGewaehlt(ziel.mid(6).toInt());
+        if (ziel == "anzahlen") setzeAnzahlen();
     });
 }
 
@@ -79,9 +88,37 @@ void Feldhinweisleiste::aktualisiere() {
         const QString z = QString::number(m->zeile);
         if (!inhalt.isEmpty()) inhalt += "<br>";
         inhalt += "<span style=\"color: rgb(190, 0, 0)\">Anzahl unter SYST: (<a href=\"zeile:" + z +
-                  "\">Zeile " + z + "</a>) passt nicht: " + anzahlfehler_.toHtmlEscaped() + "</span>";
+                  "\">Zeile " + z + "</a>) passt nicht: " + anzahlfehler_.toHtmlEscaped() + "</span> " +
+                  kAnzahlenSetzen;
+    } else if (h && h->satz == "SYST:" && h->aktuell >= 0 &&
+               std::any_of(h->felder.begin(), h->felder.end(), [](const Hinweisfeld& f) {
+                   return f.anzahl == Hinweisfeld::Anzahl::PasstNicht;
+               })) {
+        inhalt += " " + kAnzahlenSetzen; // the same fix on the SYST: line itself
     }
+    if (!ablehnung_.isEmpty())
+        inhalt += "<br><span style=\"color: rgb(190, 0, 0)\">" + ablehnung_.toHtmlEscaped() + "</span>";
     setText(inhalt);
+}
+
+void Feldhinweisleiste::setzeAnzahlen() {
+    const std::string alt = eingabe_->toPlainText().toStdString();
+    const bearbeitung::Zaehlerergebnis r = bearbeitung::setzeZaehler(alt);
+    ablehnung_ = r.ok ? QString() : QString::fromStdString(r.meldung);
+    if (r.ok && r.text != alt && r.zeile >= 1) {
+        // only the line of the counts changes: it alone is replaced, as one
+        // step of Rückgängig, and the cursor stays where it was
+        QTextBlock b = eingabe_->document()->findBlockByNumber(static_cast<int>(r.zeile) - 1);
+        const QStringList zeilen = QString::fromStdString(r.text).split('\n');
+        if (b.isValid() && static_cast<int>(r.zeile) <= zeilen.size()) {
+            QString neu = zeilen[static_cast<int>(r.zeile) - 1];
+            if (neu.endsWith('\r')) neu.chop(1);
+            QTextCursor c(b);
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            c.insertText(neu);
+        }
+    }
+    aktualisiere();
 }
 
 } // namespace fravo::gui

@@ -5,7 +5,8 @@
 // on the SYST: line the 13 counts with their blocks, a count that does not
 // match its block in red. With "Automatisch berechnen" a count that does not
 // match shows here at once while the student types, with a link to the line of
-// the counts; the message panel under the pane stays for the automatic run.
+// the counts and one that sets the counts from the lines; the message panel
+// under the pane stays for the automatic run.
 
 #include <QLabel>
 #include <functional>
@@ -32,6 +33,10 @@ class Feldhinweisleiste : public QLabel {
     // once per burst of keystrokes).
     void aktualisiere();
 
+    // The quick fix of a count message: the counts of the SYST: line set from
+    // the lines the blocks hold (one step of Rückgängig).
+    void setzeAnzahlen();
+
   signals:
     // the link of a count message: the line of the SYST: counts
     void zeileGewaehlt(int zeile);
@@ -41,6 +46,7 @@ class Feldhinweisleiste : public QLabel {
     QTimer* timer_;
     QString hinweis_;
     QString anzahlfehler_;
+    QString ablehnung_; // why the counts could not be set, until the next try
 };
 
 } // namespace fravo::gui

@@ -129,4 +129,38 @@ TEST_F(Feldhinweis, AnzahlfehlerSofortImAutomatikbetrieb) {
     EXPECT_TRUE(leiste->hinweis().contains("**Knoten (KNOT: 2 Zeilen statt 3)**"));
 }
 
+// The quick fix beside a count message sets the counts of the SYST: line from
+// the lines the blocks hold: only that line changes, in one step of Rückgängig.
+TEST_F(Feldhinweis, SchnellkorrekturSetztDieAnzahlen) {
+    w->actAutomatisch->setChecked(true);
+    const QString falsch = QString(kText)
+                               .replace("1 0.0 0.0\n2 6.0 0.0\n", "1 0.0 0.0\n2 6.0 0.0\n3 9.0 0.0\n")
+                               .replace("3 2 2\n", "3 2 2\n4 3 2\n");
+    tippe(falsch);
+    cursor(12, 0);
+    leiste->aktualisiere();
+    ASSERT_TRUE(leiste->text().contains("<a href=\"anzahlen\">Anzahlen aus den Zeilen setzen</a>"));
+    emit leiste->linkActivated("anzahlen");
+    const QString richtig =
+        QString(falsch).replace("E 2 1 1 1 1 0 0 0 3 0 0 0 0", "E 3 1 1 1 1 0 0 0 4 0 0 0 0");
+    EXPECT_EQ(w->txtDaten->toPlainText(), richtig);
+    EXPECT_EQ(w->txtDaten->aktuelleZeile(), 12); // the cursor stays in its line
+    EXPECT_TRUE(leiste->anzahlfehler().isEmpty());
+    EXPECT_FALSE(leiste->text().contains("anzahlen"));
+    w->txtDaten->undo();
+    EXPECT_EQ(w->txtDaten->toPlainText(), falsch);
+
+    // on the SYST: line the link stands beside the red counts, also without
+    // the automatic run
+    w->actAutomatisch->setChecked(false);
+    cursor(3, 0);
+    leiste->aktualisiere();
+    EXPECT_TRUE(leiste->text().contains("href=\"anzahlen\""));
+    // a text without SYST: counts to set: the reason shows, nothing changes
+    tippe("KNOT:\n1 0.0 0.0\n");
+    leiste->setzeAnzahlen();
+    EXPECT_EQ(w->txtDaten->toPlainText(), "KNOT:\n1 0.0 0.0\n");
+    EXPECT_TRUE(leiste->text().contains("keine Zeile SYST:")) << leiste->text().toStdString();
+}
+
 } // namespace fravo::test
