@@ -55,17 +55,23 @@ std::vector<double> Lastweg::knickstellen() const {
 }
 
 Lastweg baueLastweg(const Datensatz& d, const Ergebnis& e, const std::vector<int>& weg) {
+    for (int nr : weg)
+        if (nr < 1 || nr >= static_cast<int>(e.s.size())) return {};
+    return baueLastweg(d, weg);
+}
+
+Lastweg baueLastweg(const Datensatz& d, const std::vector<int>& weg) {
     Lastweg lw;
     int knoten = 0;
     for (std::size_t i = 0; i < weg.size(); ++i) {
         const int nr = weg[i];
-        if (nr < 1 || nr >= static_cast<int>(e.s.size()) || nr >= static_cast<int>(d.s.size())) return {};
-        const Stab2D& st = e.s[static_cast<std::size_t>(nr)];
+        if (nr < 1 || nr >= static_cast<int>(d.s.size())) return {};
+        const Stabdaten& st = d.s[static_cast<std::size_t>(nr)];
         bool umgekehrt = false;
         if (i == 0) {
             // the first bar runs from the node it does not share with the second
-            if (weg.size() > 1 && weg[1] >= 1 && weg[1] < static_cast<int>(e.s.size())) {
-                const Stab2D& n = e.s[static_cast<std::size_t>(weg[1])];
+            if (weg.size() > 1 && weg[1] >= 1 && weg[1] < static_cast<int>(d.s.size())) {
+                const Stabdaten& n = d.s[static_cast<std::size_t>(weg[1])];
                 umgekehrt = st.ek != n.ak && st.ek != n.ek && (st.ak == n.ak || st.ak == n.ek);
             }
         } else {

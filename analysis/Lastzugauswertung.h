@@ -47,6 +47,8 @@ struct Lastweg {
 
 // The path of the train; empty when a bar is missing.
 Lastweg baueLastweg(const Datensatz& d, const Ergebnis& e, const std::vector<int>& weg);
+// The same from the bars of the checked data set alone.
+Lastweg baueLastweg(const Datensatz& d, const std::vector<int>& weg);
 
 // The vertical ordinate of influence line el (1-based) along the path.
 class Einflussordinate {

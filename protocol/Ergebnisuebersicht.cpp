@@ -13,6 +13,7 @@
 #include "analysis/Gleichgewicht.h"
 #include "analysis/Grenzlinien.h"
 #include "analysis/Lastzugauswertung.h"
+#include "analysis/Lastzugumhuellende.h"
 #include "analysis/Zustand.h"
 #include "base/Zahlformat.h"
 #include "input/Datensatz.h"
@@ -818,6 +819,33 @@ void schreibeLastzug(Schreiber& w, const Datensatz& d, const Ergebnis& e) {
                     " bei s = " + stelle(l.max.position) + ", min " + ingenieurzahl(l.min.wert, null) + " " +
                     einheiten[i] + " bei s = " + stelle(l.min.position),
                 ziel(ls));
+    }
+    // the envelopes the moving train leaves along the bars of its path
+    const auto u = berechneZugumhuellende(d);
+    if (!u) return;
+    w.leer();
+    w.zeile("Grenzwerte unter dem fahrenden Lastzug (" + std::to_string(u->anzStellungen) +
+            " Stellungen, an den 13 Punkten der Stäbe des Weges, Theorie I. Ordnung, ohne andere Lasten):");
+    for (const Zuggrenzstab& st : u->staebe) {
+        double groesst = 0.0;
+        for (std::size_t p = 0; p < st.x.size(); ++p)
+            groesst = std::max({groesst, std::abs(st.myMax[p].wert), std::abs(st.myMin[p].wert),
+                                std::abs(st.vzMax[p].wert), std::abs(st.vzMin[p].wert)});
+        const double null = kNull * std::max(groesst, 1e-300);
+        // no load situation of the data set stands for them: the lines point at nothing
+        const auto zeile = [&](const char* was, const std::vector<Zuggrenzwert>& v, bool groesstes,
+                               const char* e) {
+            std::size_t b = 0;
+            for (std::size_t p = 1; p < v.size(); ++p)
+                if (groesstes ? v[p].wert > v[b].wert : v[p].wert < v[b].wert) b = p;
+            w.zeile("    " + std::string(was) + " = " + ingenieurzahl(v[b].wert, null) + " " + e +
+                    " bei x = " + stelle(st.x[b]) + ", Stellung s = " + stelle(v[b].stellung));
+        };
+        w.zeile("  Stab " + std::to_string(st.nr));
+        zeile("max My", st.myMax, true, "kNm");
+        zeile("min My", st.myMin, false, "kNm");
+        zeile("max Vz", st.vzMax, true, "kN");
+        zeile("min Vz", st.vzMin, false, "kN");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/Lastzugauswertung.h"
+#include "analysis/Lastzugumhuellende.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;
@@ -208,4 +209,128 @@ TEST(Lastzug, LastenNebenDemWegZaehlenNicht) {
     EXPECT_NEAR(zugwirkung(*f, *r->d->lastzug, 9.0), 50.0, 1e-6);
     // both on: loads at 6 and 4: 100·1 + 100·2 = 300
     EXPECT_NEAR(zugwirkung(*f, *r->d->lastzug, 6.0), 300.0, 1e-6);
+}
+
+// The train moved along the path, every position a load column of one
+// calculation: the envelopes at the points of the bars against the same closed
+// forms (the grid of positions holds every position with a load on a point).
+TEST(Lastzug, UmhuellendeDesFahrendenZuges) {
+    const double wurzel3 = std::sqrt(3.0);
+    const struct {
+        const char* name;
+        std::string zug;
+        std::vector<double> x;
+        std::vector<int> lager;
+        int stab, punkt;
+        Zg q;
+        double max, stelleMax, min, tol;
+    } faelle[] = {
+        // P·l/4 at midspan with the load there
+        {"Einzellast, Feldmoment",
+         "LASTZUG: 100\nWEG: 1 2\n",
+         {0, 4, 8},
+         {3},
+         1,
+         12,
+         Zg::My,
+         200.0,
+         4.0,
+         0.0,
+         1e-6},
+        // P at the support, with the load just beside it
+        {"Einzellast, Querkraft am Lager",
+         "LASTZUG: 100\nWEG: 1 2\n",
+         {0, 4, 8},
+         {3},
+         1,
+         0,
+         Zg::Vz,
+         100.0,
+         NAN,
+         0.0,
+         1e-3},
+        // ±P/2 on both sides of the load at midspan
+        {"Einzellast, Querkraft in Feldmitte",
+         "LASTZUG: 100\nWEG: 1 2\n",
+         {0, 4, 8},
+         {3},
+         2,
+         0,
+         Zg::Vz,
+         50.0,
+         4.0,
+         -50.0,
+         1e-6},
+        {"Zwei Lasten",
+         "LASTZUG: 100 2 100\nWEG: 1 2\n",
+         {0, 3.5, 8},
+         {3},
+         1,
+         12,
+         Zg::My,
+         306.25,
+         5.5,
+         0.0,
+         1e-6},
+        {"Gleichlast", "LASTZUG: q=10 l=8\nWEG: 1 2\n", {0, 4, 8}, {3}, 1, 12, Zg::My, 80.0, 8.0, 0.0, 1e-6},
+        // the smallest support moment −P·l/(6√3) at a = l/√3, between positions 0.1 m apart
+        {"Stützmoment Zweifeldträger",
+         "LASTZUG: 100\nWEG: 1 2\n",
+         {0, 6, 12},
+         {2, 3},
+         1,
+         12,
+         Zg::My,
+         0.0,
+         NAN,
+         -600.0 / (6.0 * wurzel3),
+         0.02},
+    };
+    for (const auto& c : faelle) {
+        SCOPED_TRACE(c.name);
+        auto r = rechne(traeger(c.zug, c.x, c.lager, {"1 000001"}));
+        ASSERT_TRUE(r->ok);
+        const auto u = berechneZugumhuellende(*r->d);
+        ASSERT_TRUE(u);
+        const Zuggrenzstab* s = u->stab(c.stab);
+        ASSERT_TRUE(s);
+        const std::size_t p = static_cast<std::size_t>(c.punkt);
+        const Zuggrenzwert& mx = c.q == Zg::My ? s->myMax[p] : s->vzMax[p];
+        const Zuggrenzwert& mn = c.q == Zg::My ? s->myMin[p] : s->vzMin[p];
+        EXPECT_NEAR(mx.wert, c.max, c.tol);
+        EXPECT_NEAR(mn.wert, c.min, c.tol);
+        if (!std::isnan(c.stelleMax)) {
+            EXPECT_NEAR(mx.stellung, c.stelleMax, 1e-6);
+        }
+    }
+}
+
+// Two ways to the same numbers: at the place of an influence line on the path
+// the envelope of the moving train reaches the governing value of that line
+// (from below: its positions are a grid, the line's are refined), Beispiel 19.
+TEST(Lastzug, UmhuellendeTrifftEinflusslinien) {
+    auto r = rechne(leseDatei(std::string(FRAVO_TESTDATEN) + "/../../runtime/inputs/Beispiel19.txt"));
+    ASSERT_TRUE(r->ok);
+    const auto a = werteLastzugAus(*r->d, r->e);
+    const auto u = berechneZugumhuellende(*r->d);
+    ASSERT_TRUE(a && u);
+    ASSERT_EQ(a->linien.size(), 4u);
+    for (const Einflusslinienwirkung& l : a->linien) {
+        SCOPED_TRACE(l.el);
+        const Einflusslinie& el = r->d->efli[static_cast<std::size_t>(l.el)];
+        const std::size_t p = el.kennung.find('1');
+        const Zuggrenzstab* s = u->stab(el.stab);
+        ASSERT_TRUE(s);
+        const std::size_t punkt = p < 3 ? 0 : 12;
+        const bool moment = p % 3 == 2;
+        const Zuggrenzwert& mx = moment ? s->myMax[punkt] : s->vzMax[punkt];
+        const Zuggrenzwert& mn = moment ? s->myMin[punkt] : s->vzMin[punkt];
+        const double tol = 2e-3 * std::max(std::abs(l.max.wert), std::abs(l.min.wert));
+        // a hair above by rounding where both take the same position
+        const double rund = 1e-8 * std::max(std::abs(l.max.wert), std::abs(l.min.wert));
+        EXPECT_LE(mx.wert, l.max.wert + rund);
+        EXPECT_NEAR(mx.wert, l.max.wert, tol);
+        EXPECT_GE(mn.wert, l.min.wert - rund);
+        EXPECT_NEAR(mn.wert, l.min.wert, tol);
+    }
 }
