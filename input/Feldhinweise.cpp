@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/Zahlformat.h"
 #include "input/Eingabesaetze.h"
 #include "input/Querschnitte.h"
 
@@ -168,6 +169,52 @@ std::string einheitDerStablast(const std::string& art) {
     return "";
 }
 
+std::optional<double> zahl(std::string_view t) {
+    t = ohnePlus(t);
+    double v = 0.0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+    if (ec != std::errc() || p != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A value with six digits, written plainly.
+std::string sechsStellen(double v) {
+    char puffer[32];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::general, 6).ptr;
+    double gerundet = v;
+    std::from_chars(puffer, ende, gerundet);
+    return klartext(gerundet);
+}
+
+// What a section by name or shape gives, once its line is complete: its
+// values, or why there are none yet; empty while the line is not complete.
+std::string werteDerForm(const std::vector<std::string>& f) {
+    const Querschnittsart art = querschnittsart(f);
+    const std::size_t n = felderDerForm(art, f);
+    if (n == 0 || f.size() != n) return "";
+    std::optional<Querschnittswerte> w;
+    if (art == Querschnittsart::Walzprofil) {
+        const std::string name = profilname(f);
+        w = profilwerte(name);
+        if (!w) return name + " steht nicht in der Profiltabelle";
+    } else {
+        std::vector<double> mass;
+        for (std::size_t i = 3; i < n; ++i) {
+            const auto v = zahl(f[i]);
+            if (!v || !(*v > 0.0)) return "";
+            mass.push_back(*v);
+        }
+        if (art == Querschnittsart::Rechteck) w = rechteckwerte(mass[0], mass[1]);
+        if (art == Querschnittsart::Kreis) w = kreiswerte(mass[0]);
+        if (art == Querschnittsart::Kreisring) {
+            if (mass[1] > mass[0] / 2.0) return "die Wanddicke t ist größer als d/2";
+            w = kreisringwerte(mass[0], mass[1]);
+        }
+    }
+    return "A = " + sechsStellen(w->flaeche) + " cm², Iy = " + sechsStellen(w->traegheitsmoment) +
+           " cm⁴, h = " + sechsStellen(w->hoehe) + " cm, hu = h/2";
+}
+
 // The fields a line of the block has, with what its fields so far say about
 // the rest (a cross-section by name, the unit of a load), and a note.
 std::vector<Hinweisfeld> felderDerZeile(const Satzart& s, const std::vector<std::string>& f, int nLF,
@@ -176,15 +223,19 @@ std::vector<Hinweisfeld> felderDerZeile(const Satzart& s, const std::vector<std:
     if (kw == "QUER:") {
         switch (querschnittsart(f)) {
         case Querschnittsart::Walzprofil:
+            bemerkung = werteDerForm(f);
             if (felderDerForm(Querschnittsart::Walzprofil, f) == 4)
                 return namen({"Nummer", "Werkstoff", "Profilreihe", "Größe"});
-            bemerkung = "A, Iy und h aus der Profiltabelle, hu = h/2";
+            if (bemerkung.empty()) bemerkung = "A, Iy und h aus der Profiltabelle, hu = h/2";
             return namen({"Nummer", "Werkstoff", "Profil (IPE, HEA, HEB, HEM)"});
         case Querschnittsart::Rechteck:
+            bemerkung = werteDerForm(f);
             return namen({"Nummer", "Werkstoff", "RECHTECK", "b [cm]", "h [cm]"});
         case Querschnittsart::Kreis:
+            bemerkung = werteDerForm(f);
             return namen({"Nummer", "Werkstoff", "KREIS", "d [cm]"});
         case Querschnittsart::Kreisring:
+            bemerkung = werteDerForm(f);
             return namen({"Nummer", "Werkstoff", "KREISRING", "d [cm]", "t [cm]"});
         case Querschnittsart::Unbekannt:
             bemerkung = "Feld 3 ist weder eine Zahl noch ein bekannter Querschnitt";

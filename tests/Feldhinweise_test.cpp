@@ -74,8 +74,15 @@ TEST(Feldhinweise, ZeileUndSpalteErgebenDenHinweis) {
         {4, 0, "KNOT: Nummer · x [m] · z [m] · Neigung [Grad] – darunter 3 Zeilen wie unter SYST: angegeben"},
         {8, 3, "(kein Hinweis)"}, // free text after the counted lines
         {10, 27, "MATE: Nummer · Art · E [kN/cm²] · fy [kN/cm²] · **αT [1/°C]** · γ [kN/m³]"},
-        {12, 5, "QUER: Nummer · Werkstoff · **Profilreihe** · Größe"},
-        {13, 15, "QUER: Nummer · Werkstoff · RECHTECK · **b [cm]** · h [cm]"},
+        // a complete section by name or shape shows the values it gives: IPE 300
+        // by the table, 30 x 50 as 30 * 50 = 1500 and 30 * 50³ / 12 = 312500
+        {12, 5,
+         "QUER: Nummer · Werkstoff · **Profilreihe** · Größe – A = 53.812 cm², Iy = 8356.11 cm⁴, h = 30.0 "
+         "cm, "
+         "hu = h/2"},
+        {13, 15,
+         "QUER: Nummer · Werkstoff · RECHTECK · **b [cm]** · h [cm] – A = 1500.0 cm², Iy = 312500.0 cm⁴, h = "
+         "50.0 cm, hu = h/2"},
         {16, 14,
          "STAB: Nummer · Anfangsknoten · Endknoten · Querschnitt · **Gelenke (6 Ziffern 0/1)** · Bettung x "
          "[kN/m²] · Bettung z [kN/m²] · Bettung φ [kN/rad]"},
@@ -109,6 +116,20 @@ TEST(Feldhinweise, ZeileUndSpalteErgebenDenHinweis) {
         hinweis(ersetze(kText, "1 1 IPE 300\n", "1 1 \n"), 12, 4),
         "QUER: Nummer · Werkstoff · **A [cm²]** · Iy [cm⁴] · h [cm] · hu [cm] – statt A I h auch ein Profil "
         "(IPE300) oder RECHTECK b h, KREIS d, KREISRING d t");
+    // a profile that the table does not hold, a ring wall thicker than d/2, a
+    // shape still without its last dimension, a circle d = 20: 100 pi, 2500 pi
+    EXPECT_EQ(hinweis(ersetze(kText, "1 1 IPE 300\n", "1 1 IPE310\n"), 12, 10),
+              "QUER: Nummer · Werkstoff · **Profil (IPE, HEA, HEB, HEM)** – IPE310 steht nicht in der "
+              "Profiltabelle");
+    EXPECT_EQ(
+        hinweis(ersetze(kText, "1 1 IPE 300\n", "1 1 KREISRING 10 6\n"), 12, 17),
+        "QUER: Nummer · Werkstoff · KREISRING · d [cm] · **t [cm]** – die Wanddicke t ist größer als d/2");
+    EXPECT_EQ(hinweis(ersetze(kText, "1 1 IPE 300\n", "1 1 RECHTECK 30\n"), 12, 16),
+              "QUER: Nummer · Werkstoff · RECHTECK · b [cm] · **h [cm]**");
+    EXPECT_EQ(
+        hinweis(ersetze(kText, "1 1 IPE 300\n", "1 1 KREIS 20\n"), 12, 12),
+        "QUER: Nummer · Werkstoff · KREIS · **d [cm]** – A = 314.159 cm², Iy = 7853.98 cm⁴, h = 20.0 cm, "
+        "hu = h/2");
     // a point load inside the bar: its value and its distance from the start
     EXPECT_EQ(
         hinweis(ersetze(kText, "2 2 T 2 20\n", "2 2 M 2 20 1.5\n"), 22, 14),

@@ -69,11 +69,11 @@ TEST_F(Feldhinweis, ZeigtDieFelderDerZeileMitDemAktuellenFett) {
     EXPECT_TRUE(leiste->text().contains("<b><u>z [m]</u></b>")) << leiste->text().toStdString();
     EXPECT_FALSE(leiste->text().contains("<b><u>x [m]</u></b>"));
 
-    cursor(10, 4); // the profile name of QUER:
+    cursor(10, 4); // the profile name of QUER: and what the table gives for it
     leiste->aktualisiere();
     EXPECT_EQ(leiste->hinweis(),
-              "QUER: Nummer · Werkstoff · **Profil (IPE, HEA, HEB, HEM)** – A, Iy und h aus "
-              "der Profiltabelle, hu = h/2");
+              "QUER: Nummer · Werkstoff · **Profil (IPE, HEA, HEB, HEM)** – A = 53.812 cm², Iy = "
+              "8356.11 cm⁴, h = 30.0 cm, hu = h/2");
 
     cursor(3, 2); // the count of the nodes
     leiste->aktualisiere();
