@@ -453,6 +453,33 @@ TEST(Textbearbeitung, FragenMitAnderenSchreibweisenWerdenUmnummeriert) {
         << k.text;
 }
 
+TEST(Textbearbeitung, KombinationenUndVerschiebungenLoeschen) {
+    // two load combinations, the question on the second: it becomes the first
+    const std::string t = ersetze(
+        ersetze(ersetze(kRahmen, "1 1.35 1.5\n", "1 1.35 1.5\n2 1.0 1.0\n"), "0 4 0 1 0 0", "0 4 0 2 0 0"),
+        "FRAGE: LK1 Az", "FRAGE: LK2 Az");
+    ASSERT_EQ(pruefungsfehler(t), "");
+    const bb::Ergebnis r = bb::bearbeite(t, bb::KombinationLoeschen{false, 1});
+    ASSERT_TRUE(r.ok) << r.meldung;
+    EXPECT_EQ(r.text, ersetze(ersetze(ersetze(t, "1 1.35 1.5\n2 1.0 1.0\n", "1 1.0 1.0\n"), "0 4 0 2 0 0",
+                                      "0 4 0 1 0 0"),
+                              "FRAGE: LK2 Az", "FRAGE: LK1 Az"));
+    EXPECT_EQ(r.zeile, 0u);
+
+    // a prescribed displacement added and deleted again gives the text back, the
+    // VBED: keyword kept
+    const bb::Ergebnis v = bb::bearbeite(kRahmen, bb::VerformungHinzufuegen{3, 2, 2, -0.02});
+    ASSERT_TRUE(v.ok) << v.meldung;
+    const bb::Ergebnis w = bb::bearbeite(v.text, bb::VerformungLoeschen{1});
+    ASSERT_TRUE(w.ok) << w.meldung;
+    EXPECT_EQ(w.text, ersetze(kRahmen, "4 3 2\n", "4 3 2\nVBED:\n"));
+
+    // a member load moved to another bar
+    const bb::Ergebnis s = bb::bearbeite(kRahmen, bb::StablastAendern{1, 2, "q", 2, {5.0}});
+    ASSERT_TRUE(s.ok) << s.meldung;
+    EXPECT_EQ(s.text, ersetze(kRahmen, "1 1 q 2 5.0\n", "1 2 q 2 5.0\n"));
+}
+
 // Questions on an entry of the displacement vector (all DOFs) or of the reduced
 // system matrix (the free DOFs only) keep asking for the same DOF. The free
 // DOFs of the fixture: phi1, u2, phi2, u3, phi3; Kred 2 4 asks for u2 and u3,
