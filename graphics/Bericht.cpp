@@ -9,10 +9,12 @@
 #include "analysis/Uebung.h"
 #include "base/Zahlformat.h"
 #include "graphics/Anzeige.h"
+#include "graphics/Freiheitsgrade.h"
 #include "graphics/Massstabwahl.h"
 #include "graphics/Zeichnungen.h"
 #include "input/Datensatz.h"
 #include "protocol/Ergebnisuebersicht.h"
+#include "protocol/Rechenweg.h"
 
 namespace fravo {
 
@@ -424,6 +426,50 @@ void schreibeUebung(Schreiber& w, const Datensatz& d, const Ergebnis& e, const s
     w.festtext(std::move(z));
 }
 
+// ---- the Rechenweg -------------------------------------------------------------------------
+
+std::vector<std::string> alsZeilen(const std::string& t) {
+    std::vector<std::string> z;
+    std::size_t von = 0;
+    while (von < t.size()) {
+        const std::size_t bis = t.find('\n', von);
+        z.push_back(t.substr(von, bis == std::string::npos ? std::string::npos : bis - von));
+        if (bis == std::string::npos) break;
+        von = bis + 1;
+    }
+    while (!z.empty() && z.back().empty())
+        z.pop_back();
+    return z;
+}
+
+// The method step by step, with the DOF numbering drawn on the system. A big
+// system gives its DOFs and the note where the whole Rechenweg is: its matrices
+// row by row would fill dozens of pages.
+void schreibeRechenweg(Schreiber& w, const Datensatz& d, const Ergebnis& e) {
+    if (!e.ersteOrdnungGeloest) return;
+    const Rechenweg r = erstelleRechenweg(d, e);
+    w.kapitel("Anhang: Rechenweg des Weggrößenverfahrens");
+    Anzeige a;
+    a.auswahl = "FHG";
+    a.formatIndex = flach(d) ? kFormatZweiZuEins : kFormatDreiZuZwei;
+    w.zeichnung(zeichneFreiheitsgrade(d, &e, a));
+    for (std::size_t i = 0; i < r.schritte.size(); ++i) {
+        if (!r.vollstaendig && i > 0) {
+            w.absatz("Das System hat " + std::to_string(r.freie.size()) + " freie Freiheitsgrade (mehr als " +
+                     std::to_string(kRechenwegVoll) +
+                     "): die weiteren Schritte stehen vollständig in der Ansicht Berechnung → Rechenweg und "
+                     "in der Ausgabe von fravo-batch --rechenweg.");
+            break;
+        }
+        const Rechenschritt& s = r.schritte[i];
+        w.abschnitt(s.titel);
+        std::string t;
+        for (const Rechenschritt::Teil& p : s.teile)
+            t += p.matrix >= 0 ? matrixtext(s.matrizen[static_cast<std::size_t>(p.matrix)]) : p.text;
+        w.festtext(alsZeilen(t));
+    }
+}
+
 std::string datumstext(const std::tm& t) {
     char b[64];
     std::snprintf(b, sizeof b, "%02d.%02d.%04d, %02d:%02d Uhr", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900,
@@ -449,6 +495,7 @@ Bericht baueBericht(const Datensatz& d, const Ergebnis& e, const std::string& da
         w.absatz("Die Berechnung wurde nicht vollständig ausgeführt: keine Ergebnisse.");
     }
     if (e.vollstaendig) schreibeUebung(w, d, e, antworten);
+    if (e.vollstaendig) schreibeRechenweg(w, d, e);
     return b;
 }
 

@@ -298,8 +298,8 @@ Rechenschritt schritt2(const Datensatz& d, const Ergebnis& e, const Rechenweg& r
         }
         const std::vector<int> pos = positionen(st);
         if (std::abs(beta) > 1e-06) {
-            b.zeile("  Transformation (c = cos β = " + zahl(st.tm(0, 0)) + ", s = sin β = " +
-                    zahl(st.tm(1, 0)) + "): v_lokal = T · v_global, k_global = Tᵀ · k · T");
+            b.zeile("  Transformation (c = cos β = " + festkomma(st.tm(0, 0), 1e-12) + ", s = sin β = " +
+                    festkomma(st.tm(1, 0), 1e-12) + "): v_lokal = T · v_global, k_global = Tᵀ · k · T");
             b.matrix(auswahl(st.tm, "Transformationsmatrix T", "T", i, sechs, sechs, lokaleKoepfe(),
                              lokaleKoepfe()));
         } else {

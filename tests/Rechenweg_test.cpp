@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 
+#include "graphics/Bericht.h"
 #include "protocol/Rechenprotokoll.h"
 #include "protocol/Rechenweg.h"
 #include "test_AnalyseHilfen.h"
@@ -376,4 +377,45 @@ TEST(Rechenweg, Festkomma) {
           F{0.0, "0"}, F{-0.0, "0"}, F{1.0, "1.000"}, F{2.5e-11, "2.500e-11"}})
         EXPECT_EQ(festkomma(f.v), f.t) << f.v;
     EXPECT_EQ(festkomma(1e-12, 1e-10), "0");
+}
+
+// The report ends with the Rechenweg: the DOF drawing and every step; a big
+// system only its DOFs and where to find the rest.
+TEST(Rechenweg, ImBericht) {
+    const auto pfad = [](int n) {
+        return std::string(FRAVO_TESTDATEN) + "/../../runtime/inputs/Beispiel" + std::to_string(n) + ".txt";
+    };
+    auto r = rechne(leseDatei(pfad(18)));
+    ASSERT_TRUE(r->ok);
+    const Bericht b = baueBericht(*r->d, r->e, "Beispiel18.txt");
+    std::vector<std::string> kopf;
+    bool zeichnung = false, formel = false;
+    bool imAnhang = false;
+    for (const Berichtsteil& t : b.teile) {
+        if (t.art == Berichtsteil::Art::Kapitel)
+            imAnhang = t.text == "Anhang: Rechenweg des Weggrößenverfahrens";
+        if (!imAnhang) continue;
+        if (t.art == Berichtsteil::Art::Abschnitt) kopf.push_back(t.text);
+        if (t.art == Berichtsteil::Art::Zeichnung) zeichnung = t.szene->titel.starts_with("Freiheitsgrade");
+        if (t.art == Berichtsteil::Art::Festtext)
+            for (const std::string& z : t.zeilen)
+                formel = formel || z.find("12EI/l³  = 12 · 17548 / 6.000³ = 974.9 kN/m") != std::string::npos;
+    }
+    EXPECT_TRUE(zeichnung);
+    EXPECT_TRUE(formel);
+    ASSERT_EQ(kopf.size(), 6u);
+    EXPECT_EQ(kopf.front(), "Schritt 1: Freiheitsgrade");
+
+    auto g = rechne(leseDatei(pfad(13)));
+    ASSERT_TRUE(g->ok);
+    const Bericht gb = baueBericht(*g->d, g->e, "Beispiel13.txt");
+    std::size_t schritte = 0;
+    bool hinweis = false;
+    for (const Berichtsteil& t : gb.teile) {
+        schritte += t.art == Berichtsteil::Art::Abschnitt && t.text.starts_with("Schritt ");
+        hinweis = hinweis ||
+                  (t.art == Berichtsteil::Art::Absatz && t.text.find("--rechenweg") != std::string::npos);
+    }
+    EXPECT_EQ(schritte, 1u);
+    EXPECT_TRUE(hinweis);
 }

@@ -113,7 +113,12 @@ TEST(Bericht, InhaltEinesZweifeldtraegers) {
     EXPECT_TRUE(uebersicht);
 
     // the exercise: eight questions; without answers no marks
-    const Berichtsteil& letzter = b.teile.back();
+    // (the last part before the Rechenweg in the appendix)
+    auto anhang = std::find_if(b.teile.begin(), b.teile.end(), [](const Berichtsteil& t) {
+        return t.art == Berichtsteil::Art::Kapitel && t.text.starts_with("Anhang: Rechenweg");
+    });
+    ASSERT_NE(anhang, b.teile.begin());
+    const Berichtsteil& letzter = *(anhang - 1);
     ASSERT_EQ(letzter.art, Berichtsteil::Art::Festtext);
     ASSERT_EQ(letzter.zeilen.size(), 8u);
     EXPECT_EQ(letzter.zeilen.front(), "1. LF1 My Stab 3 x=0 [kNm]");
