@@ -875,7 +875,9 @@ Ziel wende(Modell& m, const GelenkeSetzen& e) {
     pruefeGelenke(e.gelenke);
     const int h = m.satz(STAB, e.stab);
     const std::size_t n = anzahlFelder(m.d[h]);
-    if (n <= 4) {
+    if (n >= 5 && feldText(m.d[h], 4) == e.gelenke) {
+        // as it is
+    } else if (n <= 4) {
         if (e.gelenke != "000000") setzeFeld(m.d[h], 4, e.gelenke);
     } else if (n == 5 && e.gelenke == "000000") {
         entferneFeld(m.d[h], 4);

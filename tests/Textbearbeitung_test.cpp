@@ -182,6 +182,7 @@ TEST(Textbearbeitung, JedeBearbeitungGibtDenErwartetenText) {
          {{'=', 17, "2 2 3 1"}},
          17,
          2},
+        {"dieselbe Gelenkkennung lässt die Zeile stehen", bb::GelenkeSetzen{2, "001000"}, {}, 17, 2},
         {"Lager: u starr neu, w als Feder, Knoten geneigt",
          bb::LagerungSetzen{3, Lagerung::starr(), Lagerung::feder(5000.0), Lagerung::frei(), 30.0},
          {{'=', 5, "Zweifeldtraeger 3 1 1 2 2 2 1 0 5 0 1 0 0"},
@@ -374,6 +375,12 @@ TEST(Textbearbeitung, AbstaendeZeilenendenUndUnberuehrteZeilenBleiben) {
     ASSERT_TRUE(n.ok) << n.meldung;
     EXPECT_NE(n.text.find("\r\n4   12.0   0.0\r\nMATE:\r\n"), std::string::npos) << n.text;
     EXPECT_EQ(n.text.find("\n\n"), std::string::npos);
+
+    // an edit that changes nothing leaves even an explicit "000000" standing
+    const std::string explizit = ersetze(kRahmen, "1 1 2 1\n", "1 1 2 1 000000\n");
+    const bb::Ergebnis g = bb::bearbeite(explizit, bb::GelenkeSetzen{1, "000000"});
+    ASSERT_TRUE(g.ok) << g.meldung;
+    EXPECT_EQ(g.text, explizit);
 
     // a text without a final line break gets none
     std::string ohne = kRahmen;
