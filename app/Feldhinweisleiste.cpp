@@ -40,6 +40,8 @@ QString alsHtml(const Feldhinweis& h) {
     return t;
 }
 
+constexpr int kGroessterText = 4'000'000; // characters
+
 const QString kAnzahlenSetzen = "<a href=\"anzahlen\">Anzahlen aus den Zeilen setzen</a>";
 
 } // namespace
@@ -73,6 +75,15 @@ Feldhinweisleiste::Feldhinweisleiste(QPlainTextEdit* eingabe, QWidget* parent)
 
 void Feldhinweisleiste::aktualisiere() {
     timer_->stop();
+    // A text of many megabytes (a generated data set) would be read in full at
+    // every keystroke: such a text gets no hints, so typing stays fluent.
+    if (eingabe_->document()->characterCount() > kGroessterText) {
+        hinweis_.clear();
+        anzahlfehler_.clear();
+        setText("<i style=\"color: rgb(90, 90, 90)\">Feldhinweise sind bei so großen Datensätzen "
+                "ausgeschaltet.</i>");
+        return;
+    }
     const std::string text = eingabe_->toPlainText().toStdString();
     const QTextCursor c = eingabe_->textCursor();
     // the column in bytes of the text the core reads (UTF-8)

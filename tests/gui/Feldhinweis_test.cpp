@@ -163,4 +163,22 @@ TEST_F(Feldhinweis, SchnellkorrekturSetztDieAnzahlen) {
     EXPECT_TRUE(leiste->text().contains("keine Zeile SYST:")) << leiste->text().toStdString();
 }
 
+// A text of many megabytes is not read at every keystroke: the line says that
+// its hints are off.
+TEST_F(Feldhinweis, SehrGrosserTextOhneHinweise) {
+    QString gross = kText;
+    const QString zeile = QString(99999, 'x') + "\n";
+    while (gross.size() <= 4'000'000)
+        gross += zeile;
+    w->txtDaten->setPlainText(gross);
+    cursor(5, 9);
+    leiste->aktualisiere();
+    EXPECT_TRUE(leiste->hinweis().isEmpty());
+    EXPECT_TRUE(leiste->text().contains("ausgeschaltet"));
+    w->txtDaten->setPlainText(kText);
+    cursor(5, 9);
+    leiste->aktualisiere();
+    EXPECT_EQ(leiste->hinweis(), "KNOT: Nummer · x [m] · **z [m]** · Neigung [Grad]");
+}
+
 } // namespace fravo::test
