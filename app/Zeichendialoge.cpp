@@ -329,6 +329,7 @@ std::optional<Querschnittswahl> frageQuerschnitt(QWidget* eltern, const Datensat
     auto* E = f.zahl("E-Modul:", 21000.0, "kN/cm²", 0.0, 1e9, 1);
     auto* fy = f.zahl("Fließgrenze fy:", 23.5, "kN/cm²", 0.0, 1e6, 2);
     auto* aT = new QLineEdit("1.2e-05", &f.dlg);
+    aT->setObjectName("alphaT");
     f.form->addRow("Wärmedehnzahl αT [1/K]:", aT);
     auto* gamma = f.zahl("Wichte γ (0: ohne Eigengewicht):", 0.0, "kN/m³", 0.0, 1e4, 2);
     const auto passeAn = [=] {
@@ -403,9 +404,11 @@ std::optional<bearbeitung::Bearbeitung> frageLastfaelle(QWidget* eltern, const D
                       "Einwirkungskombination hinzufügen", "Gewählten Eintrag löschen"});
     f.form->addRow("Aktion:", aktion);
     auto* name = new QLineEdit("Lastfall" + QString::number(d.syst.anzLastfaelle + 1), &f.dlg);
+    name->setObjectName("name");
     f.form->addRow("Name des Lastfalls (ein Wort):", name);
     auto* faktor = f.zahl("Faktor des Lastfalls:", 1.0, "", -1e6, 1e6, 3);
     auto* kombi = new QLineEdit(&f.dlg);
+    kombi->setObjectName("faktoren");
     kombi->setPlaceholderText("Faktoren je Lastfall, z. B. 1.35 1.5");
     f.form->addRow("Faktoren der Kombination:", kombi);
     const auto passeAn = [=](int i) {

@@ -10,6 +10,21 @@
 
 namespace fravo::gui {
 
+namespace {
+
+// A newer text (or the end of the window) stops the calculation at its next step.
+class Ueberholt : public Fortschritt {
+  public:
+    explicit Ueberholt(const std::atomic<bool>& neu) : neu_(neu) {}
+    void schritt(const std::string&, int, int) override {}
+    bool abbrechen() const override { return neu_.load(); }
+
+  private:
+    const std::atomic<bool>& neu_;
+};
+
+} // namespace
+
 Vorschaurechnung::Vorschaurechnung(QObject* eltern) : QObject(eltern) {
     thread_ = std::thread([this] { arbeite(); });
 }
@@ -18,6 +33,7 @@ Vorschaurechnung::~Vorschaurechnung() {
     {
         std::lock_guard<std::mutex> l(mutex_);
         ende_ = true;
+        ueberholt_ = true;
     }
     wecker_.notify_all();
     thread_.join();
@@ -31,6 +47,7 @@ std::uint64_t Vorschaurechnung::starte(std::string text, bool rechnen) {
         text_ = std::move(text);
         rechnen_ = rechnen;
         wartet_ = true;
+        ueberholt_ = true;
     }
     wecker_.notify_all();
     return nr;
@@ -64,6 +81,7 @@ void Vorschaurechnung::arbeite() {
             nr = nummer_;
             wartet_ = false;
             arbeitet_ = true;
+            ueberholt_ = false;
         }
         Antwort a;
         a.nr = nr;
@@ -74,7 +92,8 @@ void Vorschaurechnung::arbeite() {
             if (rechnen && d) {
                 Meldungsliste mr;
                 pruefeAnzahlen(d->syst, mr);
-                auto e = std::make_shared<Ergebnis>(berechne(*d, mr));
+                Ueberholt f(ueberholt_);
+                auto e = std::make_shared<Ergebnis>(berechne(*d, mr, lokaleZeit, &f));
                 if (e->vollstaendig)
                     a.ergebnis = std::move(e);
                 else if (!mr.liste.empty())

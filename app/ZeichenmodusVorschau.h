@@ -6,6 +6,7 @@
 // waits; the window takes only the answer to the newest, and draws it at once.
 
 #include <QObject>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,7 @@ class Vorschaurechnung : public QObject {
     std::uint64_t nummer_ = 0;
     std::string text_;
     bool rechnen_ = false;
+    std::atomic<bool> ueberholt_{false}; // a newer order waits: the calculation stops
     std::optional<Antwort> antwort_;
     std::thread thread_;
 };
