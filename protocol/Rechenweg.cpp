@@ -711,9 +711,12 @@ Rechenschritt schritt7(const Datensatz& d, const Ergebnis& e) {
             const EKListe& l = e.zweiteOrdnung[static_cast<std::size_t>(iek)];
             for (int i = 1; i < static_cast<int>(l.staebe.size()); ++i) {
                 const std::vector<int> sechs = alle(6);
-                b.matrix(auswahl(l.staebe[static_cast<std::size_t>(i)].sm,
-                                 "Stabmatrix k(H) des letzten Durchgangs, Stab " + std::to_string(i), "kII",
-                                 i, sechs, sechs, lokaleKoepfe(), lokaleKoepfe()));
+                Rechenwegmatrix m =
+                    auswahl(l.staebe[static_cast<std::size_t>(i)].sm,
+                            "Stabmatrix k(H) des letzten Durchgangs, Stab " + std::to_string(i), "kII", i,
+                            sechs, sechs, lokaleKoepfe(), lokaleKoepfe());
+                m.einwirkung = iek + 1;
+                b.matrix(std::move(m));
             }
         }
         b.zeile("  Knickbedingung: det K(λ) = 0 mit den λ-fachen Normalkräften.");

@@ -43,6 +43,7 @@ struct Rechenwegmatrix {
     // "s" (local end forces), "T", "k0" (unreduced local stiffness)
     std::string art;
     int stab = 0;             // the bar of a bar matrix (1-based), else 0
+    int einwirkung = 0;       // the action combination of a second-order matrix (1-based), else 0
     std::vector<int> zeilen;  // source row of every printed row (0-based)
     std::vector<int> spalten; // source column of every printed column (0-based)
     std::vector<std::string> zeilenkopf, spaltenkopf;

@@ -161,6 +161,18 @@ TEST(Rechenweg, JedeZahlIstDieDesProtokolls) {
                     const auto pm = protokollmatrix(prot, p);
                     ASSERT_TRUE(pm) << wo;
                     verglichen += vergleicheMatrix(mx, *pm, wo);
+                } else if (mx.art == "kII") {
+                    // the bar listing of the combination's last pass
+                    std::size_t p =
+                        prot.find("Ausgabe sämtlicher Elementmatrizen nach der Systemberechnung für EK" +
+                                  std::to_string(mx.einwirkung) + "-II");
+                    ASSERT_NE(p, std::string::npos) << wo;
+                    p = prot.find("\n  Stab " + std::to_string(mx.stab) + "\n", p);
+                    p = prot.find("Ausgabe der lokalen Stab-Steifigkeitsmatrix (Th. II. Ord.)", p);
+                    ASSERT_NE(p, std::string::npos) << wo;
+                    const auto pm = protokollmatrix(prot, p);
+                    ASSERT_TRUE(pm) << wo;
+                    verglichen += vergleicheMatrix(mx, *pm, wo);
                 } else if (mx.art == "k" || mx.art == "v" || mx.art == "s") {
                     const std::string kopf = mx.art == "k"
                                                  ? "Ausgabe der lokalen Stab-Steifigkeitsmatrix (Th. I. Ord.)"
