@@ -958,20 +958,19 @@ Ziel wende(Modell& m, const LagerungSetzen& e) {
     return {};
 }
 
-void pruefeKnotenlast(const Modell& m, int knoten, int art, int lastfall, double wert, const char* was) {
+// a nodal load (knotenlast) or a prescribed displacement
+void pruefeKnotenlast(const Modell& m, int knoten, int art, int lastfall, double wert, bool knotenlast) {
     brauche(m, KNOT, knoten);
     if (art < 1 || art > 3)
-        throw Ablehnung{std::string("Die Art ") +
-                        (std::string(was) == "Knotenlast"
-                             ? "einer Knotenlast ist 1 = Fx, 2 = Fz oder 3 = My."
-                             : "einer eingeprägten Verschiebung ist 1 = u, 2 = w oder "
-                               "3 = phi.")};
+        throw Ablehnung{knotenlast
+                            ? "Die Art einer Knotenlast ist 1 = Fx, 2 = Fz oder 3 = My."
+                            : "Die Art einer eingeprägten Verschiebung ist 1 = u, 2 = w oder 3 = phi."};
     brauche(m, LAFA, lastfall);
-    endlich(wert, std::string("die ") + was);
+    endlich(wert, knotenlast ? "die Knotenlast" : "die eingeprägte Verschiebung");
 }
 
 Ziel wende(Modell& m, const KnotenlastHinzufuegen& e) {
-    pruefeKnotenlast(m, e.knoten, e.art, e.lastfall, e.wert, "Knotenlast");
+    pruefeKnotenlast(m, e.knoten, e.art, e.lastfall, e.wert, true);
     const int nr =
         m.haengeAn(KLAS, ganz(e.knoten) + " " + ganz(e.art) + " " + ganz(e.lastfall) + " " + zahl(e.wert));
     return {m.satz(KLAS, nr), nr};
@@ -979,7 +978,7 @@ Ziel wende(Modell& m, const KnotenlastHinzufuegen& e) {
 
 Ziel wende(Modell& m, const KnotenlastAendern& e) {
     brauche(m, KLAS, e.nr);
-    pruefeKnotenlast(m, static_cast<int>(m.ganzfeld(KLAS, e.nr, 1)), e.art, e.lastfall, e.wert, "Knotenlast");
+    pruefeKnotenlast(m, static_cast<int>(m.ganzfeld(KLAS, e.nr, 1)), e.art, e.lastfall, e.wert, true);
     const int h = m.satz(KLAS, e.nr);
     m.setzeZahl(h, 2, ganz(e.art));
     m.setzeZahl(h, 3, ganz(e.lastfall));
@@ -996,7 +995,7 @@ Ziel wende(Modell& m, const KnotenlastLoeschen& e) {
 }
 
 Ziel wende(Modell& m, const VerformungHinzufuegen& e) {
-    pruefeKnotenlast(m, e.knoten, e.art, e.lastfall, e.wert, "eingeprägte Verschiebung");
+    pruefeKnotenlast(m, e.knoten, e.art, e.lastfall, e.wert, false);
     const int nr =
         m.haengeAn(VBED, ganz(e.knoten) + " " + ganz(e.art) + " " + ganz(e.lastfall) + " " + zahl(e.wert));
     return {m.satz(VBED, nr), nr};
