@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <sys/wait.h>
 
 #include "graphics/Bericht.h"
 #include "protocol/Rechenprotokoll.h"
@@ -430,4 +434,32 @@ TEST(Rechenweg, ImBericht) {
     }
     EXPECT_EQ(schritte, 1u);
     EXPECT_TRUE(hinweis);
+}
+
+// fravo-batch --rechenweg: the text of the Rechenweg on stdout; a wrong call and
+// an input error as for every other run.
+TEST(Rechenweg, Kommandozeile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::current_path();
+    const auto starte = [&](const std::string& argumente, std::string& aus) {
+        const std::string a = (dir / "rechenweg_aus.txt").string(), f = (dir / "rechenweg_err.txt").string();
+        const int rc = std::system(("cd " + dir.string() + " && " + std::string(FRAVO_BIN) + "/fravo-batch " +
+                                    argumente + " >" + a + " 2>" + f)
+                                       .c_str());
+        aus = leseDatei(a);
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    };
+    const std::string datei = (dir / "rechenweg_zweifeld.txt").string();
+    std::ofstream(datei, std::ios::binary) << kZweifeldtraeger;
+    auto r = rechne(kZweifeldtraeger);
+    ASSERT_TRUE(r->ok);
+    std::string aus;
+    EXPECT_EQ(starte("--rechenweg " + datei, aus), 0);
+    EXPECT_EQ(aus, rechenwegText(erstelleRechenweg(*r->d, r->e)));
+    EXPECT_EQ(starte("--rechenweg --uebersicht " + datei, aus), 2);
+    EXPECT_EQ(starte("--rechenweg --verifikation", aus), 2);
+    const std::string falsch = (dir / "rechenweg_falsch.txt").string();
+    std::ofstream(falsch, std::ios::binary) << ersetze(kZweifeldtraeger, "1 1 q 2 5.0", "1 1 Q 2 5.0");
+    EXPECT_EQ(starte("--rechenweg " + falsch, aus), 1);
+    EXPECT_EQ(aus, "");
 }
