@@ -233,7 +233,7 @@ void MainWindow::initUI() {
     addDockWidget(Qt::BottomDockWidgetArea, lastzugregler);
     lastzugregler->hide();
     connect(lastzugregler, &Lastzugregler::stellungGeaendert, this, [this] {
-        if (auswahl == "LZE") zeichneNachCode(auswahl, false);
+        if (auswahl == "LZE" || auswahl == "LZS") zeichneNachCode(auswahl, false);
     });
 
     // The status bar shows the status tips of the menu items.
@@ -847,11 +847,12 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
     fuehreAus("Zeichnung", [&] {
         Anzeige a = anzeige();
         a.auswahl = code.toStdString();
-        if (code == "LZE") {
+        if (code == "LZE" || code == "LZS") {
             lastzugregler->passeAn(daten.get(), ergebnis.get());
             a.zugstellung = lastzugregler->stellung();
             // from the menu in another load situation: the first influence line
-            if (ausMenue && daten && a.last.art != Lastsituation::Art::EL && daten->syst.anzELinien > 0) {
+            if (code == "LZE" && ausMenue && daten && a.last.art != Lastsituation::Art::EL &&
+                daten->syst.anzELinien > 0) {
                 a.last = Lastsituation::el(1);
                 const QSignalBlocker sperre(cboLast);
                 waehleLastsituation(cboLast, a.last);
@@ -904,7 +905,7 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
         canvas->zeigeSzene(*z.szene);
         zeichnungGezeigt_ = true;
         animiereMechanismus(code == "KIN");
-        if (code == "LZE" && ausMenue && lastzugregler->hatLastzug()) lastzugregler->show();
+        if ((code == "LZE" || code == "LZS") && ausMenue && lastzugregler->hatLastzug()) lastzugregler->show();
         // a diagram off the canvas or a flat line: say how to fit it
         if (daten) {
             const std::string hinweis = massstabHinweis(a.auswahl, *daten, ergebnis.get(), a);

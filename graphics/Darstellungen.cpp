@@ -140,7 +140,7 @@ constexpr const char* kEinzelstab = "Zustandsgrößen am Einzelstab";
 constexpr const char* kGesamtsystem = "Zustandsgrößen am Gesamtsystem";
 constexpr const char* kKnicken = "Knicklast und Knickfigur";
 
-const std::array<Darstellung, 24> kDarstellungen = {{
+const std::array<Darstellung, 26> kDarstellungen = {{
     {.code = "SYO",
      .untermenue = kSystem,
      .eintrag = "ohne Stabinformationen",
@@ -345,6 +345,29 @@ const std::array<Darstellung, 24> kDarstellungen = {{
      .zeichne = zeichneLastzug,
      .groessteOrdinate = ordinateLastzug,
      .auskunft = auskunftLastzug},
+    {.code = "LZG",
+     .untermenue = kGesamtsystem,
+     .eintrag = "Grenzlinien des Lastzugs",
+     .steuerung = S("FKM"),
+     .sliderVorgabe = 20,
+     .sliderZeichnet = true,
+     .brauchtErgebnisse = true,
+     .imSystem = true,
+     .zeichne = zeichneZugumhuellende,
+     .groessteOrdinate = ordinateZugumhuellende,
+     .auskunft = auskunftZugumhuellende},
+    // moved by the train's slider in the window
+    {.code = "LZS",
+     .untermenue = kGesamtsystem,
+     .eintrag = "Schnittgrößen unter dem Lastzug",
+     .steuerung = S("FKM"),
+     .sliderVorgabe = 20,
+     .sliderZeichnet = true,
+     .brauchtErgebnisse = true,
+     .imSystem = true,
+     .zeichne = zeichneZugzustand,
+     .groessteOrdinate = ordinateZugzustand,
+     .auskunft = auskunftZugzustand},
 
     // in the slider handler's list, but its slider is disabled
     {.code = "KLA",

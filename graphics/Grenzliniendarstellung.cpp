@@ -10,6 +10,7 @@
 #include "analysis/Ergebnis.h"
 #include "analysis/Grenzlinien.h"
 #include "analysis/Lastzugauswertung.h"
+#include "analysis/Lastzugumhuellende.h"
 #include "graphics/Cursorwerte.h"
 #include "graphics/Einzelstab.h"
 #include "graphics/Ergebnisdarstellung.h"
@@ -388,9 +389,8 @@ Zugbild zugbild(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
 
 // The loads of the train at position p as arrows above the path, pointing down
 // onto the influence line (ordinate η·ms below the path).
-void zeichneZug(Szene& s, const Einflussordinate& f, const Lastzug& z, double p, double pfeil,
+void zeichneZug(Szene& s, const Lastweg& w, const Lastzug& z, double p, double pfeil,
                 const std::string& farbe, const Abmessungen& ab) {
-    const Lastweg& w = f.weg();
     const std::vector<double> orte = lastorte(z, p);
     for (std::size_t i = 0; i < orte.size(); ++i) {
         if (orte[i] < 0.0 || orte[i] > w.laenge) continue;
@@ -472,10 +472,10 @@ Zeichnung zeichneLastzug(const Datensatz& d, const Ergebnis* e, const Anzeige& a
     s.linie(std::move(l));
     const double pfeil = 4.0 * symbolgroesse(ab);
     if (gestellt) {
-        zeichneZug(s, *b.f, zug, a.zugstellung, pfeil, "green", ab);
+        zeichneZug(s, b.f->weg(), zug, a.zugstellung, pfeil, "green", ab);
     } else {
-        zeichneZug(s, *b.f, zug, m.max.position, pfeil, kMax, ab);
-        zeichneZug(s, *b.f, zug, m.min.position, 1.5 * pfeil, kMin, ab);
+        zeichneZug(s, b.f->weg(), zug, m.max.position, pfeil, kMax, ab);
+        zeichneZug(s, b.f->weg(), zug, m.min.position, 1.5 * pfeil, kMin, ab);
     }
     z.szene = std::move(s);
     return z;
@@ -502,6 +502,177 @@ void auskunftLastzug(Szene& s, const Datensatz& d, const Ergebnis* e, const Anze
 
 double ordinateLastzug(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
     return zugbild(d, e, a).groesstes;
+}
+
+// ---- the moving train: its envelopes and the state at one position ------------------
+
+namespace {
+
+// The internal force the envelope drawing shows: Vz for cboKG "Vz", else My.
+bool zeigtQuerkraft(const Anzeige& a) {
+    return a.kg == 1 || a.kg == 4;
+}
+
+std::optional<Zeichenwarnung> ohneZug(const Datensatz& d) {
+    if (d.lastzug) return std::nullopt;
+    return Zeichenwarnung{"Der Datensatz hat keinen Lastzug.",
+                          "Ein Lastzug steht im Freitext vor SYST: als Zeilen LASTZUG: und WEG: "
+                          "(siehe Hilfe, Lastzug)."};
+}
+
+} // namespace
+
+Zeichnung zeichneZugumhuellende(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    Zeichnung z;
+    if (!e) return z;
+    if ((z.warnung = ohneZug(d))) return z;
+    const auto u = berechneZugumhuellende(d);
+    if (!u) return z;
+    const bool vz = zeigtQuerkraft(a);
+    const double ms = a.massstab();
+    const Abmessungen ab = berechneSystemabmessungen(d, a.grafikFormat());
+    Szene s = beginneZeichnung(ab,
+                               ergebnistitel(vz ? "Grenzlinien Vz [kN] unter dem Lastzug ("
+                                                : "Grenzlinien My [kNm] unter dem Lastzug (",
+                                             ms, ", max rot, min blau (Stellung s der ersten Last)"),
+                               "globale x-Achse", "globale z-Achse");
+    zeichneSystem(s, d, ab, true, true);
+    double groesst = 0.0;
+    for (const Zuggrenzstab& g : u->staebe)
+        for (std::size_t p = 0; p < g.x.size(); ++p)
+            groesst = std::max({groesst, std::abs((vz ? g.vzMax : g.myMax)[p].wert),
+                                std::abs((vz ? g.vzMin : g.myMin)[p].wert)});
+    const Nullschwelle null(groesst);
+    for (const Zuggrenzstab& g : u->staebe) {
+        const Stab2D* st = ergebnisstab(*e, g.nr);
+        if (!st) continue;
+        const Knoten* ka = knoten(d, st->ak);
+        const Knoten* ke = knoten(d, st->ek);
+        if (!ka || !ke) continue;
+        for (const bool oben : {true, false}) {
+            const std::vector<Zuggrenzwert>& v = vz ? (oben ? g.vzMax : g.vzMin) : (oben ? g.myMax : g.myMin);
+            Linie l;
+            l.farbe = oben ? kMax : kMin;
+            l.breite = 2.0;
+            l.deckkraft = 0.75;
+            std::size_t b = 0;
+            for (std::size_t p = 0; p < v.size(); ++p) {
+                double X = 0.0, Z = 0.0;
+                lokalNachGlobal(ka->x, ka->z, st->stabneigung(), g.x[p], v[p].wert * ms, X, Z);
+                l.x.push_back(X);
+                l.z.push_back(Z);
+                if (oben ? v[p].wert > v[b].wert : v[p].wert < v[b].wert) b = p;
+            }
+            s.linie(strecke(ka->x, ka->z, l.x.front(), l.z.front(), l.farbe, 1.0, Linienstil::durchgezogen,
+                            0.75));
+            s.linie(
+                strecke(ke->x, ke->z, l.x.back(), l.z.back(), l.farbe, 1.0, Linienstil::durchgezogen, 0.75));
+            s.linientreffer(g.nr, l, g.x);
+            s.marker(Marker{l.x[b], l.z[b], Markerart::extrem, l.farbe, 1.0, 1.0});
+            s.beschriftung(gelb(l.x[b] + 0.05, l.z[b] - 0.05,
+                                zahltext(null(v[b].wert), " %4.3F") +
+                                    " (s = " + zahltext(v[b].stellung, "%4.3F") + " m)",
+                                Rang::extrem));
+            s.linie(std::move(l));
+        }
+    }
+    const auto kopie = std::make_shared<const Zugumhuellende>(*u);
+    s.auskunft = [kopie, vz](const Treffer& t) -> std::string {
+        if (t.art != Treffer::Art::stab) return {};
+        const Zuggrenzstab* g = kopie->stab(t.nr);
+        if (!g) return {};
+        // the nearest of the 13 points
+        std::size_t p = 0;
+        for (std::size_t i = 1; i < g->x.size(); ++i)
+            if (std::abs(g->x[i] - t.x) < std::abs(g->x[p] - t.x)) p = i;
+        const Zuggrenzwert& mx = vz ? g->vzMax[p] : g->myMax[p];
+        const Zuggrenzwert& mn = vz ? g->vzMin[p] : g->myMin[p];
+        const char* n = vz ? "Vz" : "My";
+        return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(g->x[p]) + " m\nmax " + n + " = " +
+               cursorzahl(mx.wert) + " (Stellung s = " + cursorzahl(mx.stellung) + " m)\nmin " + n + " = " +
+               cursorzahl(mn.wert) + " (Stellung s = " + cursorzahl(mn.stellung) + " m)";
+    };
+    z.szene = std::move(s);
+    return z;
+}
+
+double ordinateZugumhuellende(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!e) return 0.0;
+    const auto u = berechneZugumhuellende(d);
+    if (!u) return 0.0;
+    double m = 0.0;
+    const bool vz = zeigtQuerkraft(a);
+    for (const Zuggrenzstab& g : u->staebe)
+        for (std::size_t p = 0; p < g.x.size(); ++p)
+            m = std::max(
+                {m, std::abs((vz ? g.vzMax : g.myMax)[p].wert), std::abs((vz ? g.vzMin : g.myMin)[p].wert)});
+    return m;
+}
+
+void auskunftZugumhuellende(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    // the drawing leaves its own text; drawn anew it is the same
+    if (auto z = zeichneZugumhuellende(d, e, a); z.szene) s.auskunft = z.szene->auskunft;
+}
+
+namespace {
+
+// The position the state drawing shows: the one set by the slider, else the one
+// of the largest |My| the train leaves anywhere on its path.
+double gezeigteStellung(const Datensatz& d, const Anzeige& a) {
+    if (std::isfinite(a.zugstellung)) return a.zugstellung;
+    const auto u = berechneZugumhuellende(d);
+    double best = 0.0, wert = -1.0;
+    if (u)
+        for (const Zuggrenzstab& g : u->staebe)
+            for (std::size_t p = 0; p < g.x.size(); ++p)
+                for (const Zuggrenzwert& w : {g.myMax[p], g.myMin[p]})
+                    if (std::abs(w.wert) > wert) {
+                        wert = std::abs(w.wert);
+                        best = w.stellung;
+                    }
+    return best;
+}
+
+} // namespace
+
+Zeichnung zeichneZugzustand(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    Zeichnung z;
+    if (!e) return z;
+    if ((z.warnung = ohneZug(d))) return z;
+    const double stellung = gezeigteStellung(d, a);
+    const auto zd = zugdatensatz(d, {stellung});
+    const auto ze = berechneZugstellungen(d, {stellung});
+    if (!zd || !ze) return z;
+    Anzeige b = a;
+    b.last = Lastsituation::lf(1);
+    z = zeichneSchnittgroessen(*zd, &*ze, b);
+    if (!z.szene) return z;
+    Szene& s = *z.szene;
+    // the title names the position instead of the load case the train stands in
+    const std::string lf = ", Lastfall 1";
+    if (const std::size_t i = s.titel.rfind(lf); i != std::string::npos)
+        s.titel.replace(i, lf.size(),
+                        ", Lastzug in Stellung s = " + zahltext(stellung, "%4.3F") + " m" +
+                            (std::isfinite(a.zugstellung) ? "" : " (größtes |My|)"));
+    // the train above its path
+    const Abmessungen ab = berechneSystemabmessungen(d, a.grafikFormat());
+    zeichneZug(s, baueLastweg(d, d.lastzug->weg), *d.lastzug, stellung, 4.0 * symbolgroesse(ab), "green", ab);
+    return z;
+}
+
+double ordinateZugzustand(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!e || !d.lastzug) return 0.0;
+    const double stellung = gezeigteStellung(d, a);
+    const auto zd = zugdatensatz(d, {stellung});
+    const auto ze = berechneZugstellungen(d, {stellung});
+    if (!zd || !ze) return 0.0;
+    Anzeige b = a;
+    b.last = Lastsituation::lf(1);
+    return ordinateSchnittgroessen(*zd, &*ze, b);
+}
+
+void auskunftZugzustand(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (auto z = zeichneZugzustand(d, e, a); z.szene) s.auskunft = z.szene->auskunft;
 }
 
 } // namespace fravo

@@ -49,4 +49,17 @@ double ordinateLastzug(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 // Under the cursor on a bar of the path: η there and Σ P·η with the first load there.
 void auskunftLastzug(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 
+// "LZG": the envelopes of My (or Vz, chosen by cboKG) the moving train leaves
+// along the bars of its path, each extreme with the position of the train.
+Zeichnung zeichneZugumhuellende(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateZugumhuellende(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+void auskunftZugumhuellende(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+
+// "LZS": the internal force chosen by cboKG of the whole system with the train
+// alone at the position set by the slider (Anzeige::zugstellung), else at the
+// position of the largest |My| it leaves on its path; the train drawn above it.
+Zeichnung zeichneZugzustand(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateZugzustand(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+void auskunftZugzustand(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+
 } // namespace fravo

@@ -73,6 +73,8 @@ TEST(Darstellungen, MenueInDerReihenfolgeDesKatalogs) {
         {"NGS", "Zustandsgrößen am Gesamtsystem / Ausnutzungsgrad"},
         {"IGS", "Zustandsgrößen am Gesamtsystem / Imperfektionen"},
         {"LZE", "Zustandsgrößen am Gesamtsystem / Lastzug auf Einflusslinie"},
+        {"LZG", "Zustandsgrößen am Gesamtsystem / Grenzlinien des Lastzugs"},
+        {"LZS", "Zustandsgrößen am Gesamtsystem / Schnittgrößen unter dem Lastzug"},
         {"KLA", "Knicklast und Knickfigur / Knicklasten"},
         {"KFG", "Knicklast und Knickfigur / Knickfigur"},
     };
@@ -99,7 +101,7 @@ TEST(Darstellungen, EigenschaftenDerZeilen) {
     // drawn over the system in its own metres: a record or a place can be marked
     EXPECT_EQ(codes([](const Darstellung& z) { return z.imSystem; }),
               (std::set<std::string>{"SYO", "SYM", "KIN", "FHG", "STL", "KNL", "EAV", "ELI", "VGS", "SGS",
-                                     "AGS", "BGS", "NGS", "IGS", "LZE", "KFG"}));
+                                     "AGS", "BGS", "NGS", "IGS", "LZE", "LZG", "LZS", "KFG"}));
     EXPECT_EQ(codes([](const Darstellung& z) { return z.nurZweiteOrdnung; }),
               (std::set<std::string>{"KLA", "KFG"}));
     EXPECT_EQ(codes([](const Darstellung& z) { return z.uebungsfrage != nullptr; }),

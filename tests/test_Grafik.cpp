@@ -227,7 +227,7 @@ TEST(Grafik, SteuerzustaendeJeCode) {
     int mitSlider = 0;
     for (const auto& c : darstellungen())
         mitSlider += c.sliderZeichnet ? 1 : 0;
-    EXPECT_EQ(mitSlider, 13); // VGS SGS AGS BGS IGS LZE STL KNL EAV ELI KLA KFG NGS
+    EXPECT_EQ(mitSlider, 15); // VGS SGS AGS BGS IGS LZE LZG LZS STL KNL EAV ELI KLA KFG NGS
 }
 
 TEST(Grafik, ZahlenMitFuehrendemText) {

@@ -65,6 +65,14 @@ TEST_F(Lastzugfenster, ReglerVerschiebtDenZug) {
     w->lastzugregler->massgebend->click();
     EXPECT_TRUE(std::isnan(w->lastzugregler->stellung()));
     EXPECT_TRUE(titel().contains("max 200.000")) << titel().toStdString();
+
+    // the internal forces under the train follow the same slider: M(4) = 100·2/2 = 100
+    eintrag("Zustandsgrößen am Gesamtsystem", "Schnittgrößen unter dem Lastzug")->trigger();
+    EXPECT_EQ(w->auswahl, "LZS");
+    EXPECT_TRUE(titel().contains("Lastzug in Stellung s = 4.000 m")) << titel().toStdString();
+    w->lastzugregler->setzeStellung(2.0);
+    EXPECT_TRUE(titel().contains("Lastzug in Stellung s = 2.000 m")) << titel().toStdString();
+    EXPECT_TRUE(a.boxen.empty());
 }
 
 // Without a train the drawing says how to write one and the slider stays off.

@@ -161,8 +161,15 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
     EXPECT_TRUE(beispiele->actions()[9]->text().startsWith("Beispiel10: Zweigelenkrahmen"));
     EXPECT_TRUE(beispiele->actions()[13]->text().startsWith("Beispiel14: Verifikation"));
     EXPECT_TRUE(beispiele->actions()[14]->text().startsWith("Beispiel15: Übung"));
-    const QStringList gesamt{"Biegelinie",      "Schnittgrößen",  "Auflagerreaktionen",       "Bettungen",
-                             "Ausnutzungsgrad", "Imperfektionen", "Lastzug auf Einflusslinie"};
+    const QStringList gesamt{"Biegelinie",
+                             "Schnittgrößen",
+                             "Auflagerreaktionen",
+                             "Bettungen",
+                             "Ausnutzungsgrad",
+                             "Imperfektionen",
+                             "Lastzug auf Einflusslinie",
+                             "Grenzlinien des Lastzugs",
+                             "Schnittgrößen unter dem Lastzug"};
     const QList<QAction*> gs = w->paintMenu->actions()[4]->menu()->actions();
     ASSERT_EQ(gs.size(), gesamt.size());
     for (int i = 0; i < gesamt.size(); ++i)
