@@ -1255,6 +1255,11 @@ Zaehlerergebnis setzeZaehler(const std::string& text) {
         if (static_cast<std::size_t>(syst) >= d.anzahl() || woerter(d[syst]).empty() ||
             istSchluesselzeile(d[syst]))
             throw Ablehnung{"Unter SYST: fehlt die Zeile mit dem Systemnamen und den 13 Anzahlen."};
+        // thirteen whole numbers and no name: the name was forgotten, not a count
+        if (const auto w = woerter(d[syst]);
+            w.size() == 13 &&
+            std::all_of(w.begin(), w.end(), [](const std::string& t) { return alsGanz(t); }))
+            fuegeFeldEin(d[syst], 0, "System");
         const auto alt = woerter(d[syst]);
         for (int b = 0; b < kBloecke; ++b) {
             int kw = -1;

@@ -255,7 +255,8 @@ struct Zaehlerergebnis {
 // each block keyword: the lines right below it that read as records of the
 // block (their number in turn, field count and field kinds), up to the first
 // that does not; a block that is missing counts 0. The rest of the text stays
-// byte for byte; a SYST: line with too few or too many counts gets all 13.
+// byte for byte; a SYST: line with too few or too many counts gets all 13, one
+// of 13 whole numbers without a name the name "System".
 Zaehlerergebnis setzeZaehler(const std::string& text);
 
 // The 13 blocks in the order of the counts of the SYST: line.
