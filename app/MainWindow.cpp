@@ -377,9 +377,10 @@ void MainWindow::baueMenues() {
     connect(a, &QAction::triggered, this, &MainWindow::clickOpen);
     QMenu* beispiele = fileMenu->addMenu("Beispieldateien");
     beispiele->setStyleSheet(kMenuStil);
-    // 1–10 teaching examples, 11–14 verification, 15–16 and 18 exercises; an
-    // example beyond 16 that is not installed has no entry
-    for (int n = 1; n <= 18; ++n) {
+    // 1–10 teaching examples, 11–14 verification, 15–16 and 18 exercises, 19
+    // envelopes and a load train; an example beyond 16 that is not installed has
+    // no entry
+    for (int n = 1; n <= 19; ++n) {
         if (n > 16 && !QFileInfo::exists(appPath + "/inputs/Beispiel" + QString::number(n) + ".txt"))
             continue;
         a = beispiele->addAction(
@@ -533,6 +534,7 @@ void MainWindow::baueZeichenmodus() {
         zeichenmodus->schalte(false);
         zeichenmodus->schalte(true);
     });
+    zeichenmodus->beiLeeremText = [neu] { neu->trigger(); };
 }
 
 void MainWindow::baueSteuerleiste() {

@@ -103,7 +103,7 @@ Zeichenmodus::Zeichenmodus(Zeichenumgebung u, QWidget* fenster)
 
     // in the status bar while drawing: where the pointer is, and a field for coordinates
     lblPosition = new QLabel(u_.leiste);
-    lblPosition->setMinimumWidth(170);
+    lblPosition->setMinimumWidth(230);
     txtKoordinaten = new QLineEdit(u_.leiste);
     txtKoordinaten->setObjectName("txtKoordinaten");
     txtKoordinaten->setPlaceholderText("x z [m] ↵ Knoten, x1 z1 x2 z2 ↵ Stab");
@@ -190,6 +190,12 @@ void Zeichenmodus::fuelleMenue(QMenu* menue) {
 
 void Zeichenmodus::schalte(bool an) {
     if (an == aktiv_) return;
+    if (an && beiLeeremText && u_.text->toPlainText().trimmed().isEmpty()) {
+        // nothing to draw on yet: a new data set, as "Neu (zeichnen)" makes it
+        beiLeeremText();
+        if (!aktiv_ && aktZeichnen->isChecked()) aktZeichnen->setChecked(false);
+        return;
+    }
     if (aktZeichnen->isChecked() != an) aktZeichnen->setChecked(an);
     aktiv_ = an;
     for (QAction* a : {aktRaster, aktQuerschnitt, aktLastfaelle, aktLoeschen})
@@ -712,8 +718,18 @@ void Zeichenmodus::drueckeMaus(const QPointF& px, Qt::KeyboardModifiers mod) {
 
 void Zeichenmodus::bewegeMaus(const QPointF& px, bool gedrueckt) {
     const b::Punkt p0 = punktBei(px, ziehen_ == Ziehen::verschieben ? startZiel_.nr : 0);
-    lblPosition->setText("x = " + zahl(p0.x) + " m, z = " + zahl(p0.z) + " m");
-    if (!gedrueckt) return;
+    QString wo = "x = " + zahl(p0.x) + " m, z = " + zahl(p0.z) + " m";
+    if (!gedrueckt) {
+        // what a click or a right click would reach
+        const Ziel t = zielBei(px);
+        if (t.art == Ziel::Art::knoten) wo = "Knoten " + QString::number(t.nr) + ": " + wo;
+        if (t.art == Ziel::Art::stab) wo = "Stab " + QString::number(t.nr) + ": " + wo;
+        if (t.art == Ziel::Art::stabende)
+            wo = "Stab " + QString::number(t.nr) + (t.ende == 1 ? ", Anfang: " : ", Ende: ") + wo;
+        lblPosition->setText(wo);
+        return;
+    }
+    lblPosition->setText(wo);
     if (ziehen_ == Ziehen::nichts) {
         if (std::hypot(px.x() - startPixel_.x(), px.y() - startPixel_.y()) < kZiehPixel) return;
         const bool knoten = startZiel_.art == Ziel::Art::knoten;

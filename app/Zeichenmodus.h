@@ -152,6 +152,10 @@ class Zeichenmodus : public QObject {
     // cross-section and load case, no nodes, bars or loads.
     static std::string leererDatensatz(const std::string& vorlage);
 
+    // Switched on over an empty input pane: makes a new data set to draw on
+    // (the window's "Neu (zeichnen)", which switches the mode on itself).
+    std::function<void()> beiLeeremText;
+
     // The dialogs (replaceable in the tests).
     Zeichendialoge dialoge;
     // The context menus: the window shows them modally; tests answer them. Gets

@@ -407,6 +407,23 @@ TEST_F(Zeichnen, NeuZeichnenIstEinGepruefterLeererDatensatz) {
     EXPECT_EQ(ohne->syst.anzQuerschnitte, 1);
 }
 
+// Switched on over an empty pane it begins as "Neu (zeichnen)"; the status bar
+// names what the pointer is over.
+TEST_F(Zeichnen, ZeichnenAufLeeremTextBeginntNeuUndNenntDasZiel) {
+    ASSERT_TRUE(text().isEmpty());
+    zm->aktZeichnen->setChecked(true);
+    ASSERT_TRUE(zm->aktiv());
+    EXPECT_TRUE(zm->aktZeichnen->isChecked());
+    EXPECT_EQ(syst(), "Tragwerk 0 1 1 0 1 0 0 0 0 0 0 0 0");
+    ziehe(0.0, 0.0, 5.0, 0.0);
+    sende(QEvent::MouseMove, px(5.0, 0.0) + QPointF(3, 0), Qt::NoButton);
+    EXPECT_EQ(zm->lblPosition->text(), "Knoten 2: x = 5.0 m, z = 0.0 m");
+    sende(QEvent::MouseMove, px(2.5, 0.0), Qt::NoButton);
+    EXPECT_EQ(zm->lblPosition->text(), "Stab 1: x = 2.5 m, z = 0.0 m");
+    sende(QEvent::MouseMove, px(0.5, 0.0), Qt::NoButton);
+    EXPECT_EQ(zm->lblPosition->text(), "Stab 1, Anfang: x = 0.5 m, z = 0.0 m");
+}
+
 TEST_F(Zeichnen, AusserhalbDesZeichnensBleibtDieMausBeimAlten) {
     neuZeichnen();
     klick(0.0, 0.0);

@@ -149,10 +149,11 @@ TEST_F(Hauptfenster, MenueTabelleMitEindeutigenTastenkuerzeln) {
 
     QMenu* beispiele = w->fileMenu->actions()[3]->menu();
     ASSERT_NE(beispiele, nullptr);
-    // 1 … 16 and the exercise on the Rechenweg, 18 (17 when it is there)
-    const int anzahl = 17 + (QFileInfo::exists(QString(FRAVO_RUNTIME) + "/inputs/Beispiel17.txt") ? 1 : 0);
+    // 1 … 16, the exercise on the Rechenweg, 18, and the load train, 19 (17 when it is there)
+    const int anzahl = 18 + (QFileInfo::exists(QString(FRAVO_RUNTIME) + "/inputs/Beispiel17.txt") ? 1 : 0);
     ASSERT_EQ(beispiele->actions().size(), anzahl);
-    EXPECT_TRUE(beispiele->actions().back()->text().startsWith("Beispiel18: Übung"));
+    EXPECT_TRUE(beispiele->actions()[anzahl - 2]->text().startsWith("Beispiel18: Übung"));
+    EXPECT_TRUE(beispiele->actions().back()->text().startsWith("Beispiel19: Dreifeldträger"));
     // each entry names what the example shows: the first line of its file
     EXPECT_EQ(beispiele->actions()[0]->text(),
               "Beispiel1: Zweifeldtraeger, freier Text vor dem ersten Block");
