@@ -61,6 +61,23 @@ Szene zeichneFreiheitsgrade(const Datensatz& d, const Ergebnis* e, const Anzeige
 
     const double g = symbolgroesse(ab);
     const double lang = 3.5 * g;
+    // member end hinges: an open circle just inside the released end
+    for (int i = 1; i <= ns; ++i) {
+        const Stabdaten& st = d.s[static_cast<std::size_t>(i)];
+        if (!st.hatGelenke() || st.stabendgelenke.size() != 6 || st.ak < 1 || st.ak > nk || st.ek < 1 ||
+            st.ek > nk)
+            continue;
+        const Knoten &ka = d.k[static_cast<std::size_t>(st.ak)], &ke = d.k[static_cast<std::size_t>(st.ek)];
+        const double l = std::hypot(ke.x - ka.x, ke.z - ka.z);
+        if (!(l > 0.0)) continue;
+        const double t = std::min(0.25, 0.6 * g / l);
+        if (st.stabendgelenke.substr(0, 3) != "000")
+            sz.marker(
+                {ka.x + t * (ke.x - ka.x), ka.z + t * (ke.z - ka.z), Markerart::kreis, "black", 2.0, 1.0});
+        if (st.stabendgelenke.substr(3, 3) != "000")
+            sz.marker(
+                {ke.x - t * (ke.x - ka.x), ke.z - t * (ke.z - ka.z), Markerart::kreis, "black", 2.0, 1.0});
+    }
     for (int kn = 1; kn <= nk; ++kn) {
         const Knoten& k = d.k[static_cast<std::size_t>(kn)];
         const double b = std::abs(k.phi) > 0.0001 ? k.phi * std::numbers::pi / 180.0 : 0.0;

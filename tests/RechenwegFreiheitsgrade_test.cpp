@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -58,6 +59,17 @@ TEST(RechenwegFreiheitsgrade, NummernMarkenUndPfeile) {
     }
     EXPECT_TRUE(uFrei);
     EXPECT_TRUE(wGehalten);
+    // bar 2 (node 2 at x = 4 to node 3 at x = 8) is hinged at its start: one circle just right of node 2
+    const auto kreise = s.alle<Marker>();
+    ASSERT_EQ(std::count_if(kreise.begin(), kreise.end(),
+                            [](const Marker& m) { return m.art == Markerart::kreis; }),
+              1);
+    for (const Marker& m : kreise)
+        if (m.art == Markerart::kreis) {
+            EXPECT_GT(m.x, 4.0);
+            EXPECT_LT(m.x, 5.0);
+            EXPECT_EQ(m.z, 0.0);
+        }
 
     // a cell of the system matrix lights up its DOFs and bars in red
     const Szene h = zeichneFreiheitsgrade(*r->d, &r->e, a, {{3, 5}, {1, 2}});
