@@ -208,13 +208,15 @@ async function lauf(art: 'pruefe' | 'berechne', automatisch = false): Promise<La
   try {
     r = art === 'pruefe' ? await kern.pruefe(text) : await kern.berechne(text);
   } catch {
+    // the worker was ended (Abbrechen without shared memory)
     setzeLaufAktiv(false);
     status('Abgebrochen.');
+    zaehleLauf();
     return null;
   }
   setzeLaufAktiv(false);
   const dauer = performance.now() - t0;
-  document.body.dataset.laeufe = String(Number(document.body.dataset.laeufe ?? 0) + 1);
+  zaehleLauf();
   zeigeMeldungen(r.meldungen);
   if (r.status === 'abgebrochen') {
     status('Abgebrochen.');
@@ -237,11 +239,18 @@ async function lauf(art: 'pruefe' | 'berechne', automatisch = false): Promise<La
   return r;
 }
 
+// the number of runs that have ended, for whoever waits for one (the tests)
+function zaehleLauf(): void {
+  document.body.dataset.laeufe = String(Number(document.body.dataset.laeufe ?? 0) + 1);
+}
+
 let automatikZeit = 0;
 function planeAutomatisch(): void {
   clearTimeout(automatikZeit);
   automatikZeit = window.setTimeout(async () => {
+    // a run of an older text gives way
     if (laufAktiv) kern.brichAb();
+    while (laufAktiv) await new Promise((gut) => setTimeout(gut, 20));
     await lauf('berechne', true);
   }, 600);
 }
@@ -580,11 +589,9 @@ function sichereWiederherstellung(): void {
 $('pruefen').addEventListener('click', () => void lauf('pruefe'));
 $('berechnen').addEventListener('click', () => void lauf('berechne'));
 $('abbrechen').addEventListener('click', () => {
-  const neu = kern.brichAb();
-  if (neu) {
-    setzeLaufAktiv(false);
-    status('Abgebrochen.');
-  }
+  // with shared memory the run stops at its next step and answers; else the
+  // worker is ended and the run's promise fails (lauf says so)
+  kern.brichAb();
 });
 $('automatisch').addEventListener('change', (e) => {
   const an = (e.target as HTMLInputElement).checked;

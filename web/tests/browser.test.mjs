@@ -51,16 +51,17 @@ before(async () => {
 
 after(async () => {
   await browser?.close();
+  server?.closeAllConnections();
   server?.close();
   fs.rmSync(arbeit, { recursive: true, force: true });
 });
 
-async function neueSeite() {
+async function neueSeite(wo = adresse) {
   const seite = await browser.newPage({ viewport: { width: 1400, height: 900 } });
   const fehler = [];
   seite.on('pageerror', (e) => fehler.push(e.message));
   const t0 = Date.now();
-  await seite.goto(adresse);
+  await seite.goto(wo);
   await seite.waitForSelector('body[data-bereit="1"]', { timeout: 15000 });
   seite.ladezeit = Date.now() - t0;
   seite.fehler = fehler;
@@ -331,13 +332,19 @@ test('der Feldhinweis nennt das Feld unter dem Cursor', async () => {
   await seite.close();
 });
 
-test('Abbrechen hält eine lange Berechnung an, die Seite rechnet danach weiter', async () => {
+for (const isoliert of [true, false])
+test(`Abbrechen hält eine lange Berechnung an, die Seite rechnet danach weiter (${isoliert ? 'Abbruchflagge im geteilten Speicher' : 'ohne Isolation: ein neuer Worker'})`, async (t) => {
   const erzeuger = process.env.FRAVO_GROSSDATENSATZ ?? path.join(wurzel, 'build', 'bin', 'fravo-grossdatensatz');
   const datei = path.join(arbeit, 'gross2.txt');
-  execFileSync(erzeuger, ['--zweite-ordnung', datei]);
-  const seite = await neueSeite();
-  // served cross-origin isolated: the cancel flag is shared memory
-  assert.equal(await seite.evaluate(() => crossOriginIsolated), true);
+  if (!fs.existsSync(datei)) execFileSync(erzeuger, ['--zweite-ordnung', datei]);
+  const schlicht = isoliert ? null : await starteServer(path.join(web, 'dist'), 0, false);
+  const seite = await neueSeite(schlicht ? `http://127.0.0.1:${schlicht.address().port}/` : adresse);
+  t.after(() => {
+    schlicht?.closeAllConnections();
+    schlicht?.close();
+  });
+  // served cross-origin isolated, the cancel flag is shared memory
+  assert.equal(await seite.evaluate(() => crossOriginIsolated), isoliert);
   await seite.evaluate((t) => window.fravo.setzeText(t), fs.readFileSync(datei, 'utf8'));
   const vorher = await seite.evaluate(() => Number(document.body.dataset.laeufe ?? 0));
   await seite.click('#berechnen');
@@ -404,6 +411,13 @@ test('Dateien, Bilder, Suche und Gliederung, automatisch berechnen, Wiederherste
   const p = await seite.evaluate(() => window.fravo.protokoll());
   assert.equal(p.split('NUR FÜR STUDIENZWECKE').length - 1, 2, 'der F5-Lauf und der automatische');
   await seite.uncheck('#automatisch');
+
+  // the help pages come with the page
+  const [hilfe] = await Promise.all([seite.waitForEvent('popup'), seite.selectOption('#hilfe', 'hf_Eingabe.html')]);
+  await hilfe.waitForLoadState();
+  assert.match(await hilfe.title(), /\S/);
+  assert.ok((await hilfe.textContent('body')).includes('KNOT:'));
+  await hilfe.close();
 
   // the text survives a reload of the page (the recovery copy)
   await seite.waitForTimeout(700);

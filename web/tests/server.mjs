@@ -13,7 +13,9 @@ const ARTEN = {
   '.png': 'image/png', '.svg': 'image/svg+xml', '.json': 'application/json',
 };
 
-export function starteServer(ordner, port = 0) {
+// isoliert: with the headers of cross-origin isolation (a plain web server
+// sends none; the page then cancels by ending its worker).
+export function starteServer(ordner, port = 0, isoliert = true) {
   const wurzel = path.resolve(ordner);
   const server = http.createServer((req, res) => {
     let pfad;
@@ -37,8 +39,7 @@ export function starteServer(ordner, port = 0) {
       }
       res.writeHead(200, {
         'Content-Type': ARTEN[path.extname(datei)] ?? 'application/octet-stream',
-        'Cross-Origin-Opener-Policy': 'same-origin',
-        'Cross-Origin-Embedder-Policy': 'require-corp',
+        ...(isoliert ? { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' } : {}),
         'Cache-Control': 'no-cache',
       });
       res.end(daten);
