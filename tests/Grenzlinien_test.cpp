@@ -7,6 +7,8 @@
 #include <string>
 
 #include "analysis/Grenzlinien.h"
+#include "graphics/Darstellungen.h"
+#include "protocol/Ergebnisuebersicht.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;
@@ -112,4 +114,60 @@ TEST(Grenzlinien, SituationenNachAllenAnderen) {
     eine.anzEinwKomb = 1;
     EXPECT_TRUE(grenzliniensituationen(eine).empty());
     EXPECT_TRUE(berechneGrenzlinien(*r->d, r->e, Lastsituation::lk(1)).leer());
+}
+
+// The envelope in the drawings, under the cursor and in the overview: the
+// hand values above with their combinations.
+TEST(Grenzlinien, ZeichnungCursorUndUebersicht) {
+    auto r = rechne(kTraeger);
+    ASSERT_TRUE(r->ok);
+    Anzeige a;
+    a.last = Lastsituation::grenzLK();
+    a.kg = 2; // My
+    a.auswahl = "SGS";
+    const Darstellung* sgs = sucheDarstellung("SGS");
+    ASSERT_TRUE(sgs);
+    const Zeichnung z = sgs->zeichne(*r->d, &r->e, a);
+    ASSERT_TRUE(z.szene);
+    const Szene& s = *z.szene;
+    EXPECT_NE(s.titel.find("Grenzlinien der Lastkombinationen"), std::string::npos) << s.titel;
+    int rot = 0, blau = 0;
+    for (const Linie& l : s.alle<Linie>()) {
+        if (l.breite != 2.0) continue;
+        rot += l.farbe == "red" ? 1 : 0;
+        blau += l.farbe == "blue" ? 1 : 0;
+    }
+    EXPECT_GE(rot, 2); // one per bar
+    EXPECT_GE(blau, 2);
+    bool max40 = false, min10 = false;
+    for (const Beschriftung& b : s.alle<Beschriftung>()) {
+        max40 = max40 || b.text.find("40.000 (LK 2)") != std::string::npos;
+        min10 = min10 || b.text.find("-10.000 (LK 3)") != std::string::npos;
+    }
+    EXPECT_TRUE(max40);
+    EXPECT_TRUE(min10);
+    ASSERT_TRUE(s.auskunft);
+    Treffer t;
+    t.art = Treffer::Art::stab;
+    t.nr = 1;
+    t.x = 2.0;
+    const std::string c = s.auskunft(t);
+    EXPECT_NE(c.find("max My = 40.000 kNm (LK 2; N = 0.000, Vz = 10.000"), std::string::npos) << c;
+    EXPECT_NE(c.find("min My = -10.000 kNm (LK 3;"), std::string::npos) << c;
+
+    // a drawing without an envelope form says so instead of drawing nothing
+    const Zeichnung v = sucheDarstellung("VGS")->zeichne(*r->d, &r->e, a);
+    EXPECT_FALSE(v.szene);
+    ASSERT_TRUE(v.warnung);
+    EXPECT_EQ(v.warnung->tx1, "Diese Darstellung zeigt keine Grenzlinien.");
+
+    const std::string u = schreibeErgebnisuebersicht(*r->d, r->e).text();
+    EXPECT_NE(u.find("Grenzlinien der Lastkombinationen\n================================="),
+              std::string::npos);
+    EXPECT_NE(u.find("max My = 40.0 kNm bei x = 2.000 aus LK 2 (N = 0.0 kN, Vz = 10.0 kN)"),
+              std::string::npos);
+    EXPECT_NE(u.find("min My = -10.0 kNm bei x = 2.000 aus LK 3"), std::string::npos);
+    EXPECT_NE(u.find("max Vz = 30.0 kN bei x = 0.000 aus LK 2"), std::string::npos);
+    EXPECT_NE(u.find("Grenzlinien der Einwirkungskombinationen (Theorie II. Ordnung)"), std::string::npos);
+    EXPECT_EQ(u.find("-0.0 "), std::string::npos);
 }
