@@ -73,7 +73,9 @@ TEST(Feldhinweise, ZeileUndSpalteErgebenDenHinweis) {
         {6, 11, "KNOT: Nummer · x [m] · z [m] · **Neigung [Grad]**"},
         {4, 0, "KNOT: Nummer · x [m] · z [m] · Neigung [Grad] – darunter 3 Zeilen wie unter SYST: angegeben"},
         {8, 3, "(kein Hinweis)"}, // free text after the counted lines
-        {10, 27, "MATE: Nummer · Art · E [kN/cm²] · fy [kN/cm²] · **αT [1/°C]** · γ [kN/m³]"},
+        {10, 27,
+         "MATE: Nummer · Art (LINELA, LINPLA, BETONE, STAHL1, XXXXXX) · E [kN/cm²] · fy [kN/cm²] · **αT "
+         "[1/°C]** · γ [kN/m³]"},
         // a complete section by name or shape shows the values it gives: IPE 300
         // by the table, 30 x 50 as 30 * 50 = 1500 and 30 * 50³ / 12 = 312500
         {12, 5,
