@@ -92,11 +92,14 @@ void Rechenwegansicht::zeige(std::shared_ptr<const Datensatz> d, std::shared_ptr
     matrix->clear();
     matrix->setRowCount(0);
     matrix->setColumnCount(0);
-    if (!d_ || !e_ || !e_->ersteOrdnungGeloest) {
+    // a calculation that stopped at a singular system still has its DOFs (and says why it stops)
+    if (!d_ || !e_) {
         rw_ = {};
         text->setPlainText(
             !d_ ? "Noch kein geprüfter Datensatz: erst prüfen und berechnen (F5)."
-                : "Noch keine Lösung nach Theorie I. Ordnung: erst das System berechnen (F5).");
+                : "Noch keine Lösung des geprüften Datensatzes: erst das System berechnen (F5). Endete die "
+                  "Berechnung an einem instabilen System, zeigt Darstellung → System → Mechanismus, wie es "
+                  "sich bewegt.");
         zeichnung->leeren();
         zeichnung->replot();
         return;

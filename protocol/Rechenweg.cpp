@@ -756,6 +756,15 @@ Rechenweg erstelleRechenweg(const Datensatz& d, const Ergebnis& e) {
             }
     }
     r.schritte.push_back(schritt1(d, e, r));
+    if (!e.ersteOrdnungGeloest) {
+        // a singular system: the steps after the DOFs need its solution
+        Rechenschritt::Teil t;
+        t.text =
+            "\nDie Berechnung nach Theorie I. Ordnung endete ohne Lösung: Das Gleichungssystem ist singulär, "
+            "das System kinematisch verschieblich; Darstellung → System → Mechanismus zeigt, wie es sich "
+            "bewegt. Die weiteren Schritte setzen eine Lösung voraus.\n";
+        r.schritte.back().teile.push_back(t);
+    }
     if (e.stabmatrixI.size() != e.s.size()) return r;
     r.schritte.push_back(schritt2(d, e, r));
     if (!e.ersteOrdnungGeloest) return r;

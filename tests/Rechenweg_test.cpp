@@ -381,6 +381,16 @@ TEST(Rechenweg, FreiheitsgradeUndGrosseSystemeZeilenweise) {
     EXPECT_NE(gt.find("Zeile für Zeile"), std::string::npos);
     // the row form names the bars of each entry: K[4,4] gets bars 1 and 2
     EXPECT_NE(gt.find("K[4,4] = " + festkomma(2 * EA / 1.0) + " (Stab 1, 2)"), std::string::npos);
+
+    // a beam held only in u cannot stand: the DOFs, and why nothing follows
+    auto m =
+        rechne("SYST:\nMech 2 1 1 1 1 0 1 0 1 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n" + std::string(kKopf) +
+               "STAB:\n1 1 2 1\nLAFA:\n1 P\nKLAS:\n1 2 2 1 1.0\nRBED:\n1 1 1\nENDE:\n");
+    ASSERT_FALSE(m->abgebrochen);
+    ASSERT_FALSE(m->e.ersteOrdnungGeloest);
+    const Rechenweg mw = erstelleRechenweg(*m->d, m->e);
+    ASSERT_EQ(mw.schritte.size(), 1u);
+    EXPECT_NE(schritttext(mw.schritte[0]).find("kinematisch verschieblich"), std::string::npos);
 }
 
 TEST(Rechenweg, Festkomma) {
