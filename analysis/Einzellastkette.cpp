@@ -2,6 +2,7 @@
 #include "analysis/Einzellastkette.h"
 
 #include <Eigen/LU>
+#include <Eigen/SparseLU>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +22,9 @@ std::vector<double> lastpunkteImStab(const Einzellasten& lasten, double l) {
 namespace {
 
 const std::string kGehalten = "000000";
+// up to this many unknowns (about twenty load points on one bar) the cut points
+// are solved with full pivoting, beyond it as a sparse chain
+constexpr int kDichtBis = 66;
 
 } // namespace
 
@@ -42,12 +46,11 @@ Einzellastkette::Einzellastkette(const Feldparameter& par, double l, double h, c
     std::vector<Eigen::Vector3d> knotenlast(static_cast<std::size_t>(n), Eigen::Vector3d::Zero());
     for (const Einzellast& p : lasten) {
         if (!(p.x > 0.0 && p.x < l)) continue;
-        int best = 1;
-        for (int j = 1; j < m; ++j)
-            if (std::abs(grenzen_[static_cast<std::size_t>(j)] - p.x) <
-                std::abs(grenzen_[static_cast<std::size_t>(best)] - p.x))
-                best = j;
-        knotenlast[static_cast<std::size_t>(best)] += Eigen::Vector3d(p.px, p.pz, p.my);
+        // the nearest inner cut point (the load's own, or the one it was merged into)
+        const auto it = std::lower_bound(punkte_.begin(), punkte_.end(), p.x);
+        std::size_t j = static_cast<std::size_t>(it - punkte_.begin());
+        if (j == punkte_.size() || (j > 0 && p.x - punkte_[j - 1] < punkte_[j] - p.x)) --j;
+        knotenlast[j + 1] += Eigen::Vector3d(p.px, p.pz, p.my);
     }
 
     // every section: its stiffness (unit end displacements) and fixed-end forces
@@ -89,7 +92,8 @@ Einzellastkette::Einzellastkette(const Feldparameter& par, double l, double h, c
         else
             index[static_cast<std::size_t>(g)] = nu++;
     }
-    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(nu, nu);
+    std::vector<Eigen::Triplet<double>> a;
+    a.reserve(static_cast<std::size_t>(36 * m));
     Eigen::VectorXd b = Eigen::VectorXd::Zero(nu);
     for (int g = 0; g < nd; ++g) {
         const int u = index[static_cast<std::size_t>(g)];
@@ -114,18 +118,31 @@ Einzellastkette::Einzellastkette(const Feldparameter& par, double l, double h, c
                 if (v < 0)
                     b(u) -= k[i](r, c) * d(g);
                 else
-                    a(u, v) += k[i](r, c);
+                    a.emplace_back(u, v, k[i](r, c));
             }
         }
     }
     if (nu > 0) {
-        // (a load point very near an end makes a short, very stiff section: its
-        // pivots stand many orders of magnitude above the others, and only an
-        // exact zero pivot means no solution)
-        Eigen::FullPivLU<Eigen::MatrixXd> lu(a);
-        lu.setThreshold(0.0);
-        if (!lu.isInvertible()) return;
-        const Eigen::VectorXd x = lu.solve(b);
+        Eigen::SparseMatrix<double> as(nu, nu);
+        as.setFromTriplets(a.begin(), a.end());
+        Eigen::VectorXd x;
+        if (nu <= kDichtBis) {
+            // (a load point very near an end makes a short, very stiff section: its
+            // pivots stand many orders of magnitude above the others, and only an
+            // exact zero pivot means no solution)
+            Eigen::FullPivLU<Eigen::MatrixXd> lu{Eigen::MatrixXd(as)};
+            lu.setThreshold(0.0);
+            if (!lu.isInvertible()) return;
+            x = lu.solve(b);
+        } else {
+            // many load points: the chain of sections is banded, its memory and
+            // time grow with their number only
+            Eigen::SparseLU<Eigen::SparseMatrix<double>> lu;
+            lu.compute(as);
+            if (lu.info() != Eigen::Success) return;
+            x = lu.solve(b);
+            if (lu.info() != Eigen::Success) return;
+        }
         if (!x.allFinite()) return;
         for (int g = 0; g < nd; ++g)
             if (const int u = index[static_cast<std::size_t>(g)]; u >= 0) d(g) = x(u);
@@ -145,19 +162,14 @@ Einzellastkette::Einzellastkette(const Feldparameter& par, double l, double h, c
 Vektor6 Einzellastkette::zustand(double x, int seite) const {
     if (!ok_) return Vektor6::Constant(std::nan(""));
     x = std::clamp(x, 0.0, l_);
-    const int m = static_cast<int>(abschnitte_.size());
-    // the section that holds x: at a cut point the one before it (seite < 0) or after it
-    int s = 0;
-    while (s + 1 < m) {
-        const double g = grenzen_[static_cast<std::size_t>(s + 1)];
-        const bool amPunkt = std::abs(x - g) <= 1e-12 * l_;
-        if (x < g && !amPunkt) break;
-        if (amPunkt && seite < 0) break;
-        ++s;
-    }
-    const auto i = static_cast<std::size_t>(s);
-    const double x0 = grenzen_[i], x1 = grenzen_[i + 1];
-    return abschnitte_[i].zustand(std::clamp(x - x0, 0.0, x1 - x0));
+    // the section that holds x: after every load point up to x; at a load point
+    // the section before it for seite < 0
+    const double tol = 1e-12 * l_;
+    auto s =
+        static_cast<std::size_t>(std::upper_bound(punkte_.begin(), punkte_.end(), x + tol) - punkte_.begin());
+    if (s > 0 && seite < 0 && std::abs(x - punkte_[s - 1]) <= tol) --s;
+    const double x0 = grenzen_[s], x1 = grenzen_[s + 1];
+    return abschnitte_[s].zustand(std::clamp(x - x0, 0.0, x1 - x0));
 }
 
 Vektor6 Einzellastkette::endkraefte() const {

@@ -181,8 +181,10 @@ Zustandswerte Stabverlauf::an(double x, int seite) const {
     Zustandswerte w{};
     // at a load point the side asked for; zg holds the value before it
     bool lastpunkt = false;
-    for (double p : lastpunkte_)
-        lastpunkt = lastpunkt || std::abs(x - p) <= 1e-12 * l_;
+    if (!lastpunkte_.empty()) {
+        const auto it = std::lower_bound(lastpunkte_.begin(), lastpunkte_.end(), x - 1e-12 * l_);
+        lastpunkt = it != lastpunkte_.end() && std::abs(*it - x) <= 1e-12 * l_;
+    }
     // at a point of zg: its values
     const int k = static_cast<int>(std::lround(x / delta_));
     if (k >= 0 && k <= kFelder && std::abs(x - k * delta_) <= 1e-12 * l_ && !(lastpunkt && seite > 0)) {

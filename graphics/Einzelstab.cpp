@@ -56,19 +56,25 @@ Verlauf mitLastpunkten(const Datensatz& d, const Ergebnis& e, int nr, Lastsituat
         einzel = einzel || !c.empty();
     if (!einzel) return p;
     const auto v = Stabverlauf::aus(e, d, nr, spalte(e.syst, ls));
-    if (!v) return p;
+    if (!v || v->lastpunkte().empty()) return p;
+    // merged in one pass (a bar may carry many load points)
+    Verlauf r;
+    std::size_t i = 0;
     for (const double xp : v->lastpunkte()) {
-        std::size_t pos = 0;
-        while (pos < p.x.size() && p.x[pos] <= xp + 1e-12 * v->laenge())
-            ++pos;
+        for (; i < p.x.size() && p.x[i] <= xp + 1e-12 * v->laenge(); ++i) {
+            r.x.push_back(p.x[i]);
+            r.v.push_back(p.v[i]);
+        }
         for (const int seite : {-1, 1}) {
-            const auto o = static_cast<std::ptrdiff_t>(pos);
-            p.x.insert(p.x.begin() + o, xp);
-            p.v.insert(p.v.begin() + o, v->an(xp, seite)[static_cast<std::size_t>(index(q))] * faktor);
-            ++pos;
+            r.x.push_back(xp);
+            r.v.push_back(v->an(xp, seite)[static_cast<std::size_t>(index(q))] * faktor);
         }
     }
-    return p;
+    for (; i < p.x.size(); ++i) {
+        r.x.push_back(p.x[i]);
+        r.v.push_back(p.v[i]);
+    }
+    return r;
 }
 
 void nimmAuf(const Verlauf& p, double& zmin, double& zmax) {

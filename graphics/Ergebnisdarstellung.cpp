@@ -112,22 +112,32 @@ void fuegeLastpunkteEin(const Datensatz& d, const Ergebnisstab& e, Lastsituation
         einzel = einzel || !c.empty();
     if (!einzel || l.x.size() != s.size()) return;
     const auto v = Stabverlauf::aus(*e.erg, d, e.nr, spalte(e.erg->syst, ls));
-    if (!v) return;
+    if (!v || v->lastpunkte().empty()) return;
+    // merged in one pass (a bar may carry many load points)
+    Linie n = l;
+    n.x.clear();
+    n.z.clear();
+    std::vector<double> ns;
+    std::size_t i = 0;
+    const auto punkt = [&](double X, double Z, double x) {
+        n.x.push_back(X);
+        n.z.push_back(Z);
+        ns.push_back(x);
+    };
     for (const double xp : v->lastpunkte()) {
-        std::size_t pos = 0;
-        while (pos < s.size() && s[pos] <= xp + 1e-12 * v->laenge())
-            ++pos;
+        for (; i < s.size() && s[i] <= xp + 1e-12 * v->laenge(); ++i)
+            punkt(l.x[i], l.z[i], s[i]);
         for (const int seite : {-1, 1}) {
             double X = 0.0, Z = 0.0;
             lokalNachGlobal(e.xa, e.za, e.beta, xp, v->an(xp, seite)[static_cast<std::size_t>(index(q))] * ms,
                             X, Z);
-            const auto o = static_cast<std::ptrdiff_t>(pos);
-            l.x.insert(l.x.begin() + o, X);
-            l.z.insert(l.z.begin() + o, Z);
-            s.insert(s.begin() + o, xp);
-            ++pos;
+            punkt(X, Z, xp);
         }
     }
+    for (; i < s.size(); ++i)
+        punkt(l.x[i], l.z[i], s[i]);
+    l = std::move(n);
+    s = std::move(ns);
 }
 
 // Frame of a result drawing: title, grid, labels, z downwards, equal aspect,

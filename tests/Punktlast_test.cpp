@@ -328,3 +328,26 @@ TEST(Punktlast, AbstandWirdGeprueft) {
     EXPECT_EQ(d->slast[1].e_wert, 7.0);
     EXPECT_TRUE(std::isnan(d->slast[1].abstand));
 }
+
+// Many point loads on one bar (beyond the few that are solved with full
+// pivoting): the moments superpose the simple beam's P·x·b/l.
+TEST(Punktlast, VieleEinzellastenAufEinemStab) {
+    constexpr int n = 40;
+    std::ostringstream z;
+    z.precision(17);
+    for (int i = 1; i <= n; ++i)
+        z << i << " 1 P 1 " << 1.0 + i % 3 << ' ' << i * kL / (n + 1) << "\n";
+    const auto r = rechne(einStab(z.str(), n, kGelenkig, 3));
+    ASSERT_TRUE(r->ok);
+    const auto v = Stabverlauf::aus(r->e, *r->d, 1, 0);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->lastpunkte().size(), static_cast<std::size_t>(n));
+    for (const double x : {0.1, 1.0, 2.5, 3.0, 4.9, 5.95}) {
+        double m = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            const double xi = i * kL / (n + 1), p = 1.0 + i % 3;
+            m += x <= xi ? p * x * (kL - xi) / kL : p * xi * (kL - x) / kL;
+        }
+        EXPECT_NEAR(wert(v->an(x), Zg::My), m, 1e-9 * 100.0) << "x = " << x;
+    }
+}
