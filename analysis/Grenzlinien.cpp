@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "analysis/Ergebnis.h"
+#include "analysis/Extremwerte.h"
+#include "analysis/Zustand.h"
 #include "input/Datensatz.h"
 
 namespace fravo {
@@ -33,6 +35,66 @@ bool gueltigeZweiteOrdnung(const Ergebnis& e, int iEK) {
     return !k.divergiert() && !k.oberhalbKnicklast;
 }
 
+// The value q of a state with what acts with it.
+Grenzwert grenzwert(const Zustandswerte& z, Zg q, Lastsituation ls) {
+    const auto w = [&](Zg g) { return z[static_cast<std::size_t>(index(g))]; };
+    Grenzwert g;
+    g.wert = w(q);
+    g.massgebend = ls;
+    g.n = w(Zg::N);
+    g.vz = w(Zg::Vz);
+    g.my = w(Zg::My);
+    g.u = w(Zg::U);
+    g.w = w(Zg::W);
+    return g;
+}
+
+// The extremes along the bar: those of every situation on its exact solution,
+// and the 13 points (where the exact search has none, e.g. a diverged column).
+void sucheFeldextreme(const Datensatz& d, const Ergebnis& e, const std::vector<Lastsituation>& situationen,
+                      Grenzlinienstab& st) {
+    for (std::size_t q = 0; q < kGrenzgroessen.size(); ++q) {
+        Grenzextrem& x = st.extrem[q];
+        bool erste = true;
+        for (int p = 0; p < kPunkte; ++p) {
+            const Grenzpaar& w = st.werte[q][static_cast<std::size_t>(p)];
+            if (erste || w.max.wert > x.max.wert) {
+                x.max = w.max;
+                x.xMax = st.x[static_cast<std::size_t>(p)];
+            }
+            if (erste || w.min.wert < x.min.wert) {
+                x.min = w.min;
+                x.xMin = st.x[static_cast<std::size_t>(p)];
+            }
+            erste = false;
+        }
+    }
+    for (const Lastsituation& ls : situationen) {
+        const int c = spalte(e.syst, ls);
+        const auto v = Stabverlauf::aus(e, d, st.nr, c);
+        if (!v) continue;
+        const auto ex = stabextreme(e, d, st.nr, c, kGrenzgroessen);
+        if (!ex) continue;
+        for (std::size_t q = 0; q < kGrenzgroessen.size(); ++q) {
+            Grenzextrem& x = st.extrem[q];
+            const Extremwerte& w = (*ex)[q];
+            // beyond the points by more than rounding: equal values keep the
+            // combination found first
+            const double rund = 1e-9 * (std::abs(x.max.wert) + std::abs(x.min.wert));
+            if (w.max.wert > x.max.wert + rund) {
+                x.max = grenzwert(v->an(w.max.x), kGrenzgroessen[q], ls);
+                x.max.wert = w.max.wert;
+                x.xMax = w.max.x;
+            }
+            if (w.min.wert < x.min.wert - rund) {
+                x.min = grenzwert(v->an(w.min.x), kGrenzgroessen[q], ls);
+                x.min.wert = w.min.wert;
+                x.xMin = w.min.x;
+            }
+        }
+    }
+}
+
 } // namespace
 
 int grenzgroessenIndex(Zg q) {
@@ -43,6 +105,10 @@ int grenzgroessenIndex(Zg q) {
 
 const Grenzpaar& Grenzlinienstab::an(Zg q, int punkt) const {
     return werte[static_cast<std::size_t>(grenzgroessenIndex(q))][static_cast<std::size_t>(punkt)];
+}
+
+const Grenzextrem& Grenzlinienstab::extremwert(Zg q) const {
+    return extrem[static_cast<std::size_t>(grenzgroessenIndex(q))];
 }
 
 const Grenzlinienstab* Grenzlinien::stab(int nr) const {
@@ -97,6 +163,7 @@ Grenzlinien berechneGrenzlinien(const Datensatz& d, const Ergebnis& e, Lastsitua
             erste = false;
         }
         st.vorhanden = !erste;
+        if (st.vorhanden) sucheFeldextreme(d, e, gl.situationen, st);
     }
 
     for (std::size_t i = 1; i < d.rb.size() && static_cast<int>(i) <= d.syst.anzRandbed; ++i) {

@@ -41,15 +41,26 @@ struct Grenzpaar {
     Grenzwert max, min;
 };
 
+// The largest and the smallest value of one quantity anywhere along a bar
+// over all situations, found on the exact solution of each (not only among the
+// 13 points), with their places.
+struct Grenzextrem {
+    Grenzwert max, min;
+    double xMax = 0.0, xMin = 0.0;
+};
+
 // One bar: for every point 0 … 12 its abscissa and, per quantity of
-// kGrenzgroessen, the pair of extremes.
+// kGrenzgroessen, the pair of extremes; and per quantity the extremes along
+// the whole bar.
 struct Grenzlinienstab {
     int nr = 0;
     bool vorhanden = false; // some situation has distributions for the bar
     std::vector<double> x;  // m from the start node, one per point
     std::array<std::vector<Grenzpaar>, kGrenzgroessen.size()> werte;
+    std::array<Grenzextrem, kGrenzgroessen.size()> extrem;
 
     const Grenzpaar& an(Zg q, int punkt) const;
+    const Grenzextrem& extremwert(Zg q) const;
 };
 
 // One supported degree of freedom (a record of RBED:): its extremes.

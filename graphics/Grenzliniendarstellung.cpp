@@ -86,17 +86,6 @@ void setzeGrenzauskunft(Szene& s, std::shared_ptr<const Grenzlinien> g, Zg q, co
     };
 }
 
-// The point of the largest (groesstes) or smallest value of the envelope of a bar.
-int extremerPunkt(const Grenzlinienstab& st, Zg q, bool groesstes) {
-    int best = 0;
-    for (int p = 1; p < kPunkte; ++p) {
-        const double v = groesstes ? st.an(q, p).max.wert : st.an(q, p).min.wert;
-        const double b = groesstes ? st.an(q, best).max.wert : st.an(q, best).min.wert;
-        if (groesstes ? v > b : v < b) best = p;
-    }
-    return best;
-}
-
 std::string wertMitKombination(double v, const Lastsituation& ls, const char* format) {
     return zahltext(v, format) + " (" + ls.kurzname() + ")";
 }
@@ -142,13 +131,14 @@ Zeichnung grenzSchnittgroessen(const Datensatz& d, const Ergebnis& e, const Anze
             s.linie(
                 strecke(ke->x, ke->z, l.x.back(), l.z.back(), l.farbe, 1.0, Linienstil::durchgezogen, 0.75));
             s.linientreffer(static_cast<int>(nr), l, gs.x);
-            // the governing extreme of the bar, with its combination
-            const int p = extremerPunkt(gs, q, oben);
-            const Grenzwert& w = oben ? gs.an(q, p).max : gs.an(q, p).min;
-            const std::size_t k = static_cast<std::size_t>(p);
-            s.marker(Marker{l.x[k], l.z[k], Markerart::extrem, l.farbe, 1.0, 1.0});
-            s.beschriftung(gelb(l.x[k] + 0.05, l.z[k] - 0.05,
-                                wertMitKombination(null(w.wert), w.massgebend, " %4.3F"), Rang::extrem));
+            // the governing extreme of the bar (on the exact solutions), with its combination
+            const Grenzextrem& ex = gs.extremwert(q);
+            const Grenzwert& w = oben ? ex.max : ex.min;
+            double X = 0.0, Z = 0.0;
+            lokalNachGlobal(ka->x, ka->z, beta, oben ? ex.xMax : ex.xMin, w.wert * ms, X, Z);
+            s.marker(Marker{X, Z, Markerart::extrem, l.farbe, 1.0, 1.0});
+            s.beschriftung(gelb(X + 0.05, Z - 0.05, wertMitKombination(null(w.wert), w.massgebend, " %4.3F"),
+                                Rang::extrem));
             s.linie(std::move(l));
         }
     }
@@ -188,6 +178,8 @@ Zeichnung grenzEinzelstab(const Datensatz& d, const Ergebnis& e, const Anzeige& 
         zmin = std::min(zmin, gs->an(q, p).min.wert * faktor);
         zmax = std::max(zmax, gs->an(q, p).max.wert * faktor);
     }
+    zmin = std::min(zmin, gs->extremwert(q).min.wert * faktor);
+    zmax = std::max(zmax, gs->extremwert(q).max.wert * faktor);
     const Nullschwelle null(std::max(std::abs(zmin), std::abs(zmax)));
     s.linie(strecke(0.0, 0.0, L, 0.0, "black", 2.0, Linienstil::durchgezogen, 0.8));
     s.bereichstreffer(nr, 0.0, L, L);
@@ -207,19 +199,23 @@ Zeichnung grenzEinzelstab(const Datensatz& d, const Ergebnis& e, const Anzeige& 
             l.z.push_back((oben ? gs->an(q, p).max.wert : gs->an(q, p).min.wert) * faktor);
         }
         // the values at both ends and the governing extreme with its combination
-        // an extreme at an end is labelled there already
-        const int pe = extremerPunkt(*gs, q, oben);
-        std::vector<int> punkte = {0, kPunkte - 1};
-        if (pe != 0 && pe != kPunkte - 1) punkte.push_back(pe);
-        for (const int p : punkte) {
+        // the values at both ends, and the extreme of the bar (on the exact
+        // solutions) where it lies inside
+        for (const int p : {0, kPunkte - 1}) {
             const Grenzwert& w = oben ? gs->an(q, p).max : gs->an(q, p).min;
             const std::size_t k = static_cast<std::size_t>(p);
-            const bool extrem = p != 0 && p != kPunkte - 1;
-            if (extrem) s.marker(Marker{l.x[k], l.z[k], Markerart::extrem, l.farbe, 1.0, 1.0});
             s.beschriftung(gelb(l.x[k], l.z[k] + (oben ? dz : -dz),
+                                wertMitKombination(null(w.wert * faktor), w.massgebend, " %4.3F")));
+        }
+        const Grenzextrem& ex = gs->extremwert(q);
+        const Grenzwert& w = oben ? ex.max : ex.min;
+        const double xe = oben ? ex.xMax : ex.xMin;
+        if (xe > 1e-6 * L && xe < L * (1.0 - 1e-6)) {
+            s.marker(Marker{xe, w.wert * faktor, Markerart::extrem, l.farbe, 1.0, 1.0});
+            s.beschriftung(gelb(xe, w.wert * faktor + (oben ? dz : -dz),
                                 wertMitKombination(null(w.wert * faktor), w.massgebend, " %4.3F") +
-                                    (extrem ? " (x = " + zahltext(l.x[k], "%4.3F") + " m)" : ""),
-                                extrem ? Rang::extrem : Rang::wert));
+                                    " (x = " + zahltext(xe, "%4.3F") + " m)",
+                                Rang::extrem));
         }
         s.linie(std::move(l));
     }

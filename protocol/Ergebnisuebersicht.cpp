@@ -720,7 +720,7 @@ void schreibeGrenzlinien(Schreiber& w, const Datensatz& d, const Ergebnis& e, La
             t += " " + ls.kurzname();
         w.zeile(t, ziel(g));
     }
-    w.zeile("Größt- und Kleinstwerte an den 13 Punkten je Stab mit der maßgebenden Kombination und den",
+    w.zeile("Größt- und Kleinstwerte je Stab (genaue Lösung) mit der maßgebenden Kombination und den",
             ziel(g));
     w.zeile("mitwirkenden Schnittgrößen dieser Kombination an derselben Stelle", ziel(g));
     w.leer();
@@ -747,33 +747,25 @@ void schreibeGrenzlinien(Schreiber& w, const Datensatz& d, const Ergebnis& e, La
         }
         w.zeile("  Stab " + std::to_string(n), ziel(g, n));
         for (const auto& q : groessen) {
-            int pMax = 0, pMin = 0;
-            for (int p = 1; p < 13; ++p) {
-                if (st.an(q.q, p).max.wert > st.an(q.q, pMax).max.wert) pMax = p;
-                if (st.an(q.q, p).min.wert < st.an(q.q, pMin).min.wert) pMin = p;
-            }
-            const double xMax = st.x[static_cast<std::size_t>(pMax)],
-                         xMin = st.x[static_cast<std::size_t>(pMin)];
+            const Grenzextrem& x = st.extremwert(q.q);
             // w only with its own value: the internal forces act with it as written above
             if (q.q == Zg::W) {
                 w.zeile("    max " + std::string(q.name) + " = " +
-                            ingenieurzahl(st.an(q.q, pMax).max.wert * q.faktor, q.null * q.faktor) +
-                            " mm bei x = " + stelle(xMax) + " aus " +
-                            st.an(q.q, pMax).max.massgebend.kurzname(),
-                        ziel(st.an(q.q, pMax).max.massgebend, n, xMax, 0, q.q));
+                            ingenieurzahl(x.max.wert * q.faktor, q.null * q.faktor) +
+                            " mm bei x = " + stelle(x.xMax) + " aus " + x.max.massgebend.kurzname(),
+                        ziel(x.max.massgebend, n, x.xMax, 0, q.q));
                 w.zeile("    min " + std::string(q.name) + " = " +
-                            ingenieurzahl(st.an(q.q, pMin).min.wert * q.faktor, q.null * q.faktor) +
-                            " mm bei x = " + stelle(xMin) + " aus " +
-                            st.an(q.q, pMin).min.massgebend.kurzname(),
-                        ziel(st.an(q.q, pMin).min.massgebend, n, xMin, 0, q.q));
+                            ingenieurzahl(x.min.wert * q.faktor, q.null * q.faktor) +
+                            " mm bei x = " + stelle(x.xMin) + " aus " + x.min.massgebend.kurzname(),
+                        ziel(x.min.massgebend, n, x.xMin, 0, q.q));
                 continue;
             }
             w.zeile("    max " + std::string(q.name) + " = " +
-                        grenzwerttext(st.an(q.q, pMax).max, xMax, q.q, q.faktor, q.einheit, q.null),
-                    ziel(st.an(q.q, pMax).max.massgebend, n, xMax, 0, q.q));
+                        grenzwerttext(x.max, x.xMax, q.q, q.faktor, q.einheit, q.null),
+                    ziel(x.max.massgebend, n, x.xMax, 0, q.q));
             w.zeile("    min " + std::string(q.name) + " = " +
-                        grenzwerttext(st.an(q.q, pMin).min, xMin, q.q, q.faktor, q.einheit, q.null),
-                    ziel(st.an(q.q, pMin).min.massgebend, n, xMin, 0, q.q));
+                        grenzwerttext(x.min, x.xMin, q.q, q.faktor, q.einheit, q.null),
+                    ziel(x.min.massgebend, n, x.xMin, 0, q.q));
         }
     }
     if (!gl.reaktionen.empty()) {

@@ -171,3 +171,26 @@ TEST(Grenzlinien, ZeichnungCursorUndUebersicht) {
     EXPECT_NE(u.find("Grenzlinien der Einwirkungskombinationen (Theorie II. Ordnung)"), std::string::npos);
     EXPECT_EQ(u.find("-0.0 "), std::string::npos);
 }
+
+// The extreme of a bar lies between its 13 points: the envelope finds it on the
+// exact solution of each combination. Beam l = 5 m, q = 10 kN/m (LF 1) and
+// P = 20 kN at a = 1 m (LF 2): in LK 2 = LF 1 + LF 2, R_A = 25 + 20·4/5 = 41,
+// Vz = 0 at x = 2.1 m, max My = 41·2.1 − 5·2.1² − 20·1.1 = 42.05 kNm; the
+// nearest point (x = 2.083 m) has 42.0486.
+TEST(Grenzlinien, ExtremZwischenDenPunkten) {
+    auto r = rechne("SYST:\nFeld 2 1 1 1 2 2 0 0 3 0 2 0 0\nKNOT:\n1 0.0 0.0\n2 5.0 0.0\n"
+                    "MATE:\n1 STAHL1 21000 23.5 1.2e-05\nQUER:\n1 1 72.7 16270 36\nSTAB:\n1 1 2 1\n"
+                    "LAFA:\n1 Ausbau\n2 Einzel\nSLAS:\n1 1 q 1 10.0\n2 1 P 2 20.0 1.0\n"
+                    "RBED:\n1 1 1\n2 1 2\n3 2 2\nLAKO:\n1 1.0 0.0\n2 1.0 1.0\nENDE:\n");
+    ASSERT_TRUE(r->ok);
+    const Grenzlinien gl = berechneGrenzlinien(*r->d, r->e, Lastsituation::grenzLK());
+    const Grenzlinienstab* s = gl.stab(1);
+    ASSERT_TRUE(s);
+    const Grenzextrem& m = s->extremwert(Zg::My);
+    EXPECT_NEAR(m.max.wert, 42.05, 1e-6);
+    EXPECT_NEAR(m.xMax, 2.1, 1e-5);
+    EXPECT_EQ(m.max.massgebend, Lastsituation::lk(2));
+    EXPECT_NEAR(m.max.vz, 0.0, 1e-4);
+    EXPECT_NEAR(s->an(Zg::My, 5).max.wert, 41.0 * 25.0 / 12.0 - 5.0 * 625.0 / 144.0 - 20.0 * 13.0 / 12.0,
+                1e-6);
+}
