@@ -9,6 +9,7 @@
 
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseLU>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -272,4 +273,54 @@ TEST(Gleichungssystem, GeordneteLDLTWieSimplicialLDLT) {
             EXPECT_EQ(a(r), b(r)) << "Schritt " << i << ", Pivot " << r;
         EXPECT_EQ(folge[i] == 2, (a.array() < 0.0).any()) << "Schritt " << i;
     }
+}
+
+// End to end: a frame with a spring, a settlement of a rigid support, a
+// leaning column (its base rotation held) and two action combinations, once
+// without inclined nodes (the sparse pass) and once with a node turned by 360°
+// (the dense pass of inclined nodes, whose axes then differ from the global ones
+// only by rounding): the same passes, displacements, reactions and factors.
+TEST(Gleichungssystem, DuennerPassWieDichterMitGeneigtemKnoten) {
+    auto datensatz = [](const std::string& knoten2) {
+        return "Rahmen\nSYST:\nRahmen 5 1 1 4 2 2 2 0 7 1 0 0 2\nKNOT:\n1 0.0 0.0\n" + knoten2 +
+               "\n3 5.0 0.0\n4 5.0 -4.0\n5 10.0 -4.0\n"
+               "MATE:\n1 STAHL1 21000 23.5 1.2e-05 78.5\nQUER:\n1 1 53.8 8356 30\n"
+               "STAB:\n1 1 2 1\n2 2 4 1\n3 3 4 1 001001\n4 4 5 1\nLAFA:\n1 Last\n2 Senkung\n"
+               "SLAS:\n1 2 q 1 10.0\n2 4 q 1 5.0\nKLAS:\n1 4 2 1 400.0\n2 2 1 1 15.0\n"
+               "RBED:\n1 1 1\n2 1 2\n3 1 3\n4 3 1\n5 3 2\n6 5 2 5000.0\n7 5 1\n"
+               "VBED:\n1 1 2 2 0.01\nEWKO:\n1 1.0 1.0\n2 1.35 0.0\nENDE:\n";
+    };
+    AufzeichnendeMeldungen m1, m2;
+    const auto d1 = pruefeEingabedaten(datensatz("2 0.0 -4.0"), m1);
+    const auto d2 = pruefeEingabedaten(datensatz("2 0.0 -4.0 360.0"), m2);
+    const Ergebnis duenn = berechne(*d1, m1, festeUhr), dicht = berechne(*d2, m2, festeUhr);
+    ASSERT_TRUE(duenn.vollstaendig);
+    ASSERT_TRUE(dicht.vollstaendig);
+    ASSERT_FALSE(duenn.syst.bGeneigteKnoten);
+    ASSERT_TRUE(dicht.syst.bGeneigteKnoten);
+    ASSERT_EQ(duenn.zweiteOrdnung.size(), 2u);
+    ASSERT_EQ(dicht.zweiteOrdnung.size(), 2u);
+    auto gleich = [](const Eigen::MatrixXd& a, const Eigen::MatrixXd& b, const std::string& was) {
+        ASSERT_EQ(a.rows(), b.rows()) << was;
+        ASSERT_EQ(a.cols(), b.cols()) << was;
+        const double skala = std::max(1e-12, b.cwiseAbs().maxCoeff());
+        for (Eigen::Index i = 0; i < a.size(); ++i)
+            EXPECT_NEAR(a(i), b(i), 1e-9 * skala) << was << ", Zeile " << i;
+    };
+    for (int k = 0; k < 2; ++k) {
+        const std::string ek = "EK" + std::to_string(k + 1);
+        const Systemmatrizen &a = duenn.zweiteOrdnung[static_cast<std::size_t>(k)].matrizen,
+                             &b = dicht.zweiteOrdnung[static_cast<std::size_t>(k)].matrizen;
+        gleich(a.vvt, b.vvt, ek + " vvt");
+        gleich(a.art, b.art, ek + " art");
+        gleich(a.lvt, b.lvt, ek + " lvt");
+        gleich(Eigen::MatrixXd(a.smt), Eigen::MatrixXd(b.smt), ek + " smt");
+        const Knickergebnis &ka = duenn.syst.knickergebnis(k), &kb = dicht.syst.knickergebnis(k);
+        EXPECT_EQ(ka.nite, kb.nite) << ek;
+        EXPECT_NEAR(ka.lambdaExakt, kb.lambdaExakt, 1e-9 * kb.lambdaExakt) << ek;
+        EXPECT_GT(ka.lambdaExakt, 1.0) << ek;
+    }
+    // the settlement reaches the solution: w of node 1 is the prescribed 0.01 m
+    EXPECT_DOUBLE_EQ(duenn.zweiteOrdnung[0].matrizen.vvt(1, 0), 0.01);
+    EXPECT_EQ(duenn.zweiteOrdnung[1].matrizen.vvt(1, 0), 0.0);
 }
