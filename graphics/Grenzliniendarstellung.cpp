@@ -516,6 +516,26 @@ std::optional<Zeichenwarnung> ohneZug(const Datensatz& d) {
                           "(siehe Hilfe, Lastzug)."};
 }
 
+// The cursor text of the envelopes of the moving train: max and min at the
+// nearest of the 13 points with the positions that give them.
+void setzeZugauskunft(Szene& s, std::shared_ptr<const Zugumhuellende> kopie, bool vz) {
+    s.auskunft = [kopie, vz](const Treffer& t) -> std::string {
+        if (t.art != Treffer::Art::stab) return {};
+        const Zuggrenzstab* g = kopie->stab(t.nr);
+        if (!g) return {};
+        // the nearest of the 13 points
+        std::size_t p = 0;
+        for (std::size_t i = 1; i < g->x.size(); ++i)
+            if (std::abs(g->x[i] - t.x) < std::abs(g->x[p] - t.x)) p = i;
+        const Zuggrenzwert& mx = vz ? g->vzMax[p] : g->myMax[p];
+        const Zuggrenzwert& mn = vz ? g->vzMin[p] : g->myMin[p];
+        const char* n = vz ? "Vz" : "My";
+        return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(g->x[p]) + " m\nmax " + n + " = " +
+               cursorzahl(mx.wert) + " (Stellung s = " + cursorzahl(mx.stellung) + " m)\nmin " + n + " = " +
+               cursorzahl(mn.wert) + " (Stellung s = " + cursorzahl(mn.stellung) + " m)";
+    };
+}
+
 } // namespace
 
 Zeichnung zeichneZugumhuellende(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
@@ -572,22 +592,7 @@ Zeichnung zeichneZugumhuellende(const Datensatz& d, const Ergebnis* e, const Anz
             s.linie(std::move(l));
         }
     }
-    const auto kopie = std::make_shared<const Zugumhuellende>(*u);
-    s.auskunft = [kopie, vz](const Treffer& t) -> std::string {
-        if (t.art != Treffer::Art::stab) return {};
-        const Zuggrenzstab* g = kopie->stab(t.nr);
-        if (!g) return {};
-        // the nearest of the 13 points
-        std::size_t p = 0;
-        for (std::size_t i = 1; i < g->x.size(); ++i)
-            if (std::abs(g->x[i] - t.x) < std::abs(g->x[p] - t.x)) p = i;
-        const Zuggrenzwert& mx = vz ? g->vzMax[p] : g->myMax[p];
-        const Zuggrenzwert& mn = vz ? g->vzMin[p] : g->myMin[p];
-        const char* n = vz ? "Vz" : "My";
-        return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(g->x[p]) + " m\nmax " + n + " = " +
-               cursorzahl(mx.wert) + " (Stellung s = " + cursorzahl(mx.stellung) + " m)\nmin " + n + " = " +
-               cursorzahl(mn.wert) + " (Stellung s = " + cursorzahl(mn.stellung) + " m)";
-    };
+    setzeZugauskunft(s, std::make_shared<const Zugumhuellende>(*u), vz);
     z.szene = std::move(s);
     return z;
 }
@@ -606,8 +611,9 @@ double ordinateZugumhuellende(const Datensatz& d, const Ergebnis* e, const Anzei
 }
 
 void auskunftZugumhuellende(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
-    // the drawing leaves its own text; drawn anew it is the same
-    if (auto z = zeichneZugumhuellende(d, e, a); z.szene) s.auskunft = z.szene->auskunft;
+    if (!e) return;
+    if (auto u = berechneZugumhuellende(d))
+        setzeZugauskunft(s, std::make_shared<const Zugumhuellende>(*u), zeigtQuerkraft(a));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "analysis/Lastzugauswertung.h"
 #include "analysis/Lastzugumhuellende.h"
+#include "graphics/Darstellungen.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;
@@ -332,5 +333,51 @@ TEST(Lastzug, UmhuellendeTrifftEinflusslinien) {
         EXPECT_NEAR(mx.wert, l.max.wert, tol);
         EXPECT_GE(mn.wert, l.min.wert - rund);
         EXPECT_NEAR(mn.wert, l.min.wert, tol);
+    }
+}
+
+// The drawings of the moving train: the envelope with the governing position
+// at its extreme and under the cursor; the system under the train at a set
+// position (M at midspan with P = 100 at s = 2: 100·2/2 = 100).
+TEST(Lastzug, ZeichnungenDesFahrendenZuges) {
+    auto r = rechne(traeger("LASTZUG: 100\nWEG: 1 2\n", {0, 4, 8}, {3}, {"1 000001"}));
+    ASSERT_TRUE(r->ok);
+    Anzeige a;
+    a.kg = 2;
+    a.auswahl = "LZG";
+    const Zeichnung g = sucheDarstellung("LZG")->zeichne(*r->d, &r->e, a);
+    ASSERT_TRUE(g.szene);
+    bool beschriftet = false;
+    for (const Beschriftung& b : g.szene->alle<Beschriftung>())
+        beschriftet = beschriftet || b.text.find("200.000 (s = 4.000 m)") != std::string::npos;
+    EXPECT_TRUE(beschriftet);
+    Szene mitAuskunft;
+    sucheDarstellung("LZG")->auskunft(mitAuskunft, *r->d, &r->e, a);
+    ASSERT_TRUE(mitAuskunft.auskunft);
+    Treffer t;
+    t.art = Treffer::Art::stab;
+    t.nr = 1;
+    t.x = 3.9;
+    EXPECT_NE(mitAuskunft.auskunft(t).find("max My = 200.000 (Stellung s = 4.000 m)"), std::string::npos)
+        << mitAuskunft.auskunft(t);
+
+    a.auswahl = "LZS";
+    a.zugstellung = 2.0;
+    const Zeichnung s = sucheDarstellung("LZS")->zeichne(*r->d, &r->e, a);
+    ASSERT_TRUE(s.szene);
+    EXPECT_NE(s.szene->titel.find("Lastzug in Stellung s = 2.000 m"), std::string::npos) << s.szene->titel;
+    bool hundert = false;
+    for (const Beschriftung& b : s.szene->alle<Beschriftung>())
+        hundert = hundert || b.text.find("100.000") != std::string::npos;
+    EXPECT_TRUE(hundert);
+
+    // without a train both say how to write one
+    std::string ohne = traeger("", {0, 4, 8}, {3}, {"1 000001"});
+    auto o = rechne(ohne);
+    ASSERT_TRUE(o->ok);
+    for (const char* code : {"LZE", "LZG", "LZS"}) {
+        const Zeichnung w = sucheDarstellung(code)->zeichne(*o->d, &o->e, a);
+        ASSERT_TRUE(w.warnung) << code;
+        EXPECT_EQ(w.warnung->tx1, "Der Datensatz hat keinen Lastzug.");
     }
 }
