@@ -226,9 +226,8 @@ void Zeichenmodus::schalte(bool an) {
     zeichne();
     if (u_.leiste)
         u_.leiste->showMessage(
-            "Zeichnen: Klick setzt einen Knoten, Ziehen von einem Knoten zeichnet einen Stab, "
-            "Klick wählt, Entf löscht, Ziehen am gewählten Knoten (oder mit Umschalt) "
-            "verschiebt ihn, Rechtsklick: Lager, Lasten, Gelenke.",
+            "Zeichnen: Klick setzt Knoten, Ziehen zeichnet Stäbe, Rechtsklick: Lager, Lasten, Gelenke; "
+            "Entf löscht die Auswahl.",
             15000);
 }
 
@@ -549,13 +548,17 @@ Szene Zeichenmodus::ueberlagere(Szene s) const {
     // the grid below everything: lines at the spacing, fewer when they would crowd
     std::vector<Primitiv> unten;
     double g = raster_ > 0 ? raster_ : 1.0;
-    const double breite = std::max(v.maxX - v.minX, v.maxZ - v.minZ);
-    while (breite / g > 120)
+    // beyond the view on every side: the canvas widens one direction to keep the
+    // metre equally long both ways
+    const double rand = std::max(v.maxX - v.minX, v.maxZ - v.minZ);
+    const Ansicht r{v.minX - rand, v.minZ - rand, v.maxX + rand, v.maxZ + rand};
+    const double breite = std::max(r.maxX - r.minX, r.maxZ - r.minZ);
+    while (breite / g > 200)
         g *= 2;
-    for (double x = std::ceil(v.minX / g) * g; x <= v.maxX; x += g)
-        unten.emplace_back(strecke(x, v.minZ, x, v.maxZ, kRasterfarbe, std::abs(x) < 1e-9 ? 1.0 : 0.5));
-    for (double z = std::ceil(v.minZ / g) * g; z <= v.maxZ; z += g)
-        unten.emplace_back(strecke(v.minX, z, v.maxX, z, kRasterfarbe, std::abs(z) < 1e-9 ? 1.0 : 0.5));
+    for (double x = std::ceil(r.minX / g) * g; x <= r.maxX; x += g)
+        unten.emplace_back(strecke(x, r.minZ, x, r.maxZ, kRasterfarbe, std::abs(x) < 1e-9 ? 1.0 : 0.5));
+    for (double z = std::ceil(r.minZ / g) * g; z <= r.maxZ; z += g)
+        unten.emplace_back(strecke(r.minX, z, r.maxX, z, kRasterfarbe, std::abs(z) < 1e-9 ? 1.0 : 0.5));
     s.elemente.insert(s.elemente.begin(), unten.begin(), unten.end());
     s.gitter = false;
 
