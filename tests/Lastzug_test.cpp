@@ -381,3 +381,32 @@ TEST(Lastzug, ZeichnungenDesFahrendenZuges) {
         EXPECT_EQ(w.warnung->tx1, "Der Datensatz hat keinen Lastzug.");
     }
 }
+
+// On an inclined path the loads stay vertical (across and along the bars in
+// their shares): the envelope of the moving train meets the influence lines,
+// whose ordinates are the vertical displacements, also there.
+TEST(Lastzug, GeneigterWeg) {
+    const std::string text =
+        "LASTZUG: 50 1.0 80\nWEG: 1 2\nSYST:\nSchraeg 3 1 1 2 1 0 1 0 3 0 0 2 0\n"
+        "KNOT:\n1 0.0 0.0\n2 4.0 -3.0\n3 8.0 -6.0\nMATE:\n1 STAHL1 21000 23.5 1.2e-05\n"
+        "QUER:\n1 1 72.7 16270 36\nSTAB:\n1 1 2 1\n2 2 3 1\nLAFA:\n1 Leer\nKLAS:\n1 1 2 1 0.0\n"
+        "RBED:\n1 1 1\n2 1 2\n3 3 2\nEFLI:\n1 1 000001\n2 1 000010\nENDE:\n";
+    auto r = rechne(text);
+    ASSERT_TRUE(r->ok);
+    const auto a = werteLastzugAus(*r->d, r->e);
+    const auto u = berechneZugumhuellende(*r->d);
+    ASSERT_TRUE(a && u);
+    const Zuggrenzstab* s = u->stab(1);
+    ASSERT_TRUE(s);
+    const Einflusslinienwirkung& m = a->linien[0];
+    const Einflusslinienwirkung& v = a->linien[1];
+    const double tol = 2e-3 * 130.0 * 5.0;
+    EXPECT_NEAR(s->myMax[12].wert, m.max.wert, tol);
+    EXPECT_NEAR(s->myMin[12].wert, m.min.wert, tol);
+    EXPECT_NEAR(s->vzMax[12].wert, v.max.wert, 2e-3 * 130.0);
+    EXPECT_NEAR(s->vzMin[12].wert, v.min.wert, 2e-3 * 130.0);
+    // a vertical load on a simply supported beam: M at midspan from the loads'
+    // horizontal places alone, max with 80 kN over the middle (x = 4) and 50 kN
+    // 0.8 m beside it horizontally: 80·4·4/8 + 50·3.2·4/8 = 160 + 80 = 240
+    EXPECT_NEAR(m.max.wert, 240.0, 1e-6 * 240.0);
+}
