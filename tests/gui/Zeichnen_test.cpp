@@ -389,6 +389,47 @@ TEST_F(Zeichnen, GelenkeQuerschnittKnotenlastenUndLastfaelle) {
     EXPECT_EQ(block(text(), "LAFA:").value(1), "2 Schnee");
 }
 
+TEST_F(Zeichnen, StablastenVerschiebungenUndQuerschnittNeuerStaebe) {
+    neuZeichnen();
+    ziehe(0.0, 0.0, 4.0, 0.0);
+    rechtsklick(0.0, 0.0, {"Lager", "Einspannung (u + w + φ)"});
+    // a support settlement of 1 cm, then deleted from the node's menu
+    zm->dialoge.verformung = [](QWidget*, const Datensatz&, int knoten) {
+        return std::optional(b::VerformungHinzufuegen{knoten, 2, 1, 0.01});
+    };
+    rechtsklick(0.0, 0.0, {"Eingeprägte Verschiebung hinzufügen ..."});
+    EXPECT_EQ(block(text(), "VBED:"), QStringList{"1 1 2 1 0.01"});
+    EXPECT_EQ(syst().split(' ').value(10), "1"); // anzVerfbed
+    rechtsklick(0.0, 0.0, {"Verschiebung 1 löschen (w = 0.01 m, LF 1)"});
+    EXPECT_EQ(block(text(), "VBED:"), QStringList{});
+    EXPECT_EQ(syst().split(' ').value(10), "0");
+
+    // a member load changed to a linear one, then deleted
+    zm->dialoge.stablast = [](QWidget*, const Datensatz&, int stab, int alt) {
+        b::StablastHinzufuegen e{stab, "q", 1, {5.0}};
+        if (alt == 1) e.werte = {5.0, 8.0};
+        return std::optional(e);
+    };
+    rechtsklick(2.0, 0.0, {"Stablast hinzufügen ..."});
+    rechtsklick(2.0, 0.0, {"Stablast 1: q = 5.0, LF 1", "ändern ..."});
+    EXPECT_EQ(block(text(), "SLAS:"), QStringList{"1 1 q 1 5.0 8.0"});
+    rechtsklick(2.0, 0.0, {"Stablast 1: q = 5.0 … 8.0, LF 1", "löschen"});
+    EXPECT_EQ(block(text(), "SLAS:"), QStringList{});
+
+    // the section of the bars drawn next: a new one, which the next bar gets
+    zm->dialoge.querschnitt = [](QWidget*, const Datensatz&, int stab) {
+        EXPECT_EQ(stab, 0);
+        gui::Querschnittswahl q;
+        q.querschnitt = b::QuerschnittHinzufuegen{1, 53.8, 5790.0, 27.0, std::nullopt, {}};
+        return std::optional(q);
+    };
+    zm->aktQuerschnitt->trigger();
+    EXPECT_EQ(zm->querschnitt(), 2);
+    ziehe(4.0, 0.0, 4.0, 3.0);
+    EXPECT_EQ(block(text(), "QUER:").value(1), "2 1 53.8 5790 27");
+    EXPECT_EQ(block(text(), "STAB:"), (QStringList{"1 1 2 1", "2 2 3 2"}));
+}
+
 TEST_F(Zeichnen, NeuZeichnenIstEinGepruefterLeererDatensatz) {
     const std::string vorlage = lese(ordner.datei("inputs/Beispiel0.txt")).toStdString();
     const std::string t = Zeichenmodus::leererDatensatz(vorlage);
