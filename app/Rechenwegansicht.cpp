@@ -39,7 +39,7 @@ QColor Rechenwegansicht::stabfarbe(int stab) {
 Rechenwegansicht::Rechenwegansicht(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle("Rechenweg");
     schritte = new QListWidget;
-    schritte->setMaximumWidth(260);
+    schritte->setMaximumWidth(320);
     text = new QPlainTextEdit;
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -74,7 +74,7 @@ Rechenwegansicht::Rechenwegansicht(QWidget* parent) : QWidget(parent, Qt::Window
     teilung->addWidget(schritte);
     teilung->addWidget(text);
     teilung->addWidget(rechts);
-    teilung->setSizes({220, 560, 560});
+    teilung->setSizes({280, 540, 540});
     auto* l = new QHBoxLayout(this);
     l->addWidget(teilung);
     resize(1350, 820);
