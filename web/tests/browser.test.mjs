@@ -99,11 +99,11 @@ test('das Protokoll jedes Beispiels ist das von fravo-batch, Byte für Byte (ohn
     assert.match(await lauf(seite, () => seite.keyboard.press('F5')), /^Berechnung abgeschlossen/, name);
     const imBrowser = await seite.evaluate(() => window.fravo.protokoll());
     const erwartet = fravoBatch([path.join(beispielordner, name)]).stdout;
-    // Beispiel11: the exact critical factor of EK3 is a root of the
-    // determinant, whose stability functions take sinh, cosh and tanh of the
-    // C library; WebAssembly's (musl) differ from the desktop's (glibc) in
-    // the last bit, and the root in its 15th digit. That one line is compared
-    // as a number.
+    // The exact critical factor is a root of a determinant of the stability
+    // functions, which take expm1 and exp of the C library; WebAssembly's
+    // (musl) and the desktop's (glibc) differ now and then in the last bit,
+    // and the root then in its 15th digit (Beispiel11, EK3). That line is
+    // compared as a number.
     const a = ohneZeitstempel(imBrowser).split('\n'), b = ohneZeitstempel(erwartet).split('\n');
     assert.equal(a.length, b.length, `${name}: Zeilenzahl`);
     for (let i = 0; i < a.length; i++) {
@@ -245,6 +245,14 @@ test('Klickpfad: Beispiel öffnen, F5, My-Verlauf, Wert unter dem Zeiger, Übung
   assert.equal(marken[5], '✓ richtig');
   assert.match(marken[0], /^✗ falsch/);
   assert.match(await seite.textContent('#uebungskopf'), /^1 von 8 Fragen richtig beantwortet\./);
+  // "Lösung zeigen" for the marked question gives the calculated value, which
+  // the value under the pointer matches within the tolerance
+  await seite.focus('#uebung tbody tr:nth-child(6) input');
+  await seite.click('#loesungZeigen');
+  await seite.waitForFunction(() => /^Lösung: /.test(document.querySelector('#uebung tbody tr:nth-child(6) .bewertung').textContent));
+  const loesung = (await seite.textContent('#uebung tbody tr:nth-child(6) .bewertung')).match(/^Lösung: „LK1 My Stab 1 x=2\.5“ = (\S+) kNm$/);
+  assert.ok(loesung, 'Lösungstext');
+  assert.ok(Math.abs(Number(loesung[1]) - Number(zahl[1])) <= 0.01 * Math.abs(Number(loesung[1])));
   await seite.screenshot({ path: path.join(ergebnisse, 'klickpfad-uebung.png') });
   assert.deepEqual(seite.fehler, []);
   await seite.close();
