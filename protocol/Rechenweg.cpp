@@ -51,9 +51,12 @@ std::string zahl(double v) {
     return festkomma(v);
 }
 
-// A short number for the formula lines (the value they compute is printed in full).
+// A value that enters a formula line as the data set gives it (EI = 17547.6,
+// l = 6.0), so that the student can follow the arithmetic; a long one (the
+// length of an inclined bar) in fixed-point.
 std::string kurzzahl(double v) {
-    return festkomma(v);
+    const std::string t = klartext(v);
+    return t.size() <= 10 && t.find('e') == std::string::npos ? t : festkomma(v);
 }
 
 class Schrittbauer {
@@ -242,19 +245,19 @@ Rechenschritt schritt2(const Datensatz& d, const Ergebnis& e, const Rechenweg& r
         const double l = st.laenge(), beta = st.stabneigung();
         b.zeile("");
         b.zeile("Stab " + std::to_string(i) + ": Knoten [" + std::to_string(st.ak) + "] → [" +
-                std::to_string(st.ek) + "], l = " + zahl(l) + " m, β = " + gradtext(beta) +
-                "°, EA = " + zahl(st.ea) + " kN, EI = " + zahl(st.ei) + " kNm²");
+                std::to_string(st.ek) + "], l = " + kurzzahl(l) + " m, β = " + gradtext(beta) +
+                "°, EA = " + kurzzahl(st.ea) + " kN, EI = " + kurzzahl(st.ei) + " kNm²");
         const bool gebettet = st.exaktGebettet(st.bettX, st.bettZ) || st.bettPhi != 0.0;
         if (!gebettet) {
-            formelzeile(b, "EA/l", zahl(st.ea) + " / " + kurzzahl(l), st.ea / l, "kN/m");
+            formelzeile(b, "EA/l", kurzzahl(st.ea) + " / " + kurzzahl(l), st.ea / l, "kN/m");
             if (!st.ohneBiegesteifigkeit()) {
-                formelzeile(b, "12EI/l³", "12 · " + zahl(st.ei) + " / " + kurzzahl(l) + "³",
+                formelzeile(b, "12EI/l³", "12 · " + kurzzahl(st.ei) + " / " + kurzzahl(l) + "³",
                             12.0 * st.ei / (l * l * l), "kN/m");
-                formelzeile(b, "6EI/l²", "6 · " + zahl(st.ei) + " / " + kurzzahl(l) + "²",
+                formelzeile(b, "6EI/l²", "6 · " + kurzzahl(st.ei) + " / " + kurzzahl(l) + "²",
                             6.0 * st.ei / (l * l), "kN/rad");
-                formelzeile(b, "4EI/l", "4 · " + zahl(st.ei) + " / " + kurzzahl(l), 4.0 * st.ei / l,
+                formelzeile(b, "4EI/l", "4 · " + kurzzahl(st.ei) + " / " + kurzzahl(l), 4.0 * st.ei / l,
                             "kNm/rad");
-                formelzeile(b, "2EI/l", "2 · " + zahl(st.ei) + " / " + kurzzahl(l), 2.0 * st.ei / l,
+                formelzeile(b, "2EI/l", "2 · " + kurzzahl(st.ei) + " / " + kurzzahl(l), 2.0 * st.ei / l,
                             "kNm/rad");
                 if (!symbolischGezeigt) {
                     symbolischGezeigt = true;

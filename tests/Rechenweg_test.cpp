@@ -425,7 +425,7 @@ TEST(Rechenweg, ImBericht) {
         if (t.art == Berichtsteil::Art::Zeichnung) zeichnung = t.szene->titel.starts_with("Freiheitsgrade");
         if (t.art == Berichtsteil::Art::Festtext)
             for (const std::string& z : t.zeilen)
-                formel = formel || z.find("12EI/l³  = 12 · 17548 / 6.000³ = 974.9 kN/m") != std::string::npos;
+                formel = formel || z.find("12EI/l³  = 12 · 17547.6 / 6.0³ = 974.9 kN/m") != std::string::npos;
     }
     EXPECT_TRUE(zeichnung);
     EXPECT_TRUE(formel);
