@@ -101,6 +101,6 @@ TEST_F(FensterRechenweg, AusDemMenueBerechnung) {
                              "1 2 q 1 10.0", "1 2 q 1 20.0")));
     w->clickCalc();
     w->rechenweg->schritte->setCurrentRow(3);
-    EXPECT_TRUE(w->rechenweg->text->toPlainText().contains("a = 20.00"))
+    EXPECT_TRUE(w->rechenweg->text->toPlainText().contains("a = 20.0, e = 20.0"))
         << w->rechenweg->text->toPlainText().toStdString();
 }
