@@ -518,6 +518,7 @@ void MainWindow::baueZeichenmodus() {
     zeichenmodus->fuelleMenue(editMenu);
     toolbar->addSeparator();
     toolbar->addAction(zeichenmodus->aktZeichnen);
+    connect(toolbar->aktVolleAnsicht, &QAction::triggered, zeichenmodus, &Zeichenmodus::zeigeAlles);
 
     auto* neu = new QAction("Neu (&zeichnen)", this);
     neu->setStatusTip("Neues Tragwerk mit der Maus zeichnen: leeres Raster mit Werkstoff und Querschnitt der "

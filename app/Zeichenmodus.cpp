@@ -137,15 +137,15 @@ Zeichenmodus::Zeichenmodus(Zeichenumgebung u, QWidget* fenster)
             if (z.s[i] == zeile) return waehle({Auswahl::Art::stab, int(i)});
     });
     // a zoom or pan by the toolbar or the wheel: the grid covers the new view
-    connect(u_.canvas->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
-        if (!aktiv_ || zeichnetGerade_ || rasterTimer_->isActive()) return;
-        rasterTimer_->start();
-    });
     rasterTimer_ = new QTimer(this);
     rasterTimer_->setSingleShot(true);
     rasterTimer_->setInterval(60);
     connect(rasterTimer_, &QTimer::timeout, this, [this] {
         if (aktiv_ && hatBasis_ && !gedrueckt_) zeigeBasis(basis_, angezeigt_);
+    });
+    connect(u_.canvas->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
+        if (!aktiv_ || zeichnetGerade_ || rasterTimer_->isActive()) return;
+        rasterTimer_->start();
     });
     textTimer_ = new QTimer(this);
     textTimer_->setSingleShot(true);
@@ -229,6 +229,14 @@ void Zeichenmodus::schalte(bool an) {
             "Zeichnen: Klick setzt Knoten, Ziehen zeichnet Stäbe, Rechtsklick: Lager, Lasten, Gelenke; "
             "Entf löscht die Auswahl.",
             15000);
+}
+
+void Zeichenmodus::zeigeAlles() {
+    if (!aktiv_ || !hatBasis_) return;
+    passeAnsichtAn();
+    einpassen_ = true;
+    zeigeBasis(basis_, angezeigt_);
+    einpassen_ = false;
 }
 
 void Zeichenmodus::vergiss() {
@@ -599,7 +607,7 @@ Szene Zeichenmodus::ueberlagere(Szene s) const {
 
 void Zeichenmodus::zeigeBasis(Szene s, std::shared_ptr<const Datensatz> daten) {
     // the view the user has now (zoomed, panned) stays
-    if (hatBasis_) {
+    if (hatBasis_ && !einpassen_) {
         ansicht_ = Ansicht{u_.canvas->xAxis->range().lower, u_.canvas->yAxis->range().lower,
                            u_.canvas->xAxis->range().upper, u_.canvas->yAxis->range().upper};
     } else if (!ansicht_) {

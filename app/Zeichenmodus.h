@@ -89,6 +89,8 @@ class Zeichenmodus : public QObject {
     // The window was reset for another data set: its drawing, view and
     // selection are forgotten; the next text gets a view of its own.
     void vergiss();
+    // "Gesamtansicht": the view fits the structure again.
+    void zeigeAlles();
 
     // Grid spacing in m; 0: no snapping.
     double raster() const { return raster_; }
@@ -223,6 +225,7 @@ class Zeichenmodus : public QObject {
     bool hatBasis_ = false;
     std::shared_ptr<const Datensatz> angezeigt_; // the data set of basis_
     bool zeichnetGerade_ = false;
+    bool einpassen_ = false;        // the next drawing takes ansicht_, not the view on the screen
     QTimer* rasterTimer_ = nullptr; // the grid after a zoom or pan
     QTimer* textTimer_ = nullptr;   // the model after typing or undo
 

@@ -465,6 +465,23 @@ TEST_F(Zeichnen, ZeichnenAufLeeremTextBeginntNeuUndNenntDasZiel) {
     EXPECT_EQ(zm->lblPosition->text(), "Stab 1, Anfang: x = 0.5 m, z = 0.0 m");
 }
 
+// A new node does not move the view; "Gesamtansicht" fits it to the structure.
+TEST_F(Zeichnen, AnsichtBleibtStehenUndGesamtansichtPasstSieAn) {
+    neuZeichnen();
+    klick(0.0, 0.0);
+    const QCPRange x0 = w->canvas->xAxis->range();
+    klick(8.0, 2.0);
+    EXPECT_NEAR(w->canvas->xAxis->range().lower, x0.lower, 1e-9);
+    EXPECT_NEAR(w->canvas->xAxis->range().upper, x0.upper, 1e-9);
+    // zoomed in on the origin, node 2 is off the canvas until the full view
+    w->canvas->xAxis->setRange(-1.0, 1.0);
+    w->canvas->yAxis->setRange(-1.0, 1.0);
+    w->toolbar->aktVolleAnsicht->trigger();
+    EXPECT_LT(w->canvas->xAxis->range().lower, 0.0);
+    EXPECT_GT(w->canvas->xAxis->range().upper, 8.0);
+    EXPECT_GT(std::max(w->canvas->yAxis->range().lower, w->canvas->yAxis->range().upper), 2.0);
+}
+
 TEST_F(Zeichnen, AusserhalbDesZeichnensBleibtDieMausBeimAlten) {
     neuZeichnen();
     klick(0.0, 0.0);
