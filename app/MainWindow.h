@@ -114,7 +114,7 @@ class MainWindow : public QMainWindow {
     Uebungsbereich* fenster4;
     Uebungsansicht* uebung;
     // The slider of the load train (Lastzugregler.h), shown with the drawing LZE.
-    Lastzugregler* lastzugregler;
+    Lastzugregler* lastzugregler = nullptr;
     // The result overview, a tab beside the protocol; a click on a line shows its
     // load situation, bar and place in the drawing (MainWindow_Ausgabe.cpp).
     QDockWidget* fenster5 = nullptr;

@@ -69,6 +69,8 @@ void MainWindow::merkeFensterlage() {
         // a pane the saved layout does not know yet stays a tab beside the protocol
         if (fenster5 && !restoreDockWidget(fenster5)) tabifyDockWidget(fenster2, fenster5);
     }
+    // the load train's slider opens with its drawing, not with the window
+    if (lastzugregler) lastzugregler->hide();
 }
 
 void MainWindow::sichereFensterlage() {

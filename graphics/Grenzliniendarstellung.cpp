@@ -71,7 +71,7 @@ std::string paartext(const Grenzpaar& p, const char* name, double faktor, const 
                w.massgebend.kurzname() + "; N = " + cursorzahl(w.n) + ", Vz = " + cursorzahl(w.vz) +
                ", My = " + cursorzahl(w.my) + ")";
     };
-    return teil("max", p.max) + "\n" + teil("min", p.min);
+    return teil("max", p.max) + ", " + teil("min", p.min);
 }
 
 // The cursor text of an envelope drawing of quantity q.
@@ -81,8 +81,8 @@ void setzeGrenzauskunft(Szene& s, std::shared_ptr<const Grenzlinien> g, Zg q, co
         if (t.art != Treffer::Art::stab) return {};
         const Grenzlinienstab* st = g->stab(t.nr);
         if (!st) return {};
-        return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(t.x) + " m\n" +
-               paartext(zwischen(*st, q, t.x), name, faktor, einheit);
+        return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(t.x) +
+               " m: " + paartext(zwischen(*st, q, t.x), name, faktor, einheit);
     };
 }
 
@@ -104,7 +104,8 @@ Zeichnung grenzSchnittgroessen(const Datensatz& d, const Ergebnis& e, const Anze
     Szene s = beginneZeichnung(ab, ergebnistitel(texte[i], ms, a.last.titelzusatz() + ", max rot, min blau"),
                                "globale x-Achse", "globale z-Achse");
     zeichneSystem(s, d, ab, true, true);
-    const Nullschwelle null(groessterGrenzwert(*g, q));
+    const double groesster = groessterGrenzwert(*g, q);
+    const Nullschwelle null(groesster);
     for (std::size_t nr = 1; nr < g->staebe.size(); ++nr) {
         const Grenzlinienstab& gs = g->staebe[nr];
         const Stab2D* st = ergebnisstab(e, static_cast<int>(nr));
@@ -136,9 +137,12 @@ Zeichnung grenzSchnittgroessen(const Datensatz& d, const Ergebnis& e, const Anze
             const Grenzwert& w = oben ? ex.max : ex.min;
             double X = 0.0, Z = 0.0;
             lokalNachGlobal(ka->x, ka->z, beta, oben ? ex.xMax : ex.xMin, w.wert * ms, X, Z);
-            s.marker(Marker{X, Z, Markerart::extrem, l.farbe, 1.0, 1.0});
-            s.beschriftung(gelb(X + 0.05, Z - 0.05, wertMitKombination(null(w.wert), w.massgebend, " %4.3F"),
-                                Rang::extrem));
+            // nothing to name where the force is zero in every combination
+            if (groesster > 0.0) {
+                s.marker(Marker{X, Z, Markerart::extrem, l.farbe, 1.0, 1.0});
+                s.beschriftung(gelb(X + 0.05, Z - 0.05,
+                                    wertMitKombination(null(w.wert), w.massgebend, " %4.3F"), Rang::extrem));
+            }
             s.linie(std::move(l));
         }
     }
@@ -233,7 +237,7 @@ void setzeReaktionsauskunft(Szene& s, std::shared_ptr<const Grenzlinien> g) {
         std::string text;
         for (const Grenzreaktion& r : g->reaktionen) {
             if (r.knoten != t.nr || r.art < 1 || r.art > 3) continue;
-            text += std::string(text.empty() ? "Knoten " + std::to_string(t.nr) + "\n" : "\n") + n[r.art] +
+            text += std::string(text.empty() ? "Knoten " + std::to_string(t.nr) + ": " : "; ") + n[r.art] +
                     ": max " + cursorzahl(r.max) + " (" + r.massgebendMax.kurzname() + "), min " +
                     cursorzahl(r.min) + " (" + r.massgebendMin.kurzname() + ")";
         }
@@ -489,8 +493,8 @@ void auskunftLastzug(Szene& s, const Datensatz& d, const Ergebnis* e, const Anze
             const double l = st.s1 - st.s0;
             const double sp = st.s0 + (st.umgekehrt ? l - t.x : t.x);
             return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(t.x) +
-                   " m (Weg s = " + cursorzahl(sp) + " m)\nη = " + cursorzahl(f->eta(sp)) +
-                   "\nerste Last hier: Summe P·η = " + cursorzahl(zugwirkung(*f, *zug, sp));
+                   " m (Weg s = " + cursorzahl(sp) + " m): η = " + cursorzahl(f->eta(sp)) +
+                   ", erste Last hier: Summe P·η = " + cursorzahl(zugwirkung(*f, *zug, sp));
         }
         return "Stab " + std::to_string(t.nr) + ": nicht auf dem Weg des Lastzugs";
     };
@@ -530,8 +534,8 @@ void setzeZugauskunft(Szene& s, std::shared_ptr<const Zugumhuellende> kopie, boo
         const Zuggrenzwert& mx = vz ? g->vzMax[p] : g->myMax[p];
         const Zuggrenzwert& mn = vz ? g->vzMin[p] : g->myMin[p];
         const char* n = vz ? "Vz" : "My";
-        return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(g->x[p]) + " m\nmax " + n + " = " +
-               cursorzahl(mx.wert) + " (Stellung s = " + cursorzahl(mx.stellung) + " m)\nmin " + n + " = " +
+        return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(g->x[p]) + " m: max " + n + " = " +
+               cursorzahl(mx.wert) + " (Stellung s = " + cursorzahl(mx.stellung) + " m), min " + n + " = " +
                cursorzahl(mn.wert) + " (Stellung s = " + cursorzahl(mn.stellung) + " m)";
     };
 }
