@@ -705,24 +705,25 @@ std::string grenzwerttext(const Grenzwert& w, double x, Zg q, double faktor, con
 
 void schreibeGrenzlinien(Schreiber& w, const Datensatz& d, const Ergebnis& e, Lastsituation g) {
     const Grenzlinien gl = berechneGrenzlinien(d, e, g);
-    w.titel(ueberschrift(d, g), ziel(g));
+    // a line of the envelope as such shows the envelope of My over the system
+    const Uebersichtsziel zielG = ziel(g, 0, -1.0, 0, Zg::My);
+    w.titel(ueberschrift(d, g), zielG);
     if (gl.leer()) {
-        w.zeile("Keine Kombination mit gültigen Ergebnissen.", ziel(g));
+        w.zeile("Keine Kombination mit gültigen Ergebnissen.", zielG);
         return;
     }
     std::string ueber = "über";
     for (const Lastsituation& ls : gl.situationen)
         ueber += " " + ls.kurzname();
-    w.zeile(ueber, ziel(g));
+    w.zeile(ueber, zielG);
     if (!gl.ausgelassen.empty()) {
         std::string t = "nicht berücksichtigt (keine gültigen Ergebnisse nach Th. II. Ord.):";
         for (const Lastsituation& ls : gl.ausgelassen)
             t += " " + ls.kurzname();
-        w.zeile(t, ziel(g));
+        w.zeile(t, zielG);
     }
-    w.zeile("Größt- und Kleinstwerte je Stab (genaue Lösung) mit der maßgebenden Kombination und den",
-            ziel(g));
-    w.zeile("mitwirkenden Schnittgrößen dieser Kombination an derselben Stelle", ziel(g));
+    w.zeile("Größt- und Kleinstwerte je Stab (genaue Lösung) mit der maßgebenden Kombination und den", zielG);
+    w.zeile("mitwirkenden Schnittgrößen dieser Kombination an derselben Stelle", zielG);
     w.leer();
     const double kraftNull =
         kNull * std::max({groessterGrenzwert(gl, Zg::N), groessterGrenzwert(gl, Zg::Vz), 1e-300});
@@ -742,10 +743,10 @@ void schreibeGrenzlinien(Schreiber& w, const Datensatz& d, const Ergebnis& e, La
         const Grenzlinienstab& st = gl.staebe[nr];
         const int n = static_cast<int>(nr);
         if (!st.vorhanden) {
-            w.zeile("  Stab " + std::to_string(n) + ": keine Werte", ziel(g, n));
+            w.zeile("  Stab " + std::to_string(n) + ": keine Werte", ziel(g, n, -1.0, 0, Zg::My));
             continue;
         }
-        w.zeile("  Stab " + std::to_string(n), ziel(g, n));
+        w.zeile("  Stab " + std::to_string(n), ziel(g, n, -1.0, 0, Zg::My));
         for (const auto& q : groessen) {
             const Grenzextrem& x = st.extremwert(q.q);
             // w only with its own value: the internal forces act with it as written above
@@ -771,7 +772,7 @@ void schreibeGrenzlinien(Schreiber& w, const Datensatz& d, const Ergebnis& e, La
     if (!gl.reaktionen.empty()) {
         w.leer();
         w.zeile("Auflagerreaktionen (Knotenachsen): Größt- und Kleinstwert mit maßgebender Kombination",
-                ziel(g));
+                zielG);
         for (const Grenzreaktion& r : gl.reaktionen)
             w.zeile("  Knoten " + std::to_string(r.knoten) + " " + reaktionsname(r.art) + ": max " +
                         ingenieurzahl(r.max, r.art == 3 ? momentNull : kraftNull) + " " + einheit(r.art) +
