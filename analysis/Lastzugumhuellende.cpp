@@ -96,12 +96,20 @@ std::vector<double> stellungenFuer(const Datensatz& d, const Lastweg& w, int sch
     std::vector<double> s;
     for (int i = 0; i <= schritte; ++i)
         s.push_back(von + (bis - von) * i / schritte);
-    // every load on every one of the 13 points of every bar of the path
+    // every load on every one of the 13 points of every bar of the path; on a
+    // very long path with many loads every k-th of them, so that the positions
+    // stay a few thousand
+    constexpr std::size_t kHoechstens = 4000;
     const std::vector<double> lagen = zug.lagen();
+    std::vector<double> aufPunkten;
     for (const Wegstueck& st : w.stuecke)
         for (int p = 0; p < kPunkte; ++p)
             for (double a : lagen)
-                s.push_back(st.s0 + (st.s1 - st.s0) * p / (kPunkte - 1) + a);
+                aufPunkten.push_back(st.s0 + (st.s1 - st.s0) * p / (kPunkte - 1) + a);
+    const std::size_t frei = kHoechstens > s.size() ? kHoechstens - s.size() : 1;
+    const std::size_t k = (aufPunkten.size() + frei - 1) / frei;
+    for (std::size_t i = 0; i < aufPunkten.size(); i += std::max<std::size_t>(k, 1))
+        s.push_back(aufPunkten[i]);
     std::sort(s.begin(), s.end());
     s.erase(std::unique(s.begin(), s.end(),
                         [&](double x, double y) { return std::abs(x - y) < 1e-9 * (bis - von); }),
@@ -173,16 +181,9 @@ std::optional<Zugumhuellende> berechneZugumhuellende(const Datensatz& d, int sch
     const Lastweg w = baueLastweg(d, d.lastzug->weg);
     if (w.stuecke.empty()) return std::nullopt;
     const std::vector<double> stellungen = stellungenFuer(d, w, std::max(schritte, 2));
-    auto z = zugdatensatz(d, stellungen);
-    if (!z) return std::nullopt;
-    StilleMeldungen m;
-    std::optional<Ergebnis> e;
-    try {
-        e = berechne(*z, m);
-    } catch (const Eingabeabbruch&) {
-        return std::nullopt;
-    }
-    if (!e->ersteOrdnungGeloest) return std::nullopt;
+    const Lastzug& zug = *d.lastzug;
+    const std::vector<double> lagen = zug.lagen();
+    constexpr double inf = std::numeric_limits<double>::infinity();
 
     Zugumhuellende u;
     u.anzStellungen = static_cast<int>(stellungen.size());
@@ -190,62 +191,80 @@ std::optional<Zugumhuellende> berechneZugumhuellende(const Datensatz& d, int sch
         Zuggrenzstab g;
         g.nr = st.stab;
         g.x.resize(kPunkte);
-        g.myMax.resize(kPunkte);
-        g.myMin.resize(kPunkte);
-        g.vzMax.resize(kPunkte);
-        g.vzMin.resize(kPunkte);
-        const double l = st.s1 - st.s0;
+        g.myMax.assign(kPunkte, {-inf, 0.0});
+        g.vzMax.assign(kPunkte, {-inf, 0.0});
+        g.myMin.assign(kPunkte, {inf, 0.0});
+        g.vzMin.assign(kPunkte, {inf, 0.0});
         for (int p = 0; p < kPunkte; ++p)
-            g.x[static_cast<std::size_t>(p)] = l * p / (kPunkte - 1);
-        constexpr double inf = std::numeric_limits<double>::infinity();
-        const Lastzug& zug = *d.lastzug;
-        const std::vector<double> lagen = zug.lagen();
-        for (int p = 0; p < kPunkte; ++p) {
-            const std::size_t k = static_cast<std::size_t>(p);
-            g.myMax[k].wert = g.vzMax[k].wert = -inf;
-            g.myMin[k].wert = g.vzMin[k].wert = inf;
+            g.x[static_cast<std::size_t>(p)] = (st.s1 - st.s0) * p / (kPunkte - 1);
+        u.staebe.push_back(std::move(g));
+    }
+
+    // The positions in portions: each portion one calculation with its load
+    // columns, so that the distributions of all bars for all positions never
+    // have to be held at once (a long path of many bars has thousands).
+    constexpr std::size_t kPortion = 200;
+    for (std::size_t von = 0; von < stellungen.size(); von += kPortion) {
+        const std::vector<double> teil(
+            stellungen.begin() + static_cast<std::ptrdiff_t>(von),
+            stellungen.begin() + static_cast<std::ptrdiff_t>(std::min(stellungen.size(), von + kPortion)));
+        auto z = zugdatensatz(d, teil);
+        if (!z) return std::nullopt;
+        StilleMeldungen m;
+        std::optional<Ergebnis> e;
+        try {
+            e = berechne(*z, m);
+        } catch (const Eingabeabbruch&) {
+            return std::nullopt;
         }
-        for (int j = 0; j < u.anzStellungen; ++j) {
-            const auto v = Stabverlauf::aus(*e, *z, st.stab, j);
-            if (!v) continue;
-            const double s = stellungen[static_cast<std::size_t>(j)];
-            const auto nimm = [s](Zuggrenzwert& mx, Zuggrenzwert& mn, double wert) {
-                if (wert > mx.wert) mx = {wert, s};
-                if (wert < mn.wert) mn = {wert, s};
-            };
-            // A load on an end node of the bar stands there as a nodal load. Moved
-            // just inside the bar it leaves the solution as it is, but then the end
-            // section lies on the other side of it: the shear there differs by the
-            // load's share across the bar (V jumps by −Pz at a load).
-            for (std::size_t i = 0; i < zug.lasten.size(); ++i) {
-                const double sp = s - lagen[i];
-                if (sp < st.s0 - 1e-9 * l || sp > st.s1 + 1e-9 * l) continue;
-                const double x = st.umgekehrt ? l - (sp - st.s0) : sp - st.s0;
-                const bool amAnfang = x<1e-6 * l, amEnde = x> l * (1.0 - 1e-6);
-                if (!amAnfang && !amEnde) continue;
-                const Stabdaten& sd = z->s[static_cast<std::size_t>(st.stab)];
-                const int kn = amAnfang ? sd.ak : sd.ek;
-                if (kn < 1 || kn >= static_cast<int>(z->k.size()) ||
-                    z->k[static_cast<std::size_t>(kn)].phi != 0.0)
-                    continue;
-                const double pz = zug.lasten[i] * std::cos(sd.stabneigung() * kGrad);
-                const std::size_t k = amAnfang ? 0 : kPunkte - 1;
-                const double vz = v->an(g.x[k], amAnfang ? 1 : -1)[static_cast<std::size_t>(index(Zg::Vz))];
-                nimm(g.vzMax[k], g.vzMin[k], amAnfang ? vz + pz : vz - pz);
-            }
-            for (int p = 0; p < kPunkte; ++p) {
-                const std::size_t k = static_cast<std::size_t>(p);
-                // both sides of a load standing on the point: the shear jumps there
-                for (const int seite : {-1, 1}) {
-                    const Zustandswerte z0 = v->an(g.x[k], seite);
-                    nimm(g.myMax[k], g.myMin[k], z0[static_cast<std::size_t>(index(Zg::My))]);
-                    nimm(g.vzMax[k], g.vzMin[k], z0[static_cast<std::size_t>(index(Zg::Vz))]);
+        if (!e->ersteOrdnungGeloest) return std::nullopt;
+        for (std::size_t b = 0; b < w.stuecke.size(); ++b) {
+            const Wegstueck& st = w.stuecke[b];
+            Zuggrenzstab& g = u.staebe[b];
+            const double l = st.s1 - st.s0;
+            for (int j = 0; j < static_cast<int>(teil.size()); ++j) {
+                const auto v = Stabverlauf::aus(*e, *z, st.stab, j);
+                if (!v) continue;
+                const double s = teil[static_cast<std::size_t>(j)];
+                const auto nimm = [s](Zuggrenzwert& mx, Zuggrenzwert& mn, double wert) {
+                    if (wert > mx.wert) mx = {wert, s};
+                    if (wert < mn.wert) mn = {wert, s};
+                };
+                // A load on an end node of the bar stands there as a nodal load.
+                // Moved just inside the bar it leaves the solution as it is, but
+                // then the end section lies on the other side of it: the shear there
+                // differs by the load's share across the bar (V jumps by −Pz at a load).
+                for (std::size_t i = 0; i < zug.lasten.size(); ++i) {
+                    const double sp = s - lagen[i];
+                    if (sp < st.s0 - 1e-9 * l || sp > st.s1 + 1e-9 * l) continue;
+                    const double x = st.umgekehrt ? l - (sp - st.s0) : sp - st.s0;
+                    const bool amAnfang = x<1e-6 * l, amEnde = x> l * (1.0 - 1e-6);
+                    if (!amAnfang && !amEnde) continue;
+                    const Stabdaten& sd = z->s[static_cast<std::size_t>(st.stab)];
+                    const int kn = amAnfang ? sd.ak : sd.ek;
+                    if (kn < 1 || kn >= static_cast<int>(z->k.size()) ||
+                        z->k[static_cast<std::size_t>(kn)].phi != 0.0)
+                        continue;
+                    const double pz = zug.lasten[i] * std::cos(sd.stabneigung() * kGrad);
+                    const std::size_t k = amAnfang ? 0 : kPunkte - 1;
+                    const double vz =
+                        v->an(g.x[k], amAnfang ? 1 : -1)[static_cast<std::size_t>(index(Zg::Vz))];
+                    nimm(g.vzMax[k], g.vzMin[k], amAnfang ? vz + pz : vz - pz);
+                }
+                for (int p = 0; p < kPunkte; ++p) {
+                    const std::size_t k = static_cast<std::size_t>(p);
+                    // both sides of a load standing on the point: the shear jumps there
+                    for (const int seite : {-1, 1}) {
+                        const Zustandswerte z0 = v->an(g.x[k], seite);
+                        nimm(g.myMax[k], g.myMin[k], z0[static_cast<std::size_t>(index(Zg::My))]);
+                        nimm(g.vzMax[k], g.vzMin[k], z0[static_cast<std::size_t>(index(Zg::Vz))]);
+                    }
                 }
             }
         }
-        if (!std::isfinite(g.myMax[0].wert)) return std::nullopt;
-        u.staebe.push_back(std::move(g));
     }
+    for (const Zuggrenzstab& g : u.staebe)
+        if (!std::isfinite(g.myMax[0].wert)) return std::nullopt;
     return u;
 }
 

@@ -11,7 +11,9 @@
 // system (one factorisation of the stiffness matrix). The positions are the
 // steps of a fine grid over the whole run of the train and every position at
 // which a load stands on one of the 13 points of a bar, so that the peaks
-// under a load are among them.
+// under a load are among them (on a very long path with many loads every k-th
+// of those, at most a few thousand positions). They are calculated in portions
+// of a few hundred, so the distributions of all positions are never held at once.
 
 #include <optional>
 #include <vector>
