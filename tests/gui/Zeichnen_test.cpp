@@ -137,6 +137,17 @@ class Zeichnen : public FensterTest {
 
 const b::StablastHinzufuegen kQ10{0, "q", 1, {10.0}};
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FRAVO_TEST_ASAN 1
+#endif
+#endif
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(FRAVO_TEST_ASAN)
+constexpr bool kOptimiert = true;
+#else
+constexpr bool kOptimiert = false;
+#endif
+
 TEST_F(Zeichnen, EinfeldtraegerDerVorlageMitEinerHandvollKlicks) {
     neuZeichnen();
     EXPECT_EQ(syst(), "Tragwerk 0 1 1 0 1 0 0 0 0 0 0 0 0");
@@ -541,7 +552,10 @@ TEST_F(Zeichnen, LiveZeichnungBeimZiehenMitAutomatischBerechnen) {
         std::printf("Beispiel%d: Live-Zeichnung beim Ziehen %d Bilder in %.3f s = %.1f Bilder/s\n", beispiel,
                     r.bilder, r.sekunden, r.proSekunde());
         EXPECT_GE(r.bilder, schritte / 2);
-        EXPECT_GE(r.proSekunde(), 20.0);
+        // the goal holds for the program as shipped; a sanitizer or debug build is slower
+        if (kOptimiert) {
+            EXPECT_GE(r.proSekunde(), 20.0);
+        }
         // the node's last place in the drawing is where the pointer is
         const double xEnde = w->canvas->xAxis->pixelToCoord((a + schritt * (schritte + 1)).x());
         bool gefunden = false;
