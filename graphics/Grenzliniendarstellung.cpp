@@ -92,16 +92,15 @@ std::string wertMitKombination(double v, const Lastsituation& ls, const char* fo
 
 // ---- the whole system -------------------------------------------------------------
 
-Zeichnung grenzSchnittgroessen(const Datensatz& d, const Ergebnis& e, const Anzeige& a,
-                               std::shared_ptr<const Grenzlinien> g) {
-    static const char* texte[] = {"Grenzlinien N(I) [kN] (", "Grenzlinien Vz(I) [kN] (",
-                                  "Grenzlinien My [kNm] (", "Grenzlinien N(II) [kN] (",
-                                  "Grenzlinien Vz(II) [kN] ("};
-    const int i = std::clamp(a.kg, 0, 4);
-    const Zg q = schnittgroesse(i);
+// The envelope of quantity q over the whole system: its ordinates along the
+// local z axis of every bar (× the scale), the labels in the unit of the
+// quantity (its value × faktor).
+Zeichnung grenzGesamtsystem(const Datensatz& d, const Ergebnis& e, const Anzeige& a,
+                            std::shared_ptr<const Grenzlinien> g, Zg q, const char* leittext,
+                            const char* name, double faktor, const char* einheit) {
     const double ms = a.massstab();
     const Abmessungen ab = berechneSystemabmessungen(d, a.grafikFormat());
-    Szene s = beginneZeichnung(ab, ergebnistitel(texte[i], ms, a.last.titelzusatz() + ", max rot, min blau"),
+    Szene s = beginneZeichnung(ab, ergebnistitel(leittext, ms, a.last.titelzusatz() + ", max rot, min blau"),
                                "globale x-Achse", "globale z-Achse");
     zeichneSystem(s, d, ab, true, true);
     const double groesster = groessterGrenzwert(*g, q);
@@ -141,12 +140,13 @@ Zeichnung grenzSchnittgroessen(const Datensatz& d, const Ergebnis& e, const Anze
             if (groesster > 0.0) {
                 s.marker(Marker{X, Z, Markerart::extrem, l.farbe, 1.0, 1.0});
                 s.beschriftung(gelb(X + 0.05, Z - 0.05,
-                                    wertMitKombination(null(w.wert), w.massgebend, " %4.3F"), Rang::extrem));
+                                    wertMitKombination(null(w.wert) * faktor, w.massgebend, " %4.3F"),
+                                    Rang::extrem));
             }
             s.linie(std::move(l));
         }
     }
-    setzeGrenzauskunft(s, g, q, kSchnittNamen[i], 1.0, kSchnittEinheit[i]);
+    setzeGrenzauskunft(s, g, q, name, faktor, einheit);
     if (!g->ausgelassen.empty()) {
         std::string t = "Ohne gültige Ergebnisse nach Th. II. Ord. und daher nicht berücksichtigt:";
         for (const Lastsituation& ls : g->ausgelassen)
@@ -156,6 +156,16 @@ Zeichnung grenzSchnittgroessen(const Datensatz& d, const Ergebnis& e, const Anze
     Zeichnung z;
     z.szene = std::move(s);
     return z;
+}
+
+Zeichnung grenzSchnittgroessen(const Datensatz& d, const Ergebnis& e, const Anzeige& a,
+                               std::shared_ptr<const Grenzlinien> g) {
+    static const char* texte[] = {"Grenzlinien N(I) [kN] (", "Grenzlinien Vz(I) [kN] (",
+                                  "Grenzlinien My [kNm] (", "Grenzlinien N(II) [kN] (",
+                                  "Grenzlinien Vz(II) [kN] ("};
+    const int i = std::clamp(a.kg, 0, 4);
+    return grenzGesamtsystem(d, e, a, g, schnittgroesse(i), texte[i], kSchnittNamen[i], 1.0,
+                             kSchnittEinheit[i]);
 }
 
 // ---- one bar ---------------------------------------------------------------------
@@ -249,8 +259,9 @@ void setzeReaktionsauskunft(Szene& s, std::shared_ptr<const Grenzlinien> g) {
 
 Zeichenwarnung keineGrenzlinien() {
     return {"Diese Darstellung zeigt keine Grenzlinien.",
-            "Grenzlinien zeigen die Schnittgrößen am Gesamtsystem, die Schnittgrößen und Verformungen am "
-            "Einzelstab und die Auflagerreaktionen; wählen Sie für diese Darstellung eine einzelne "
+            "Grenzlinien zeigen die Biegelinie, die Schnittgrößen und die Auflagerreaktionen am Gesamtsystem "
+            "und die Schnittgrößen und Verformungen am Einzelstab; wählen Sie für diese Darstellung eine "
+            "einzelne "
             "Lastsituation."};
 }
 
@@ -679,6 +690,31 @@ double ordinateZugzustand(const Datensatz& d, const Ergebnis* e, const Anzeige& 
 
 void auskunftZugzustand(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
     if (auto z = zeichneZugzustand(d, e, a); z.szene) s.auskunft = z.szene->auskunft;
+}
+
+// ---- the deflection of the whole system ---------------------------------------------
+
+Zeichnung zeichneBiegelinieMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) return zeichneBiegelinie(d, e, a);
+    const auto g = grenzlinien(d, e, a);
+    if (!g) return {};
+    // the transverse displacement w of every bar, across it as in a diagram
+    return grenzGesamtsystem(d, *e, a, g, Zg::W, "Grenzlinien der Durchbiegung w [mm] (quer zum Stab,", "w",
+                             1000.0, "mm");
+}
+
+double ordinateBiegelinieMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) return ordinateBiegelinie(d, e, a);
+    const auto g = grenzlinien(d, e, a);
+    return g ? groessterGrenzwert(*g, Zg::W) : 0.0;
+}
+
+void auskunftBiegelinieMitGrenzlinien(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
+    if (!a.last.istGrenzlinie()) {
+        auskunftBiegelinie(s, d, e, a);
+        return;
+    }
+    if (const auto g = grenzlinien(d, e, a)) setzeGrenzauskunft(s, g, Zg::W, "w", 1000.0, "mm");
 }
 
 } // namespace fravo

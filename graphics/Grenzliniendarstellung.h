@@ -4,9 +4,9 @@
 // influence line.
 //
 // With "Grenzlinien LK" or "Grenzlinien EK-II" chosen in the load-situation
-// box, the internal forces of the whole system ("SGS"), the internal forces and
-// the deformations of the single bar ("SES", "VES") and the support reactions
-// ("AGS") show the largest value (red) and the smallest (blue) over the
+// box, the internal forces and the deflection w of the whole system ("SGS",
+// "VGS"), the internal forces and the deformations of the single bar ("SES",
+// "VES") and the support reactions ("AGS") show the largest value (red) and the smallest (blue) over the
 // combinations, each extreme labelled with the combination that governs it;
 // the cursor names both with their combinations. Every other situation draws
 // as before: the functions here hand it on to the drawing of the situation.
@@ -24,6 +24,12 @@ namespace fravo {
 
 struct Datensatz;
 struct Ergebnis;
+
+// "VGS" with an envelope: the envelope of the transverse displacement w of the
+// bars, drawn across them like a diagram.
+Zeichnung zeichneBiegelinieMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+double ordinateBiegelinieMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
+void auskunftBiegelinieMitGrenzlinien(Szene& s, const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 
 Zeichnung zeichneSchnittgroessenMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a);
 double ordinateSchnittgroessenMitGrenzlinien(const Datensatz& d, const Ergebnis* e, const Anzeige& a);

@@ -156,10 +156,20 @@ TEST(Grenzlinien, ZeichnungCursorUndUebersicht) {
     EXPECT_NE(c.find("min My = -10.000 kNm (LK 3;"), std::string::npos) << c;
 
     // a drawing without an envelope form says so instead of drawing nothing
-    const Zeichnung v = sucheDarstellung("VGS")->zeichne(*r->d, &r->e, a);
+    const Zeichnung v = sucheDarstellung("NGS")->zeichne(*r->d, &r->e, a);
     EXPECT_FALSE(v.szene);
     ASSERT_TRUE(v.warnung);
     EXPECT_EQ(v.warnung->tx1, "Diese Darstellung zeigt keine Grenzlinien.");
+
+    // the deflection: w at midspan by hand, 5ql⁴/(384EI) + Pl³/(48EI) with EI =
+    // 21000 kN/cm² · 16270 cm⁴ = 34167 kNm²: LK 2 (P = 20) 0.9756 + 0.7805 = 1.756 mm
+    a.auswahl = "VGS";
+    const Zeichnung b = sucheDarstellung("VGS")->zeichne(*r->d, &r->e, a);
+    ASSERT_TRUE(b.szene);
+    bool wMax = false;
+    for (const Beschriftung& l : b.szene->alle<Beschriftung>())
+        wMax = wMax || l.text.find("1.756 (LK 2)") != std::string::npos;
+    EXPECT_TRUE(wMax);
 
     const std::string u = schreibeErgebnisuebersicht(*r->d, r->e).text();
     EXPECT_NE(u.find("Grenzlinien der Lastkombinationen\n================================="),
