@@ -14,6 +14,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -422,6 +423,30 @@ class Sitzung {
             zahl(j, f.x);
             feld(j, "knoten");
             j += std::to_string(f.objekt == Uebungsfrage::Objekt::Knoten ? f.nummer : 0);
+            // the place in the drawings of the whole system (metres, x to the
+            // right, z down): along the straight bar, or the node
+            const auto knoten = [&](int nr) -> const Knoten* {
+                return nr >= 1 && static_cast<std::size_t>(nr) < daten_->k.size() ? &daten_->k[nr] : nullptr;
+            };
+            const Knoten* a = nullptr;
+            const Knoten* e = nullptr;
+            if (f.objekt == Uebungsfrage::Objekt::Knoten) {
+                a = e = knoten(f.nummer);
+            } else if (f.objekt == Uebungsfrage::Objekt::Stab && f.nummer >= 1 &&
+                       static_cast<std::size_t>(f.nummer) < daten_->s.size()) {
+                a = knoten(daten_->s[f.nummer].ak);
+                e = knoten(daten_->s[f.nummer].ek);
+            }
+            if (a && e) {
+                const double L = std::hypot(e->x - a->x, e->z - a->z);
+                const double t = L > 0.0 && a != e ? std::clamp(f.x / L, 0.0, 1.0) : 0.0;
+                feld(j, "ort");
+                j += '[';
+                zahl(j, a->x + t * (e->x - a->x));
+                j += ',';
+                zahl(j, a->z + t * (e->z - a->z));
+                j += ']';
+            }
         }
         return j + "}";
     }

@@ -81,8 +81,9 @@ export class Ansicht {
   }
 }
 
-// Draws the scene into the svg element for the geometry and the view.
-export function zeichneSvg(svg: SVGSVGElement, s: Szene, g: Geometrie, v: Ansicht): void {
+// Draws the scene into the svg element for the geometry and the view; stelle:
+// a place to mark (the revealed value of an exercise), in drawing units.
+export function zeichneSvg(svg: SVGSVGElement, s: Szene, g: Geometrie, v: Ansicht, stelle?: [number, number] | null): void {
   svg.replaceChildren();
   const B = g.breite, H = g.hoehe;
   const [rl, ro, rr, ru] = g.raender;
@@ -184,6 +185,9 @@ export function zeichneSvg(svg: SVGSVGElement, s: Szene, g: Geometrie, v: Ansich
     else if (m.art === 'extrem') el('circle', { cx: x, cy: z, r: 0.7 * r, fill: c, 'fill-opacity': m.deckkraft, ...st }, inhalt);
     else el('rect', { x: x - 0.5, y: z - 0.5, width: 1, height: 1, fill: c }, inhalt);
   }
+  if (stelle)
+    el('circle', { cx: px(stelle[0]), cy: pz(stelle[1]), r: 9, fill: 'none', stroke: 'red', 'stroke-width': 2.5,
+      class: 'stelle' }, inhalt);
   // title (one or two lines) and the note of an empty drawing
   g.titelzeilen.forEach((z, i) => {
     const t = el('text', { x: rl + fb / 2, y: 18 + i * 16, 'text-anchor': 'middle', 'font-size': 13 * PT * 0.9 }, svg);

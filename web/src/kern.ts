@@ -128,7 +128,7 @@ export class Kern {
     return this.json<{ text: string }>('feldhinweis', text, zeile, spalte);
   }
   loesung(i: number) {
-    return this.json<{ text?: string; stab?: number; x?: number; knoten?: number }>('loesungZeigen', i);
+    return this.json<{ text?: string; stab?: number; x?: number; knoten?: number; ort?: [number, number] }>('loesungZeigen', i);
   }
 
   // Cancels the running call; true when the worker was replaced.

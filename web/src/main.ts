@@ -43,6 +43,8 @@ let geometrie: Geometrie | null = null;
 let szene: Szene | null = null;
 let ansicht: Ansicht | null = null;
 let letzteAuskunft: { frage?: string } = {};
+// the place of a revealed exercise value, marked in the drawings of the whole system
+let stelle: [number, number] | null = null;
 interface Protokolllauf {
   bytes: Uint8Array;
   anfaenge: Uint32Array;
@@ -314,6 +316,10 @@ function waehle(code: string, ausMenue: boolean): void {
   void zeichne(ausMenue && z.sliderVorgabe >= 0);
 }
 
+function markierteStelle(): [number, number] | null {
+  return stelle && katalog.find((k) => k.code === anzeige.code)?.imSystem ? stelle : null;
+}
+
 function leinwandgroesse(): [number, number] {
   const r = $('leinwand').getBoundingClientRect();
   return [Math.max(200, Math.min(3840, Math.round(r.width))), Math.max(120, Math.min(2160, Math.round(r.height)))];
@@ -347,7 +353,7 @@ async function zeichne(sliderAnpassen: boolean): Promise<void> {
   szene = r.szene as Szene;
   geometrie = r.geometrie as Geometrie;
   ansicht = Ansicht.aus(geometrie);
-  zeichneSvg($('svg') as unknown as SVGSVGElement, szene, geometrie, ansicht);
+  zeichneSvg($('svg') as unknown as SVGSVGElement, szene, geometrie, ansicht, markierteStelle());
 }
 
 ($('darstellung') as HTMLSelectElement).addEventListener('change', (e) => waehle((e.target as HTMLSelectElement).value, true));
@@ -364,7 +370,7 @@ $('massstabAnpassen').addEventListener('click', () => void zeichne(true));
 $('ansichtZurueck').addEventListener('click', () => {
   if (!geometrie || !szene) return;
   ansicht = Ansicht.aus(geometrie);
-  zeichneSvg($('svg') as unknown as SVGSVGElement, szene, geometrie, ansicht);
+  zeichneSvg($('svg') as unknown as SVGSVGElement, szene, geometrie, ansicht, markierteStelle());
 });
 let groessenZeit = 0;
 new ResizeObserver(() => {
@@ -413,7 +419,7 @@ svg.addEventListener('mousemove', (e) => {
     const [mx, mz] = pixelmass(geometrie, ziehen.a);
     const ddx = (x - ziehen.x) * mx, ddz = (y - ziehen.y) * mz * (geometrie.zNachUnten ? 1 : -1);
     ansicht = new Ansicht(ziehen.a.minX - ddx, ziehen.a.minZ - ddz, ziehen.a.maxX - ddx, ziehen.a.maxZ - ddz);
-    zeichneSvg(svg, szene!, geometrie, ansicht);
+    zeichneSvg(svg, szene!, geometrie, ansicht, markierteStelle());
     return;
   }
   void frageAuskunft(e);
@@ -432,7 +438,7 @@ svg.addEventListener('wheel', (e) => {
   const f = Math.exp(e.deltaY * 0.0015);
   const v = ansicht;
   ansicht = new Ansicht(dx + (v.minX - dx) * f, dz + (v.minZ - dz) * f, dx + (v.maxX - dx) * f, dz + (v.maxZ - dz) * f);
-  zeichneSvg(svg, szene, geometrie, ansicht);
+  zeichneSvg(svg, szene, geometrie, ansicht, markierteStelle());
 }, { passive: false });
 svg.addEventListener('contextmenu', async (e) => {
   await frageAuskunft(e);
@@ -514,6 +520,7 @@ function setzeZurueck(): void {
   $('warnung').hidden = true;
   $('stabinformation').hidden = true;
   anzeige.code = 'NEW';
+  stelle = null;
   anzeige.stab = 0;
   anzeige.last = 0;
   fuelle($('stab'), ['Stab 1']);
@@ -718,6 +725,9 @@ $('loesungZeigen').addEventListener('click', async () => {
     anzeige.stab = l.stab - 1;
     ($('stab') as HTMLSelectElement).value = String(anzeige.stab);
   }
+  // where the value stands, in the drawing (of the whole system) on the canvas
+  stelle = l.ort ?? null;
+  if (szene && geometrie && ansicht) zeichneSvg(svg, szene, geometrie, ansicht, markierteStelle());
 });
 $('antwortenSpeichern').addEventListener('click', () => {
   const zeilen = [...document.querySelectorAll<HTMLTableRowElement>('#uebung tbody tr')];

@@ -253,6 +253,16 @@ test('Klickpfad: Beispiel öffnen, F5, My-Verlauf, Wert unter dem Zeiger, Übung
   const loesung = (await seite.textContent('#uebung tbody tr:nth-child(6) .bewertung')).match(/^Lösung: „LK1 My Stab 1 x=2\.5“ = (\S+) kNm$/);
   assert.ok(loesung, 'Lösungstext');
   assert.ok(Math.abs(Number(loesung[1]) - Number(zahl[1])) <= 0.01 * Math.abs(Number(loesung[1])));
+  // and its place is marked in the drawing: bar 1 from (0, 0) to (5, 0), x = 2.5
+  const ring = await seite.$eval('#svg circle.stelle', (c) => [Number(c.getAttribute('cx')), Number(c.getAttribute('cy'))]);
+  const soll = await seite.evaluate(() => {
+    const g = window.fravo.geometrie();
+    const [rl, ro, rr, ru] = g.raender;
+    const [minX, minZ, maxX, maxZ] = g.ansicht;
+    return [rl + ((2.5 - minX) / (maxX - minX)) * (g.breite - rl - rr),
+      g.zNachUnten ? ro + ((0 - minZ) / (maxZ - minZ)) * (g.hoehe - ro - ru) : ro + ((maxZ - 0) / (maxZ - minZ)) * (g.hoehe - ro - ru)];
+  });
+  assert.ok(Math.abs(ring[0] - soll[0]) < 0.5 && Math.abs(ring[1] - soll[1]) < 0.5, `${ring} statt ${soll}`);
   await seite.screenshot({ path: path.join(ergebnisse, 'klickpfad-uebung.png') });
   assert.deepEqual(seite.fehler, []);
   await seite.close();
