@@ -784,20 +784,22 @@ void schreibeGrenzlinien(Schreiber& w, const Datensatz& d, const Ergebnis& e, La
 }
 
 void schreibeLastzug(Schreiber& w, const Datensatz& d, const Ergebnis& e) {
+    if (!d.lastzug || !e.ersteOrdnungGeloest) return;
+    const Lastweg lw = baueLastweg(d, e, d.lastzug->weg);
+    if (lw.stuecke.empty()) return;
     const auto a = werteLastzugAus(d, e);
-    if (!a) return;
     w.leer();
     w.leer();
-    w.titel("Lastzug auf den Einflusslinien", {});
+    w.titel("Lastzug", {});
     w.zeile("Lastzug: " + d.lastzug->beschreibung());
     std::string weg = "Weg: Stab";
     for (int s : d.lastzug->weg)
         weg += " " + std::to_string(s);
-    w.zeile(weg + " (Länge " + stelle(a->weg.laenge) +
-            " m); Stellung s: Ort der ersten Last auf dem Weg [m]");
+    w.zeile(weg + " (Länge " + stelle(lw.laenge) + " m); Stellung s: Ort der ersten Last auf dem Weg [m]");
     w.zeile("Lasten abwärts (globale z-Richtung); Lasten neben dem Weg wirken nicht.");
     w.leer();
-    for (const Einflusslinienwirkung& l : a->linien) {
+    if (a && !a->linien.empty()) w.zeile("Maßgebende Stellungen auf den Einflusslinien:");
+    for (const Einflusslinienwirkung& l : a ? a->linien : std::vector<Einflusslinienwirkung>{}) {
         const Lastsituation ls = Lastsituation::el(l.el);
         const Einflusslinie& el = d.efli[static_cast<std::size_t>(l.el)];
         const std::size_t p = el.kennung.find('1');

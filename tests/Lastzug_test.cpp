@@ -9,6 +9,7 @@
 #include "analysis/Lastzugauswertung.h"
 #include "analysis/Lastzugumhuellende.h"
 #include "graphics/Darstellungen.h"
+#include "protocol/Ergebnisuebersicht.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;
@@ -409,4 +410,16 @@ TEST(Lastzug, GeneigterWeg) {
     // horizontal places alone, max with 80 kN over the middle (x = 4) and 50 kN
     // 0.8 m beside it horizontally: 80·4·4/8 + 50·3.2·4/8 = 160 + 80 = 240
     EXPECT_NEAR(m.max.wert, 240.0, 1e-6 * 240.0);
+}
+
+// Without influence lines the overview still lists the train and what it
+// leaves along its path (P·l/4 = 200 at midspan with the load there).
+TEST(Lastzug, UebersichtOhneEinflusslinien) {
+    auto r = rechne(traeger("LASTZUG: 100\nWEG: 1 2\n", {0, 4, 8}, {3}, {}));
+    ASSERT_TRUE(r->ok);
+    const std::string u = schreibeErgebnisuebersicht(*r->d, r->e).text();
+    EXPECT_NE(u.find("Lastzug: 100 kN"), std::string::npos) << u;
+    EXPECT_EQ(u.find("Maßgebende Stellungen auf den Einflusslinien"), std::string::npos);
+    EXPECT_NE(u.find("Grenzwerte unter dem fahrenden Lastzug"), std::string::npos);
+    EXPECT_NE(u.find("    max My = 200.0 kNm bei x = 4.000, Stellung s = 4.000"), std::string::npos) << u;
 }
