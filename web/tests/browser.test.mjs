@@ -100,10 +100,9 @@ test('das Protokoll jedes Beispiels ist das von fravo-batch, Byte für Byte (ohn
     const imBrowser = await seite.evaluate(() => window.fravo.protokoll());
     const erwartet = fravoBatch([path.join(beispielordner, name)]).stdout;
     // The exact critical factor is a root of a determinant of the stability
-    // functions, which take expm1 and exp of the C library; WebAssembly's
-    // (musl) and the desktop's (glibc) differ now and then in the last bit,
-    // and the root then in its 15th digit (Beispiel11, EK3). That line is
-    // compared as a number.
+    // functions: a last bit anywhere in the run moves it in its 15th digit,
+    // and the browser build (another compiler, C and C++ library) sets some
+    // last bit otherwise (Beispiel11, EK3). That line is compared as a number.
     const a = ohneZeitstempel(imBrowser).split('\n'), b = ohneZeitstempel(erwartet).split('\n');
     assert.equal(a.length, b.length, `${name}: Zeilenzahl`);
     for (let i = 0; i < a.length; i++) {
