@@ -101,7 +101,6 @@ export class Kern {
   }
 
   private async json<T>(art: string, ...args: unknown[]): Promise<T> {
-    if (this.flagge) Atomics.store(this.flagge, 0, 0);
     const r = await this.roh(art, ...args);
     return (typeof r === 'string' ? JSON.parse(r) : r) as T;
   }

@@ -56,6 +56,9 @@ self.onmessage = async (e: MessageEvent) => {
       self.postMessage({ id, ergebnis: '' });
       return;
     }
+    // a run starts without a cancel request: one made before it (or for the
+    // run before) is spent; the page sets the flag again for this one
+    if ((art === 'pruefe' || art === 'berechne') && g.fravoAbbruch) Atomics.store(g.fravoAbbruch, 0, 0);
     let ergebnis: string;
     if (art === 'bewerteAntworten') {
       const texte = new modul.Texte();
