@@ -740,6 +740,10 @@ void Zeichenmodus::bewegeMaus(const QPointF& px, bool gedrueckt) {
         lblPosition->setText(wo);
         return;
     }
+    if (ziehen_ == Ziehen::stab)
+        wo +=
+            ", L = " + zahl(std::round(std::hypot(p0.x - startPunkt_.x, p0.z - startPunkt_.z) * 1e6) / 1e6) +
+            " m";
     lblPosition->setText(wo);
     if (ziehen_ == Ziehen::nichts) {
         if (std::hypot(px.x() - startPixel_.x(), px.y() - startPixel_.y()) < kZiehPixel) return;

@@ -474,6 +474,15 @@ TEST_F(Zeichnen, ZeichnenAufLeeremTextBeginntNeuUndNenntDasZiel) {
     EXPECT_EQ(zm->lblPosition->text(), "Stab 1: x = 2.5 m, z = 0.0 m");
     sende(QEvent::MouseMove, px(0.5, 0.0), Qt::NoButton);
     EXPECT_EQ(zm->lblPosition->text(), "Stab 1, Anfang: x = 0.5 m, z = 0.0 m");
+    // while a bar is drawn: its length, here of a 3-4-5 triangle
+    sende(QEvent::MouseButtonPress, px(5.0, 0.0), Qt::LeftButton);
+    sende(QEvent::MouseMove, px(6.0, 1.0), Qt::LeftButton);
+    sende(QEvent::MouseMove, px(8.0, 4.0), Qt::LeftButton);
+    EXPECT_EQ(zm->lblPosition->text(), "x = 8.0 m, z = 4.0 m, L = 5.0 m");
+    taste(Qt::Key_Escape);
+    sende(QEvent::MouseButtonRelease, px(8.0, 4.0), Qt::LeftButton);
+    // Esc broke the drag off: no bar
+    EXPECT_EQ(block(text(), "STAB:"), QStringList{"1 1 2 1"});
 }
 
 // A new node does not move the view; "Gesamtansicht" fits it to the structure.
