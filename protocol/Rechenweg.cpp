@@ -311,8 +311,10 @@ Rechenschritt schritt2(const Datensatz& d, const Ergebnis& e, const Rechenweg& r
         b.matrix(auswahl(st.smglob, "globale Elementmatrix k_global", "kglob", i, sechs, sechs,
                          dofKoepfe(r.freiheitsgrade, pos), dofKoepfe(r.freiheitsgrade, pos)));
         std::string z;
-        for (int p : pos)
-            z += " " + std::to_string(p + 1);
+        for (int p : pos) {
+            z += ' ';
+            z += std::to_string(p + 1);
+        }
         b.zeile("  Zeilen und Spalten im System:" + z);
     }
     return b.fertig();
@@ -471,10 +473,12 @@ void lastformeln(Schrittbauer& b, const Stab2D& st, const std::string& art, doub
         return;
     }
     if (art == "m") {
-        formelzeile(b, "s0[wA]", "−(a + e)·l/2", -(a + ee) * l / 2.0, "kN");
-        formelzeile(b, "s0[φA]", "−(2a + e)·l/6", -(2 * a + ee) * l / 6.0, "kNm");
-        formelzeile(b, "s0[wE]", "+(a + e)·l/2", (a + ee) * l / 2.0, "kN");
-        formelzeile(b, "s0[φE]", "−(a + 2e)·l/6", -(a + 2 * ee) * l / 6.0, "kNm");
+        // the work of the line moment equals that of the forces +a and −e at the ends
+        // and of a uniform transverse load (e − a)/l
+        formelzeile(b, "s0[wA]", "−(a + e)/2", -(a + ee) / 2.0, "kN");
+        formelzeile(b, "s0[φA]", "+(e − a)·l/12", (ee - a) * l / 12.0, "kNm");
+        formelzeile(b, "s0[wE]", "+(a + e)/2", (a + ee) / 2.0, "kN");
+        formelzeile(b, "s0[φE]", "−(e − a)·l/12", -(ee - a) * l / 12.0, "kNm");
         return;
     }
     if (art == "T") b.zeile("    gleichmäßige Temperatur: s0[uA] = +EA·αT·T, s0[uE] = −EA·αT·T");
@@ -494,6 +498,9 @@ Rechenschritt schritt4(const Datensatz& d, const Ergebnis& e, const Rechenweg& r
     b.zeile("(lokal, positiv in Richtung der lokalen Achsen, Zeilen φ im Drehsinn von φ).");
     // the influence-line columns hold the unit jump only until the solution has taken it back
     const std::vector<int> lastfallspalten = alle(sy.anzLastfaelle + sy.anzLastkomb);
+    const std::vector<std::string> lastfallkoepfe(
+        koepfe.begin(),
+        koepfe.begin() + static_cast<std::ptrdiff_t>(std::min(koepfe.size(), lastfallspalten.size())));
     if (sy.anzELinien > 0)
         b.zeile("Einflusslinien: s0 = −k(:, p), die Spalte p der Stabmatrix am markierten Stabende "
                 "(Einheitssprung).");
@@ -532,11 +539,12 @@ Rechenschritt schritt4(const Datensatz& d, const Ergebnis& e, const Rechenweg& r
         if (st.hatGelenke())
             b.zeile("  s0 nach der Kondensation der Stabendgelenke " + st.stabendgelenke + ":");
         b.matrix(auswahl(st.lv, "Festeinspannkräfte s0 (lokal), Stab " + std::to_string(i), "s0", i, alle(6),
-                         lastfallspalten, lokaleKoepfe(), koepfe));
+                         lastfallspalten, lokaleKoepfe(), lastfallkoepfe));
         if (std::abs(st.stabneigung()) > 1e-06)
-            b.matrix(auswahl(
-                st.lvglob, "Festeinspannkräfte global s0_global = Tᵀ · s0, Stab " + std::to_string(i),
-                "s0glob", i, alle(6), lastfallspalten, dofKoepfe(r.freiheitsgrade, positionen(st)), koepfe));
+            b.matrix(auswahl(st.lvglob,
+                             "Festeinspannkräfte global s0_global = Tᵀ · s0, Stab " + std::to_string(i),
+                             "s0glob", i, alle(6), lastfallspalten,
+                             dofKoepfe(r.freiheitsgrade, positionen(st)), lastfallkoepfe));
     }
     const std::vector<int> n = alle(sy.sm.rows());
     const Eigen::MatrixXd lv = e.ersteOrdnung.lv;
@@ -787,7 +795,7 @@ std::string matrixtext(const Rechenwegmatrix& m) {
     for (std::size_t j = 0; j < breite.size(); ++j) {
         breite[j] = zeichenlaenge(m.spaltenkopf[j]);
         for (const auto& z : m.zellen)
-            breite[j] = std::max(breite[j], zeichenlaenge(z[j]));
+            if (j < z.size()) breite[j] = std::max(breite[j], zeichenlaenge(z[j]));
         breite[j] += 2;
     }
     std::string t = "  " + m.titel + ":\n";
@@ -796,9 +804,9 @@ std::string matrixtext(const Rechenwegmatrix& m) {
         t += rechtsbuendig(m.spaltenkopf[j], breite[j]);
     t += "\n";
     for (std::size_t i = 0; i < m.zellen.size(); ++i) {
-        t += "    " + linksbuendig(m.zeilenkopf[i], kopf) + " |";
+        t += "    " + linksbuendig(i < m.zeilenkopf.size() ? m.zeilenkopf[i] : std::string(), kopf) + " |";
         for (std::size_t j = 0; j < breite.size(); ++j)
-            t += rechtsbuendig(m.zellen[i][j], breite[j]);
+            t += rechtsbuendig(j < m.zellen[i].size() ? m.zellen[i][j] : std::string(), breite[j]);
         t += " |\n";
     }
     return t;
@@ -815,8 +823,10 @@ std::string rechenwegText(const Rechenweg& r) {
     const std::string titel = "Rechenweg des Weggrößenverfahrens: " + r.systemname;
     std::string t = " *************  NUR FÜR STUDIENZWECKE  *************\n\n" + titel + "\n" +
                     std::string(zeichenlaenge(titel), '=') + "\n";
-    for (const Rechenschritt& s : r.schritte)
-        t += "\n" + schritttext(s);
+    for (const Rechenschritt& s : r.schritte) {
+        t += '\n';
+        t += schritttext(s);
+    }
     return t;
 }
 

@@ -344,6 +344,37 @@ TEST(Rechenweg, EintraegeWieVonHand) {
     }
 }
 
+// The formula lines of a line moment give the fixed-end forces the bar uses: its
+// work equals that of +a and −e at the ends and a uniform load (e − a)/l across,
+// so a uniform m on a clamped bar gives end shears ∓m and no end moments.
+TEST(Rechenweg, FormelnDesStreckenmoments) {
+    struct F {
+        double a, e;
+    };
+    const double l = 4.0;
+    for (const F& f : {F{3.0, 3.0}, F{2.0, 6.0}}) {
+        SCOPED_TRACE(f.e);
+        const std::string text =
+            std::string("SYST:\nBalken 2 1 1 1 1 1 0 0 6 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n") + kKopf +
+            "STAB:\n1 1 2 1\nLAFA:\n1 m\nSLAS:\n1 1 m 1 " + std::to_string(f.a) + " " + std::to_string(f.e) +
+            "\nRBED:\n1 1 1\n2 1 2\n3 1 3\n4 2 1\n5 2 2\n6 2 3\nENDE:\n";
+        auto r = rechne(text);
+        ASSERT_TRUE(r->ok) << r->p.text();
+        const std::string t = rechenwegText(erstelleRechenweg(*r->d, r->e));
+        const std::map<std::string, double> soll{{"s0[wA]", -(f.a + f.e) / 2.0},
+                                                 {"s0[φA]", (f.e - f.a) * l / 12.0},
+                                                 {"s0[wE]", (f.a + f.e) / 2.0},
+                                                 {"s0[φE]", -(f.e - f.a) * l / 12.0}};
+        for (const auto& [name, wert] : soll) {
+            const auto p = t.find("    " + name);
+            ASSERT_NE(p, std::string::npos) << name;
+            const std::string zeile = t.substr(p, t.find('\n', p) - p);
+            const auto g = zeile.rfind(" = ");
+            EXPECT_NEAR(std::stod(zeile.substr(g + 3)), wert, 1e-3) << zeile;
+        }
+    }
+}
+
 TEST(Rechenweg, FreiheitsgradeUndGrosseSystemeZeilenweise) {
     // two-span beam: node 1 pinned, 2 and 3 rollers: free φ1, u2, φ2, u3, φ3
     auto r = rechne(kZweifeldtraeger);
