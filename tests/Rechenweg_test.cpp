@@ -375,6 +375,58 @@ TEST(Rechenweg, FormelnDesStreckenmoments) {
     }
 }
 
+// Every printed matrix has as many column heads as cells in a row and a row head
+// per row — also where the load columns include influence lines, whose unit jumps
+// are no fixed-end forces of a load case (the text of such a data set once
+// read past the cells).
+TEST(Rechenweg, MatrizenPassenZuIhrenKoepfen) {
+    auto pruefe = [](const Rechenweg& rw) {
+        for (const Rechenschritt& s : rw.schritte)
+            for (const Rechenwegmatrix& mx : s.matrizen) {
+                SCOPED_TRACE(s.titel + " / " + mx.titel);
+                EXPECT_EQ(mx.zeilenkopf.size(), mx.zellen.size());
+                for (const auto& z : mx.zellen)
+                    EXPECT_EQ(z.size(), mx.spaltenkopf.size());
+            }
+    };
+    // clamped cantilever, l = 4, q = 10, and the influence line of the moment at the clamp
+    auto r = rechne(std::string("SYST:\nKragarm 2 1 1 1 1 1 0 0 3 0 0 1 0\nKNOT:\n1 0.0 0.0\n2 4.0 0.0\n") +
+                    kKopf +
+                    "STAB:\n1 1 2 1\nLAFA:\n1 q\nSLAS:\n1 1 q 1 10.0\nRBED:\n1 1 1\n2 1 2\n3 1 3\n"
+                    "EFLI:\n1 1 001000\nENDE:\n");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const Rechenweg rw = erstelleRechenweg(*r->d, r->e);
+    pruefe(rw);
+    const Rechenwegmatrix* s0 = nullptr;
+    const Rechenwegmatrix* p = nullptr;
+    for (const Rechenschritt& s : rw.schritte)
+        for (const Rechenwegmatrix& mx : s.matrizen) {
+            if (mx.art == "s0") s0 = &mx;
+            if (mx.art == "klvt") p = &mx;
+        }
+    ASSERT_TRUE(s0 && p);
+    EXPECT_EQ(s0->spaltenkopf, (std::vector<std::string>{"LF1"}));
+    EXPECT_EQ(s0->zellen[1][0], festkomma(-10.0 * 4.0 / 2.0)); // s0[wA] = −q·l/2
+    EXPECT_EQ(p->spaltenkopf, (std::vector<std::string>{"LF1", "EL1"}));
+    const std::string t = rechenwegText(rw);
+    EXPECT_NE(t.find("Festeinspannkräfte s0 (lokal), Stab 1"), std::string::npos);
+
+    int gelesen = 0;
+    for (int b = 0; b <= 19; ++b) {
+        const std::string text = leseDatei(std::string(FRAVO_TESTDATEN) + "/../../runtime/inputs/Beispiel" +
+                                           std::to_string(b) + ".txt");
+        if (text.empty()) continue;
+        SCOPED_TRACE("Beispiel" + std::to_string(b));
+        auto e = rechne(text);
+        ASSERT_TRUE(e->ok);
+        const Rechenweg ew = erstelleRechenweg(*e->d, e->e);
+        pruefe(ew);
+        EXPECT_FALSE(rechenwegText(ew).empty());
+        ++gelesen;
+    }
+    EXPECT_EQ(gelesen, 20);
+}
+
 TEST(Rechenweg, FreiheitsgradeUndGrosseSystemeZeilenweise) {
     // two-span beam: node 1 pinned, 2 and 3 rollers: free φ1, u2, φ2, u3, φ3
     auto r = rechne(kZweifeldtraeger);
