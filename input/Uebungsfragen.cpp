@@ -841,7 +841,10 @@ std::optional<double> leseAntwortwert(std::string_view text, const Uebungsfrage&
             (einheit == e.name || (e.jedeSchreibung && klein(einheit) == klein(e.name))))
             return *v * e.faktor;
     fehler = "Die Einheit " + q(einheit) + " passt nicht zu " + name(f.groesse) +
-             (*f.einheit() ? std::string(" (in ") + f.einheit() + ")" : std::string(" (ohne Einheit)")) + ".";
+             (steifigkeit    ? std::string(" (eine Steifigkeit: kN/m, kN/rad, kNm/m oder kNm/rad)")
+              : *f.einheit() ? std::string(" (in ") + f.einheit() + ")"
+                             : std::string(" (ohne Einheit)")) +
+             ".";
     return std::nullopt;
 }
 

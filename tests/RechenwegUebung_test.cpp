@@ -142,6 +142,14 @@ TEST(RechenwegUebung, FragenUndAntwortenLesen) {
     EXPECT_DOUBLE_EQ(a.antworten[1].wert, 29246.0);
     EXPECT_DOUBLE_EQ(a.antworten[2].wert, -1.024e-3);
     ASSERT_EQ(a.fehler.size(), 1u); // a moment in kN
+    EXPECT_NE(a.fehler[0].find("(in kNm)"), std::string::npos) << a.fehler[0];
+    // a Kred answer in a unit that is no stiffness: the message names the units that
+    // are, not the one of a translational entry
+    const Antwortdatei b = leseAntwortdatei("ANTWORT: Kred 3 3 = 29246 kNm\n");
+    ASSERT_EQ(b.fehler.size(), 1u);
+    EXPECT_NE(b.fehler[0].find("eine Steifigkeit: kN/m, kN/rad, kNm/m oder kNm/rad"), std::string::npos)
+        << b.fehler[0];
+    EXPECT_EQ(b.fehler[0].find("(in kN/m)"), std::string::npos) << b.fehler[0];
     // a question the data set cannot answer is an input error with its line
     auto zuGross =
         rechne(ersetze(leseDatei(std::string(FRAVO_TESTDATEN) + "/../../runtime/inputs/Beispiel18.txt"),
