@@ -197,6 +197,9 @@ std::string werteDerForm(const std::vector<std::string>& f) {
     if (art == Querschnittsart::Walzprofil) {
         const std::string name = profilname(f);
         w = profilwerte(name);
+        // the series alone is a name still being typed: its size is what is missing
+        if (!w && name.find_first_of("0123456789") == std::string::npos)
+            return "die Größe fehlt, z. B. " + name + "300";
         if (!w) return name + " steht nicht in der Profiltabelle";
     } else {
         std::vector<double> mass;

@@ -123,6 +123,9 @@ TEST(Feldhinweise, ZeileUndSpalteErgebenDenHinweis) {
     EXPECT_EQ(hinweis(ersetze(kText, "1 1 IPE 300\n", "1 1 IPE310\n"), 12, 10),
               "QUER: Nummer · Werkstoff · **Profil (IPE, HEA, HEB, HEM)** – IPE310 steht nicht in der "
               "Profiltabelle");
+    // the series still without its size, as the check says it
+    EXPECT_EQ(hinweis(ersetze(kText, "1 1 IPE 300\n", "1 1 HEB\n"), 12, 7),
+              "QUER: Nummer · Werkstoff · **Profil (IPE, HEA, HEB, HEM)** – die Größe fehlt, z. B. HEB300");
     EXPECT_EQ(
         hinweis(ersetze(kText, "1 1 IPE 300\n", "1 1 KREISRING 10 6\n"), 12, 17),
         "QUER: Nummer · Werkstoff · KREISRING · d [cm] · **t [cm]** – die Wanddicke t ist größer als d/2");
