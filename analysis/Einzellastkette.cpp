@@ -25,6 +25,8 @@ const std::string kGehalten = "000000";
 // up to this many unknowns (about twenty load points on one bar) the cut points
 // are solved with full pivoting, beyond it as a sparse chain
 constexpr int kDichtBis = 66;
+// sections shorter than this part of the bar take their state from a neighbour
+constexpr double kKurzerAbschnitt = 0.05;
 
 } // namespace
 
@@ -156,7 +158,60 @@ Einzellastkette::Einzellastkette(const Feldparameter& par, double l, double h, c
         abschnitte_.emplace_back(zerl[i], qa[i], qe[i], e);
         if (!abschnitte_.back().ok()) return;
     }
+
+    // A section much shorter than the bar (a load point near an end or near
+    // another load) is so stiff that its forces from the displacements of its
+    // ends, k·Δv, lose their digits to the difference of two nearly equal
+    // numbers. Its forces follow exactly from the equilibrium of the cut point
+    // it shares with the neighbour nearer the longest section; from there its
+    // state is carried over its length (short against every growth rate of the
+    // bar's equation, so the transfer is harmless).
+    par_ = par;
+    h_ = h;
+    pa_ = pa;
+    p1_ = p1;
+    uebertrag_.assign(static_cast<std::size_t>(m), std::nullopt);
+    const double rate = std::max({par.ei > 0.0 ? std::sqrt(std::abs(h) / par.ei) : 0.0,
+                                  par.ei > 0.0 ? std::pow(par.bettZ / par.ei, 0.25) : 0.0,
+                                  par.ei > 0.0 ? std::sqrt(par.bettPhi / par.ei) : 0.0,
+                                  par.ea > 0.0 ? std::sqrt(par.bettX / par.ea) : 0.0});
+    const auto laenge = [&](int s) {
+        return grenzen_[static_cast<std::size_t>(s) + 1] - grenzen_[static_cast<std::size_t>(s)];
+    };
+    const auto kurz = [&](int s) { return laenge(s) < kKurzerAbschnitt * l && laenge(s) * rate < 1.0; };
+    int anker = 0;
+    for (int s = 1; s < m; ++s)
+        if (laenge(s) > laenge(anker)) anker = s;
+    for (int s = anker + 1; s < m && kurz(s); ++s) {
+        // after the cut point s: the forces before it less its load
+        const auto j = static_cast<std::size_t>(s);
+        Vektor6 z = abschnittszustand(j - 1, laenge(s - 1));
+        z.head<3>() = d.segment<3>(3 * s);
+        z.tail<3>() -= knotenlast[j];
+        uebertrag_[j] = Uebertrag{true, z};
+    }
+    for (int s = anker - 1; s >= 0 && kurz(s); --s) {
+        // before the cut point s + 1: the forces after it and its load
+        const auto j = static_cast<std::size_t>(s);
+        Vektor6 z = abschnittszustand(j + 1, 0.0);
+        z.head<3>() = d.segment<3>(3 * (s + 1));
+        z.tail<3>() += knotenlast[j + 1];
+        uebertrag_[j] = Uebertrag{false, z};
+    }
+    for (int s = 0; s < m; ++s)
+        if (!abschnittszustand(static_cast<std::size_t>(s), laenge(s) / 2.0).allFinite()) return;
     ok_ = true;
+}
+
+Vektor6 Einzellastkette::abschnittszustand(std::size_t s, double t) const {
+    if (!uebertrag_[s]) return abschnitte_[s].zustand(t);
+    const Uebertrag& u = *uebertrag_[s];
+    const double x0 = grenzen_[s], x1 = grenzen_[s + 1];
+    const double d = u.vorwaerts ? t : t - (x1 - x0);
+    if (d == 0.0) return u.z;
+    const Feldmatrizen f = berechneFeldmatrizen(par_, h_, d, false);
+    const Vektor6 p0 = pa_ + p1_ * (u.vorwaerts ? x0 : x1);
+    return f.u * u.z + f.u0 * p0 + f.u1 * p1_;
 }
 
 Vektor6 Einzellastkette::zustand(double x, int seite) const {
@@ -169,14 +224,21 @@ Vektor6 Einzellastkette::zustand(double x, int seite) const {
         static_cast<std::size_t>(std::upper_bound(punkte_.begin(), punkte_.end(), x + tol) - punkte_.begin());
     if (s > 0 && seite < 0 && std::abs(x - punkte_[s - 1]) <= tol) --s;
     const double x0 = grenzen_[s], x1 = grenzen_[s + 1];
-    return abschnitte_[s].zustand(std::clamp(x - x0, 0.0, x1 - x0));
+    return abschnittszustand(s, std::clamp(x - x0, 0.0, x1 - x0));
 }
 
 Vektor6 Einzellastkette::endkraefte() const {
     if (!ok_) return Vektor6::Constant(std::nan(""));
     Vektor6 s;
-    s.head<3>() = abschnitte_.front().endkraefte().head<3>();
-    s.tail<3>() = abschnitte_.back().endkraefte().tail<3>();
+    // N, V, M at the start are −s[uA], −s[wA], −s[φA], at the end s[uE], s[wE], s[φE]
+    if (uebertrag_.front())
+        s.head<3>() = -abschnittszustand(0, 0.0).tail<3>();
+    else
+        s.head<3>() = abschnitte_.front().endkraefte().head<3>();
+    if (uebertrag_.back())
+        s.tail<3>() = abschnittszustand(uebertrag_.size() - 1, l_ - grenzen_[grenzen_.size() - 2]).tail<3>();
+    else
+        s.tail<3>() = abschnitte_.back().endkraefte().tail<3>();
     return s;
 }
 

@@ -51,6 +51,17 @@ class Einzellastkette {
     std::vector<double> punkte_;        // inner cut points
     std::vector<double> grenzen_;       // 0, cut points, l
     std::vector<Feldkette> abschnitte_; // one per section
+    // A section much shorter than the bar takes its state by transfer from the
+    // side where its forces are known exactly (see the constructor).
+    struct Uebertrag {
+        bool vorwaerts = true; // from its start (else from its end)
+        Vektor6 z;             // the state there
+    };
+    std::vector<std::optional<Uebertrag>> uebertrag_;
+    Feldparameter par_;
+    double h_ = 0.0;
+    Vektor6 pa_ = Vektor6::Zero(), p1_ = Vektor6::Zero();
+    Vektor6 abschnittszustand(std::size_t s, double t) const; // t from the section's start
 };
 
 // The load points of the loads inside a bar that lie inside it (0 < x < l),
