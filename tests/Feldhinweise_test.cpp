@@ -227,7 +227,8 @@ TEST(Feldhinweise, AnzahlfehlerMitZeile) {
 TEST(Feldhinweise, BeispieleOhneAnzahlfehler) {
     int n = 0;
     for (const auto& e : std::filesystem::directory_iterator(std::string(FRAVO_BIN) + "/inputs")) {
-        if (e.path().extension() != ".txt") continue;
+        // (answers the window saved beside an example are no data set)
+        if (e.path().extension() != ".txt" || e.path().stem().extension() == ".antworten") continue;
         const auto m = anzahlfehler(leseDatei(e.path().string()));
         EXPECT_FALSE(m) << e.path() << ": " << (m ? m->tx2 : "");
         const auto p = pruefeAnzahlen(leseDatei(e.path().string()));
