@@ -33,17 +33,12 @@
 #include "input/Textbearbeitung.h"
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QTimer;
 class QWidget;
-
-namespace fravo {
-struct Ergebnis;
-}
 
 namespace fravo::gui {
 
