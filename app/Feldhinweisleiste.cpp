@@ -55,9 +55,11 @@ Feldhinweisleiste::Feldhinweisleiste(QPlainTextEdit* eingabe, QWidget* parent)
     setStyleSheet("#feldhinweise { background-color: rgb(250, 250, 240); color: black; padding: 2px 4px;"
                   " border-bottom: 1px solid rgb(190, 190, 190) }");
     setToolTip("Die Angaben der Datenzeile, in der der Cursor steht; die aktuelle ist fett");
-    // one line high also without a hint: the pane does not jump when the cursor
-    // moves between record lines and free text
-    setMinimumHeight(fontMetrics().lineSpacing() + 6);
+    // two lines high also without a hint, as most hints wrap to two lines in a
+    // pane of usual width: the text below does not jump when the cursor moves
+    // between record lines and free text (only the long SYST: hint grows it)
+    setMinimumHeight(2 * fontMetrics().lineSpacing() + 6);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
     timer_->setInterval(30);
@@ -124,9 +126,20 @@ void Feldhinweisleiste::setzeAnzahlen() {
         if (b.isValid() && static_cast<int>(r.zeile) <= zeilen.size()) {
             QString neu = zeilen[static_cast<int>(r.zeile) - 1];
             if (neu.endsWith('\r')) neu.chop(1);
+            // the cursor of a student on that line keeps its column (it would
+            // otherwise follow the replaced text to the end of the line)
+            const QTextCursor vorher = eingabe_->textCursor();
+            const bool dieseZeile = vorher.blockNumber() == b.blockNumber() && !vorher.hasSelection();
+            const int spalte = vorher.positionInBlock();
             QTextCursor c(b);
             c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             c.insertText(neu);
+            if (dieseZeile) {
+                const QTextBlock z = eingabe_->document()->findBlockByNumber(static_cast<int>(r.zeile) - 1);
+                QTextCursor k(z);
+                k.setPosition(z.position() + std::min(spalte, z.length() - 1));
+                eingabe_->setTextCursor(k);
+            }
         }
     }
     aktualisiere();

@@ -156,6 +156,12 @@ TEST_F(Feldhinweis, SchnellkorrekturSetztDieAnzahlen) {
     cursor(3, 0);
     leiste->aktualisiere();
     EXPECT_TRUE(leiste->text().contains("href=\"anzahlen\""));
+    // a fix made from the SYST: line leaves the cursor in the count it stood in
+    cursor(3, 2);
+    leiste->setzeAnzahlen();
+    EXPECT_EQ(w->txtDaten->toPlainText(), richtig);
+    EXPECT_EQ(w->txtDaten->aktuelleZeile(), 3);
+    EXPECT_EQ(w->txtDaten->textCursor().positionInBlock(), 2);
     // a text without SYST: counts to set: the reason shows, nothing changes
     tippe("KNOT:\n1 0.0 0.0\n");
     leiste->setzeAnzahlen();
