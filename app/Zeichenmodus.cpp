@@ -554,7 +554,6 @@ Szene Zeichenmodus::ueberlagere(Szene s) const {
     s.seitenverhaeltnis = Seitenverhaeltnis::gleich;
     s.zNachUnten = true;
     // the grid below everything: lines at the spacing, fewer when they would crowd
-    std::vector<Primitiv> unten;
     double g = raster_ > 0 ? raster_ : 1.0;
     // beyond the view on every side: the canvas widens one direction to keep the
     // metre equally long both ways
@@ -563,10 +562,25 @@ Szene Zeichenmodus::ueberlagere(Szene s) const {
     const double breite = std::max(r.maxX - r.minX, r.maxZ - r.minZ);
     while (breite / g > 200)
         g *= 2;
-    for (double x = std::ceil(r.minX / g) * g; x <= r.maxX; x += g)
-        unten.emplace_back(strecke(x, r.minZ, x, r.maxZ, kRasterfarbe, std::abs(x) < 1e-9 ? 1.0 : 0.5));
-    for (double z = std::ceil(r.minZ / g) * g; z <= r.maxZ; z += g)
-        unten.emplace_back(strecke(r.minX, z, r.maxX, z, kRasterfarbe, std::abs(z) < 1e-9 ? 1.0 : 0.5));
+    // One polyline for all lines of a direction, winding to and fro along the
+    // outer edge (off the screen): two curves draw much faster than hundreds.
+    Linie senkrecht, waagerecht;
+    senkrecht.farbe = waagerecht.farbe = kRasterfarbe;
+    senkrecht.breite = waagerecht.breite = 0.5;
+    bool hin = true;
+    for (double x = std::ceil(r.minX / g) * g; x <= r.maxX; x += g, hin = !hin) {
+        senkrecht.x.insert(senkrecht.x.end(), {x, x});
+        senkrecht.z.insert(senkrecht.z.end(), {hin ? r.minZ : r.maxZ, hin ? r.maxZ : r.minZ});
+    }
+    hin = true;
+    for (double z = std::ceil(r.minZ / g) * g; z <= r.maxZ; z += g, hin = !hin) {
+        waagerecht.x.insert(waagerecht.x.end(), {hin ? r.minX : r.maxX, hin ? r.maxX : r.minX});
+        waagerecht.z.insert(waagerecht.z.end(), {z, z});
+    }
+    // the global axes a little stronger
+    std::vector<Primitiv> unten{senkrecht, waagerecht};
+    if (r.minX < 0 && r.maxX > 0) unten.emplace_back(strecke(0, r.minZ, 0, r.maxZ, kRasterfarbe, 1.0));
+    if (r.minZ < 0 && r.maxZ > 0) unten.emplace_back(strecke(r.minX, 0, r.maxX, 0, kRasterfarbe, 1.0));
     s.elemente.insert(s.elemente.begin(), unten.begin(), unten.end());
     s.gitter = false;
 

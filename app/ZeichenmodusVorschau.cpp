@@ -12,7 +12,11 @@ namespace fravo::gui {
 
 namespace {
 
-// A newer text (or the end of the window) stops the calculation at its next step.
+// The end of the window stops the calculation at its next step. A newer text
+// does not: while the pointer moves on, each calculation is finished and the
+// newest text is taken next, so the drawing follows at the pace of one
+// calculation (stopping each for a newer one would show nothing until the
+// pointer rests).
 class Ueberholt : public Fortschritt {
   public:
     explicit Ueberholt(const std::atomic<bool>& neu) : neu_(neu) {}
@@ -47,7 +51,6 @@ std::uint64_t Vorschaurechnung::starte(std::string text, bool rechnen) {
         text_ = std::move(text);
         rechnen_ = rechnen;
         wartet_ = true;
-        ueberholt_ = true;
     }
     wecker_.notify_all();
     return nr;
@@ -55,9 +58,10 @@ std::uint64_t Vorschaurechnung::starte(std::string text, bool rechnen) {
 
 std::optional<Vorschaurechnung::Antwort> Vorschaurechnung::nimm() {
     std::lock_guard<std::mutex> l(mutex_);
-    std::optional<Antwort> a;
-    // an answer to an older text is of no use any more
-    if (antwort_ && antwort_->nr == nummer_) a = std::move(antwort_);
+    // The newest answer there is, also when a newer text already waits: while
+    // the pointer moves on, the drawing shows the last position calculated
+    // (the worker always takes the newest text, so answers only grow newer).
+    std::optional<Antwort> a = std::move(antwort_);
     antwort_.reset();
     return a;
 }
@@ -81,7 +85,6 @@ void Vorschaurechnung::arbeite() {
             nr = nummer_;
             wartet_ = false;
             arbeitet_ = true;
-            ueberholt_ = false;
         }
         Antwort a;
         a.nr = nr;

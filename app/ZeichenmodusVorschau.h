@@ -38,7 +38,7 @@ class Vorschaurechnung : public QObject {
 
     // Queues the text; rechnen: calculate as well. Returns the number of the order.
     std::uint64_t starte(std::string text, bool rechnen);
-    // The answer to the newest order, once it is there (taken out).
+    // The newest answer there is (taken out); a newer order may still be at work.
     std::optional<Antwort> nimm();
     // An order is queued or being worked on, or its answer not yet taken.
     bool beschaeftigt() const;
@@ -58,7 +58,7 @@ class Vorschaurechnung : public QObject {
     std::uint64_t nummer_ = 0;
     std::string text_;
     bool rechnen_ = false;
-    std::atomic<bool> ueberholt_{false}; // a newer order waits: the calculation stops
+    std::atomic<bool> ueberholt_{false}; // the window goes: the calculation stops
     std::optional<Antwort> antwort_;
     std::thread thread_;
 };

@@ -546,21 +546,24 @@ TEST_F(Zeichnen, LiveZeichnungBeimZiehenMitAutomatischBerechnen) {
         const QPointF a = px(kn.x, kn.z);
         const QPointF schritt(0.004 * w->canvas->width(), 0.0);
         sende(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::ShiftModifier);
+        // a pointer moving on every 10 ms, as a hand drags: the pictures come as
+        // fast as calculation and drawing allow, each of the newest position
         const int schritte = 40;
         for (int i = 1; i <= schritte; ++i) {
             sende(QEvent::MouseMove, a + schritt * (i + 1), Qt::LeftButton, Qt::ShiftModifier);
-            warteAufVorschau();
-            // the drawing is the result drawing of the moved structure
-            ASSERT_FALSE(zm->basis().leer());
-            EXPECT_NE(QString::fromStdString(zm->basis().titel).indexOf("-Verlauf"), -1) << zm->basis().titel;
+            QTest::qWait(10);
         }
+        warteAufVorschau();
+        // the drawing is the result drawing of the moved structure
+        ASSERT_FALSE(zm->basis().leer());
+        EXPECT_NE(QString::fromStdString(zm->basis().titel).indexOf("-Verlauf"), -1) << zm->basis().titel;
         // nothing was written to the protocol while dragging, and the text is untouched
         EXPECT_EQ(w->txtAusgabe->ende(), protokoll);
         EXPECT_EQ(text(), vorher);
         const Zeichenmodus::Bildrate r = zm->bildrate();
         std::printf("Beispiel%d: Live-Zeichnung beim Ziehen %d Bilder in %.3f s = %.1f Bilder/s\n", beispiel,
                     r.bilder, r.sekunden, r.proSekunde());
-        EXPECT_GE(r.bilder, schritte / 2);
+        EXPECT_GE(r.bilder, 5);
         // the goal holds for the program as shipped; a sanitizer or debug build is slower
         if (kOptimiert) {
             EXPECT_GE(r.proSekunde(), 20.0);
