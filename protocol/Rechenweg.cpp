@@ -82,7 +82,8 @@ class Schrittbauer {
 // The rows zeilen and columns spalten of m as a matrix of the Rechenweg.
 Rechenwegmatrix auswahl(const Eigen::MatrixXd& m, std::string titel, std::string art, int stab,
                         const std::vector<int>& zeilen, const std::vector<int>& spalten,
-                        std::vector<std::string> zk, std::vector<std::string> sk) {
+                        std::vector<std::string> zk, std::vector<std::string> sk,
+                        double mindestgrenze = 0.0) {
     Rechenwegmatrix r;
     r.titel = std::move(titel);
     r.art = std::move(art);
@@ -91,7 +92,8 @@ Rechenwegmatrix auswahl(const Eigen::MatrixXd& m, std::string titel, std::string
     r.spalten = spalten;
     r.zeilenkopf = std::move(zk);
     r.spaltenkopf = std::move(sk);
-    const double grenze = rauschen(m);
+    const double grenze = std::max(rauschen(m), mindestgrenze);
+    r.grenze = grenze;
     for (int i : zeilen) {
         std::vector<std::string> z;
         for (int j : spalten)
@@ -415,7 +417,12 @@ std::optional<Kraftanteile> anteile(const std::string& art, double c, double s) 
 void lastformeln(Schrittbauer& b, const Stab2D& st, const std::string& art, double a, double ee,
                  const std::string& herkunft) {
     const double l = st.laenge();
-    const double c = st.tm(0, 0), s = st.tm(1, 0);
+    // cos 90° is 6e-17 in floating point: a vertical or horizontal bar gets its
+    // exact 0, so that no load part of size 1e-16 is written out
+    const auto genau = [](double v) { return std::abs(v) < 1e-12 ? 0.0 : v; };
+    const double c = genau(st.tm(0, 0)), s = genau(st.tm(1, 0));
+    // a negative value after a minus sign in brackets: −(−0.6), not −-0.6
+    const auto nachMinus = [](double v) { return v < 0.0 ? "(" + kurzzahl(v) + ")" : kurzzahl(v); };
     b.zeile("  " + herkunft);
     if (const auto f = anteile(art, c, s)) {
         const bool gleich = a == ee;
@@ -423,7 +430,7 @@ void lastformeln(Schrittbauer& b, const Stab2D& st, const std::string& art, doub
             const double pa = f->fx * a, pe = f->fx * ee;
             if (art != "n") b.zeile("    längs: p = " + kurzzahl(f->fx) + " · q = " + kurzzahl(pa) + " kN/m");
             if (gleich) {
-                formelzeile(b, "s0[uA]", "−p·l/2 = −" + kurzzahl(pa) + " · " + kurzzahl(l) + " / 2",
+                formelzeile(b, "s0[uA]", "−p·l/2 = −" + nachMinus(pa) + " · " + kurzzahl(l) + " / 2",
                             -pa * l / 2.0, "kN");
                 formelzeile(b, "s0[uE]", "−p·l/2", -pa * l / 2.0, "kN");
             } else {
@@ -435,7 +442,7 @@ void lastformeln(Schrittbauer& b, const Stab2D& st, const std::string& art, doub
             const double qa = f->fz * a, qe = f->fz * ee;
             if (art != "q") b.zeile("    quer: q = " + kurzzahl(f->fz) + " · q = " + kurzzahl(qa) + " kN/m");
             if (gleich) {
-                formelzeile(b, "s0[wA]", "−q·l/2 = −" + kurzzahl(qa) + " · " + kurzzahl(l) + " / 2",
+                formelzeile(b, "s0[wA]", "−q·l/2 = −" + nachMinus(qa) + " · " + kurzzahl(l) + " / 2",
                             -qa * l / 2.0, "kN");
                 formelzeile(b, "s0[φA]", "+q·l²/12 = " + kurzzahl(qa) + " · " + kurzzahl(l) + "² / 12",
                             qa * l * l / 12.0, "kNm");
@@ -637,13 +644,19 @@ Rechenschritt schritt6(const Datensatz& d, const Ergebnis& e, const Rechenweg& r
     b.zeile("\nJe Stab: v_global = V an seinen Freiheitsgraden, v = T · v_global, s = k · v + s0");
     b.zeile("(s: Kräfte auf den Stab an seinen Enden, lokal; N, V, M am Anfang sind −s[uA], −s[wA], −s[φA],");
     b.zeile("am Ende s[uE], s[wE], s[φE]).");
+    // the end forces of a bar that carries nothing are the noise of k · v: it is
+    // measured against the end forces of the whole system, not of that bar alone
+    double kraftskala = 0.0;
+    for (int i = 1; i < static_cast<int>(e.s.size()); ++i)
+        if (e.ergebnis(i).sev.size() > 0)
+            kraftskala = std::max(kraftskala, e.ergebnis(i).sev.cwiseAbs().maxCoeff());
     for (int i = 1; i < static_cast<int>(e.s.size()); ++i) {
         const Stabergebnis& sr = e.ergebnis(i);
         b.zeile("\nStab " + std::to_string(i) + ":");
         b.matrix(auswahl(sr.vv, "Stabendverformungen v (lokal), Stab " + std::to_string(i), "v", i, alle(6),
                          spalten, lokaleKoepfe(), koepfe));
         b.matrix(auswahl(sr.sev, "Stabendschnittgrößen s = k · v + s0 (lokal), Stab " + std::to_string(i),
-                         "s", i, alle(6), spalten, lokaleKoepfe(), koepfe));
+                         "s", i, alle(6), spalten, lokaleKoepfe(), koepfe, 1e-10 * kraftskala));
     }
     std::vector<int> gehalten;
     for (const Freiheitsgrad& g : r.freiheitsgrade)

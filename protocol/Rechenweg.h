@@ -48,6 +48,9 @@ struct Rechenwegmatrix {
     std::vector<int> spalten; // source column of every printed column (0-based)
     std::vector<std::string> zeilenkopf, spaltenkopf;
     std::vector<std::vector<std::string>> zellen; // [row][column]
+    // what lies below this is written as 0: the noise of the arithmetic, measured
+    // against the matrix itself or (end forces) against the whole system
+    double grenze = 0.0;
 };
 
 struct Rechenschritt {

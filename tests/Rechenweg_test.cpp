@@ -89,7 +89,8 @@ int vergleicheMatrix(const Rechenwegmatrix& m, const Eigen::MatrixXd& prot, cons
                 ADD_FAILURE() << wo << ": Zeile " << zi << ", Spalte " << sj << " fehlt im Protokoll";
                 continue;
             }
-            vergleiche(alsZahl(m.zellen[i][j]), prot(zi, sj), skala,
+            // a value under the matrix's noise limit is written as 0
+            vergleiche(alsZahl(m.zellen[i][j]), prot(zi, sj), std::max(skala, 1e9 * m.grenze),
                        wo + " [" + std::to_string(zi + 1) + "," + std::to_string(sj + 1) + "]");
             ++n;
         }
@@ -425,6 +426,47 @@ TEST(Rechenweg, MatrizenPassenZuIhrenKoepfen) {
         ++gelesen;
     }
     EXPECT_EQ(gelesen, 20);
+}
+
+// A load in global z on a vertical column: cos 90° gives no transverse part of
+// size 1e-16, a negative axial part stands in brackets after the minus of the
+// formula; the end forces of an unloaded bar that only moves with its node are
+// 0, not the noise of k · v.
+TEST(Rechenweg, KeinRauschenInFormelnUndStabendkraeften) {
+    auto r = rechne(std::string("SYST:\nWinkel 3 1 1 2 1 1 0 0 3 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 0.0 -4.0\n"
+                                "3 3.0 -4.0\n") +
+                    kKopf +
+                    "STAB:\n1 1 2 1\n2 2 3 1\nLAFA:\n1 g\nSLAS:\n1 1 z 1 5.0\nRBED:\n1 1 1\n2 1 2\n"
+                    "3 1 3\nENDE:\n");
+    ASSERT_TRUE(r->ok) << r->p.text();
+    const Rechenweg rw = erstelleRechenweg(*r->d, r->e);
+    const std::string t = rechenwegText(rw);
+    // the column points up (−z): the load 5 kN/m in +z is p = −5 kN/m along it, s0[uA] = −p·l/2 = +10 kN
+    EXPECT_NE(t.find("−p·l/2 = −(-5.0) · 4.0 / 2 = 10.00 kN"), std::string::npos) << t;
+    EXPECT_EQ(t.find("quer: q ="), std::string::npos);
+    EXPECT_FALSE(std::regex_search(t, std::regex("[0-9]e[-+][0-9]"))) << t;
+    bool gefunden = false;
+    for (const Rechenschritt& s : rw.schritte)
+        for (const Rechenwegmatrix& mx : s.matrizen)
+            if (mx.art == "s" && mx.stab == 2) {
+                gefunden = true;
+                for (const auto& z : mx.zellen)
+                    EXPECT_EQ(z, (std::vector<std::string>{"0"})) << mx.titel;
+            }
+    EXPECT_TRUE(gefunden);
+    // Beispiel14: bar 3 only moves with its nodes; k · v leaves 1e-13 there
+    auto b14 = rechne(leseDatei(std::string(FRAVO_TESTDATEN) + "/../../runtime/inputs/Beispiel14.txt"));
+    ASSERT_TRUE(b14->ok);
+    const Rechenweg w14 = erstelleRechenweg(*b14->d, b14->e);
+    gefunden = false;
+    for (const Rechenschritt& s : w14.schritte)
+        for (const Rechenwegmatrix& mx : s.matrizen)
+            if (mx.art == "s" && mx.stab == 3) {
+                gefunden = true;
+                for (const auto& z : mx.zellen)
+                    EXPECT_EQ(z, (std::vector<std::string>{"0"})) << mx.titel;
+            }
+    EXPECT_TRUE(gefunden);
 }
 
 TEST(Rechenweg, FreiheitsgradeUndGrosseSystemeZeilenweise) {
