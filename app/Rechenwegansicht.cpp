@@ -40,6 +40,10 @@ Rechenwegansicht::Rechenwegansicht(QWidget* parent) : QWidget(parent, Qt::Window
     setWindowTitle("Rechenweg");
     schritte = new QListWidget;
     schritte->setMaximumWidth(320);
+    // a title longer than the list is wide wraps to a second line (whatever the font)
+    schritte->setWordWrap(true);
+    schritte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    schritte->setTextElideMode(Qt::ElideNone);
     text = new QPlainTextEdit;
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -105,8 +109,10 @@ void Rechenwegansicht::zeige(std::shared_ptr<const Datensatz> d, std::shared_ptr
         return;
     }
     rw_ = erstelleRechenweg(*d_, *e_);
-    for (const Rechenschritt& s : rw_.schritte)
+    for (const Rechenschritt& s : rw_.schritte) {
         schritte->addItem(u8(s.titel));
+        schritte->item(schritte->count() - 1)->setToolTip(u8(s.titel));
+    }
     fuelleMatrix();
     zeichne();
     schritte->setCurrentRow(0);
