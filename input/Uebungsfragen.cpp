@@ -805,6 +805,11 @@ std::optional<double> leseAntwortwert(std::string_view text, const Uebungsfrage&
         fehler = q(eingabe) + " hat zu viele Klammern oder Vorzeichen ineinander.";
         return std::nullopt;
     }
+    if (v && einheit.find('^') != std::string::npos) {
+        // a power is no unit: the calculation knows + − * / and brackets only
+        fehler = q(eingabe) + " enthält eine Potenz (^): bitte als Produkt schreiben, z. B. 6*6 statt 6^2.";
+        return std::nullopt;
+    }
     if (!v || rest) {
         fehler = q(eingabe) +
                  " ist kein Zahlenwert (eine Zahl oder eine Rechnung mit + − * / und Klammern, z. B. "

@@ -150,6 +150,11 @@ TEST(RechenwegUebung, FragenUndAntwortenLesen) {
     EXPECT_NE(b.fehler[0].find("eine Steifigkeit: kN/m, kN/rad, kNm/m oder kNm/rad"), std::string::npos)
         << b.fehler[0];
     EXPECT_EQ(b.fehler[0].find("(in kN/m)"), std::string::npos) << b.fehler[0];
+    // a power is no unit: the message says how to write it
+    const Antwortdatei c = leseAntwortdatei("ANTWORT: LF1 s0 Stab 2 3 = 10*6^2/12\n");
+    ASSERT_EQ(c.fehler.size(), 1u);
+    EXPECT_NE(c.fehler[0].find("6*6 statt 6^2"), std::string::npos) << c.fehler[0];
+    EXPECT_EQ(c.fehler[0].find("Einheit"), std::string::npos) << c.fehler[0];
     // a question the data set cannot answer is an input error with its line
     auto zuGross =
         rechne(ersetze(leseDatei(std::string(FRAVO_TESTDATEN) + "/../../runtime/inputs/Beispiel18.txt"),
