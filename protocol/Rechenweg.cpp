@@ -689,7 +689,7 @@ Rechenschritt schritt7(const Datensatz& d, const Ergebnis& e) {
     const System& sy = e.syst;
     b.zeile("Je Einwirkungskombination: Durchgang 0 ist die Lösung nach Theorie I. Ordnung; seine");
     b.zeile("Normalkräfte H gehen in die Stabmatrizen des nächsten Durchgangs ein (Stabilitätsfunktionen");
-    b.zeile("mit ε = l · √(|H| / EI)), bis sich kein H um mehr als 1e-05 kN ändert.");
+    b.zeile("mit ε = l · √(|H| / EI)), bis sich kein H um mehr als 0.00001 kN ändert.");
     for (int iek = 0; iek < sy.anzEinwKomb; ++iek) {
         const Knickergebnis& kg = sy.knickergebnis(iek);
         b.zeile("\nEK " + std::to_string(iek + 1) + ":");

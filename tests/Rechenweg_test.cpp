@@ -422,7 +422,11 @@ TEST(Rechenweg, MatrizenPassenZuIhrenKoepfen) {
         ASSERT_TRUE(e->ok);
         const Rechenweg ew = erstelleRechenweg(*e->d, e->e);
         pruefe(ew);
-        EXPECT_FALSE(rechenwegText(ew).empty());
+        const std::string et = rechenwegText(ew);
+        EXPECT_FALSE(et.empty());
+        // fixed-point throughout: no value of an example needs the E-notation
+        std::smatch m;
+        EXPECT_FALSE(std::regex_search(et, m, std::regex("[0-9]e[-+][0-9][^\n]*"))) << m.str();
         ++gelesen;
     }
     EXPECT_EQ(gelesen, 20);
