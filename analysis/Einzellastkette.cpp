@@ -223,6 +223,10 @@ Vektor6 Einzellastkette::zustand(double x, int seite) const {
     auto s =
         static_cast<std::size_t>(std::upper_bound(punkte_.begin(), punkte_.end(), x + tol) - punkte_.begin());
     if (s > 0 && seite < 0 && std::abs(x - punkte_[s - 1]) <= tol) --s;
+    // the ends of the bar are its end sections, even beside a load closer to an
+    // end than the tolerance (the load still lies inside the bar)
+    if (x <= 0.0) s = 0;
+    if (x >= l_) s = punkte_.size();
     const double x0 = grenzen_[s], x1 = grenzen_[s + 1];
     return abschnittszustand(s, std::clamp(x - x0, 0.0, x1 - x0));
 }

@@ -61,3 +61,39 @@ TEST(PunktlastNahAmEnde, KragarmStatischExakt) {
         }
     }
 }
+
+// A load closer to an end than the tolerance of a place on the bar (1e-12·l) still
+// lies inside it: the end itself shows the end's state from either side (the 13
+// points of a listing ask the first from behind and the last from before).
+// Cantilever clamped at its start, released at its end, the load beside the
+// clamp: V = P, M = −P·a ≈ 0 at the clamp. Both ends held, the load beside the
+// end: the end takes nearly all of it, V = −P·a²(a + 3b)/l³ ≈ −P after the load,
+// M = −P·a²·b/l² ≈ 0; the start nothing.
+TEST(PunktlastNahAmEnde, EndeZeigtDenZustandDesEndes) {
+    Feldparameter par;
+    par.ea = 598500.0;
+    par.ei = 4074.0;
+    const double l = 2.0, P = 100.0, s = 1e-13, tol = 1e-5 * P * l;
+    struct Fall {
+        double a;
+        const char* gelenke;
+        double vA, mA, vE, mE;
+    };
+    for (const Fall& f : {Fall{s, "000111", P, 0.0, 0.0, 0.0}, Fall{l - s, "000000", 0.0, 0.0, -P, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << "a = " << f.a);
+        Einzellasten lasten(1);
+        lasten[0].x = f.a;
+        lasten[0].pz = P;
+        Endbedingungen rb;
+        rb.gelenke = f.gelenke;
+        const Einzellastkette k(par, l, 0.0, Vektor6::Zero(), Vektor6::Zero(), lasten, rb);
+        ASSERT_TRUE(k.ok());
+        for (const int seite : {-1, 1}) {
+            SCOPED_TRACE(testing::Message() << "seite " << seite);
+            EXPECT_NEAR(k.zustand(0.0, seite)(4), f.vA, tol);
+            EXPECT_NEAR(k.zustand(0.0, seite)(5), f.mA, tol);
+            EXPECT_NEAR(k.zustand(l, seite)(4), f.vE, tol);
+            EXPECT_NEAR(k.zustand(l, seite)(5), f.mE, tol);
+        }
+    }
+}
