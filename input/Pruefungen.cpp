@@ -3,6 +3,7 @@
 // informative text, so the last applicable test in the order below is the one
 // shown; one record produces at most one error box.
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Zahlformat.h"
@@ -149,9 +150,16 @@ void Stablasten::kontrolliereEingabe(const Datensatz& d, Meldungen& m) const {
         } else if (stNr >= 1 && stNr <= sy.anzStaebe) {
             const double l = d.s[static_cast<std::size_t>(stNr)].laenge();
             if (!(abstand > 0.0 && abstand < l))
-                tx2 = "Der Abstand a = " + T(abstand) + " m der Einzellast " + T(nr) + " liegt nicht im Stab " +
-                      T(stNr) + ". Zulässig ist 0 < a < l = " + T(l) +
+                tx2 = "Der Abstand a = " + T(abstand) + " m der Einzellast " + T(nr) +
+                      " liegt nicht im Stab " + T(stNr) + ". Zulässig ist 0 < a < l = " + T(l) +
                       " m; eine Last am Stabende ist als Knotenlast (KLAS:) einzugeben.";
+            // closer to an end than this the bar's short section is so stiff that
+            // its end loses the digits of the result (a free end first)
+            else if (std::min(abstand, l - abstand) < 1e-11 * l)
+                tx2 = "Die Einzellast " + T(nr) + " liegt mit a = " + T(abstand) +
+                      " m so nahe am Ende des Stabes " + T(stNr) +
+                      ", dass sie nicht genau gerechnet werden kann; sie ist als Knotenlast (KLAS:) "
+                      "einzugeben.";
         }
     }
     if (stNr < 1) tx2 = "Die Stabnummer der Stablast " + T(nr) + " muss >= 1 sein.";

@@ -304,6 +304,15 @@ TEST(Punktlast, AbstandWirdGeprueft) {
          "Der Abstand a = -1.5 m der Einzellast 1 liegt nicht im Stab 1. Zulässig ist 0 < a "
          "< l = 6.0 m; eine Last am Stabende ist als Knotenlast (KLAS:) einzugeben."},
         {"1 1 p 1 10.0 2.0", "Die Lastartpist nicht definiert."},
+        // 1e-11·l from an end is still solved to the printed digits, closer not
+        {"1 1 P 1 10.0 7e-11", ""},
+        {"1 1 P 1 10.0 5.99999999993", ""},
+        {"1 1 P 1 10.0 5.99999999999",
+         "Die Einzellast 1 liegt mit a = 5.99999999999 m so nahe am Ende des Stabes 1, dass sie nicht genau "
+         "gerechnet werden kann; sie ist als Knotenlast (KLAS:) einzugeben."},
+        {"1 1 M 1 10.0 1e-13",
+         "Die Einzellast 1 liegt mit a = 1e-13 m so nahe am Ende des Stabes 1, dass sie nicht genau "
+         "gerechnet werden kann; sie ist als Knotenlast (KLAS:) einzugeben."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
