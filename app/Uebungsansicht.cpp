@@ -270,12 +270,18 @@ void Uebungsansicht::loese(const std::string& normalform) {
     const Uebungsfrage& f = fragen_[static_cast<std::size_t>(i)];
     const auto l = loesung(f, *daten_, *ergebnis_);
     // rounding noise of a zero is shown as the zero it is
-    const double wert = l && std::abs(l->wert) <= l->rauschgrenze ? 0.0 : l ? l->wert : 0.0;
-    QString text = l ? QString("Lösung: %1 = %2 %3")
-                           .arg(q(f.normalform()))
-                           .arg(QString::number(wert, 'g', 6))
-                           .arg(f.einheit())
-                     : QString("Für %1 gibt es kein berechnetes Ergebnis.").arg(q(f.normalform()));
+    const auto gerundet = [&](double v) { return std::abs(v) <= l->rauschgrenze ? 0.0 : v; };
+    QString text = QString("Für %1 gibt es kein berechnetes Ergebnis.").arg(q(f.normalform()));
+    if (l) {
+        const QString einheit = q(f.einheit());
+        QString werte = QString("%1 %2").arg(QString::number(gerundet(l->wert), 'g', 6), einheit);
+        // at a point load the value jumps: both sides count as right, so both are shown
+        if (l->nachLastpunkt && std::abs(*l->nachLastpunkt - l->wert) > l->rauschgrenze)
+            werte = QString("%1 %3 vor dem Lastpunkt, %2 %3 dahinter")
+                        .arg(QString::number(gerundet(l->wert), 'g', 6),
+                             QString::number(gerundet(*l->nachLastpunkt), 'g', 6), einheit);
+        text = QString("Lösung: %1 = %2").arg(q(f.normalform()), werte);
+    }
     tabelle_->item(i, kBewertung)->setText(text.trimmed());
     tabelle_->item(i, kBewertung)->setForeground(QColor(0, 0, 160));
     tabelle_->item(i, kBewertung)->setToolTip(text);

@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "analysis/Berechnung.h"
@@ -136,4 +137,34 @@ TEST_F(FensterUebung, HausaufgabeOhneLoesung) {
     QSignalSpy stelle(w->uebung, &Uebungsansicht::stelleZeigen);
     w->uebung->zeigeLoesung();
     EXPECT_EQ(stelle.count(), 0);
+}
+
+// "Lösung zeigen" at a point load inside the bar: where the value jumps, both
+// sides are right answers, so both are shown. Simply supported beam, l = 6 m,
+// a point moment M0 = 12 kNm (counterclockwise) at a = 2 m: the reactions are a
+// couple of M0/l = 2 kN, so My = 2·2 = 4 kNm just before the load and
+// 4 − 12 = −8 kNm just after it. A point force makes no jump of My: one value,
+// P = 30 kN at 3 m in the second load case, My = P·a·b/l = 30·3·3/6 = 45 kNm.
+TEST(Uebungsansicht, LoesungAmLastpunktNenntBeideSeiten) {
+    const std::string text = "FRAGE: LF1 My Stab 1 x=2.0\nFRAGE: LF2 My Stab 1 x=3.0\n"
+                             "SYST:\nTraeger 2 1 1 1 2 2 0 0 3 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 6.0 0.0\n"
+                             "MATE:\n1 STAHL1 21000 23.5 1.2e-05\nQUER:\n1 1 IPE300\nSTAB:\n1 1 2 1\n"
+                             "LAFA:\n1 Moment\n2 Kraft\nSLAS:\n1 1 M 1 12.0 2.0\n2 1 P 2 30.0 3.0\n"
+                             "RBED:\n1 1 1\n2 1 2\n3 2 2\nENDE:\n";
+    fravo::test::AufzeichnendeMeldungen m;
+    std::shared_ptr<const Datensatz> d = pruefeEingabedaten(text, m);
+    auto e = std::make_shared<const Ergebnis>(berechne(*d, m));
+    ASSERT_TRUE(e->vollstaendig);
+
+    Uebungsansicht pane;
+    pane.setzeFragen(d->fragen);
+    pane.setzeErgebnis(d, e);
+    auto* tabelle = pane.findChild<QTableWidget*>();
+    ASSERT_NE(tabelle, nullptr);
+    tabelle->setCurrentCell(0, 0);
+    pane.zeigeLoesung();
+    EXPECT_EQ(pane.bewertung(0), "Lösung: LF1 My Stab 1 x=2 = 4 kNm vor dem Lastpunkt, -8 kNm dahinter");
+    tabelle->setCurrentCell(1, 0);
+    pane.zeigeLoesung();
+    EXPECT_EQ(pane.bewertung(1), "Lösung: LF2 My Stab 1 x=3 = 45 kNm");
 }
