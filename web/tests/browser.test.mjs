@@ -99,20 +99,10 @@ test('das Protokoll jedes Beispiels ist das von fravo-batch, Byte für Byte (ohn
     assert.match(await lauf(seite, () => seite.keyboard.press('F5')), /^Berechnung abgeschlossen/, name);
     const imBrowser = await seite.evaluate(() => window.fravo.protokoll());
     const erwartet = fravoBatch([path.join(beispielordner, name)]).stdout;
-    // The exact critical factor is a root of a determinant of the stability
-    // functions: a last bit anywhere in the run moves it in its 15th digit,
-    // and the browser build (another compiler, C and C++ library) sets some
-    // last bit otherwise (Beispiel11, EK3). That line is compared as a number.
     const a = ohneZeitstempel(imBrowser).split('\n'), b = ohneZeitstempel(erwartet).split('\n');
     assert.equal(a.length, b.length, `${name}: Zeilenzahl`);
-    for (let i = 0; i < a.length; i++) {
-      if (a[i] === b[i]) continue;
-      const m = /^(  kritischer Lastfaktor \(exakt\) für EK\d+: )(\S+)$/;
-      const x = a[i].match(m), y = b[i].match(m);
-      assert.ok(x && y && x[1] === y[1] && Math.abs(Number(x[2]) - Number(y[2])) <= 1e-13 * Math.abs(Number(y[2])),
-        `${name}, Zeile ${i + 1}:\n  Browser:     ${a[i]}\n  fravo-batch: ${b[i]}`);
-      console.log(`${name}, Zeile ${i + 1}: ${x[2]} statt ${y[2]} (letzte Stellen)`);
-    }
+    for (let i = 0; i < a.length; i++)
+      assert.equal(a[i], b[i], `${name}, Zeile ${i + 1}:\n  Browser:     ${a[i]}\n  fravo-batch: ${b[i]}`);
   }
   await seite.screenshot({ path: path.join(ergebnisse, 'protokoll.png') });
   assert.deepEqual(seite.fehler, []);
