@@ -183,6 +183,10 @@ std::optional<bearbeitung::KnotenlastHinzufuegen> frageKnotenlast(QWidget* elter
     f.form->addRow("Art:", art);
     auto* lf = f.lastfall(d, e.lastfall);
     auto* wert = f.zahl("Wert:", e.wert, "");
+    // the unit follows the kind: a force in kN, a moment in kNm
+    const auto passeAn = [=](int i) { wert->setSuffix(i == 2 ? " kNm" : " kN"); };
+    passeAn(art->currentIndex());
+    QObject::connect(art, &QComboBox::currentIndexChanged, &f.dlg, passeAn);
     if (!f.frage()) return std::nullopt;
     e.art = art->currentIndex() + 1;
     e.lastfall = lf->currentData().toInt();
@@ -202,6 +206,10 @@ std::optional<bearbeitung::VerformungHinzufuegen> frageVerformung(QWidget* elter
     f.form->addRow("Richtung:", art);
     auto* lf = f.lastfall(d, 1);
     auto* wert = f.zahl("Wert:", 0.01, "", -1e6, 1e6, 6);
+    // a displacement in m, a rotation in rad
+    const auto passeAn = [=](int i) { wert->setSuffix(i == 2 ? " rad" : " m"); };
+    passeAn(art->currentIndex());
+    QObject::connect(art, &QComboBox::currentIndexChanged, &f.dlg, passeAn);
     if (!f.frage()) return std::nullopt;
     bearbeitung::VerformungHinzufuegen e;
     e.knoten = knoten;

@@ -154,6 +154,50 @@ TEST(Zeichendialoge, StablastUndTemperaturMitIhrenEinheiten) {
     EXPECT_EQ(t->werte, std::vector<double>{30.0});
 }
 
+// The unit of the value field follows the kind: kN for a force, kNm for a
+// moment; m for a displacement, rad for a rotation.
+TEST(Zeichendialoge, KnotenlastUndVerschiebungMitIhrenEinheiten) {
+    const auto d = daten();
+    ASSERT_NE(d, nullptr);
+    const auto k = mitDialog([&] { return dlg.knotenlast(nullptr, *d, 2, 0); },
+                             [](QDialog& w) {
+                                 const auto cbo = felder<QComboBox>(w);
+                                 const auto zahl = felder<QDoubleSpinBox>(w);
+                                 ASSERT_EQ(cbo.size(), 2);
+                                 ASSERT_EQ(zahl.size(), 1);
+                                 EXPECT_EQ(cbo[0]->currentIndex(), 1); // Fz
+                                 EXPECT_EQ(zahl[0]->suffix(), " kN");
+                                 cbo[0]->setCurrentIndex(2);
+                                 EXPECT_EQ(zahl[0]->suffix(), " kNm");
+                                 cbo[0]->setCurrentIndex(0);
+                                 EXPECT_EQ(zahl[0]->suffix(), " kN");
+                                 cbo[0]->setCurrentIndex(2);
+                                 cbo[1]->setCurrentIndex(1);
+                                 zahl[0]->setValue(-12.5);
+                                 w.accept();
+                             });
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->knoten, 2);
+    EXPECT_EQ(k->art, 3);
+    EXPECT_EQ(k->lastfall, 2);
+    EXPECT_EQ(k->wert, -12.5);
+    const auto v = mitDialog([&] { return dlg.verformung(nullptr, *d, 1); },
+                             [](QDialog& w) {
+                                 const auto cbo = felder<QComboBox>(w);
+                                 const auto zahl = felder<QDoubleSpinBox>(w);
+                                 ASSERT_EQ(zahl.size(), 1);
+                                 EXPECT_EQ(cbo[0]->currentIndex(), 1); // w
+                                 EXPECT_EQ(zahl[0]->suffix(), " m");
+                                 cbo[0]->setCurrentIndex(2);
+                                 EXPECT_EQ(zahl[0]->suffix(), " rad");
+                                 zahl[0]->setValue(0.002);
+                                 w.accept();
+                             });
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->art, 3);
+    EXPECT_EQ(v->wert, 0.002);
+}
+
 TEST(Zeichendialoge, GelenkeNurAmGewaehltenEnde) {
     const auto d = daten();
     ASSERT_NE(d, nullptr);
