@@ -224,7 +224,13 @@ bool zeichneEinzellast(Szene& s, const Stabgeometrie& g, const std::string& art,
     umfasseAnsicht(s, p.x, p.z);
     // a dot on the load point, the value at the tail of the arrow (the start of an arc)
     s.marker(Marker{px, pz, Markerart::extrem, farbe, 1.0, 1.0});
-    s.beschriftung(wertbeschriftung(p.x[0] + d, p.z[0] - d, art + " = " + zahltext(A, " %3.3F")));
+    // A label stands to the right of its anchor and above it. Beside the tail of a
+    // force that points to the right, level or upwards, it would cover the shaft:
+    // there it stands below the tail.
+    const double ux = p.x[1] - p.x[0], uz = p.z[1] - p.z[0];
+    const bool unten = art != "M" && ux > 0.05 * std::hypot(ux, uz) && uz < 0.05 * std::hypot(ux, uz);
+    s.beschriftung(wertbeschriftung(p.x[0] + d, unten ? p.z[0] + 2.5 * d : p.z[0] - d,
+                                    art + " = " + zahltext(A, " %3.3F")));
     return true;
 }
 

@@ -118,6 +118,53 @@ TEST(PunktlastAnzeige, LastbildUndCursor) {
                                  " kNm bei a = " + cursorzahl(4.6) + " m");
 }
 
+// The value of a force arrow stands beside its tail, never on its shaft: a label
+// reaches to the right of its anchor and up. The wind on a column (from the
+// left, pointing right) and a force along an inclined bar pointing right and up
+// have theirs below the tail; a force pointing down keeps it above the tail.
+TEST(PunktlastAnzeige, WertNebenDemPfeilschaft) {
+    const std::string text = "Pfeile\nSYST:\nRahmen 3 1 1 2 1 3 0 0 4 0 0 0 0\nKNOT:\n1 0.0 0.0\n2 0.0 -4.0\n"
+                             "3 3.2 -6.4\nMATE:\n1 STAHL1 21000 23.5 1.2e-05\nQUER:\n1 1 IPE300\n"
+                             "STAB:\n1 1 2 1\n2 2 3 1\nLAFA:\n1 Last\n"
+                             "SLAS:\n1 1 P 1 10.0 1.5\n2 2 N 1 20.0 2.0\n3 2 P 1 -15.0 1.0\n"
+                             "RBED:\n1 1 1\n2 1 2\n3 1 3\n4 3 2\nENDE:\n";
+    auto r = rechne(text);
+    ASSERT_TRUE(r->ok);
+    const Szene s = szene("STL", *r, anzeige("STL", Lastsituation::lf(1)));
+    // the arrows: tail (x[0], z[0]) and tip (x[1], z[1])
+    std::vector<const Linie*> pfeile = linien(s, "blue");
+    for (const Linie* l : linien(s, "red"))
+        pfeile.push_back(l);
+    const auto pfeilMit = [&](auto bedingung) -> const Linie* {
+        for (const Linie* l : pfeile)
+            if (l->x.size() == 5 && bedingung(l->x[1] - l->x[0], l->z[1] - l->z[0])) return l;
+        return nullptr;
+    };
+    const auto beschriftung = [&](const std::string& t) -> const Beschriftung* {
+        for (const Primitiv& p : s.elemente)
+            if (const auto* b = std::get_if<Beschriftung>(&p); b && b->text == t) return b;
+        return nullptr;
+    };
+    struct Fall {
+        const char* text;
+        bool rechts, hoch, unten; // the arrow points right, up (−z); its label below the tail
+    };
+    // bar 2 runs from (0, −4) up and to the right (cos 0.8, sin 0.6): N along it
+    // points right and up, P = −15 against its local z points left and up
+    for (const Fall& f : {Fall{"P =  10.000", true, false, true}, Fall{"N =  20.000", true, true, true},
+                          Fall{"P =  -15.000", false, true, false}}) {
+        SCOPED_TRACE(f.text);
+        const Linie* l = pfeilMit([&](double dx, double dz) {
+            return (dx > 1e-9) == f.rechts && (dz < -1e-9) == f.hoch && (f.hoch || std::abs(dz) < 1e-9);
+        });
+        ASSERT_NE(l, nullptr);
+        const Beschriftung* b = beschriftung(f.text);
+        ASSERT_NE(b, nullptr);
+        EXPECT_GT(b->x, l->x[0]);
+        EXPECT_EQ(b->z > l->z[0], f.unten) << b->z << " " << l->z[0];
+    }
+}
+
 TEST(PunktlastAnzeige, VerlaeufeSpringenAmLastpunkt) {
     auto r = rechne(kTraeger);
     ASSERT_TRUE(r->ok);
