@@ -158,11 +158,14 @@ function zeigeProtokoll(r: Laufergebnis, automatisch: boolean): void {
   } else {
     bytes = new Uint8Array(protokollLaeufe.reduce((n, l) => n + l.bytes.length, 0));
     anfaenge = new Uint32Array(protokollLaeufe.reduce((n, l) => n + l.anfaenge.length - 1, 0) + 1);
-    let zeilen = 0, zeichen = 0;
+    // each run's outline counts its own runs from 1; the window counts them
+    // through the whole protocol
+    let zeilen = 0, zeichen = 0, laeufe = 0;
     for (const l of protokollLaeufe) {
       bytes.set(l.bytes, zeichen);
       for (let i = 1; i < l.anfaenge.length; i++) anfaenge[zeilen + i] = l.anfaenge[i] + zeichen;
-      for (const e of l.gliederung) eintraege.push({ ...e, zeile: e.zeile + zeilen });
+      for (const e of l.gliederung)
+        eintraege.push({ ...e, text: e.ebene === 0 ? `Lauf ${++laeufe}` : e.text, zeile: e.zeile + zeilen });
       zeilen += l.anfaenge.length - 1;
       zeichen += l.bytes.length;
     }

@@ -417,6 +417,9 @@ test('Dateien, Bilder, Suche und Gliederung, automatisch berechnen, Wiederherste
   await seite.waitForFunction((n) => Number(document.body.dataset.laeufe ?? 0) > n, vorher, { timeout: 10000 });
   const p = await seite.evaluate(() => window.fravo.protokoll());
   assert.equal(p.split('NUR FÜR STUDIENZWECKE').length - 1, 2, 'der F5-Lauf und der automatische');
+  // the outline numbers the runs through the whole protocol, as the window does
+  const laeufe = await seite.$$eval('#gliederung option', (o) => o.map((x) => x.textContent.trim()).filter((t) => /^Lauf \d+$/.test(t)));
+  assert.deepEqual(laeufe, ['Lauf 1', 'Lauf 2']);
   await seite.uncheck('#automatisch');
 
   // the help pages come with the page
