@@ -358,8 +358,8 @@ Zeichnung zeichneAuflagerreaktionenMitGrenzlinien(const Datensatz& d, const Erge
         s.linie(strecke(k->x, k->z, k->x, k->z + dz, "black", 0.5, Linienstil::gestrichelt, 0.6));
         s.beschriftung(gelb(k->x + 0.05, k->z + dz,
                             std::string(namen[r.art]) + " (Knoten " + std::to_string(r.knoten) + "): max " +
-                                wertMitKombination(r.max, r.massgebendMax, "%4.1F") + ", min " +
-                                wertMitKombination(r.min, r.massgebendMin, "%4.1F"),
+                                wertMitKombination(r.max, r.massgebendMax, "%.1F") + ", min " +
+                                wertMitKombination(r.min, r.massgebendMin, "%.1F"),
                             Rang::hinweis));
         s.knotentreffer(r.knoten, k->x, k->z);
     }
@@ -386,6 +386,14 @@ struct Zugbild {
     std::optional<Einflussordinate> f;
     double groesstes = 0.0; // largest |η| along the path
 };
+
+// The unit of what influence line nr gives (N and Vz in kN, My in kNm), " kNm" with its space.
+std::string einheitDerEinflusslinie(const Datensatz& d, int nr) {
+    if (nr < 1 || nr >= static_cast<int>(d.efli.size())) return {};
+    const std::size_t p = d.efli[static_cast<std::size_t>(nr)].kennung.find('1');
+    if (p == std::string::npos || p >= 6) return {};
+    return p % 3 == 2 ? " kNm" : " kN";
+}
 
 Zugbild zugbild(const Datensatz& d, const Ergebnis* e, const Anzeige& a) {
     Zugbild b;
@@ -459,13 +467,14 @@ Zeichnung zeichneLastzug(const Datensatz& d, const Ergebnis* e, const Anzeige& a
     const Einflusslinienwirkung m = massgebendeStellungen(*b.f, zug);
     std::string titel = ergebnistitel("Lastzug auf der Einflusslinie (", ms, a.last.titelzusatz());
     const bool gestellt = std::isfinite(a.zugstellung);
+    const std::string einheit = einheitDerEinflusslinie(d, a.last.nr);
     if (gestellt)
         titel += ": Stellung s = " + zahltext(a.zugstellung, "%4.3F") +
-                 " m, Summe P·η = " + zahltext(zugwirkung(*b.f, zug, a.zugstellung), "%4.3F");
+                 " m, Summe P·η = " + zahltext(zugwirkung(*b.f, zug, a.zugstellung), "%4.3F") + einheit;
     else
-        titel += ": max " + zahltext(m.max.wert, "%4.3F") + " (s = " + zahltext(m.max.position, "%4.3F") +
-                 " m), min " + zahltext(m.min.wert, "%4.3F") + " (s = " + zahltext(m.min.position, "%4.3F") +
-                 " m)";
+        titel += ": max " + zahltext(m.max.wert, "%4.3F") + einheit +
+                 " (s = " + zahltext(m.max.position, "%4.3F") + " m), min " + zahltext(m.min.wert, "%4.3F") +
+                 einheit + " (s = " + zahltext(m.min.position, "%4.3F") + " m)";
     Szene s = beginneZeichnung(ab, titel, "globale x-Achse", "globale z-Achse");
     zeichneSystem(s, d, ab, false, true);
     // the influence line below the path: η·ms in the direction of the loads
@@ -497,7 +506,7 @@ void auskunftLastzug(Szene& s, const Datensatz& d, const Ergebnis* e, const Anze
     if (!b.f || !d.lastzug) return;
     const auto f = std::make_shared<const Einflussordinate>(std::move(*b.f));
     const auto zug = std::make_shared<const Lastzug>(*d.lastzug);
-    s.auskunft = [f, zug](const Treffer& t) -> std::string {
+    s.auskunft = [f, zug, einheit = einheitDerEinflusslinie(d, a.last.nr)](const Treffer& t) -> std::string {
         if (t.art != Treffer::Art::stab) return {};
         for (const Wegstueck& st : f->weg().stuecke) {
             if (st.stab != t.nr) continue;
@@ -505,7 +514,7 @@ void auskunftLastzug(Szene& s, const Datensatz& d, const Ergebnis* e, const Anze
             const double sp = st.s0 + (st.umgekehrt ? l - t.x : t.x);
             return "Stab " + std::to_string(t.nr) + ", x = " + cursorzahl(t.x) +
                    " m (Weg s = " + cursorzahl(sp) + " m): η = " + cursorzahl(f->eta(sp)) +
-                   ", erste Last hier: Summe P·η = " + cursorzahl(zugwirkung(*f, *zug, sp));
+                   ", erste Last hier: Summe P·η = " + cursorzahl(zugwirkung(*f, *zug, sp)) + einheit;
         }
         return "Stab " + std::to_string(t.nr) + ": nicht auf dem Weg des Lastzugs";
     };

@@ -171,6 +171,20 @@ TEST(Grenzlinien, ZeichnungCursorUndUebersicht) {
         wMax = wMax || l.text.find("1.756 (LK 2)") != std::string::npos;
     EXPECT_TRUE(wMax);
 
+    // the supports: Az = −R_A = −(20 + P/2), so max −5 (LK 3), min −30 (LK 2);
+    // no horizontal load, Ax = 0 in each; each number follows its word after one space
+    a.auswahl = "AGS";
+    const Zeichnung ag = sucheDarstellung("AGS")->zeichne(*r->d, &r->e, a);
+    ASSERT_TRUE(ag.szene);
+    bool az = false, ax = false;
+    for (const Beschriftung& l : ag.szene->alle<Beschriftung>()) {
+        az = az || l.text == "Az (Knoten 1): max -5.0 (LK 3), min -30.0 (LK 2)";
+        ax = ax || l.text.rfind("Ax (Knoten 1): max 0.0 (LK ", 0) == 0;
+        EXPECT_EQ(l.text.find("  "), std::string::npos) << l.text;
+    }
+    EXPECT_TRUE(az);
+    EXPECT_TRUE(ax);
+
     const std::string u = schreibeErgebnisuebersicht(*r->d, r->e).text();
     EXPECT_NE(u.find("Grenzlinien der Lastkombinationen\n================================="),
               std::string::npos);

@@ -383,6 +383,45 @@ TEST(Lastzug, ZeichnungenDesFahrendenZuges) {
     }
 }
 
+// The train on the influence line names its values in the unit of what the line
+// gives: M at midspan of a beam l = 8 under P = 100: max P·l/4 = 200 kNm with the
+// load at midspan, at s = 2 P·η = 100·(2·4/8) = 100 kNm; Vz at the start of the
+// bar is a force in kN.
+TEST(Lastzug, EinflusslinieMitEinheit) {
+    auto r = rechne(traeger("LASTZUG: 100\nWEG: 1 2\n", {0, 4, 8}, {3}, {"1 000001", "1 010000"}));
+    ASSERT_TRUE(r->ok);
+    const Darstellung* lze = sucheDarstellung("LZE");
+    ASSERT_TRUE(lze);
+    Anzeige a;
+    a.auswahl = "LZE";
+    a.last = Lastsituation::el(1);
+    const Zeichnung m = lze->zeichne(*r->d, &r->e, a);
+    ASSERT_TRUE(m.szene);
+    EXPECT_NE(m.szene->titel.find("max 200.000 kNm (s = 4.000 m)"), std::string::npos) << m.szene->titel;
+    EXPECT_NE(m.szene->titel.find("min 0.000 kNm (s = "), std::string::npos) << m.szene->titel;
+    Szene mitAuskunft;
+    lze->auskunft(mitAuskunft, *r->d, &r->e, a);
+    ASSERT_TRUE(mitAuskunft.auskunft);
+    Treffer t;
+    t.art = Treffer::Art::stab;
+    t.nr = 1;
+    t.x = 2.0;
+    EXPECT_NE(mitAuskunft.auskunft(t).find("Summe P·η = 100.000 kNm"), std::string::npos)
+        << mitAuskunft.auskunft(t);
+    a.zugstellung = 2.0;
+    const Zeichnung g = lze->zeichne(*r->d, &r->e, a);
+    ASSERT_TRUE(g.szene);
+    EXPECT_NE(g.szene->titel.find("Stellung s = 2.000 m, Summe P·η = 100.000 kNm"), std::string::npos)
+        << g.szene->titel;
+
+    a.zugstellung = NAN;
+    a.last = Lastsituation::el(2);
+    const Zeichnung v = lze->zeichne(*r->d, &r->e, a);
+    ASSERT_TRUE(v.szene);
+    EXPECT_NE(v.szene->titel.find(" kN (s = "), std::string::npos) << v.szene->titel;
+    EXPECT_EQ(v.szene->titel.find("kNm"), std::string::npos) << v.szene->titel;
+}
+
 // On an inclined path the loads stay vertical (across and along the bars in
 // their shares): the envelope of the moving train meets the influence lines,
 // whose ordinates are the vertical displacements, also there.
