@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,7 @@ Zeichenmodus::Zeichenmodus(Zeichenumgebung u, QWidget* fenster)
     connect(vorschau_, &Vorschaurechnung::fertig, this, &Zeichenmodus::vorschauFertig);
 
     u_.canvas->installEventFilter(this);
+    if (u_.text) u_.text->installEventFilter(this);
     connect(u_.text, &QPlainTextEdit::textChanged, this, &Zeichenmodus::textGeaendert);
     // the cursor on a record line selects its node or bar (the other way of the link)
     connect(u_.text, &QPlainTextEdit::cursorPositionChanged, this, [this] {
@@ -170,13 +172,13 @@ void Zeichenmodus::fuelleMenue(QMenu* menue) {
     rueck->setShortcut(QKeySequence("Ctrl+Z"));
     rueck->setStatusTip("Die letzte Änderung am Eingabetext zurücknehmen (auch eine gezeichnete)");
     rueck->setEnabled(false);
-    connect(rueck, &QAction::triggered, u_.text, &QPlainTextEdit::undo);
+    connect(rueck, &QAction::triggered, this, [this] { nimmZurueck(true); });
     connect(u_.text, &QPlainTextEdit::undoAvailable, rueck, &QAction::setEnabled);
     QAction* vor = menue->addAction("&Wiederholen");
     vor->setShortcut(QKeySequence("Ctrl+Y"));
     vor->setStatusTip("Die zuletzt zurückgenommene Änderung wiederholen");
     vor->setEnabled(false);
-    connect(vor, &QAction::triggered, u_.text, &QPlainTextEdit::redo);
+    connect(vor, &QAction::triggered, this, [this] { nimmZurueck(false); });
     connect(u_.text, &QPlainTextEdit::redoAvailable, vor, &QAction::setEnabled);
     menue->addSeparator();
     menue->addAction(aktZeichnen);
@@ -184,6 +186,28 @@ void Zeichenmodus::fuelleMenue(QMenu* menue) {
     menue->addAction(aktQuerschnitt);
     menue->addAction(aktLastfaelle);
     menue->addAction(aktLoeschen);
+}
+
+// Undo or redo one step. The cursor is put on the last changed character and
+// the input pane shows its line (the record that came back, or where it was;
+// the SYST: counts before it change too): after a drawn edit the document would
+// leave the cursor at the start of the text, far from that record.
+void Zeichenmodus::nimmZurueck(bool rueck) {
+    QTextDocument* doc = u_.text->document();
+    int wo = -1;
+    const auto verbindung =
+        connect(doc, &QTextDocument::contentsChange, this,
+                [&wo](int position, int, int neu) { wo = std::max(wo, position + std::max(neu, 1) - 1); });
+    if (rueck)
+        u_.text->undo();
+    else
+        u_.text->redo();
+    disconnect(verbindung);
+    if (wo < 0) return;
+    QTextCursor c(doc);
+    c.setPosition(std::clamp(wo, 0, std::max(0, doc->characterCount() - 1)));
+    u_.text->setTextCursor(c);
+    u_.text->ensureCursorVisible();
 }
 
 // ---- on and off ----------------------------------------------------------------
@@ -677,6 +701,15 @@ bool Zeichenmodus::vorschauLaeuft() const {
 // ---- the mouse -----------------------------------------------------------------
 
 bool Zeichenmodus::eventFilter(QObject* objekt, QEvent* e) {
+    if (objekt == u_.text && e->type() == QEvent::KeyPress) {
+        // Ctrl+Z / Ctrl+Y in the input pane: the same step as from the menu
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo)) {
+            nimmZurueck(k->matches(QKeySequence::Undo));
+            return true;
+        }
+        return false;
+    }
     if (!aktiv_ || objekt != u_.canvas) return QObject::eventFilter(objekt, e);
     switch (e->type()) {
     case QEvent::MouseButtonPress: {

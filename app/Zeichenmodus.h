@@ -197,6 +197,7 @@ class Zeichenmodus : public QObject {
     std::map<QAction*, std::function<void()>> aktionen_;
     bearbeitung::Punkt klickpunkt_;
     void koordinatenEingegeben();
+    void nimmZurueck(bool rueck);
     void vorschauFertig();
     void setzeText(const std::string& neu);
     void meldeFehler(const QString& text);

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -258,6 +259,44 @@ TEST_F(Zeichnen, JedeBearbeitungIstEinSchrittVonRueckgaengigUndWiederholen) {
     rueck->trigger();
     rueck->trigger();
     EXPECT_EQ(text(), leer);
+}
+
+// Undo and redo leave the cursor at the record they take back or bring again,
+// from the menu as from Ctrl+Z / Ctrl+Y in the input pane, not at the start
+// of the text.
+TEST_F(Zeichnen, RueckgaengigZeigtDieZeileDerAenderung) {
+    neuZeichnen();
+    klick(0.0, 0.0);
+    klick(4.0, 0.0);
+    klick(8.0, 0.0);
+    QApplication::processEvents();
+    const auto zeile = [this] { return w->txtDaten->textCursor().block().text(); };
+    const auto nr = [this] { return w->txtDaten->textCursor().blockNumber(); };
+    ASSERT_EQ(zeile(), "3 8.0 0.0");
+    const int knoten3 = nr();
+    // undo: the line where node 3 stood; redo: node 3 again
+    aktion("&Rückgängig")->trigger();
+    EXPECT_EQ(block(text(), "KNOT:").size(), 2);
+    EXPECT_GE(nr(), knoten3 - 1);
+    EXPECT_LE(nr(), knoten3);
+    aktion("&Wiederholen")->trigger();
+    EXPECT_EQ(zeile(), "3 8.0 0.0");
+    // a moved node, undone by the keys in the input pane
+    ziehe(4.0, 0.0, 4.0, -2.0, Qt::ShiftModifier);
+    ASSERT_EQ(block(text(), "KNOT:").value(1), "2 4.0 -2.0");
+    w->txtDaten->moveCursor(QTextCursor::Start);
+    QTest::keyClick(w->txtDaten, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(block(text(), "KNOT:").value(1), "2 4.0 0.0");
+    EXPECT_EQ(zeile(), "2 4.0 0.0");
+    w->txtDaten->moveCursor(QTextCursor::Start);
+    QTest::keyClick(w->txtDaten, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(zeile(), "2 4.0 -2.0");
+    // typing is undone as before, one step
+    w->txtDaten->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->txtDaten, "abc");
+    QTest::keyClick(w->txtDaten, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(text().contains("abc"));
+    EXPECT_EQ(block(text(), "KNOT:").value(1), "2 4.0 -2.0");
 }
 
 TEST_F(Zeichnen, WaehlenLoeschenUndVerschieben) {
