@@ -253,6 +253,18 @@ test('Klickpfad: Beispiel öffnen, F5, My-Verlauf, Wert unter dem Zeiger, Übung
   });
   assert.ok(Math.abs(ring[0] - soll[0]) < 0.5 && Math.abs(ring[1] - soll[1]) < 0.5, `${ring} statt ${soll}`);
   await seite.screenshot({ path: path.join(ergebnisse, 'klickpfad-uebung.png') });
+  // on a small laptop screen the summary and the buttons stay in sight, only
+  // the questions scroll
+  await seite.setViewportSize({ width: 1024, height: 700 });
+  await seite.click('#uebungPruefen');
+  const imBlick = await seite.evaluate(() => {
+    const b = document.getElementById('uebungsbereich').getBoundingClientRect();
+    return ['uebungskopf', 'uebungPruefen', 'loesungZeigen'].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return r.top >= b.top && r.bottom <= b.bottom;
+    });
+  });
+  assert.deepEqual(imBlick, [true, true, true]);
   assert.deepEqual(seite.fehler, []);
   await seite.close();
 });
