@@ -423,6 +423,56 @@ struct BlockTexte {
 
 namespace {
 
+// Two load points of one bar very close together cut off a section between them
+// far shorter than its neighbours; its stiffness, growing with 1/length³, takes
+// the digits of the displacements of the cut points (0.1 mm between two loads in
+// the middle of 6 m: 0.5 % off). Evenly spaced loads, however many, are harmless:
+// what counts is the ratio of the neighbouring sections. Loads of every load case
+// count, as combinations join them. The error names the line of the later load.
+void pruefeNaheEinzellasten(const Datensatz& d, const std::vector<std::size_t>& zeilen, Meldungen& m) {
+    constexpr double kVerhaeltnis = 5e3;
+    std::map<int, std::vector<std::pair<double, int>>> jeStab; // bar → (a, load number)
+    for (std::size_t i = 1; i < d.slast.size(); ++i) {
+        const Stablasten& sl = d.slast[i];
+        if (sl.istEinzellast() && sl.stNr >= 1 && sl.stNr < static_cast<int>(d.s.size()))
+            jeStab[sl.stNr].emplace_back(sl.abstand, sl.nr);
+    }
+    for (auto& [stab, lasten] : jeStab) {
+        const double l = d.s[static_cast<std::size_t>(stab)].laenge();
+        std::sort(lasten.begin(), lasten.end());
+        // the cut points (as the bar merges them) with the load that made each
+        std::vector<std::pair<double, int>> punkte;
+        for (const auto& p : lasten)
+            if (punkte.empty() || p.first - punkte.back().first > 1e-9 * l) punkte.push_back(p);
+        for (std::size_t k = 1; k < punkte.size(); ++k) {
+            const double kurz = punkte[k].first - punkte[k - 1].first;
+            const double vor = punkte[k - 1].first - (k >= 2 ? punkte[k - 2].first : 0.0);
+            const double nach = (k + 1 < punkte.size() ? punkte[k + 1].first : l) - punkte[k].first;
+            const double nachbar = std::max(vor, nach);
+            if (!(nachbar > kVerhaeltnis * kurz)) continue;
+            const auto [a1, n1] = punkte[k - 1];
+            const auto [a2, n2] = punkte[k];
+            // the distance asked for, rounded up to one digit
+            const double mindest = nachbar / kVerhaeltnis;
+            const double zehner = std::pow(10.0, -std::floor(std::log10(mindest)));
+            const int spaeter = std::max(n1, n2);
+            const std::size_t zeile = spaeter >= 1 && static_cast<std::size_t>(spaeter) < zeilen.size()
+                                          ? zeilen[static_cast<std::size_t>(spaeter)]
+                                          : 0;
+            const std::string tx2 =
+                "Die Einzellasten " + std::to_string(n1) + " (a = " + klartext(a1) + " m) und " +
+                std::to_string(n2) + " (a = " + klartext(a2) + " m) auf Stab " + std::to_string(stab) +
+                " liegen so nahe beieinander, dass sie sich nicht genau rechnen lassen. Sie sind mit "
+                "demselben "
+                "Abstand a oder mindestens " +
+                klartext(std::ceil(mindest * zehner) / zehner) + " m voneinander entfernt einzugeben.";
+            meldeMitZeile(m, zeile, [&](Meldungen& mz) {
+                meldeEingabefehler(mz, "Eingabefehler bei Stablasten (SLAS): \n", tx2, true);
+            });
+        }
+    }
+}
+
 // Loads that are each finite can still overflow once the load-case multiplier
 // and the combination factors scale them and the solution adds them up; inf
 // and nan would then run through the whole calculation. A bound for every sum
@@ -891,6 +941,7 @@ std::unique_ptr<Datensatz> pruefeEingabedaten(const std::string& text, Meldungen
              r.kontrolliereEingabe(d, mz);
              d.slast.push_back(r);
          });
+    pruefeNaheEinzellasten(d, satzzeilen(SLAS), m);
 
     d.klast = {Knotenlasten()};
     lies(KLAS,

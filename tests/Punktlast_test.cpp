@@ -336,6 +336,39 @@ TEST(Punktlast, AbstandWirdGeprueft) {
     const auto d = pruefeEingabedaten(einStab("1 1 q 1 5.0 7.0\n", 1, kGelenkig, 3), m);
     EXPECT_EQ(d->slast[1].e_wert, 7.0);
     EXPECT_TRUE(std::isnan(d->slast[1].abstand));
+
+    // Two load points so close that the section between them is 5000 times shorter
+    // than its neighbours, but not at the same place: an error on the line of the
+    // later load (the short section would spoil the result); evenly spaced loads,
+    // however close, and a section only 3000 times shorter are solved
+    const Fall paare[] = {
+        {"1 1 P 1 30.0 3.0\n2 1 P 1 -10.0 3.0001", "Die Einzellasten 1 (a = 3.0 m) und 2 (a = 3.0001 m) auf "
+                                                   "Stab 1 liegen so nahe beieinander, dass sie "
+                                                   "sich nicht genau rechnen lassen. Sie sind mit demselben "
+                                                   "Abstand a oder mindestens 0.0006 m voneinander "
+                                                   "entfernt einzugeben."},
+        {"1 1 P 1 30.0 3.0\n2 1 M 1 5.0 3.0", ""},
+        {"1 1 P 1 30.0 3.0\n2 1 N 1 5.0 3.001", ""},
+    };
+    for (const Fall& f : paare) {
+        SCOPED_TRACE(f.zeile);
+        AufzeichnendeMeldungen mp;
+        const std::string text = einStab(std::string(f.zeile) + "\n", 2, kGelenkig, 3);
+        if (std::string(f.tx2).empty()) {
+            EXPECT_NO_THROW(pruefeEingabedaten(text, mp));
+            continue;
+        }
+        EXPECT_THROW(pruefeEingabedaten(text, mp), Eingabeabbruch);
+        const auto fehler = mp.mitArt("Fehler");
+        ASSERT_EQ(fehler.size(), 1u);
+        EXPECT_EQ(fehler[0].tx2, f.tx2);
+        EXPECT_EQ(fehler[0].zeile, 17u);
+    }
+    std::ostringstream dicht; // 5999 loads 1 mm apart
+    for (int i = 1; i < 6000; ++i)
+        dicht << i << " 1 P 1 1.0 " << i * 1e-3 << "\n";
+    AufzeichnendeMeldungen md;
+    EXPECT_NO_THROW(pruefeEingabedaten(einStab(dicht.str(), 5999, kGelenkig, 3), md));
 }
 
 // Many point loads on one bar (beyond the few that are solved with full
