@@ -9,18 +9,19 @@
 // offset of a symbol from hypot, sin and cos, and the buckling load factor is a
 // root of a determinant built of sinh, cosh and tanh, so a last bit decides
 // digits of the display lists and of the protocol.
-//   sin, cos for |x| < 2.426265 (the range of every angle of a drawing and of
-//     the stability functions): glibc's own steps — a table of sin and cos at
-//     the multiples of 1/128 and short polynomials of the remainder — with the
+//   sin, cos for |x| < 105414350: glibc's own steps — beyond 2.426265 the
+//     argument reduced by multiples of π/2, then a table of sin and cos at the
+//     multiples of 1/128 and short polynomials of the remainder — with the
 //     fused multiply-adds of the variant glibc picks on every x86-64 processor
 //     with FMA. Its result lies up to 0.502 units in the last place off, so in
 //     about one argument of two thousand it is not the nearest double, and the
 //     exact critical load factor of Beispiel11 moved in its 15th digit when
 //     the page took the nearest one.
-//   sin, cos otherwise and tan, atan, atan2: rounded from quadruple precision
-//     (the long double of WebAssembly has 113 bits, and musl's functions of it
-//     are exact far beyond 53): the nearest double, as glibc gives it in all
-//     but a few arguments in a thousand.
+//   sin, cos where glibc sums a series instead (|x| or the reduced argument
+//     below 0.126) or beyond 105414350, and tan, atan, atan2: rounded from
+//     quadruple precision (the long double of WebAssembly has 113 bits, and
+//     musl's functions of it are exact far beyond 53): the nearest double, as
+//     glibc gives it in all but a few arguments in a thousand.
 //   hypot: as glibc 2.35 and later computes it without fused multiply-add:
 //     sqrt(x² + y²) corrected once by the rounding error of the squares
 //     (Borges, "An improved algorithm for hypot(a, b)", 2019).
@@ -202,6 +203,41 @@ double cosTafel(double x, double dx) {
     return t[2] + kor;
 }
 
+// x − n·π/2 as a + da for 2.426265 <= |x| < 105414350, n mod 4 returned: π/2
+// in four parts, the first two short enough that n times them loses nothing
+int reduziere(double x, double& a, double& da) {
+    constexpr double zweiDurchPi = 0x1.45f306dc9c883p-1, ganz = 0x1.8p52;
+    constexpr double mp1 = 0x1.921fb58p0, mp2 = -0x1.dde973cp-27, pp3 = -0x1.cb3b398p-55,
+                     pp4 = -0x1.d747f23e32ed7p-83;
+    const double t = std::fma(x, zweiDurchPi, ganz);
+    const double xn = t - ganz;
+    const double y = std::fma(-xn, mp2, std::fma(-xn, mp1, x));
+    double t1 = xn * pp3;
+    const double t2 = y - t1;
+    double db = (y - t2) - t1;
+    t1 = xn * pp4;
+    const double b = t2 - t1;
+    db += (t2 - b) - t1;
+    a = b;
+    da = db;
+    return static_cast<int>(unten(t) & 3);
+}
+
+// sin(x) (viertel 0) or cos(x) (viertel 1) for 2.426265 <= |x| < 105414350;
+// false where glibc takes its series of the small remainder
+bool sinReduziert(double x, int viertel, double& r) {
+    double a, da;
+    const int n = reduziere(x, a, da) + viertel;
+    if (n & 1) {
+        r = cosTafel(a, da);
+    } else {
+        if (std::fabs(a) < 0.126) return false;
+        r = sinTafel(a, da);
+    }
+    if (n & 2) r = -r;
+    return true;
+}
+
 double hypotKern(double ax, double ay) {
     double h = std::sqrt(ax * ax + ay * ay);
     double t1, t2;
@@ -231,6 +267,8 @@ double sin(double x) {
             return std::copysign(cosTafel(hp0 - std::fabs(x), hp1), x);
         }
     }
+    double r;
+    if (k >= 0x400368fd && k < 0x419921fb && sinReduziert(x, 0, r)) return r;
     return ausQuad(sinl(static_cast<long double>(x)));
 }
 
@@ -242,6 +280,8 @@ double cos(double x) {
         const double y = hp0 - std::fabs(x), a = y + hp1, da = (y - a) + hp1;
         if (std::fabs(a) >= 0.126) return sinTafel(a, da);
     }
+    double r;
+    if (k >= 0x400368fd && k < 0x419921fb && sinReduziert(x, 1, r)) return r;
     return ausQuad(cosl(static_cast<long double>(x)));
 }
 
