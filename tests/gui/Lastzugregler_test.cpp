@@ -55,12 +55,12 @@ TEST_F(Lastzugfenster, ReglerVerschiebtDenZug) {
     EXPECT_TRUE(a.boxen.empty());
     EXPECT_FALSE(w->lastzugregler->isHidden());
     EXPECT_TRUE(w->lastzugregler->regler->isEnabled());
-    EXPECT_TRUE(titel().contains("max 200.000 (s = 4.000 m)")) << titel().toStdString();
+    EXPECT_TRUE(titel().contains("max 200.000 kNm (s = 4.000 m)")) << titel().toStdString();
 
     // the path is 8 m, a single load: positions 0 … 8
     w->lastzugregler->setzeStellung(2.0);
     EXPECT_NEAR(w->lastzugregler->stellung(), 2.0, 1e-9);
-    EXPECT_TRUE(titel().contains("Stellung s = 2.000 m, Summe P·η = 100.000")) << titel().toStdString();
+    EXPECT_TRUE(titel().contains("Stellung s = 2.000 m, Summe P·η = 100.000 kNm")) << titel().toStdString();
 
     w->lastzugregler->massgebend->click();
     EXPECT_TRUE(std::isnan(w->lastzugregler->stellung()));
