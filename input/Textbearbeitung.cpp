@@ -862,6 +862,97 @@ Ziel wende(Modell& m, const StabHinzufuegen& e) {
     return {m.satz(STAB, nr), nr};
 }
 
+Ziel wende(Modell& m, const StabTeilen& e) {
+    brauche(m, STAB, e.stab);
+    pruefePunkt(e.p);
+    const std::string sn = std::to_string(e.stab);
+    const int a = static_cast<int>(m.ganzfeld(STAB, e.stab, 1));
+    const int b = static_cast<int>(m.ganzfeld(STAB, e.stab, 2));
+    brauche(m, KNOT, a);
+    brauche(m, KNOT, b);
+    const double xa = m.reellfeld(KNOT, a, 1), za = m.reellfeld(KNOT, a, 2);
+    const double dx = m.reellfeld(KNOT, b, 1) - xa, dz = m.reellfeld(KNOT, b, 2) - za;
+    const double l = std::hypot(dx, dz);
+    const double t = l > 0.0 ? ((e.p.x - xa) * dx + (e.p.z - za) * dz) / (l * l) : 0.0;
+    const double abstand = std::hypot(xa + t * dx - e.p.x, za + t * dz - e.p.z);
+    if (!(l > 0.0) || !(abstand < kFang) || !(t * l > kFang) || !((1.0 - t) * l > kFang))
+        throw Ablehnung{"Die Stelle " + stelle(e.p) + " liegt nicht auf Stab " + sn +
+                        " zwischen seinen Knoten " + std::to_string(a) + " und " + std::to_string(b) + "."};
+    // what names the bar and would not fit either part
+    for (const auto& [blk, name] : {std::pair{EFLI, "die Einflusslinie"}, {IMPF, "die Imperfektion"}})
+        for (int i = 1; i <= m.anzahl(blk); ++i)
+            if (m.ganzfeld(blk, i, 1) == e.stab)
+                throw Ablehnung{"Stab " + sn + " trägt " + name + " " + std::to_string(i) +
+                                "; ein solcher Stab wird nicht geteilt."};
+    for (const int h : m.fragen)
+        for (const auto& bz : bezuegeDerFrage(m.d[h]))
+            if (bz.b == STAB && bz.nr == e.stab)
+                throw Ablehnung{"Die Übungsfrage in Zeile " + std::to_string(m.d.zeilennummer(h)) +
+                                " fragt nach Stab " + sn + "; geteilt passte sie nicht mehr."};
+    for (const int h : m.wege)
+        for (const std::string& w : woerter(m.d[h]))
+            if (alsGanz(beginntMit(w, "WEG:") ? w.substr(4) : w) == e.stab)
+                throw Ablehnung{"Der Weg des Lastzugs in Zeile " + std::to_string(m.d.zeilennummer(h)) +
+                                " führt über Stab " + sn + "; ändern Sie zuerst die Zeile WEG:."};
+    static const std::string kLinear = "qnmzxZX";
+    std::vector<int> lasten;
+    for (int i = 1; i <= m.anzahl(SLAS); ++i) {
+        if (m.ganzfeld(SLAS, i, 1) != e.stab) continue;
+        const int h = m.satz(SLAS, i);
+        const std::string art = feldText(m.d[h], 2);
+        const std::size_t n = anzahlFelder(m.d[h]);
+        const bool linear =
+            art.size() == 1 && kLinear.find(art[0]) != std::string::npos && (n == 5 || n == 6);
+        const bool temperatur = (art == "T" || art == "t") && n == 5;
+        if (!linear && !temperatur)
+            throw Ablehnung{"Stab " + sn + " trägt die Stablast " + std::to_string(i) + " (Art " + art +
+                            "); nur Strecken- und Temperaturlasten werden beim Teilen aufgeteilt."};
+        lasten.push_back(i);
+    }
+
+    int k = knotenBei(m, e.p);
+    if (k == 0) k = m.haengeAn(KNOT, koordinate(e.p.x) + " " + koordinate(e.p.z));
+    const int hs = m.satz(STAB, e.stab);
+    std::string rest = ganz(k) + " " + ganz(b) + " " + feldText(m.d[hs], 3);
+    const std::size_t felderStab = anzahlFelder(m.d[hs]);
+    if (felderStab >= 5) {
+        const std::string g = feldText(m.d[hs], 4);
+        const bool kennung = g.size() == 6 && g.find_first_not_of("01") == std::string::npos;
+        const std::string vorn = kennung ? g.substr(0, 3) + "000" : g;
+        const std::string hinten = kennung ? "000" + g.substr(3) : g;
+        // the bedding after the hinges goes with both parts
+        std::string bettung;
+        for (std::size_t f = 5; f < felderStab; ++f)
+            bettung += " " + feldText(m.d[hs], f);
+        if (hinten != "000000" || !bettung.empty()) rest += " " + hinten + bettung;
+        if (vorn != g) {
+            if (vorn == "000000" && felderStab == 5)
+                entferneFeld(m.d[hs], 4);
+            else
+                setzeFeld(m.d[hs], 4, vorn);
+        }
+    }
+    setzeFeld(m.d[hs], 2, ganz(k));
+    const int neu = m.haengeAn(STAB, rest);
+    for (const int i : lasten) {
+        const int h = m.satz(SLAS, i);
+        const std::string art = feldText(m.d[h], 2);
+        std::string weiter = ganz(neu) + " " + art + " " + feldText(m.d[h], 3) + " ";
+        if (anzahlFelder(m.d[h]) == 6) {
+            // linear: both parts meet at the value at p
+            const double wa = m.reellfeld(SLAS, i, 4), we = m.reellfeld(SLAS, i, 5);
+            const std::string ende = feldText(m.d[h], 5);
+            const std::string mitte = zahl(std::round((wa + (we - wa) * t) * 1e9) / 1e9);
+            setzeFeld(m.d[h], 5, mitte);
+            weiter += mitte + " " + ende;
+        } else {
+            weiter += feldText(m.d[h], 4);
+        }
+        m.haengeAn(SLAS, weiter);
+    }
+    return {m.satz(KNOT, k), k};
+}
+
 Ziel wende(Modell& m, const StabLoeschen& e) {
     brauche(m, STAB, e.stab);
     Loeschung l;

@@ -87,6 +87,18 @@ struct StabHinzufuegen {
     int querschnitt = 1;
     std::string gelenke = "000000"; // end-release code; "000000" is not written
 };
+// Splits bar stab at p, a point on its axis (within 1 mm) between its ends: a
+// node at p (a new one at the end of KNOT:, or the one lying there), the bar
+// then ends there and a new bar at the end of STAB: runs on to the old end
+// node, with the same cross-section and bedding and the hinges of the old end.
+// Distributed member loads follow: a linear one is cut at its value at p, a
+// constant one or a temperature is copied onto the new bar. Refused for a bar
+// with a member load of another kind (point loads), an influence line or an
+// imperfection, or one a load train's path or an exercise question names.
+struct StabTeilen {
+    int stab = 0;
+    Punkt p;
+};
 // Deletes the bar with its member loads, influence lines and imperfections (its
 // hinges are part of its line). Its nodes stay.
 struct StabLoeschen {
@@ -211,10 +223,11 @@ struct KombinationLoeschen {
 
 using Bearbeitung =
     std::variant<KnotenHinzufuegen, KnotenVerschieben, KnotenLoeschen, StabHinzufuegen, StabLoeschen,
-                 GelenkeSetzen, QuerschnittSetzen, LagerungSetzen, KnotenlastHinzufuegen, KnotenlastAendern,
-                 KnotenlastLoeschen, VerformungHinzufuegen, VerformungLoeschen, StablastHinzufuegen,
-                 StablastAendern, StablastLoeschen, WerkstoffHinzufuegen, QuerschnittHinzufuegen,
-                 LastfallHinzufuegen, LastfallLoeschen, KombinationHinzufuegen, KombinationLoeschen>;
+                 StabTeilen, GelenkeSetzen, QuerschnittSetzen, LagerungSetzen, KnotenlastHinzufuegen,
+                 KnotenlastAendern, KnotenlastLoeschen, VerformungHinzufuegen, VerformungLoeschen,
+                 StablastHinzufuegen, StablastAendern, StablastLoeschen, WerkstoffHinzufuegen,
+                 QuerschnittHinzufuegen, LastfallHinzufuegen, LastfallLoeschen, KombinationHinzufuegen,
+                 KombinationLoeschen>;
 
 // The outcome of an edit.
 struct Ergebnis {

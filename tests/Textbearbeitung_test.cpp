@@ -336,6 +336,11 @@ TEST(Textbearbeitung, UnerlaubteBearbeitungenLassenDenTextStehen) {
          "bestünde die Prüfung nicht mehr"},
         {"Profil mit Zeilenumbruch", bb::QuerschnittHinzufuegen{1, 0, 0, 0, std::nullopt, "IPE 300\nSYST:"},
          "Zeilenumbruch"},
+        {"Teilen neben dem Stab", bb::StabTeilen{1, {2.0, 0.5}}, "liegt nicht auf Stab 1"},
+        {"Teilen an seinem Knoten", bb::StabTeilen{1, {4.0, 0.0}}, "liegt nicht auf Stab 1"},
+        {"Teilen hinter seinem Ende", bb::StabTeilen{1, {5.0, 0.0}}, "liegt nicht auf Stab 1"},
+        {"Teilen eines Stabs, nach dem eine Frage fragt", bb::StabTeilen{2, {6.0, 0.0}}, "fragt nach Stab 2"},
+        {"Teilen eines unbekannten Stabs", bb::StabTeilen{7, {6.0, 0.0}}, "Stab 7 gibt es"},
     };
     for (const Verbot& v : verbote) {
         SCOPED_TRACE(v.name);
@@ -345,6 +350,84 @@ TEST(Textbearbeitung, UnerlaubteBearbeitungenLassenDenTextStehen) {
         EXPECT_NE(r.meldung.find(v.inDerMeldung), std::string::npos) << r.meldung;
         EXPECT_EQ(r.zeile, 0u);
     }
+}
+
+// A bar split at a point: the first part keeps its number and the hinges of
+// its start, the new bar carries on to the old end with that end's hinges; a
+// linear load is cut at its value there (2 + 6 * 1.5 / 6 = 3.5 kN/m), a
+// temperature is copied; every other line stays.
+TEST(Textbearbeitung, EinStabWirdAnEinemPunktGeteilt) {
+    const std::string balken = R"(Zwei Felder mit Gelenk
+SYST:
+Balken 3 1 1 2 1 2 0 0 4 0 0 0 0
+KNOT:
+1 0.0 0.0
+2 6.0 0.0
+3 10.0 0.0
+MATE:
+1 STAHL1 21000 23.5 1.2e-05
+QUER:
+1 1 28.5 1940 20
+STAB:
+1 1 2 1 000001
+2 2 3 1
+LAFA:
+1 Last
+SLAS:
+1 1 q 1 2.0 8.0
+2 1 T 1 20.0
+RBED:
+1 1 1
+2 1 2
+3 2 2
+4 3 2
+ENDE:
+)";
+    ASSERT_EQ(pruefungsfehler(balken), "");
+    struct Teilung {
+        const char* name;
+        bb::StabTeilen edit;
+        std::vector<Aenderung> erwartet;
+        std::size_t zeile;
+        int nummer;
+    };
+    const Teilung faelle[] = {
+        {"Stab 1 bei x = 1.5 m",
+         {1, {1.5, 0.0}},
+         {{'=', 3, "Balken 4 1 1 3 1 4 0 0 4 0 0 0 0"},
+          {'+', 7, "4 1.5 0.0"},
+          {'=', 13, "1 1 4 1"},
+          {'+', 14, "3 4 2 1 000001"},
+          {'=', 18, "1 1 q 1 2.0 3.5"},
+          {'+', 19, "3 3 q 1 3.5 8.0"},
+          {'+', 19, "4 3 T 1 20.0"}},
+         8,
+         4},
+        {"Stab 2 ohne Lasten und Gelenke, auf 1 mm neben der Achse",
+         {2, {7.0, 0.0004}},
+         {{'=', 3, "Balken 4 1 1 3 1 2 0 0 4 0 0 0 0"},
+          {'+', 7, "4 7.0 0.0004"},
+          {'=', 14, "2 2 4 1"},
+          {'+', 14, "3 4 3 1"}},
+         8,
+         4},
+    };
+    for (const Teilung& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const bb::Ergebnis r = bb::bearbeite(balken, f.edit);
+        ASSERT_TRUE(r.ok) << r.meldung;
+        EXPECT_EQ(r.text, mitAenderungen(balken, f.erwartet));
+        EXPECT_EQ(r.zeile, f.zeile);
+        EXPECT_EQ(r.nummer, f.nummer);
+        EXPECT_EQ(pruefungsfehler(r.text), "");
+    }
+    // an inclined bar, split at a third: the node lies on its axis
+    const bb::Ergebnis schraeg =
+        bb::bearbeite(bb::bearbeite(balken, bb::StabHinzufuegen{1, Punkt{3.0, -4.0}, 1, "000000"}).text,
+                      bb::StabTeilen{3, {1.0, -4.0 / 3.0}});
+    ASSERT_TRUE(schraeg.ok) << schraeg.meldung;
+    EXPECT_NE(schraeg.text.find("\n5 1.0 -1.333333\n"), std::string::npos) << schraeg.text;
+    EXPECT_NE(schraeg.text.find("\n3 1 5 1\n4 5 4 1\n"), std::string::npos) << schraeg.text;
 }
 
 TEST(Textbearbeitung, EinTextDerNichtGeprueftWerdenKannWirdNichtBearbeitet) {
