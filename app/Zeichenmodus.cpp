@@ -210,6 +210,22 @@ void Zeichenmodus::nimmZurueck(bool rueck) {
     u_.text->ensureCursorVisible();
 }
 
+b::Punkt Zeichenmodus::punktAufStab(int st, b::Punkt p) const {
+    if (!modell_ || st < 1 || st >= int(modell_->s.size())) return p;
+    const Datensatz& d = *modell_;
+    const auto& s = d.s[std::size_t(st)];
+    if (s.ak < 1 || s.ek < 1 || s.ak >= int(d.k.size()) || s.ek >= int(d.k.size())) return p;
+    const double xa = d.k[std::size_t(s.ak)].x, za = d.k[std::size_t(s.ak)].z;
+    const double dx = d.k[std::size_t(s.ek)].x - xa, dz = d.k[std::size_t(s.ek)].z - za;
+    const double ll = dx * dx + dz * dz;
+    if (!(ll > 0.0)) return p;
+    const double t = ((p.x - xa) * dx + (p.z - za) * dz) / ll;
+    const b::Punkt fuss{xa + t * dx, za + t * dz};
+    // a grid point on the axis (within 0.1 mm) stays as it is; + 0.0: no -0 in the menu
+    if (std::hypot(fuss.x - p.x, fuss.z - p.z) < 1e-4) return {p.x + 0.0, p.z + 0.0};
+    return {std::round(fuss.x * 1e6) / 1e6 + 0.0, std::round(fuss.z * 1e6) / 1e6 + 0.0};
+}
+
 // ---- on and off ----------------------------------------------------------------
 
 void Zeichenmodus::schalte(bool an) {
@@ -857,7 +873,15 @@ void Zeichenmodus::loeseMaus(const QPointF& px) {
             startZiel_.art == Ziel::Art::knoten ? b::Knotenwahl{startZiel_.nr} : b::Knotenwahl{startPunkt_};
         e.ende = ende.art == Ziel::Art::knoten ? b::Knotenwahl{ende.nr} : b::Knotenwahl{p};
         e.querschnitt = querschnitt_;
-        if (!wendeAn(e) && hatBasis_) zeigeBasis(basis_, angezeigt_);
+        std::vector<b::Bearbeitung> kette;
+        if (ende.art == Ziel::Art::stab || ende.art == Ziel::Art::stabende) {
+            // dropped on a bar: the bar is split there and the new bar joins it
+            const b::Punkt q = punktAufStab(ende.nr, p);
+            kette.push_back(b::StabTeilen{ende.nr, q});
+            e.ende = b::Knotenwahl{q};
+        }
+        kette.push_back(e);
+        if (!wendeAn(kette) && hatBasis_) zeigeBasis(basis_, angezeigt_);
         return;
     }
     // a click: select what lies there, or a new node on free space

@@ -198,6 +198,9 @@ class Zeichenmodus : public QObject {
     bearbeitung::Punkt klickpunkt_;
     void koordinatenEingegeben();
     void nimmZurueck(bool rueck);
+    // The point of bar st a click at p means: p itself when it lies on the bar
+    // axis, else the foot of the perpendicular from p.
+    bearbeitung::Punkt punktAufStab(int st, bearbeitung::Punkt p) const;
     void vorschauFertig();
     void setzeText(const std::string& neu);
     void meldeFehler(const QString& text);

@@ -40,6 +40,7 @@ void Zeichenmodus::zeigeKontextmenue(const QPointF& px, const QPoint& global) {
         return;
     }
     const Ziel z = zielBei(px);
+    klickpunkt_ = punktBei(px);
     QMenu m(eltern());
     if (z.art == Ziel::Art::knoten) {
         waehle({Auswahl::Art::knoten, z.nr});
@@ -48,7 +49,6 @@ void Zeichenmodus::zeigeKontextmenue(const QPointF& px, const QPoint& global) {
         waehle({Auswahl::Art::stab, z.nr});
         menueStab(m, z.nr, z.ende);
     } else {
-        klickpunkt_ = punktBei(px);
         menueFlaeche(m);
     }
     QAction* a = zeigeMenue ? zeigeMenue(m, global) : nullptr;
@@ -193,6 +193,12 @@ void Zeichenmodus::menueStab(QMenu& m, int st, int ende) {
         if (!dialoge.gelenke || !modell_) return;
         if (const auto c = dialoge.gelenke(eltern(), *modell_, st, 0)) wendeAn(b::GelenkeSetzen{st, *c});
     });
+    const b::Punkt teilung = punktAufStab(st, klickpunkt_);
+    eintrag(
+        m, "Stab hier teilen (neuer Knoten bei x = " + zahl(teilung.x) + " m, z = " + zahl(teilung.z) + " m)",
+        [this, st, teilung] {
+            wendeAn(b::StabTeilen{st, teilung});
+        });
     m.addSeparator();
     eintrag(m, "Stab löschen", [this, st] {
         auswahl_ = {Auswahl::Art::stab, st};

@@ -299,6 +299,31 @@ TEST_F(Zeichnen, RueckgaengigZeigtDieZeileDerAenderung) {
     EXPECT_EQ(block(text(), "KNOT:").value(1), "2 4.0 -2.0");
 }
 
+// A bar is split from its context menu at the grid point clicked, and a bar
+// drawn onto the middle of another splits that one and joins it there, both
+// as one step of undo.
+TEST_F(Zeichnen, StabTeilenImMenueUndBeimZiehenAufEinenStab) {
+    neuZeichnen();
+    ziehe(0.0, 0.0, 6.0, 0.0);
+    ASSERT_EQ(block(text(), "STAB:"), QStringList{"1 1 2 1"});
+    rechtsklick(2.0, 0.0, {"Stab hier teilen (neuer Knoten bei x = 2.0 m, z = 0.0 m)"});
+    EXPECT_EQ(block(text(), "KNOT:"), (QStringList{"1 0.0 0.0", "2 6.0 0.0", "3 2.0 0.0"}));
+    EXPECT_EQ(block(text(), "STAB:"), (QStringList{"1 1 3 1", "2 3 2 1"}));
+    const QString geteilt = text();
+    // from free space onto bar 2 at x = 4 m
+    ziehe(2.0, -3.0, 4.0, 0.0);
+    EXPECT_EQ(block(text(), "KNOT:"),
+              (QStringList{"1 0.0 0.0", "2 6.0 0.0", "3 2.0 0.0", "4 4.0 0.0", "5 2.0 -3.0"}));
+    EXPECT_EQ(block(text(), "STAB:"), (QStringList{"1 1 3 1", "2 3 4 1", "3 4 2 1", "4 5 4 1"}));
+    ASSERT_NE(zm->modell(), nullptr);
+    aktion("&Rückgängig")->trigger();
+    EXPECT_EQ(text(), geteilt);
+    // a bar drawn from a node of the bar onto the bar itself would lie on it: refused
+    ziehe(2.0, 0.0, 4.0, 0.0);
+    EXPECT_EQ(text(), geteilt);
+    EXPECT_TRUE(zm->letzteMeldung().contains("liegt schon Stab")) << zm->letzteMeldung().toStdString();
+}
+
 TEST_F(Zeichnen, WaehlenLoeschenUndVerschieben) {
     neuZeichnen();
     ziehe(0.0, 0.0, 4.0, 0.0);
