@@ -231,6 +231,9 @@ void MainWindow::initUI() {
     // The load train moves by its slider; the drawing LZE follows it.
     lastzugregler = new Lastzugregler(this);
     addDockWidget(Qt::BottomDockWidgetArea, lastzugregler);
+    // one row under the protocol, not a column of its own beside the panes
+    // at the foot, which would leave the result overview a narrow strip
+    splitDockWidget(fenster2, lastzugregler, Qt::Vertical);
     lastzugregler->hide();
     connect(lastzugregler, &Lastzugregler::stellungGeaendert, this, [this] {
         if (auswahl == "LZE" || auswahl == "LZS") zeichneNachCode(auswahl, false);
@@ -908,7 +911,8 @@ void MainWindow::zeichneNachCode(const QString& code, bool ausMenue, bool anpass
         canvas->zeigeSzene(*z.szene);
         zeichnungGezeigt_ = true;
         animiereMechanismus(code == "KIN");
-        if ((code == "LZE" || code == "LZS") && ausMenue && lastzugregler->hatLastzug()) lastzugregler->show();
+        if ((code == "LZE" || code == "LZS") && ausMenue && lastzugregler->hatLastzug())
+            lastzugregler->show();
         // a diagram off the canvas or a flat line: say how to fit it
         if (daten) {
             const std::string hinweis = massstabHinweis(a.auswahl, *daten, ergebnis.get(), a);

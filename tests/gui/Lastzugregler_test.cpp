@@ -54,6 +54,12 @@ TEST_F(Lastzugfenster, ReglerVerschiebtDenZug) {
     EXPECT_EQ(w->auswahl, "LZE");
     EXPECT_TRUE(a.boxen.empty());
     EXPECT_FALSE(w->lastzugregler->isHidden());
+    // a row under the protocol pane, not a column that squeezes the panes beside it
+    w->layout()->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->dockWidgetArea(w->lastzugregler), Qt::BottomDockWidgetArea);
+    EXPECT_GE(w->lastzugregler->geometry().top(), w->fenster2->geometry().bottom());
+    EXPECT_GE(w->lastzugregler->width(), w->fenster2->width());
     EXPECT_TRUE(w->lastzugregler->regler->isEnabled());
     EXPECT_TRUE(titel().contains("max 200.000 kNm (s = 4.000 m)")) << titel().toStdString();
 
