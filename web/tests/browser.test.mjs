@@ -92,6 +92,28 @@ test('die Seite lädt mit dem Kern in unter 2 s', async () => {
   await zweite.close();
 });
 
+// The page computes sin and cos in the steps of glibc's variant for processors
+// with fused multiply-add, which the desktop's C library picks on such a
+// processor. Without it glibc takes another variant that may round a last bit
+// otherwise; there a line may differ in its last digits (and nothing else).
+const ohneFma = (() => {
+  try {
+    const c = fs.readFileSync('/proc/cpuinfo', 'utf8');
+    return /^flags\s*:/m.test(c) && !/^flags\s*:.*\bfma\b/m.test(c);
+  } catch {
+    return false;
+  }
+})();
+const zahl = /-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?/g;
+function bisAufLetzteStellen(x, y) {
+  if (x.replace(zahl, '#').replace(/\s+/g, ' ') !== y.replace(zahl, '#').replace(/\s+/g, ' ')) return false;
+  const a = x.match(zahl) ?? [], b = y.match(zahl) ?? [];
+  return a.every((v, i) => {
+    const p = Number(v), q = Number(b[i]);
+    return p === q || Math.abs(p - q) <= 1e-12 * Math.max(Math.abs(p), Math.abs(q));
+  });
+}
+
 test('das Protokoll jedes Beispiels ist das von fravo-batch, Byte für Byte (ohne Zeitstempel)', async () => {
   const seite = await neueSeite();
   for (const name of beispiele) {
@@ -101,8 +123,13 @@ test('das Protokoll jedes Beispiels ist das von fravo-batch, Byte für Byte (ohn
     const erwartet = fravoBatch([path.join(beispielordner, name)]).stdout;
     const a = ohneZeitstempel(imBrowser).split('\n'), b = ohneZeitstempel(erwartet).split('\n');
     assert.equal(a.length, b.length, `${name}: Zeilenzahl`);
-    for (let i = 0; i < a.length; i++)
+    for (let i = 0; i < a.length; i++) {
+      if (a[i] !== b[i] && ohneFma && bisAufLetzteStellen(a[i], b[i])) {
+        console.log(`${name}, Zeile ${i + 1}: letzte Stellen anders (Prozessor ohne FMA):\n  ${a[i]}\n  ${b[i]}`);
+        continue;
+      }
       assert.equal(a[i], b[i], `${name}, Zeile ${i + 1}:\n  Browser:     ${a[i]}\n  fravo-batch: ${b[i]}`);
+    }
   }
   await seite.screenshot({ path: path.join(ergebnisse, 'protokoll.png') });
   assert.deepEqual(seite.fehler, []);
