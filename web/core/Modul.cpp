@@ -407,11 +407,21 @@ class Sitzung {
             return j + "}";
         }
         const auto l = loesung(f, *daten_, *ergebnis_);
-        const double wert = l && std::abs(l->wert) <= l->rauschgrenze ? 0.0 : l ? l->wert : 0.0;
-        char b[40];
-        std::snprintf(b, sizeof b, "%.6g", wert);
-        std::string t = l ? "Lösung: „" + f.normalform() + "“ = " + b + " " + f.einheit()
-                          : "Für „" + f.normalform() + "“ gibt es kein berechnetes Ergebnis.";
+        // rounding noise of a zero is shown as the zero it is
+        const auto gerundet = [&](double v) {
+            char b[40];
+            std::snprintf(b, sizeof b, "%.6g", std::abs(v) <= l->rauschgrenze ? 0.0 : v);
+            return std::string(b);
+        };
+        std::string t = "Für „" + f.normalform() + "“ gibt es kein berechnetes Ergebnis.";
+        if (l) {
+            std::string werte = gerundet(l->wert) + " " + f.einheit();
+            // at a point load the value jumps: both sides count as right, so both are shown
+            if (l->nachLastpunkt && std::abs(*l->nachLastpunkt - l->wert) > l->rauschgrenze)
+                werte = gerundet(l->wert) + " " + f.einheit() + " vor dem Lastpunkt, " +
+                        gerundet(*l->nachLastpunkt) + " " + f.einheit() + " dahinter";
+            t = "Lösung: „" + f.normalform() + "“ = " + werte;
+        }
         while (!t.empty() && t.back() == ' ')
             t.pop_back();
         feld(j, "text");
