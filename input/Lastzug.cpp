@@ -14,38 +14,8 @@ namespace fravo {
 
 namespace {
 
-std::vector<std::string> woerter(std::string_view t) {
-    std::vector<std::string> w;
-    std::string akt;
-    for (const char c : t) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            if (!akt.empty()) w.push_back(std::move(akt));
-            akt.clear();
-        } else {
-            akt += c;
-        }
-    }
-    if (!akt.empty()) w.push_back(std::move(akt));
-    return w;
-}
-
-std::optional<double> zahl(std::string t) {
-    std::replace(t.begin(), t.end(), ',', '.');
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    double v = 0.0;
-    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || p != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
 std::string q(std::string_view t) {
     return "„" + alsZitat(t) + "“";
-}
-
-std::string kurz(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
 }
 
 std::string_view beschnitten(std::string_view t) {
@@ -84,22 +54,22 @@ std::string Lastzug::beschreibung() const {
     bool gleich = !lasten.empty() &&
                   std::all_of(lasten.begin(), lasten.end(), [&](double p) { return p == lasten[0]; });
     if (gleich && lasten.size() > 1) {
-        t = std::to_string(lasten.size()) + " × " + kurz(lasten[0]) + " kN";
+        t = std::to_string(lasten.size()) + " × " + kurzeZahl(lasten[0]) + " kN";
     } else {
         for (std::size_t i = 0; i < lasten.size(); ++i)
-            t += (i ? " + " : "") + kurz(lasten[i]);
+            t += (i ? " + " : "") + kurzeZahl(lasten[i]);
         if (!lasten.empty()) t += " kN";
     }
     if (!abstaende.empty()) {
         t += ", Abstände ";
         for (std::size_t i = 0; i < abstaende.size(); ++i)
-            t += (i ? " / " : "") + kurz(abstaende[i]);
+            t += (i ? " / " : "") + kurzeZahl(abstaende[i]);
         t += " m";
     }
     if (hatGleichlast()) {
         if (!t.empty()) t += "; ";
-        t += "q = " + kurz(q) + " kN/m auf " + kurz(qLaenge) + " m";
-        if (qAnfang != 0.0) t += " ab " + kurz(qAnfang) + " m hinter der ersten Last";
+        t += "q = " + kurzeZahl(q) + " kN/m auf " + kurzeZahl(qLaenge) + " m";
+        if (qAnfang != 0.0) t += " ab " + kurzeZahl(qAnfang) + " m hinter der ersten Last";
     }
     return t;
 }
@@ -108,13 +78,13 @@ std::optional<Lastzug> leseLastzugtext(std::string_view text, std::string& fehle
     Lastzug z;
     std::vector<double> zahlen;
     bool mitQ = false, mitL = false;
-    for (const std::string& w : woerter(text)) {
+    for (const std::string& w : freitextWoerter(text)) {
         const std::size_t gl = w.find('=');
         if (gl != std::string::npos) {
             std::string name = w.substr(0, gl);
             for (char& c : name)
                 c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            const auto v = zahl(w.substr(gl + 1));
+            const auto v = freitextZahl(w.substr(gl + 1));
             if (!v) {
                 fehler = "Der Wert in " + q(w) + " ist keine Zahl.";
                 return std::nullopt;
@@ -137,7 +107,7 @@ std::optional<Lastzug> leseLastzugtext(std::string_view text, std::string& fehle
             }
             continue;
         }
-        const auto v = zahl(w);
+        const auto v = freitextZahl(w);
         if (!v) {
             fehler = q(w) + " ist keine Zahl.";
             return std::nullopt;
@@ -164,7 +134,7 @@ std::optional<Lastzug> leseLastzugtext(std::string_view text, std::string& fehle
             z.lasten.push_back(zahlen[i]);
         } else {
             if (zahlen[i] < 0.0) {
-                fehler = "Der Abstand " + kurz(zahlen[i]) + " m ist negativ.";
+                fehler = "Der Abstand " + kurzeZahl(zahlen[i]) + " m ist negativ.";
                 return std::nullopt;
             }
             z.abstaende.push_back(zahlen[i]);
@@ -175,7 +145,7 @@ std::optional<Lastzug> leseLastzugtext(std::string_view text, std::string& fehle
 
 std::vector<int> leseWegtext(std::string_view text, std::string& fehler) {
     std::vector<int> weg;
-    for (const std::string& w : woerter(text)) {
+    for (const std::string& w : freitextWoerter(text)) {
         int v = 0;
         const auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), v);
         if (ec != std::errc() || p != w.data() + w.size() || v < 1) {

@@ -375,6 +375,18 @@ std::string alsAscii(std::string_view t) {
 
 } // namespace
 
+std::vector<std::string> freitextWoerter(std::string_view text) {
+    return woerter(text);
+}
+
+std::optional<double> freitextZahl(std::string text) {
+    return zahl(std::move(text));
+}
+
+std::string kurzeZahl(double v) {
+    return kurz(v);
+}
+
 std::string alsZitat(std::string_view t) {
     constexpr std::size_t kZeichen = 60;
     std::string r;

@@ -137,4 +137,11 @@ Antwortdatei leseAntwortdatei(const std::string& text);
 // ESC), so that a long or hostile answer neither floods nor steers a terminal.
 std::string alsZitat(std::string_view text);
 
+// The words of a free-text line (split at white space), a number with a point or
+// a comma as students write it (finite, nothing after it), and a number in its
+// shortest form: shared by the readers of the lines in the free text.
+std::vector<std::string> freitextWoerter(std::string_view text);
+std::optional<double> freitextZahl(std::string text);
+std::string kurzeZahl(double v);
+
 } // namespace fravo
