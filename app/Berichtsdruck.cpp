@@ -79,6 +79,7 @@ class Satz {
 
     bool amSeitenanfang() const { return y_ <= oben_ + 1e-6; }
     double rest() const { return unten_ - y_; }
+    double seitenhoehe() const { return unten_ - oben_; }
     void neueSeite() {
         if (amSeitenanfang()) return;
         ++seite_;
@@ -145,7 +146,8 @@ void setzeAbsatz(Satz& s, const std::string& text) {
 
 // Fixed-pitch lines: as large as fits up to 8.5 pt, never below 7 pt; a line that
 // is wider still goes on in the next line, indented.
-void setzeFesttext(Satz& s, const std::vector<std::string>& zeilen) {
+void setzeFesttext(Satz& s, const std::vector<std::string>& zeilen,
+                   const std::vector<Berichtsteil::Block>& bloecke = {}) {
     double punkte = kTabellePunkte;
     qsizetype laengste = 0;
     for (const std::string& z : zeilen)
@@ -161,19 +163,54 @@ void setzeFesttext(Satz& s, const std::vector<std::string>& zeilen) {
     const auto proZeile = std::max<qsizetype>(20, static_cast<qsizetype>(s.breite() / zeichen));
     const double h = fm.lineSpacing();
     const double links = s.links();
+    // every line as the pieces it is printed in
+    std::vector<std::vector<QString>> stuecke;
     for (const std::string& z : zeilen) {
+        std::vector<QString> teile;
         QString rest = q(z);
         bool erste = true;
         do {
-            const QString teil = erste ? rest.left(proZeile) : "    " + rest.left(proZeile - 4);
+            teile.push_back(erste ? rest.left(proZeile) : "    " + rest.left(proZeile - 4));
             rest = rest.mid(erste ? proZeile : proZeile - 4);
             erste = false;
+        } while (!rest.isEmpty());
+        stuecke.push_back(std::move(teile));
+    }
+    const auto hoehe = [&](std::size_t von, std::size_t bis) {
+        double summe = 0.0;
+        for (std::size_t i = von; i < bis && i < stuecke.size(); ++i)
+            summe += h * static_cast<double>(stuecke[i].size());
+        return summe;
+    };
+    const auto setzeZeile = [&](std::size_t i) {
+        for (const QString& teil : stuecke[i])
             s.setze(h, [=](QCPPainter& p, double y) {
                 p.setFont(f);
                 p.setPen(Qt::black);
                 p.drawText(QPointF(links, y + fm.ascent()), teil);
             });
-        } while (!rest.isEmpty());
+    };
+    const Berichtsteil::Block* block = nullptr; // the block the line is in
+    for (std::size_t i = 0; i < stuecke.size(); ++i) {
+        if (block && i >= block->ende) block = nullptr;
+        for (const Berichtsteil::Block& b : bloecke)
+            if (b.anfang == i && b.ende > b.anfang) {
+                block = &b;
+                // a block that fits on a page begins on the next one rather than be split
+                const double ganz = hoehe(b.anfang, b.ende);
+                // (a longer one where not even its heads and a row fit)
+                if ((ganz > s.rest() && ganz <= s.seitenhoehe()) ||
+                    hoehe(b.anfang, b.anfang + b.kopf + 1) > s.rest())
+                    s.neueSeite();
+                break;
+            }
+        if (block && i >= block->anfang + block->kopf && hoehe(i, i + 1) > s.rest() + 1e-6) {
+            // the rest goes on on the next page, under its heads again
+            s.neueSeite();
+            for (std::size_t k = block->anfang; k < block->anfang + block->kopf; ++k)
+                setzeZeile(k);
+        }
+        setzeZeile(i);
     }
     s.abstand(s.mm(3));
 }
@@ -255,7 +292,7 @@ int maleBericht(const Bericht& b, QPagedPaintDevice& geraet) {
             setzeAbsatz(s, t.text);
             break;
         case Berichtsteil::Art::Festtext:
-            setzeFesttext(s, t.zeilen);
+            setzeFesttext(s, t.zeilen, t.bloecke);
             break;
         case Berichtsteil::Art::Zeichnung:
             if (t.szene) setzeZeichnung(s, t);

@@ -42,11 +42,12 @@ class Schreiber {
     void kapitel(std::string t) { teil(Berichtsteil::Art::Kapitel, std::move(t)); }
     void abschnitt(std::string t) { teil(Berichtsteil::Art::Abschnitt, std::move(t)); }
     void absatz(std::string t) { teil(Berichtsteil::Art::Absatz, std::move(t)); }
-    void festtext(std::vector<std::string> z) {
+    void festtext(std::vector<std::string> z, std::vector<Berichtsteil::Block> bloecke = {}) {
         if (z.empty()) return;
         Berichtsteil t;
         t.art = Berichtsteil::Art::Festtext;
         t.zeilen = std::move(z);
+        t.bloecke = std::move(bloecke);
         b_.teile.push_back(std::move(t));
     }
     void zeichnung(Szene s) {
@@ -463,10 +464,45 @@ void schreibeRechenweg(Schreiber& w, const Datensatz& d, const Ergebnis& e) {
         }
         const Rechenschritt& s = r.schritte[i];
         w.abschnitt(s.titel);
+        // every matrix (its title, column heads and rows) is one block, kept on a page
         std::string t;
-        for (const Rechenschritt::Teil& p : s.teile)
-            t += p.matrix >= 0 ? matrixtext(s.matrizen[static_cast<std::size_t>(p.matrix)]) : p.text;
-        w.festtext(alsZeilen(t));
+        std::vector<Berichtsteil::Block> bloecke;
+        std::size_t zeile = 0; // the line t's end is in
+        for (const Rechenschritt::Teil& p : s.teile) {
+            const std::string stueck =
+                p.matrix >= 0 ? matrixtext(s.matrizen[static_cast<std::size_t>(p.matrix)]) : p.text;
+            const std::size_t umbrueche =
+                static_cast<std::size_t>(std::count(stueck.begin(), stueck.end(), '\n'));
+            if (p.matrix >= 0 && umbrueche > 0) bloecke.push_back({zeile, zeile + umbrueche, 2});
+            t += stueck;
+            zeile += umbrueche;
+        }
+        std::vector<std::string> zeilen = alsZeilen(t);
+        for (Berichtsteil::Block& b : bloecke) {
+            b.ende = std::min(b.ende, zeilen.size());
+            b.kopf = std::min(b.kopf, b.ende - std::min(b.anfang, b.ende));
+        }
+        // a matrix written out as text: "k (…) =" over its rows in brackets
+        const auto inKlammern = [](const std::string& z) {
+            const std::size_t a = z.find_first_not_of(' '), e = z.find_last_not_of(' ');
+            return a != std::string::npos && z[a] == '[' && z[e] == ']';
+        };
+        for (std::size_t i = 0; i + 1 < zeilen.size(); ++i) {
+            if (!zeilen[i].ends_with("=") || !inKlammern(zeilen[i + 1])) continue;
+            std::size_t ende = i + 1;
+            while (ende < zeilen.size() && inKlammern(zeilen[ende]))
+                ++ende;
+            const bool frei = std::none_of(bloecke.begin(), bloecke.end(), [&](const Berichtsteil::Block& b) {
+                return b.anfang < ende && i < b.ende;
+            });
+            if (frei) bloecke.push_back({i, ende, 1});
+            i = ende - 1;
+        }
+        std::sort(
+            bloecke.begin(), bloecke.end(),
+            [](const Berichtsteil::Block& a, const Berichtsteil::Block& b) { return a.anfang < b.anfang; });
+        std::erase_if(bloecke, [](const Berichtsteil::Block& b) { return b.ende <= b.anfang + 1; });
+        w.festtext(std::move(zeilen), std::move(bloecke));
     }
 }
 

@@ -33,8 +33,15 @@ struct Berichtsteil {
     Art art = Art::Absatz;
     std::string text;
     std::vector<std::string> zeilen; // Festtext
-    std::optional<Szene> szene;      // Zeichnung
-    double seitenverhaeltnis = 1.5;  // Zeichnung: width / height of its plot
+    // Festtext: runs of lines that belong together (a matrix with its title and
+    // column heads). Lines [anfang, ende) stay on one page where they fit on one;
+    // a longer run is broken with its first kopf lines repeated on the next page.
+    struct Block {
+        std::size_t anfang = 0, ende = 0, kopf = 0;
+    };
+    std::vector<Block> bloecke;
+    std::optional<Szene> szene;     // Zeichnung
+    double seitenverhaeltnis = 1.5; // Zeichnung: width / height of its plot
 };
 
 struct Bericht {
