@@ -38,13 +38,31 @@ Uebungsansicht::Uebungsansicht(QWidget* parent) : QWidget(parent) {
     layout->addWidget(kopf_);
     tabelle_ = new QTableWidget(0, 3, this);
     tabelle_->setHorizontalHeaderLabels({"Frage", "Ihre Antwort", "Bewertung"});
-    tabelle_->horizontalHeader()->setSectionResizeMode(kFrage, QHeaderView::ResizeToContents);
-    tabelle_->horizontalHeader()->setSectionResizeMode(kAntwort, QHeaderView::Interactive);
-    tabelle_->horizontalHeader()->setStretchLastSection(true);
+    // The answer column keeps its width and stays in view at every width of the
+    // pane: question and mark share the rest and are elided (full text in the
+    // tooltip and in the line below the table). One text line per row, whatever
+    // the mark says, so a row never moves under the student's typing.
+    QHeaderView* kopfzeile = tabelle_->horizontalHeader();
+    kopfzeile->setMinimumSectionSize(30);
+    kopfzeile->setSectionResizeMode(kFrage, QHeaderView::Stretch);
+    kopfzeile->setSectionResizeMode(kAntwort, QHeaderView::Fixed);
+    kopfzeile->setSectionResizeMode(kBewertung, QHeaderView::Stretch);
+    kopfzeile->resizeSection(kAntwort, tabelle_->fontMetrics().horizontalAdvance("−1234,567 kNm") + 24);
+    tabelle_->setWordWrap(false);
+    tabelle_->setTextElideMode(Qt::ElideRight);
+    tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabelle_->verticalHeader()->setVisible(false);
+    tabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabelle_->verticalHeader()->setDefaultSectionSize(
+        std::max(tabelle_->verticalHeader()->defaultSectionSize(), tabelle_->fontMetrics().height() + 10));
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(tabelle_, 1);
+    detail_ = new QLabel(this);
+    detail_->setWordWrap(true);
+    detail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(detail_);
+    connect(tabelle_, &QTableWidget::currentCellChanged, this, &Uebungsansicht::zeigeDetail);
     toleranz_ = new QLabel("Antwort: eine Zahl oder eine Rechnung (+ − * / und Klammern, Komma oder Punkt), "
                            "mit oder ohne Einheit. Toleranz: 1 % des Werts (oder die bei der Frage "
                            "genannte) oder 0,5 % des größten Werts der Größe in der Lastsituation – der "
@@ -143,10 +161,29 @@ void Uebungsansicht::zeigeTabelle() {
                   .arg(fragen_.size() == 1 ? QString("Eine Frage") : QString("%1 Fragen").arg(fragen_.size()))
                   .arg(freigegeben ? QString()
                                    : QString(" Lösungen werden bei dieser Übung nicht gezeigt.")));
+    zeigeDetail();
     pruefen_->setEnabled(!fragen_.empty());
     // a homework shows no solutions: the button is gone, not only greyed out
     loesung_->setVisible(freigegeben);
     loesung_->setEnabled(!fragen_.empty() && freigegeben);
+}
+
+void Uebungsansicht::zeigeDetail() {
+    const int i = tabelle_->currentRow();
+    if (i < 0 || i >= tabelle_->rowCount() || !tabelle_->item(i, kFrage)) {
+        detail_->setText(
+            fragen_.empty()
+                ? QString()
+                : QString("Eine Zeile anklicken: hier stehen dann die ganze Frage und ihre Bewertung."));
+        return;
+    }
+    const QTableWidgetItem* bew = tabelle_->item(i, kBewertung);
+    QString t = "Markierte Frage: " + tabelle_->item(i, kFrage)->text().toHtmlEscaped();
+    if (bew && !bew->text().isEmpty())
+        t += QString("<br><span style=\"color:%1\">%2</span>")
+                 .arg(bew->foreground().color().name(), bew->text().toHtmlEscaped());
+    detail_->setTextFormat(Qt::RichText);
+    detail_->setText(t);
 }
 
 void Uebungsansicht::setzeAntwort(int zeile, const QString& antwort) {
@@ -225,7 +262,7 @@ void Uebungsansicht::markiere() {
         bew->setForeground(farbe);
         bew->setToolTip(bew->text());
     }
-    tabelle_->resizeRowsToContents();
+    zeigeDetail();
     QString kopf = QString("%1 von %2 Fragen richtig beantwortet.").arg(richtig).arg(fragen_.size());
     if (!antwortdatei_.isEmpty()) {
         // the answers beside the data set, for the next session and for grading
@@ -285,7 +322,7 @@ void Uebungsansicht::loese(const std::string& normalform) {
     tabelle_->item(i, kBewertung)->setText(text.trimmed());
     tabelle_->item(i, kBewertung)->setForeground(QColor(0, 0, 160));
     tabelle_->item(i, kBewertung)->setToolTip(text);
-    tabelle_->resizeRowsToContents();
+    zeigeDetail();
     if (l)
         emit stelleZeigen(f.objekt == Uebungsfrage::Objekt::Stab ? f.nummer : 0, f.x,
                           f.objekt == Uebungsfrage::Objekt::Knoten ? f.nummer : 0, text);

@@ -76,6 +76,8 @@ class Uebungsansicht : public QWidget {
     void zeigeTabelle();
     void markiere();
     void loese(const std::string& frage);
+    // the full question and mark of the current row, below the table
+    void zeigeDetail();
     bool geprueft_ = false; // questions were set (a data set was checked)
     Ausstehend ausstehend_ = Ausstehend::nichts;
     std::string ausstehendeFrage_; // "Lösung zeigen": the question (normal form) it was asked for
@@ -87,6 +89,7 @@ class Uebungsansicht : public QWidget {
     QTableWidget* tabelle_;
     QPushButton* pruefen_;
     QPushButton* loesung_;
+    QLabel* detail_;
     QLabel* toleranz_;
 };
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -167,4 +171,58 @@ TEST(Uebungsansicht, LoesungAmLastpunktNenntBeideSeiten) {
     tabelle->setCurrentCell(1, 0);
     pane.zeigeLoesung();
     EXPECT_EQ(pane.bewertung(1), "Lösung: LF2 My Stab 1 x=3 = 45 kNm");
+}
+
+// The rows stay where the student types: the answer column is in view at a
+// narrow pane, and a long mark after "Prüfen" changes no row height (it is
+// elided in its row and shown in full below the table for the current row).
+TEST(Uebungsansicht, ZeilenBleibenStehenUndDieAntwortspalteSichtbar) {
+    const std::string text = fravo::test::leseDatei(std::string(FRAVO_RUNTIME) + "/inputs/Beispiel15.txt");
+    fravo::test::AufzeichnendeMeldungen m;
+    std::shared_ptr<const Datensatz> d = pruefeEingabedaten(text, m);
+    auto e = std::make_shared<const Ergebnis>(berechne(*d, m));
+    ASSERT_TRUE(e->vollstaendig);
+
+    Uebungsansicht pane;
+    pane.setzeFragen(d->fragen);
+    pane.setzeErgebnis(d, e);
+    auto* tabelle = pane.findChild<QTableWidget*>();
+    ASSERT_NE(tabelle, nullptr);
+    const int n = pane.anzahlFragen();
+    ASSERT_GE(n, 5);
+
+    for (const int breite : {900, 420, 300}) {
+        pane.resize(breite, 500);
+        pane.show();
+        QCoreApplication::processEvents();
+        const QRect sichtbar = tabelle->viewport()->rect();
+        const QRect antwort = tabelle->visualItemRect(tabelle->item(0, 1));
+        EXPECT_GE(antwort.left(), sichtbar.left()) << breite;
+        EXPECT_LE(antwort.right(), sichtbar.right()) << breite;
+        EXPECT_GE(antwort.width(), 60) << breite;
+    }
+
+    std::vector<int> vorher;
+    for (int i = 0; i < n; ++i)
+        vorher.push_back(tabelle->rowHeight(i));
+    // a mark of a wrong input is a long sentence; a right one is short
+    pane.setzeAntwort(0, "−20 kNm");
+    pane.setzeAntwort(1, "zwanzig Kilonewtonmeter ungefähr, vielleicht etwas mehr oder weniger");
+    pane.setzeAntwort(2, "19.75");
+    pane.pruefe();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(pane.bewertung(1).isEmpty());
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(tabelle->rowHeight(i), vorher[static_cast<std::size_t>(i)]) << i;
+    // the row of a later answer is still the row the student sees it in
+    for (int i = 0; i + 1 < n; ++i)
+        EXPECT_EQ(tabelle->rowViewportPosition(i + 1) - tabelle->rowViewportPosition(i), vorher[0]) << i;
+
+    // the full mark of the current row is readable below the table
+    tabelle->setCurrentCell(1, 1);
+    const auto texte = pane.findChildren<QLabel*>();
+    const bool ganz = std::any_of(texte.begin(), texte.end(), [&](const QLabel* l) {
+        return l->text().contains(pane.bewertung(1).toHtmlEscaped()) && l->text().contains("LF1");
+    });
+    EXPECT_TRUE(ganz);
 }
