@@ -14,6 +14,7 @@
 
 #include "graphics/Bericht.h"
 #include "protocol/Ergebnisuebersicht.h"
+#include "protocol/Rechenweg.h"
 #include "test_AnalyseHilfen.h"
 
 using namespace fravo;
@@ -184,4 +185,97 @@ TEST(Bericht, BatchUebersichtUndBericht) {
     EXPECT_NE(ordner.fehler.find("Der Bericht /gibt/es/nicht/b.pdf konnte nicht gespeichert werden."),
               std::string::npos)
         << ordner.fehler;
+}
+
+// Beispiel 18 (a frame of two bars, three free DOFs): the whole Rechenweg in the
+// appendix. Every matrix is one block from its title over the column heads to its
+// last row, and on the pages of the PDF no block is split: after its title come
+// the heads and all its rows on the same page.
+TEST(Bericht, RechenwegmatrixBleibtAufEinerSeite) {
+    namespace fs = std::filesystem;
+    auto r = rechne(leseDatei(beispielpfad(18)));
+    ASSERT_TRUE(r->ok);
+    const Rechenweg weg = erstelleRechenweg(*r->d, r->e);
+    ASSERT_TRUE(weg.vollstaendig);
+    std::vector<const Rechenwegmatrix*> matrizen;
+    for (const Rechenschritt& s : weg.schritte)
+        for (const Rechenschritt::Teil& p : s.teile)
+            if (p.matrix >= 0) matrizen.push_back(&s.matrizen[static_cast<std::size_t>(p.matrix)]);
+    ASSERT_GE(matrizen.size(), 10u);
+
+    const Bericht b = baueBericht(*r->d, r->e, "Beispiel18.txt");
+    auto anhang = std::find_if(b.teile.begin(), b.teile.end(), [](const Berichtsteil& t) {
+        return t.art == Berichtsteil::Art::Kapitel && t.text.starts_with("Anhang: Rechenweg");
+    });
+    ASSERT_NE(anhang, b.teile.end());
+    std::size_t naechste = 0, symbolisch = 0;
+    for (auto t = anhang; t != b.teile.end(); ++t)
+        for (const Berichtsteil::Block& k : t->bloecke) {
+            ASSERT_LT(k.anfang + 1, k.ende);
+            ASSERT_LE(k.ende, t->zeilen.size());
+            const std::string& erste = t->zeilen[k.anfang];
+            if (erste.ends_with("=")) { // k written out with EA/l, 12EI/l³ …: six rows in brackets
+                ++symbolisch;
+                EXPECT_EQ(k.ende - k.anfang, 7u) << erste;
+                EXPECT_EQ(k.kopf, 1u);
+                continue;
+            }
+            ASSERT_LT(naechste, matrizen.size()) << erste;
+            const Rechenwegmatrix& m = *matrizen[naechste++];
+            EXPECT_EQ(erste, "  " + m.titel + ":");
+            EXPECT_EQ(k.ende - k.anfang, 2 + m.zellen.size()) << m.titel;
+            EXPECT_EQ(k.kopf, 2u) << m.titel;
+            EXPECT_TRUE(t->zeilen[k.ende - 1].ends_with(" |")) << m.titel;
+            if (k.ende < t->zeilen.size()) {
+                EXPECT_FALSE(t->zeilen[k.ende].ends_with(" |")) << m.titel;
+            }
+        }
+    EXPECT_EQ(naechste, matrizen.size());
+    EXPECT_EQ(symbolisch, 1u); // bar 1 shows how its k is made up
+
+    // the pages of the PDF, as text
+    if (!mitBildexport() || std::system("pdftotext -v >/dev/null 2>&1") != 0) return;
+    const fs::path pdf = fs::current_path() / "bericht18.pdf", txt = fs::current_path() / "bericht18.txt";
+    fs::remove(pdf);
+    fs::remove(txt);
+    const Lauf l = starte("--bericht " + pdf.string() + " " + beispielpfad(18));
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    ASSERT_EQ(std::system(("pdftotext -layout " + pdf.string() + " " + txt.string()).c_str()), 0);
+    const std::string text = leseDatei(txt.string());
+    std::vector<std::vector<std::string>> seiten(1);
+    std::size_t von = 0;
+    while (von < text.size()) {
+        const std::size_t bis = text.find_first_of("\n\f", von);
+        const std::size_t ende = bis == std::string::npos ? text.size() : bis;
+        std::string z = text.substr(von, ende - von);
+        while (!z.empty() && z.back() == ' ')
+            z.pop_back();
+        seiten.back().push_back(z);
+        if (bis != std::string::npos && text[bis] == '\f') seiten.emplace_back();
+        von = ende + 1;
+    }
+    ASSERT_GE(seiten.size(), 3u);
+    std::size_t seite = 0, zeile = 0;
+    for (const Rechenwegmatrix* m : matrizen) {
+        const std::string titel = m->titel + ":";
+        bool gefunden = false;
+        while (!gefunden && seite < seiten.size()) {
+            if (zeile >= seiten[seite].size()) {
+                ++seite;
+                zeile = 0;
+            } else if (seiten[seite][zeile].ends_with(titel))
+                gefunden = true;
+            else
+                ++zeile;
+        }
+        ASSERT_TRUE(gefunden) << m->titel;
+        const std::vector<std::string>& s = seiten[seite];
+        // the column heads, then every row on the same page
+        ASSERT_LT(zeile + 1 + m->zellen.size(), s.size()) << m->titel << " auf Seite " << seite + 1;
+        EXPECT_FALSE(s[zeile + 1].ends_with("|")) << m->titel;
+        for (std::size_t i = 1; i <= m->zellen.size(); ++i)
+            EXPECT_TRUE(s[zeile + 1 + i].ends_with("|"))
+                << m->titel << ", Zeile " << i << " auf Seite " << seite + 1 << ": " << s[zeile + 1 + i];
+        zeile += 2 + m->zellen.size();
+    }
 }
