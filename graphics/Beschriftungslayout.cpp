@@ -196,6 +196,17 @@ Pixelbox hinweisbox(const Szene& s, const Bildgeometrie& g, const Textbreite& ma
     return {mx - 0.5 * w, mz - 0.5 * h, mx + 0.5 * w, mz + 0.5 * h};
 }
 
+double markerradius(const Marker& m) {
+    switch (m.art) {
+    case Markerart::punkt:
+        return 0.5; // one pixel
+    case Markerart::extrem:
+        return 0.5 * 0.7 * kMarkerPunkte * kPixelJePunkt;
+    default:
+        return 0.5 * kMarkerPunkte * kPixelJePunkt;
+    }
+}
+
 double abstandZurBox(const Pixelbox& k, double px, double pz) {
     const double dx = std::max({k.l - px, 0.0, px - k.r});
     const double dz = std::max({k.o - pz, 0.0, pz - k.u});
@@ -215,13 +226,13 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
     // The points of the structure (node crosses, hinges, marked values): a label
     // does not cover those of others, so the structure stays visible under them.
     struct Punkt {
-        double x, z;
+        double x, z, radius;
     };
     std::vector<Punkt> punkte;
     for (const auto& e : s.elemente)
         if (const auto* m = std::get_if<Marker>(&e)) {
             const double x = g.nachPixelX(m->x), z = g.nachPixelZ(m->z);
-            if (x >= L && x <= R && z >= O && z <= U) punkte.push_back({x, z});
+            if (x >= L && x <= R && z >= O && z <= U) punkte.push_back({x, z, markerradius(*m)});
         }
 
     // The important labels take their places first; among equals the order of
@@ -260,9 +271,11 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
                     f +=
                         (std::min(k.r, p.r) - std::max(k.l, p.l)) * (std::min(k.u, p.u) - std::max(k.o, p.o));
             // a point of the structure away from its own anchor counts as a small box
+            // and no marker, its own ones included, lies under the text
             for (const Punkt& q : punkte)
-                if (q.x > k.l - kPunktRand && q.x < k.r + kPunktRand && q.z > k.o - kPunktRand &&
-                    q.z < k.u + kPunktRand && std::hypot(q.x - px, q.z - pz) > kEigenePunkte)
+                if ((q.x > k.l - kPunktRand && q.x < k.r + kPunktRand && q.z > k.o - kPunktRand &&
+                     q.z < k.u + kPunktRand && std::hypot(q.x - px, q.z - pz) > kEigenePunkte) ||
+                    abstandZurBox(k, q.x, q.z) < q.radius + kMarkerLuecke)
                     f += 1.0;
             return f;
         };
@@ -284,6 +297,15 @@ void ordneBeschriftungenAn(Szene& s, double breite, double hoehe, const Textbrei
                 for (double spalte : {0.0, -0.5, 0.5, -1.0, 1.0})
                     if (reihe != 0 || spalte != 0.0)
                         kandidaten.push_back({spalte * (w + 2.0), reihe * schritt});
+            // just beside each marker under the box: right of it, below, above, left
+            for (const Punkt& q : punkte)
+                if (abstandZurBox(basis, q.x, q.z) < q.radius + kMarkerLuecke) {
+                    const double a = q.radius + kMarkerLuecke + 0.5;
+                    kandidaten.push_back({q.x + a - basis.l, 0.0});
+                    kandidaten.push_back({0.0, q.z + a - basis.o});
+                    kandidaten.push_back({0.0, q.z - a - basis.u});
+                    kandidaten.push_back({q.x - a - basis.r, 0.0});
+                }
             std::stable_sort(kandidaten.begin(), kandidaten.end(), [&](const Versatz& a, const Versatz& c) {
                 // the nearest first, downwards before upwards
                 const auto kosten = [](const Versatz& v) {

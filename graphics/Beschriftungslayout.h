@@ -31,6 +31,10 @@ inline constexpr double kNahAbstand = 12.0;
 // except those within kEigenePunkte of its anchor: the points it belongs to.
 inline constexpr double kPunktRand = 3.0;
 inline constexpr double kEigenePunkte = 30.0;
+// Size of a marker symbol in points (an extreme-value dot is 0.7 of it), and the
+// gap in pixels that every label keeps to every marker, its own ones included.
+inline constexpr double kMarkerPunkte = 7.0;
+inline constexpr double kMarkerLuecke = 1.0;
 
 // Margins of the plot area inside the figure, in pixels.
 struct Raender {
@@ -81,6 +85,9 @@ struct Pixelbox {
 Pixelbox beschriftungsbox(const Beschriftung& b, double px, double pz, const Textbreite& mass = {});
 // The inner margin of a label box in pixels.
 double beschriftungsrand(const Beschriftung& b);
+
+// Radius of a marker symbol in pixels.
+double markerradius(const Marker& m);
 
 // The box of the scene's note, centred across the plot area at kHinweisHoehe (pixels).
 Pixelbox hinweisbox(const Szene& s, const Bildgeometrie& g, const Textbreite& mass = {});
