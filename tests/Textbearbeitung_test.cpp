@@ -774,7 +774,9 @@ std::vector<std::filesystem::path> beispiele() {
     const std::filesystem::path ordner =
         std::filesystem::path(FRAVO_TESTDATEN) / ".." / ".." / "runtime" / "inputs";
     for (const auto& e : std::filesystem::directory_iterator(ordner))
-        if (e.path().extension() == ".txt") p.push_back(e.path());
+        // (answers the window saved beside an example are no data set)
+        if (e.path().extension() == ".txt" && e.path().stem().extension() != ".antworten")
+            p.push_back(e.path());
     std::sort(p.begin(), p.end());
     return p;
 }
